@@ -1,0 +1,95 @@
+#include "platform/Profile.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include "platform/ProgramFolders.h"
+
+// The values live in a wxFileConfig read from and saved to a stream, so the
+// profile works before a wx application exists and every save replaces the
+// file in one step (written beside it, then renamed into place).
+struct Profile::Store {
+  wxString file;
+  std::unique_ptr<wxFileConfig> config;
+
+  explicit Store(const wxString& path) : file(path) {
+    if (wxFileName::FileExists(file)) {
+      wxFileInputStream in(file);
+      if (in.IsOk()) config = std::make_unique<wxFileConfig>(in);
+    }
+    if (!config) {
+      wxMemoryInputStream empty("", 0);
+      config = std::make_unique<wxFileConfig>(empty);
+    }
+  }
+
+  bool Save() {
+    wxTempFileOutputStream out(file);
+    return config->Save(out) && out.Commit();
+  }
+};
+
+namespace {
+
+std::unique_ptr<Profile>& Instance() {
+  static std::unique_ptr<Profile> instance;
+  return instance;
+}
+
+wxString Key(const std::string& section, const std::string& key) {
+  return "/" + wxString::FromUTF8(section) + "/" + wxString::FromUTF8(key);
+}
+
+}  // namespace
+
+Profile& Profile::Get() {
+  auto& instance = Instance();
+  if (!instance) {
+    const std::string dir = ProgramFolders::ConfigDir();
+    ProgramFolders::EnsureDir(dir);
+    instance.reset(new Profile(dir + "Kelvor 6.0 for Windows.ini"));
+  }
+  return *instance;
+}
+
+void Profile::Reset() { Instance().reset(); }
+
+Profile::Profile(std::string path) : path_(std::move(path)), store_(new Store(wxString::FromUTF8(path_))) {}
+
+Profile::~Profile() = default;
+
+// Reading an absent value through wxFileConfig would create its section, so
+// every read first asks whether the entry exists.
+std::string Profile::GetString(const std::string& section, const std::string& key, const std::string& def) const {
+  wxString value;
+  if (!HasEntry(section, key) || !store_->config->Read(Key(section, key), &value)) return def;
+  return value.utf8_string();
+}
+
+int Profile::GetInt(const std::string& section, const std::string& key, int def) const {
+  long value = def;
+  if (HasEntry(section, key)) store_->config->Read(Key(section, key), &value, def);
+  return static_cast<int>(value);
+}
+
+bool Profile::HasEntry(const std::string& section, const std::string& key) const {
+  return store_->config->HasEntry(Key(section, key));
+}
+
+bool Profile::HasSection(const std::string& section) const {
+  return store_->config->HasGroup("/" + wxString::FromUTF8(section));
+}
+
+bool Profile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  return store_->config->Write(Key(section, key), wxString::FromUTF8(value)) && store_->Save();
+}
+
+bool Profile::WriteInt(const std::string& section, const std::string& key, int value) {
+  return store_->config->Write(Key(section, key), static_cast<long>(value)) && store_->Save();
+}
+
+bool Profile::DeleteEntry(const std::string& section, const std::string& key) {
+  return store_->config->DeleteEntry(Key(section, key)) && store_->Save();
+}

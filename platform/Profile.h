@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// The program's settings profile: named sections of named values, kept in the
+// file "Kelvor 6.0 for Windows.ini" of the settings folder. Values written are
+// saved at once, so a crash loses none of them.
+class Profile {
+ public:
+  // The process-wide profile; opened on first use.
+  static Profile& Get();
+
+  // Drops the open profile so that the next Get() reads the file again (used
+  // when the settings folder changes, as in tests).
+  static void Reset();
+
+  std::string GetString(const std::string& section, const std::string& key, const std::string& def) const;
+  int GetInt(const std::string& section, const std::string& key, int def) const;
+  bool HasEntry(const std::string& section, const std::string& key) const;
+  bool HasSection(const std::string& section) const;
+
+  // Each returns false when the value could not be saved.
+  bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+  bool WriteInt(const std::string& section, const std::string& key, int value);
+  bool DeleteEntry(const std::string& section, const std::string& key);
+
+  // The path of the backing file.
+  const std::string& Path() const { return path_; }
+
+  ~Profile();
+
+ private:
+  explicit Profile(std::string path);
+  struct Store;
+  std::string path_;
+  std::unique_ptr<Store> store_;
+};

@@ -1,0 +1,32 @@
+#include "platform/ProgramFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string WithSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+// $KELVOR_HOME/<sub>, else $<xdgVar>/<leaf>, else $HOME/<fallback>/<leaf>.
+std::string Resolve(const char* sub, const char* xdgVar, const char* fallback, const char* leaf) {
+  if (const char* home = std::getenv("KELVOR_HOME"); home && *home) return WithSlash(WithSlash(home) + sub);
+  if (const char* xdg = std::getenv(xdgVar); xdg && *xdg) return WithSlash(WithSlash(xdg) + leaf);
+  const char* userHome = std::getenv("HOME");
+  return WithSlash(WithSlash(userHome && *userHome ? userHome : "/tmp") + fallback + "/" + leaf);
+}
+
+}  // namespace
+
+std::string ProgramFolders::ConfigDir() { return Resolve("config", "XDG_CONFIG_HOME", ".config", "Tovrane"); }
+
+std::string ProgramFolders::DataDir() { return Resolve("data", "XDG_DATA_HOME", ".local/share", "kelvor"); }
+
+bool ProgramFolders::EnsureDir(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return std::filesystem::is_directory(path, ec);
+}

@@ -1,0 +1,41 @@
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+struct Entry {
+  int id;
+  const char* text;
+};
+
+const Entry kEntries[] = {
+#include "resources/strings/core.inc"
+};
+
+const std::vector<Entry>& SortedEntries() {
+  static const std::vector<Entry> sorted = [] {
+    std::vector<Entry> v(std::begin(kEntries), std::end(kEntries));
+    std::stable_sort(v.begin(), v.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    return v;
+  }();
+  return sorted;
+}
+
+}  // namespace
+
+const char* StringTable::Find(int id) {
+  const auto& v = SortedEntries();
+  auto it = std::lower_bound(v.begin(), v.end(), id, [](const Entry& e, int key) { return e.id < key; });
+  return it != v.end() && it->id == id ? it->text : nullptr;
+}
+
+int StringTable::DuplicateCount() {
+  const auto& v = SortedEntries();
+  int count = 0;
+  for (size_t i = 1; i < v.size(); ++i)
+    if (v[i].id == v[i - 1].id) ++count;
+  return count;
+}

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs every Debian package the build, the program and its tests need.
+set -eu
+PACKAGES="build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev libsodium-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus dbus-x11 fonts-liberation"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi

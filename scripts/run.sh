@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs what is needed, builds and starts Kelvor.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+exec build/app/kelvor "$@"
