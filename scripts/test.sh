@@ -7,4 +7,4 @@ scripts/install-deps.sh
 scripts/build.sh
 cd build
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-  dbus-run-session -- ctest --output-on-failure -j "$(nproc)"
+  dbus-run-session -- ctest --output-on-failure --no-label-summary -j "$(nproc)"
