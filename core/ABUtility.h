@@ -19,6 +19,9 @@ class wxListBox;
 class CABUtility {
  public:
   // ---- Message boxes (wx style flags: wxOK, wxYES_NO, wxICON_...) --------
+  // Each closes the splash window first, keeps helpId as the current help id
+  // while the box is up and returns the button as wxMessageBox does (wxOK,
+  // wxYES, wxNO, wxCANCEL).
   int MessageBoxId(int stringId, long style, int helpId);
   int MessageBoxText(const std::string& text, long style, int helpId);
   void MessageBoxFailed();
@@ -39,17 +42,21 @@ class CABUtility {
   static void TrimLeading(char* text, char c);
 
   // ---- Paths and files ----------------------------------------------------
+  // The writable per-user data folder, ending with '/' (created when missing).
   bool GetProgramDir(char* buffer, size_t size) const;
   static bool IsValidPath(std::string& path);
   static bool IsValidFileName(const std::string& name);
   static bool IsExistingFolder(std::string& path);
   static void SplitPath(const std::string& path, std::string& folder, std::string& name, std::string& extension);
+  // 0 on success, else an errno value; the target changes only when the copy
+  // is complete, and a copy onto the source itself is refused (EINVAL).
   static int CopyFileRaw(const std::string& source, const std::string& target);
   bool CanOpenAnotherBook() const;
   // The document manager installs how open books are counted.
   void SetOpenBookCounter(std::function<int()> counter) { openBookCounter_ = std::move(counter); }
 
   // ---- Dates --------------------------------------------------------------
+  // In the short-date picture and separator of theIntlTimeFormat.Settings().
   bool ParseDate(const char* text, uint8_t& day, uint8_t& month, int16_t& year, bool showMessage);
   bool FormatDate(std::string& output, int day, int month, int year) const;
   bool IsValidDate(int month, int day, int year);

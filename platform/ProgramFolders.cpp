@@ -25,6 +25,13 @@ std::string ProgramFolders::ConfigDir() { return Resolve("config", "XDG_CONFIG_H
 
 std::string ProgramFolders::DataDir() { return Resolve("data", "XDG_DATA_HOME", ".local/share", "kelvor"); }
 
+std::string ProgramFolders::ResourceDir() {
+  if (const char* dir = std::getenv("KELVOR_RESOURCE_DIR"); dir && *dir) return WithSlash(dir);
+  std::error_code ec;
+  if (std::filesystem::is_directory(KV_INSTALLED_RESOURCES, ec)) return WithSlash(KV_INSTALLED_RESOURCES);
+  return WithSlash(KV_SOURCE_RESOURCES);
+}
+
 bool ProgramFolders::EnsureDir(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -13,6 +13,7 @@ struct Entry {
 
 const Entry kEntries[] = {
 #include "resources/strings/core.inc"
+#include "resources/strings/fields.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

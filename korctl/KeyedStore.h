@@ -1,0 +1,53 @@
+#pragma once
+
+// One keyed record file on disk: a SQLite database that maps a key to the
+// bytes of one record. Results are the KorctlResult codes of Korctl40.h.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class KeyedStore {
+ public:
+  // The kind of key a file holds; the values are the key types of the
+  // library's key description.
+  enum class KeyKind : int { Text = 0, Id32 = 5 };
+
+  // Makes a new, empty file. An existing file of that name is never replaced;
+  // the file is built under a temporary name beside it and appears complete.
+  static int Create(const std::string& path, KeyKind kind);
+
+  // Opens an existing file and checks that it is an intact keyed file (of the
+  // expected key kind, when one is given).
+  static int Open(const std::string& path, bool writable, const KeyKind* expected,
+                  std::unique_ptr<KeyedStore>& store);
+
+  ~KeyedStore();
+  KeyedStore(const KeyedStore&) = delete;
+  KeyedStore& operator=(const KeyedStore&) = delete;
+
+  // Each write is committed to disk before it returns. `position` receives
+  // where the record lies in the file.
+  int Insert(const void* key, const void* data, int32_t length, int32_t& position);
+  int Rewrite(const void* key, const void* data, int32_t length, int32_t& position);
+  int Replace(const void* key, const void* data, int32_t length, int32_t& position);
+  // Copies at most `length` bytes of the record; `copied` tells how many.
+  int Read(const void* key, void* buffer, int32_t length, int32_t& copied, int32_t& position);
+  int Delete(const void* key);
+
+ private:
+  // The statements of the record calls, prepared once per open file.
+  enum Query { kInsert, kRewrite, kReplace, kRead, kDelete, kQueryCount };
+
+  KeyedStore(sqlite3* db, KeyKind kind) : db_(db), kind_(kind) {}
+  static int CheckFormat(sqlite3* db, const KeyKind* expected, KeyKind& kind);
+  int Prepare();
+  int Write(Query query, const void* key, const void* data, int32_t length, int32_t& position);
+
+  sqlite3* db_;
+  KeyKind kind_;
+  sqlite3_stmt* queries_[kQueryCount] = {};
+};

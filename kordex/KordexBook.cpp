@@ -1,0 +1,420 @@
+#include "kordex/KordexBook.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "kordex/Kordex32.h"
+#include "kordex/KordexResults.h"
+#include "kordex/KordexStatement.h"
+
+using namespace kordex;
+
+namespace {
+
+// Marks an SQLite file as an address book ("KvAB"), so that any other SQLite
+// file is refused as "not an address book".
+constexpr int32_t kApplicationId = 0x4B764142;
+constexpr int kFormatVersion = 1;
+constexpr const char* kFormatName = "Kelvor address book";
+
+constexpr const char* kSchema =
+    "PRAGMA journal_mode = DELETE;"
+    "PRAGMA synchronous = FULL;"
+    "PRAGMA application_id = 1266041154;"
+    "PRAGMA user_version = 1;"
+    "BEGIN;"
+    "CREATE TABLE book(only INTEGER PRIMARY KEY CHECK (only = 1), format TEXT NOT NULL,"
+    " changes INTEGER NOT NULL, last_record_id INTEGER NOT NULL, last_marks_id INTEGER NOT NULL,"
+    " password TEXT, groups BLOB NOT NULL, card_lists BLOB NOT NULL);"
+    "CREATE TABLE records(id INTEGER PRIMARY KEY, name_key BLOB NOT NULL, image BLOB NOT NULL,"
+    " ext BLOB NOT NULL);"
+    "CREATE INDEX records_by_name ON records(name_key, id);"
+    "CREATE TABLE card_marks(id INTEGER PRIMARY KEY, address_id INTEGER NOT NULL UNIQUE,"
+    " marks BLOB NOT NULL);"
+    "INSERT INTO book VALUES(1, 'Kelvor address book', 0, 0, 0, NULL, x'', x'');"
+    "COMMIT;";
+static_assert(kApplicationId == 1266041154, "the schema's application_id");
+
+// The columns every record query returns, in ReadRow's order.
+constexpr const char* kRecordColumns =
+    "SELECT r.id, r.name_key, r.image, r.ext,"
+    " (SELECT m.id FROM card_marks m WHERE m.address_id = r.id) FROM records r ";
+
+// Walk queries: [index][move]; ?1 is the name key and ?2 the id of the
+// position to move from.
+constexpr const char* kWalkTail[2][4] = {
+    {"ORDER BY r.id LIMIT 1", "ORDER BY r.id DESC LIMIT 1", "WHERE r.id > ?2 ORDER BY r.id LIMIT 1",
+     "WHERE r.id < ?2 ORDER BY r.id DESC LIMIT 1"},
+    {"ORDER BY r.name_key, r.id LIMIT 1", "ORDER BY r.name_key DESC, r.id DESC LIMIT 1",
+     "WHERE (r.name_key, r.id) > (?1, ?2) ORDER BY r.name_key, r.id LIMIT 1",
+     "WHERE (r.name_key, r.id) < (?1, ?2) ORDER BY r.name_key DESC, r.id DESC LIMIT 1"},
+};
+
+// Windows-1252 letters folded to lower case, so that the name index ignores
+// letter case.
+unsigned char FoldCase(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
+void AppendFolded(std::string& key, const char* field, size_t width) {
+  for (size_t i = 0; i < width && field[i]; ++i) key += static_cast<char>(FoldCase(static_cast<unsigned char>(field[i])));
+}
+
+// SQLite takes a path that starts with "file:" as a URI when so configured;
+// such a relative path is made explicit.
+std::string SqlitePath(const std::string& path) { return path.rfind("file:", 0) == 0 ? "./" + path : path; }
+
+// Makes a new directory entry durable.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool SodiumReady() {
+  static const bool ready = sodium_init() >= 0;
+  return ready;
+}
+
+const char* TableColumnSelect(KordexBook::Table table) {
+  return table == KordexBook::Table::kGroups ? "SELECT groups FROM book" : "SELECT card_lists FROM book";
+}
+
+const char* TableColumnUpdate(KordexBook::Table table) {
+  return table == KordexBook::Table::kGroups ? "UPDATE book SET groups = ?1" : "UPDATE book SET card_lists = ?1";
+}
+
+}  // namespace
+
+KordexBook::KordexBook(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
+KordexBook::~KordexBook() {
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+int KordexBook::Create(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == EEXIST ? kFileExists : kCannotCreate;
+  ::close(fd);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(SqlitePath(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) {
+    ::unlink(path.c_str());
+    return rc == SQLITE_FULL ? kDiskFull : kCannotCreate;
+  }
+  SyncFolderOf(path);
+  return kDone;
+}
+
+int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book) {
+  book.reset();
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? kNotFound : kCannotOpen;
+  if (!S_ISREG(info.st_mode)) return kNotABook;
+  sqlite3* db = nullptr;
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  const int rc = sqlite3_open_v2(SqlitePath(path).c_str(), &db, flags, nullptr);
+  std::unique_ptr<KordexBook> opened(new KordexBook(db, path));
+  if (rc != SQLITE_OK) return KordexResultFromSqlite(rc);
+  const int result = opened->CheckFormat();
+  if (result == kDone) book = std::move(opened);
+  return result;
+}
+
+int KordexBook::CheckFormat() {
+  sqlite3_busy_timeout(db_, 5000);
+  int64_t applicationId = 0, version = 0, pages = 0, pageSize = 0;
+  const std::pair<const char*, int64_t*> pragmas[] = {{"PRAGMA application_id", &applicationId},
+                                                      {"PRAGMA user_version", &version},
+                                                      {"PRAGMA page_count", &pages},
+                                                      {"PRAGMA page_size", &pageSize}};
+  for (const auto& [sql, value] : pragmas) {
+    KordexStatement query(db_, sql);
+    const int rc = query.Step();
+    if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+    *value = query.Int(0);
+  }
+  if (applicationId != kApplicationId) return kNotABook;
+  if (version > kFormatVersion) return kNewerFormat;
+  if (version < kFormatVersion) return kDamaged;
+  // A file cut short (its pages counted but missing) is damaged, even where
+  // no query has touched the missing part yet.
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0 || pages * pageSize > info.st_size) return kDamaged;
+  {
+    KordexStatement check(db_, "PRAGMA quick_check(1)");
+    const int rc = check.Step();
+    if (rc != SQLITE_ROW) return Failure(rc);
+    if (check.Bytes(0) != "ok") return kDamaged;
+  }
+  KordexStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
+  const int rc = book->Step();
+  if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+  if (book->Bytes(0) != kFormatName) return kDamaged;
+  return Exec("PRAGMA synchronous = FULL");
+}
+
+KordexStatement& KordexBook::Sql(const std::string& sql) {
+  auto& statement = statements_[sql];
+  if (!statement) statement = std::make_unique<KordexStatement>(db_, sql.c_str());
+  return *statement;
+}
+
+int KordexBook::Exec(const char* sql) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK ? kDone : Failure(rc);
+}
+
+int KordexBook::Failure(int sqliteResult) { return KordexResultFromSqlite(sqliteResult); }
+
+int KordexBook::Write(const std::function<int()>& body) {
+  if (sqlite3_db_readonly(db_, "main") == 1) return kReadOnly;
+  int result = Exec("BEGIN IMMEDIATE");
+  if (result != kDone) return result;
+  result = body();
+  if (result == kDone) {
+    const int rc = Sql("UPDATE book SET changes = changes + 1").Run();
+    result = rc == SQLITE_DONE ? Exec("COMMIT") : Failure(rc);
+  }
+  if (result != kDone && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  return result;
+}
+
+int KordexBook::NextId(const char* counter, int64_t& id) {
+  KordexStatement::Use next(Sql(std::string("UPDATE book SET ") + counter + " = " + counter + " + 1 RETURNING " + counter));
+  const int rc = next->Step();
+  if (rc != SQLITE_ROW) return Failure(rc);
+  id = next->Int(0);
+  return kDone;
+}
+
+std::string KordexBook::NameKey(const AddrRecImage& rec) {
+  std::string key;
+  AppendFolded(key, rec.lastName, sizeof rec.lastName);
+  key += '\0';
+  AppendFolded(key, rec.firstName, sizeof rec.firstName);
+  return key;
+}
+
+// ---- Password ------------------------------------------------------------
+
+int KordexBook::IsProtected(bool& isProtected) {
+  KordexStatement::Use query(Sql("SELECT password FROM book"));
+  const int rc = query->Step();
+  if (rc != SQLITE_ROW) return Failure(rc);
+  isProtected = !query->IsNull(0);
+  return kDone;
+}
+
+int KordexBook::CheckPassword(const std::string& password) {
+  if (!SodiumReady()) return kOutOfMemory;
+  KordexStatement::Use query(Sql("SELECT password FROM book"));
+  const int rc = query->Step();
+  if (rc != SQLITE_ROW) return Failure(rc);
+  if (query->IsNull(0)) return kDone;
+  const std::string hash = query->Bytes(0);
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0 ? kDone : kWrongPassword;
+}
+
+int KordexBook::SetPassword(const std::string& password) {
+  char hash[crypto_pwhash_STRBYTES] = {};
+  if (!password.empty()) {
+    // Argon2id with libsodium's interactive limits: a book password is short
+    // (12 characters at most), so every guess is made deliberately costly.
+    if (!SodiumReady() ||
+        crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+      return kOutOfMemory;
+  }
+  return Write([&]() -> int {
+    auto& update = Sql("UPDATE book SET password = ?1");
+    if (password.empty())
+      update.BindNull(1);
+    else
+      update.Bind(1, std::string(hash));
+    const int rc = update.Run();
+    return rc == SQLITE_DONE ? kDone : Failure(rc);
+  });
+}
+
+// ---- Records -------------------------------------------------------------
+
+int KordexBook::Add(AddrRec& rec) {
+  int64_t id = 0;
+  const int result = Write([&]() -> int {
+    const int next = NextId("last_record_id", id);
+    if (next != kDone) return next;
+    AddrRecImage image = rec;
+    image.id = static_cast<int32_t>(id);
+    image.extSlot = 0;
+    auto& insert = Sql("INSERT INTO records(id, name_key, image, ext) VALUES(?1, ?2, ?3, ?4)");
+    insert.Bind(1, id);
+    insert.BindBlob(2, NameKey(image));
+    insert.BindTrimmedBlob(3, &image, kAddrRecSize);
+    insert.BindTrimmedBlob(4, rec.ext, rec.ext ? kAddrRecExtSize : 0);
+    const int rc = insert.Run();
+    return rc == SQLITE_DONE ? kDone : Failure(rc);
+  });
+  if (result == kDone) rec.id = static_cast<int32_t>(id);
+  return result;
+}
+
+int KordexBook::Update(const AddrRec& rec) {
+  return Write([&]() -> int {
+    AddrRecImage image = rec;
+    image.extSlot = 0;
+    // A bare buffer (no extension) leaves the stored extension as it is.
+    auto& update = Sql(rec.ext ? "UPDATE records SET name_key = ?2, image = ?3, ext = ?4 WHERE id = ?1"
+                               : "UPDATE records SET name_key = ?2, image = ?3 WHERE id = ?1");
+    update.Bind(1, rec.id);
+    update.BindBlob(2, NameKey(image));
+    update.BindTrimmedBlob(3, &image, kAddrRecSize);
+    if (rec.ext) update.BindTrimmedBlob(4, rec.ext, kAddrRecExtSize);
+    const int rc = update.Run();
+    if (rc != SQLITE_DONE) return Failure(rc);
+    return sqlite3_changes(db_) ? kDone : kNotFound;
+  });
+}
+
+int KordexBook::Delete(int32_t id) {
+  return Write([&]() -> int {
+    auto& remove = Sql("DELETE FROM records WHERE id = ?1");
+    remove.Bind(1, id);
+    int rc = remove.Run();
+    if (rc != SQLITE_DONE) return Failure(rc);
+    if (!sqlite3_changes(db_)) return kNotFound;
+    auto& removeMarks = Sql("DELETE FROM card_marks WHERE address_id = ?1");
+    removeMarks.Bind(1, id);
+    rc = removeMarks.Run();
+    return rc == SQLITE_DONE ? kDone : Failure(rc);
+  });
+}
+
+int KordexBook::ReadRow(KordexStatement& row, AddrRec& rec, Key& key) {
+  if (row.Size(2) > kAddrRecSize || row.Size(3) > kAddrRecExtSize) return kDamaged;
+  row.ReadBlob(2, static_cast<AddrRecImage*>(&rec), kAddrRecSize);
+  if (rec.ext) row.ReadBlob(3, rec.ext, kAddrRecExtSize);
+  // The engine's own numbers come from their columns, whatever the image says.
+  rec.id = static_cast<int32_t>(row.Int(0));
+  rec.extSlot = 0;
+  rec.cardMarksId = row.IsNull(4) ? -1 : static_cast<int32_t>(row.Int(4));
+  key.id = rec.id;
+  key.nameKey = row.Bytes(1);
+  return kDone;
+}
+
+int KordexBook::Load(int32_t id, AddrRec& rec, Key& key) {
+  KordexStatement::Use query(Sql(std::string(kRecordColumns) + "WHERE r.id = ?2"));
+  query->Bind(2, id);
+  const int rc = query->Step();
+  if (rc == SQLITE_DONE) return kNotFound;
+  if (rc != SQLITE_ROW) return Failure(rc);
+  return ReadRow(*query, rec, key);
+}
+
+int KordexBook::Walk(int index, Move move, const Key& from, AddrRec& rec, Key& key) {
+  if (index != kIndexById && index != kIndexByName) return kBadIndex;
+  KordexStatement::Use query(Sql(std::string(kRecordColumns) + kWalkTail[index][static_cast<int>(move)]));
+  if (move == Move::kNext || move == Move::kPrev) {
+    query->BindBlob(1, from.nameKey);
+    query->Bind(2, from.id);
+  }
+  const int rc = query->Step();
+  if (rc == SQLITE_DONE) return move == Move::kNext || move == Move::kPrev ? kEndOfIndex : kNotFound;
+  if (rc != SQLITE_ROW) return Failure(rc);
+  return ReadRow(*query, rec, key);
+}
+
+int KordexBook::Count() {
+  KordexStatement::Use query(Sql("SELECT COUNT(*) FROM records"));
+  const int rc = query->Step();
+  if (rc != SQLITE_ROW) return Failure(rc);
+  return static_cast<int>(query->Int(0));
+}
+
+// ---- Tables and card marks -------------------------------------------------
+
+int KordexBook::ReadTable(Table table, void* target, size_t size) {
+  KordexStatement::Use query(Sql(TableColumnSelect(table)));
+  const int rc = query->Step();
+  if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+  return query->ReadBlob(0, target, size) ? kDone : kDamaged;
+}
+
+int KordexBook::WriteTable(Table table, const void* source, size_t size) {
+  return Write([&]() -> int {
+    auto& update = Sql(TableColumnUpdate(table));
+    update.BindTrimmedBlob(1, source, size);
+    const int rc = update.Run();
+    return rc == SQLITE_DONE ? kDone : Failure(rc);
+  });
+}
+
+int KordexBook::LoadMarks(int32_t addressId, CardMarksRec& marks) {
+  KordexStatement::Use query(Sql("SELECT id, marks FROM card_marks WHERE address_id = ?1"));
+  query->Bind(1, addressId);
+  const int rc = query->Step();
+  if (rc == SQLITE_DONE) return kNotFound;
+  if (rc != SQLITE_ROW) return Failure(rc);
+  if (!query->ReadBlob(1, &marks, kCardMarksRecSize)) return kDamaged;
+  marks.id = static_cast<int32_t>(query->Int(0));
+  return kDone;
+}
+
+int KordexBook::UpdateMarks(const CardMarksRec& marks) {
+  if (marks.id == -1) return kNotFound;
+  return Write([&]() -> int {
+    auto& update = Sql("UPDATE card_marks SET marks = ?2 WHERE id = ?1");
+    update.Bind(1, marks.id);
+    update.BindTrimmedBlob(2, &marks, kCardMarksRecSize);
+    const int rc = update.Run();
+    if (rc != SQLITE_DONE) return Failure(rc);
+    return sqlite3_changes(db_) ? kDone : kNotFound;
+  });
+}
+
+int KordexBook::InsertMarks(AddrRec& rec, CardMarksRec& marks) {
+  int64_t id = 0;
+  const int result = Write([&]() -> int {
+    KordexStatement::Use exists(Sql("SELECT 1 FROM records WHERE id = ?1"));
+    exists->Bind(1, rec.id);
+    int rc = exists->Step();
+    if (rc == SQLITE_DONE) return kNotFound;
+    if (rc != SQLITE_ROW) return Failure(rc);
+    const int next = NextId("last_marks_id", id);
+    if (next != kDone) return next;
+    CardMarksRec image = marks;
+    image.id = static_cast<int32_t>(id);
+    auto& replace = Sql("INSERT OR REPLACE INTO card_marks(id, address_id, marks) VALUES(?1, ?2, ?3)");
+    replace.Bind(1, id);
+    replace.Bind(2, rec.id);
+    replace.BindTrimmedBlob(3, &image, kCardMarksRecSize);
+    rc = replace.Run();
+    return rc == SQLITE_DONE ? kDone : Failure(rc);
+  });
+  if (result == kDone) rec.cardMarksId = marks.id = static_cast<int32_t>(id);
+  return result;
+}
+
+int KordexBook::ChangeCount(int64_t& count) {
+  KordexStatement::Use query(Sql("SELECT changes FROM book"));
+  const int rc = query->Step();
+  if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+  count = query->Int(0);
+  return kDone;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// One address-book file: an SQLite database holding the records as their
+// byte images, the card-marks side records, the group and card-list tables,
+// the password hash and a change counter. Every write is one transaction on
+// a fully synchronous file, so it is on disk when the call returns. Results
+// are the engine's result codes (Kordex32.h).
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/AddrRec.h"
+
+class KordexStatement;
+
+class KordexBook {
+ public:
+  // A record's place in the indexes: its id and its name key. A walk keeps
+  // the key of the last record it loaded, so it goes on correctly when
+  // records are added, rewritten or deleted meanwhile.
+  struct Key {
+    int32_t id = 0;
+    std::string nameKey;
+  };
+  enum class Move { kFirst, kLast, kNext, kPrev };
+  enum class Table { kGroups, kCardLists };
+
+  // Makes a new, empty book; kFileExists when anything is at `path`.
+  static int Create(const std::string& path);
+  // Opens a book for reading and writing (read only when the file cannot be
+  // written) or, with `readOnly`, for reading only.
+  static int Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book);
+  ~KordexBook();
+  KordexBook(const KordexBook&) = delete;
+  KordexBook& operator=(const KordexBook&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+  // ---- Password (a salted slow hash; never the password itself) ----------
+  int IsProtected(bool& isProtected);
+  int CheckPassword(const std::string& password);  // kDone or kWrongPassword
+  int SetPassword(const std::string& password);    // empty removes it
+
+  // ---- Records -------------------------------------------------------------
+  int Add(AddrRec& rec);  // sets rec's id
+  int Update(const AddrRec& rec);
+  int Delete(int32_t id);
+  int Load(int32_t id, AddrRec& rec, Key& key);
+  // The record at the end of `index` (kFirst, kLast) or after / before
+  // `from` (kNext, kPrev).
+  int Walk(int index, Move move, const Key& from, AddrRec& rec, Key& key);
+  int Count();
+
+  // ---- Tables and card marks ----------------------------------------------
+  int ReadTable(Table table, void* target, size_t size);
+  int WriteTable(Table table, const void* source, size_t size);
+  int LoadMarks(int32_t addressId, CardMarksRec& marks);
+  int UpdateMarks(const CardMarksRec& marks);
+  // Stores `marks` as the new side record of the stored record `rec` (any
+  // earlier one is replaced); sets the new id in both.
+  int InsertMarks(AddrRec& rec, CardMarksRec& marks);
+
+  int ChangeCount(int64_t& count);
+
+  // The name key of a record (last name, first name, letter case folded).
+  static std::string NameKey(const AddrRecImage& rec);
+
+ private:
+  KordexBook(sqlite3* db, std::string path);
+  int CheckFormat();
+  KordexStatement& Sql(const std::string& sql);
+  // Runs `body` in a write transaction that also counts the change; commits
+  // when it gives kDone, else rolls back.
+  int Write(const std::function<int()>& body);
+  int Exec(const char* sql);
+  int NextId(const char* counter, int64_t& id);
+  int ReadRow(KordexStatement& row, AddrRec& rec, Key& key);
+  int Failure(int sqliteResult);
+
+  sqlite3* db_;
+  std::string path_;
+  std::map<std::string, std::unique_ptr<KordexStatement>> statements_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <map>
+
+#include "tests/support/WindowProbe.h"
+
+// A shown frame for the controls under test, and input sent to them as the
+// windowing system would.
+class EntryWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    frame_ = new wxFrame(nullptr, wxID_ANY, "test");
+    frame_->Show();
+  }
+  void TearDown() override { frame_->Destroy(); }
+
+  static void Mouse(wxWindow* window, wxEventType type, const wxPoint& at) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+
+  static void Key(wxWindow* window, wxEventType type, int key) {
+    wxKeyEvent event(type);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+
+  static void Click(wxWindow* window) {
+    Mouse(window, wxEVT_LEFT_DOWN, wxPoint(3, 3));
+    Mouse(window, wxEVT_LEFT_UP, wxPoint(3, 3));
+  }
+
+  // Counts the button clicks that reach the frame, by id.
+  void CountClicks() {
+    frame_->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { clicks_[e.GetId()]++; });
+  }
+
+  // What a control's Render draws.
+  template <class Control>
+  static Rendered RenderOf(Control* control) {
+    return Rendered(control->GetClientSize(), [control](wxDC& dc) { control->Render(dc); });
+  }
+
+  wxFrame* frame_ = nullptr;
+  std::map<int, int> clicks_;
+};
