@@ -8,6 +8,7 @@
 #include "core/ABAddressDatabase.h"
 #include "core/ABDatabase.h"
 #include "core/ABUtility.h"
+#include "tests/support/ScriptedPasswordPrompt.h"
 #include "kordex/Kordex32.h"
 #include "tests/support/TempHome.h"
 
@@ -279,26 +280,8 @@ TEST_F(ABDatabaseTest, UpdatingARecordBlanksTheOwnMarks) {
   EXPECT_EQ(db_.GetCardMark(1, 1999), '1');
 }
 
-// Answers the engine's password questions from a list.
-class ScriptedPrompt : public kordex::PasswordPrompt {
- public:
-  ScriptedPrompt() { kordex::SetPasswordPrompt(this); }
-  ~ScriptedPrompt() override { kordex::SetPasswordPrompt(nullptr); }
-  bool AskPassword(const char*, int, std::string& password) override { return Next(password); }
-  bool AskNewPassword(const char*, std::string& password) override { return Next(password); }
-  std::deque<std::string> answers;
-
- private:
-  bool Next(std::string& password) {
-    if (answers.empty()) return false;
-    password = answers.front();
-    answers.pop_front();
-    return true;
-  }
-};
-
 TEST_F(ABDatabaseTest, PasswordKeptForReopening) {
-  ScriptedPrompt prompt;
+  ScriptedPasswordPrompt prompt;
   int splashClosed = 0;
   theUtility.SetSplashCloser([&] { ++splashClosed; });
   prompt.answers = {"heron"};

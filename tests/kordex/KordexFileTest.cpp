@@ -11,6 +11,7 @@
 
 #include "kordex/KordexBook.h"
 #include "tests/kordex/KordexFixture.h"
+#include "tests/support/ScriptedPasswordPrompt.h"
 
 using namespace kordex;
 
@@ -32,30 +33,6 @@ void RunSql(const std::string& path, const char* sql) {
   sqlite3_close(db);
 }
 
-// Answers the engine's password questions from a list; an exhausted list
-// cancels.
-class ScriptedPrompt : public PasswordPrompt {
- public:
-  ScriptedPrompt() { SetPasswordPrompt(this); }
-  ~ScriptedPrompt() override { SetPasswordPrompt(nullptr); }
-  bool AskPassword(const char*, int attempt, std::string& password) override {
-    attempts.push_back(attempt);
-    return Next(password);
-  }
-  bool AskNewPassword(const char*, std::string& password) override { return Next(password); }
-
-  std::deque<std::string> answers;
-  std::vector<int> attempts;
-
- private:
-  bool Next(std::string& password) {
-    if (answers.empty()) return false;
-    password = answers.front();
-    answers.pop_front();
-    return true;
-  }
-};
-
 class KordexFileTest : public KordexFixture {
  protected:
   // Creates a closed book holding `records` named records.
@@ -69,7 +46,7 @@ class KordexFileTest : public KordexFixture {
     }
     ASSERT_EQ(Close(), kDone);
   }
-  int ChangePassword(ScriptedPrompt& prompt, const std::string& password, char* out = nullptr) {
+  int ChangePassword(ScriptedPasswordPrompt& prompt, const std::string& password, char* out = nullptr) {
     prompt.answers.push_back(password);
     char buffer[kPasswordBufferSize];
     const int result = Call(kOpChangePassword, 0, buffer);
@@ -148,7 +125,7 @@ TEST_F(KordexFileTest, AReadOnlyBookRefusesWrites) {
 }
 
 TEST_F(KordexFileTest, PasswordOpen) {
-  ScriptedPrompt prompt;
+  ScriptedPasswordPrompt prompt;
   ASSERT_EQ(CreateBook("With|Bar.AB2"), kDone);  // '|' is an ordinary path character
   Add("Secret");
   EXPECT_EQ(Close(), kDone);
@@ -185,7 +162,7 @@ TEST_F(KordexFileTest, PasswordOpen) {
 }
 
 TEST_F(KordexFileTest, PasswordChange) {
-  ScriptedPrompt prompt;
+  ScriptedPasswordPrompt prompt;
   ASSERT_EQ(CreateBook(), kDone);
   ASSERT_EQ(ChangePassword(prompt, "first"), kDone);
   EXPECT_EQ(ChangePassword(prompt, "much-too-long"), kPasswordTooLong);
