@@ -66,6 +66,12 @@ void TellOpenBooks(const SettingsChanges& changes, bool pushEvents) {
 
 }  // namespace
 
+const std::string* FindLabelOption(const ProgramOptions& options, std::string_view key) {
+  for (const OptionEntry& e : kOptions)
+    if (e.label && key == e.key) return &(options.*e.label);
+  return nullptr;
+}
+
 CABProgramSettings::CABProgramSettings() : yes_("Yes"), no_("No") {}
 
 bool CABProgramSettings::Save(const ProgramOptions& options) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The user's program options, in the order they are stored. Flags start at
 // their defaults; the labels are Windows-1252 text of at most 19 characters,
@@ -29,6 +30,10 @@ struct ProgramOptions {
 
   bool operator==(const ProgramOptions&) const = default;
 };
+
+// The label stored under the option key ("Custom Field 1", ...), or nullptr
+// for a key that names no label.
+const std::string* FindLabelOption(const ProgramOptions& options, std::string_view key);
 
 // Loads and saves the program options in the profile section "Program":
 // flags as "Yes" or "No", labels as plain text.

@@ -41,6 +41,16 @@ class CABUtility {
   static void TrimTrailing(char* text, char c);
   static void TrimLeading(char* text, char c);
 
+  // ---- Status bar (the main window's; nothing happens while it has none) --
+  // Sets a pane's text (Windows-1252) and repaints it at once; an unloadable
+  // string gives an empty text.
+  void SetStatusText(int pane, const std::string& text);
+  void SetStatusTextId(int pane, int stringId);
+  // Sets the progress meter to percent, -1 meaning 100 (done). While the
+  // meter runs the main window is disabled, and each step repaints the
+  // windows (only painting is dispatched).
+  void StepMeter(int percent);
+
   // ---- Paths and files ----------------------------------------------------
   // The writable per-user data folder, ending with '/' (created when missing).
   bool GetProgramDir(char* buffer, size_t size) const;

@@ -14,6 +14,8 @@ struct Entry {
 const Entry kEntries[] = {
 #include "resources/strings/core.inc"
 #include "resources/strings/fields.inc"
+#include "resources/strings/entry.inc"
+#include "resources/strings/exchange.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {
