@@ -21,9 +21,10 @@ class InstanceBus;
 // answers other programs (and later starts of the program) on the session
 // bus.
 //
-// Commands of the menus and tool bar are enabled only by an update rule:
-// the active view's or document's, a handler set with SetCommandHandler, or
-// the frame's own. A command nobody handles yet stays disabled.
+// Commands of the menus and tool bar (wx ids by WxCommandId) are enabled
+// only by an update rule: the active view's or document's, a handler set
+// with SetCommandHandler, or the frame's own. A command nobody handles yet
+// stays disabled.
 class CMainFrame : public wxDocMDIParentFrame {
  public:
   static constexpr int kToggleClockCommand = 32845;
