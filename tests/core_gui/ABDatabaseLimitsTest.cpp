@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include <cstdio>
@@ -8,30 +7,13 @@
 #include <string>
 
 #include "core/ABAddressDatabase.h"
-#include "core/ABUtility.h"
 #include "kordex/Kordex32.h"
+#include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
 using namespace kordex;
-
-// Answers the next message box with OK and notes its text and help id.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  ExpectMessage(wxString& message, int& helpId) : message_(&message), helpId_(&helpId) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    *message_ = dialog->GetMessage();
-    *helpId_ = theUtility.GetHelpId();
-    return wxID_OK;
-  }
-
- private:
-  wxString* message_;
-  int* helpId_;
-};
 
 // Adds `count` named records to the book at `path` through an engine session
 // of its own (creating the book first when asked).
@@ -86,8 +68,7 @@ class ABDatabaseLimitsTest : public ::testing::Test {
   static TempHome* home_;
   std::string path_;
   CABAddressDatabase db_;
-  wxString message_;
-  int helpId_ = 0;
+  ShownMessage shown_;
 };
 
 TempHome* ABDatabaseLimitsTest::home_ = nullptr;
@@ -98,12 +79,12 @@ TEST_F(ABDatabaseLimitsTest, The2002ndAddressIsAddedAndThe2003rdRefused) {
   EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
 
   bool added = true;
-  wxTEST_DIALOG(added = AddNamed(db_, "One too many"), ExpectMessage(message_, helpId_));
+  wxTEST_DIALOG(added = AddNamed(db_, "One too many"), ExpectMessageBox(shown_));
   EXPECT_FALSE(added);
-  EXPECT_EQ(message_,
+  EXPECT_EQ(shown_.message,
             "You have reached the maximum number of addresses in this Address Book file. Create a new Address "
             "Book file to add additional addresses.");
-  EXPECT_EQ(helpId_, 41);
+  EXPECT_EQ(shown_.helpId, 41);
   EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
 
   // A book of 2,002 addresses opens.
@@ -124,9 +105,9 @@ TEST_F(ABDatabaseLimitsTest, TheBaseObjectRefusesSilently) {
 TEST_F(ABDatabaseLimitsTest, ABookOf2003AddressesIsRefusedAtOpen) {
   AddThroughEngine(path_, 2, false);
   bool opened = true;
-  wxTEST_DIALOG(opened = db_.OpenFile(path_, ""), ExpectMessage(message_, helpId_));
+  wxTEST_DIALOG(opened = db_.OpenFile(path_, ""), ExpectMessageBox(shown_));
   EXPECT_FALSE(opened);
-  EXPECT_EQ(message_, "Unable to open file. The selected file has too many addresses in it.");
+  EXPECT_EQ(shown_.message, "Unable to open file. The selected file has too many addresses in it.");
   EXPECT_FALSE(db_.IsOpen());
   // The object is free for another book.
   std::filesystem::copy_file(BookOf2001(), path_ + ".ok");
@@ -138,13 +119,12 @@ TEST(ABAddressDatabaseOpen, AMissingFileIsNamedInTheMessage) {
   CABAddressDatabase db;
   ASSERT_TRUE(db.StartSession(true));
   const std::string missing = home.Path("Gone.AB2");
-  wxString message;
-  int helpId = 0;
+  ShownMessage shown;
   bool opened = true;
-  wxTEST_DIALOG(opened = db.OpenFile(missing, ""), ExpectMessage(message, helpId));
+  wxTEST_DIALOG(opened = db.OpenFile(missing, ""), ExpectMessageBox(shown));
   EXPECT_FALSE(opened);
-  EXPECT_EQ(message, "Unable to open the file " + missing + " because the file was not found.");
-  EXPECT_EQ(helpId, 61697);
+  EXPECT_EQ(shown.message, "Unable to open the file " + missing + " because the file was not found.");
+  EXPECT_EQ(shown.helpId, 61697);
 }
 
 }  // namespace

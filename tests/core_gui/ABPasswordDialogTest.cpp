@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -12,6 +11,7 @@
 #include "core/ABPasswordPrompt.h"
 #include "core/ABUtility.h"
 #include "kordex/Kordex32.h"
+#include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -62,21 +62,6 @@ class AnswerPassword : public wxExpectModalBase<CABPasswordDialog, AnswerPasswor
   wxString typed_;
   std::vector<Asked>* asked_;
   int button_;
-};
-
-// Answers the next message box with OK and notes its text.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  explicit ExpectMessage(wxString& message) : message_(&message) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    *message_ = dialog->GetMessage();
-    return wxID_OK;
-  }
-
- private:
-  wxString* message_;
 };
 
 class ABPasswordDialogTest : public ::testing::Test {
@@ -142,9 +127,9 @@ TEST_F(ABPasswordDialogTest, ANewPasswordMustBeTypedTwiceAlike) {
   EXPECT_EQ(dialog_->GetTitle(), "New Password");
   Edit(CABPasswordDialog::kIdPassword)->SetValue("secret");
   Edit(CABPasswordDialog::kIdConfirm)->SetValue("secert");
-  wxString message;
-  wxTEST_DIALOG(Press(dialog_, wxID_OK), ExpectMessage(message));
-  EXPECT_EQ(message, "The two passwords are not the same. Please type the new password again.");
+  ShownMessage shown;
+  wxTEST_DIALOG(Press(dialog_, wxID_OK), ExpectMessageBox(shown));
+  EXPECT_EQ(shown.message, "The two passwords are not the same. Please type the new password again.");
   EXPECT_TRUE(dialog_->IsShown());
 
   Edit(CABPasswordDialog::kIdConfirm)->SetValue("secret");

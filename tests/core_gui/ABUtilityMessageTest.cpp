@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include <string>
@@ -8,37 +7,15 @@
 #include "core/ABUtility.h"
 #include "core/IntlTimeFormat.h"
 #include "platform/Profile.h"
+#include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
-// What a message box showed while it was up.
-struct Shown {
-  wxString message;
-  int helpId = 0;
-};
-
-// Answers the next message box with the given button and notes what it showed.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  ExpectMessage(int answer, Shown& shown) : answer_(answer), shown_(&shown) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dlg) const override {
-    shown_->message = dlg->GetMessage();
-    shown_->helpId = theUtility.GetHelpId();
-    return answer_;
-  }
-
- private:
-  int answer_;
-  Shown* shown_;
-};
-
 TEST(MessageBoxId, ShowsTheStringWithTheHelpIdWhileUp) {
-  Shown shown;
+  ShownMessage shown;
   int answer = 0;
-  wxTEST_DIALOG(answer = theUtility.MessageBoxId(61370, wxYES_NO, 0x20000 + 125), ExpectMessage(wxID_NO, shown));
+  wxTEST_DIALOG(answer = theUtility.MessageBoxId(61370, wxYES_NO, 0x20000 + 125), ExpectMessageBox(shown, wxID_NO));
   EXPECT_EQ(shown.message, "Please enter a date with the year between 1900 and 2999.");
   EXPECT_EQ(shown.helpId, 0x20000 + 125);
   EXPECT_EQ(answer, wxNO);
@@ -46,13 +23,13 @@ TEST(MessageBoxId, ShowsTheStringWithTheHelpIdWhileUp) {
 }
 
 TEST(MessageBoxId, AMissingStringShowsTheFailureText) {
-  Shown shown;
+  ShownMessage shown;
   int answer = 0;
-  wxTEST_DIALOG(answer = theUtility.MessageBoxId(987654, wxOK, 7), ExpectMessage(wxID_OK, shown));
+  wxTEST_DIALOG(answer = theUtility.MessageBoxId(987654, wxOK, 7), ExpectMessageBox(shown));
   EXPECT_EQ(shown.message, "Unable to complete operation.");
   EXPECT_EQ(answer, wxOK);
 
-  wxTEST_DIALOG(theUtility.MessageBoxFailed(), ExpectMessage(wxID_OK, shown));
+  wxTEST_DIALOG(theUtility.MessageBoxFailed(), ExpectMessageBox(shown));
   EXPECT_EQ(shown.message, "Unable to complete operation.");
   EXPECT_EQ(shown.helpId, -1);
 }
@@ -60,8 +37,8 @@ TEST(MessageBoxId, AMissingStringShowsTheFailureText) {
 TEST(MessageBoxText, ShowsWindows1252TextAndClosesTheSplashFirst) {
   std::vector<std::string> events;
   theUtility.SetSplashCloser([&] { events.push_back("splash closed"); });
-  Shown shown;
-  wxTEST_DIALOG(theUtility.MessageBoxText("Caf\xe9 \x80 5", wxOK, -1), ExpectMessage(wxID_OK, shown));
+  ShownMessage shown;
+  wxTEST_DIALOG(theUtility.MessageBoxText("Caf\xe9 \x80 5", wxOK, -1), ExpectMessageBox(shown));
   theUtility.SetSplashCloser(nullptr);
   EXPECT_EQ(shown.message, wxString::FromUTF8("Caf\xc3\xa9 \xe2\x82\xac 5"));
   EXPECT_EQ(events, std::vector<std::string>{"splash closed"});
@@ -73,11 +50,11 @@ TEST(ParseDate, ShowsTheDateMessageWhenAsked) {
   theIntlTimeFormat.Reload();
   uint8_t day = 0, month = 0;
   int16_t year = 0;
-  Shown shown;
-  wxTEST_DIALOG(EXPECT_FALSE(theUtility.ParseDate("31/2/98", day, month, year, true)), ExpectMessage(wxID_OK, shown));
+  ShownMessage shown;
+  wxTEST_DIALOG(EXPECT_FALSE(theUtility.ParseDate("31/2/98", day, month, year, true)), ExpectMessageBox(shown));
   EXPECT_EQ(shown.message,
             "Invalid date in field. Please enter a date in the format DD/MM or DD/MM/YYYY or DD/MM/YY.");
-  wxTEST_DIALOG(EXPECT_FALSE(theUtility.ParseDate("1/1/1850", day, month, year, true)), ExpectMessage(wxID_OK, shown));
+  wxTEST_DIALOG(EXPECT_FALSE(theUtility.ParseDate("1/1/1850", day, month, year, true)), ExpectMessageBox(shown));
   EXPECT_EQ(shown.message, "Please enter a date with the year between 1900 and 2999.");
 }
 

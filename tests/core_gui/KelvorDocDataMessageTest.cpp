@@ -1,35 +1,20 @@
 #include <gtest/gtest.h>
-#include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include "core/ABConfigFile.h"
 #include "core/ABProgramSettings.h"
 #include "core/KelvorDocData.h"
+#include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
-// Answers the next message box with OK, noting its text.
-class ExpectFailureBox : public wxExpectModalBase<wxMessageDialog, ExpectFailureBox> {
- public:
-  explicit ExpectFailureBox(wxString& shown) : shown_(&shown) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dlg) const override {
-    *shown_ = dlg->GetMessage();
-    return wxID_OK;
-  }
-
- private:
-  wxString* shown_;
-};
-
 TEST(KelvorDocDataWithoutView, ColumnWidthTellsTheUserAndChangesNothing) {
   ProgramOptions options;
   CKelvorDocData doc(options);
-  wxString shown;
-  wxTEST_DIALOG(doc.SetColumnWidth(2, 500), ExpectFailureBox(shown));
-  EXPECT_EQ(shown, "Unable to complete operation.");
+  ShownMessage shown;
+  wxTEST_DIALOG(doc.SetColumnWidth(2, 500), ExpectMessageBox(shown));
+  EXPECT_EQ(shown.message, "Unable to complete operation.");
   EXPECT_EQ(doc.GetColumnWidth(2), 135);
 }
 
@@ -44,11 +29,11 @@ TEST(KelvorDocDataWithoutView, FoundLayoutIsRefusedWithAMessage) {
 
   CKelvorDocData doc(options);
   EXPECT_FALSE(doc.LoadLayout(config, home.Path("Other.AB2")));  // none stored: quietly
-  wxString shown;
+  ShownMessage shown;
   bool loaded = true;
-  wxTEST_DIALOG(loaded = doc.LoadLayout(config, home.Path("Book.AB2")), ExpectFailureBox(shown));
+  wxTEST_DIALOG(loaded = doc.LoadLayout(config, home.Path("Book.AB2")), ExpectMessageBox(shown));
   EXPECT_FALSE(loaded);
-  EXPECT_EQ(shown, "Unable to complete operation.");
+  EXPECT_EQ(shown.message, "Unable to complete operation.");
   EXPECT_EQ(doc.GetSplitterSize(0), 0);
 }
 

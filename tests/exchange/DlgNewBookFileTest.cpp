@@ -2,7 +2,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -17,27 +16,11 @@
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringTable.h"
+#include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
-
-// Answers the next message box with OK and notes its text and help id.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  ExpectMessage(wxString& message, int& helpId) : message_(&message), helpId_(&helpId) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    *message_ = dialog->GetMessage();
-    *helpId_ = theUtility.GetHelpId();
-    return wxID_OK;
-  }
-
- private:
-  wxString* message_;
-  int* helpId_;
-};
 
 // What a file dialog offered when it came up.
 struct Offered {
@@ -107,11 +90,13 @@ class DlgNewBookFileTest : public ::testing::Test {
   // OK and Cancel close the dialog; the path is set only by an accepted OK.
   bool Accepted() const { return !dialog_->IsShown() && !dialog_->GetPath().empty(); }
 
-  // Presses OK expecting a refusal; the message and its help id.
-  void PressOkRefused(wxString& message, int& helpId) {
-    wxTEST_DIALOG(Press(wxID_OK), ExpectMessage(message, helpId));
+  // Presses OK expecting a refusal; what the refusal showed.
+  ShownMessage PressOkRefused() {
+    ShownMessage shown;
+    wxTEST_DIALOG(Press(wxID_OK), ExpectMessageBox(shown));
     EXPECT_FALSE(Accepted());
     EXPECT_TRUE(dialog_->IsShown());
+    return shown;
   }
 
   // The refused edit has the focus and its whole text selected.
@@ -146,10 +131,8 @@ TEST_F(DlgNewBookFileTest, ProposesAWildcardNameWhenTheDefaultBookExists) {
   Open();
   EXPECT_EQ(NameEdit()->GetValue(), "*.AB2");
   // The wildcard is not a name: OK refuses it until the user types one.
-  wxString message;
-  int helpId = 0;
-  PressOkRefused(message, helpId);
-  EXPECT_EQ(message, TableText(61222));
+  const ShownMessage shown = PressOkRefused();
+  EXPECT_EQ(shown.message, TableText(61222));
 }
 
 TEST_F(DlgNewBookFileTest, EditsHoldAtMost260Characters) {
@@ -195,11 +178,9 @@ TEST_F(DlgNewBookFileTest, RefusesBadNamesInTheNameEdit) {
     SCOPED_TRACE(name);
     Open();
     Type(name, home_.Path("books"));
-    wxString message;
-    int helpId = 0;
-    PressOkRefused(message, helpId);
-    EXPECT_EQ(message, TableText(61222));
-    EXPECT_EQ(helpId, 61222);
+    const ShownMessage shown = PressOkRefused();
+    EXPECT_EQ(shown.message, TableText(61222));
+    EXPECT_EQ(shown.helpId, 61222);
     ExpectRefusedEdit(NameEdit());
   }
 }
@@ -211,11 +192,9 @@ TEST_F(DlgNewBookFileTest, RefusesFoldersThatDoNotExistInTheFolderEdit) {
     SCOPED_TRACE(folder);
     Open();
     Type("family", folder);
-    wxString message;
-    int helpId = 0;
-    PressOkRefused(message, helpId);
-    EXPECT_EQ(message, TableText(61223));
-    EXPECT_EQ(helpId, 61223);
+    const ShownMessage shown = PressOkRefused();
+    EXPECT_EQ(shown.message, TableText(61223));
+    EXPECT_EQ(shown.helpId, 61223);
     ExpectRefusedEdit(FolderEdit());
   }
 }
@@ -235,11 +214,9 @@ TEST_F(DlgNewBookFileTest, RefusesAPathThatReachesTheMaximumLength) {
 
   Open();
   Type(std::string(55, 'n'), folder);
-  wxString message;
-  int helpId = 0;
-  PressOkRefused(message, helpId);
-  EXPECT_EQ(message, TableText(588));
-  EXPECT_EQ(helpId, 588);
+  const ShownMessage shown = PressOkRefused();
+  EXPECT_EQ(shown.message, TableText(588));
+  EXPECT_EQ(shown.helpId, 588);
   ExpectRefusedEdit(NameEdit());
 }
 

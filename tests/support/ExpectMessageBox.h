@@ -1,0 +1,30 @@
+#pragma once
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "core/ABUtility.h"
+
+// What a message box showed while it was up.
+struct ShownMessage {
+  wxString message;
+  int helpId = -1;  // the help id the program had set while the box was up
+};
+
+// Answers the next message box with `answer` and notes what it showed.
+// Use within wxTEST_DIALOG.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+ public:
+  explicit ExpectMessageBox(ShownMessage& shown, int answer = wxID_OK) : shown_(&shown), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    shown_->message = dialog->GetMessage();
+    shown_->helpId = theUtility.GetHelpId();
+    return answer_;
+  }
+
+ private:
+  ShownMessage* shown_;
+  int answer_;
+};
