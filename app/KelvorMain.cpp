@@ -1,13 +1,3 @@
-#include <wx/wx.h>
+#include "core/app/KelvorApp.h"
 
-// Entry point of the address-book program.
-class KelvorApp : public wxApp {
- public:
-  bool OnInit() override {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Kelvor", wxDefaultPosition, wxSize(800, 600));
-    frame->Show();
-    return true;
-  }
-};
-
-wxIMPLEMENT_APP(KelvorApp);
+wxIMPLEMENT_APP(CKelvorApp);

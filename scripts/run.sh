@@ -4,4 +4,5 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+scripts/install-desktop-entry.sh "$(pwd)/build/app/kelvor"
 exec build/app/kelvor "$@"

@@ -1,0 +1,158 @@
+// Opens a book of 2,002 addresses to its sorted list of rows and to a list
+// painted once, and sorts it again by three keys; the time of each is the
+// figure to watch (the goal is under 100 ms for each on one core).
+
+#include <benchmark/benchmark.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/wx.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "browser/ABBrowserList.h"
+#include "browser/ABListPanes.h"
+#include "browser/ABTrackerList.h"
+#include "browser/AddressRowModel.h"
+#include "browser/AddressRowSource.h"
+#include "core/ABAddressDatabase.h"
+#include "core/ABProgramSettings.h"
+#include "core/KelvorDocData.h"
+#include "entry/SmartEntryLists.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+constexpr int kRecords = 2002;
+constexpr int kFirstName = 0;
+constexpr int kLastName = 1;
+constexpr int kCity = 7;
+// The field of list column 1: a book without a stored layout sorts by it.
+constexpr int kColumn1 = 36;
+const SortKeys kDefaultKeys{kColumn1, -1, -1};
+const SortKeys kThreeKeys{kCity, kLastName, kFirstName};
+
+class BenchApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+// A book whose names and cities repeat, so that the second and third keys
+// matter; made once per run.
+const std::string& BookPath() {
+  static TempHome home;
+  static const std::string path = [] {
+    const std::string made = home.Path("List.AB2");
+    CABAddressDatabase db;
+    db.StartSession(true);
+    if (!db.CreateFile(made)) std::abort();
+    for (int n = 0; n < kRecords; ++n) {
+      char text[16];
+      db.BlankRecord();
+      std::snprintf(text, sizeof text, "Last%03d", n * 7919 % 500);
+      db.SetField(kLastName, text);
+      std::snprintf(text, sizeof text, "First%02d", n % 37);
+      db.SetField(kFirstName, text);
+      std::snprintf(text, sizeof text, "City%02d", n % 23);
+      db.SetField(kCity, text);
+      if (!db.AddRecord()) std::abort();
+    }
+    db.CloseFile();
+    return made;
+  }();
+  return path;
+}
+
+// The book open with its data services.
+struct OpenBook {
+  ProgramOptions options;
+  CABAddressDatabase db;
+  CKelvorDocData data{options};
+
+  OpenBook() {
+    const std::string& path = BookPath();
+    db.StartSession(true);
+    if (!db.OpenFile(path, "")) std::abort();
+    data.SetDatabase(&db);
+  }
+  ~OpenBook() { db.CloseFile(); }
+};
+
+void SortedRows(CKelvorDocData& data, const SortKeys& keys, CSmartEntryLists* smartLists, CAddressRowModel& model) {
+  CAddressRowSource source(data, false);
+  std::vector<AddressRow> rows;
+  if (source.Collect(keys, smartLists, rows) != CAddressRowSource::Fill::kDone) std::abort();
+  model.Assign(std::move(rows));
+  if (model.Count() != kRecords) std::abort();
+}
+
+// Opening the book to its sorted rows, the Smart Data Entry lists fed.
+void BM_OpenToSortedRows(benchmark::State& state) {
+  BookPath();
+  for (auto _ : state) {
+    OpenBook book;
+    CSmartEntryLists smart;
+    CAddressRowModel model;
+    SortedRows(book.data, kDefaultKeys, &smart, model);
+    benchmark::DoNotOptimize(model.Count());
+  }
+}
+BENCHMARK(BM_OpenToSortedRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Sorting an open book again by three keys.
+void BM_ResortByThreeKeys(benchmark::State& state) {
+  OpenBook book;
+  for (auto _ : state) {
+    CAddressRowModel model;
+    SortedRows(book.data, kThreeKeys, nullptr, model);
+    benchmark::DoNotOptimize(model.Count());
+  }
+}
+BENCHMARK(BM_ResortByThreeKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window system, started on first use; false without a display.
+bool HaveDisplay() {
+  static const bool started = [] {
+    static int argc = 1;
+    static char name[] = "AddressListBench";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new BenchApp);
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+  }();
+  return started;
+}
+
+// Opening the book to an Address Browser list painted once into a bitmap
+// the size of a list pane.
+void BM_OpenToPaintedList(benchmark::State& state) {
+  BookPath();
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const wxSize pane(800, 400);
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, pane);
+  wxBitmap bitmap(pane);
+  for (auto _ : state) {
+    OpenBook book;
+    CSmartEntryLists smart;
+    AddressListSources sources;
+    sources.data = &book.data;
+    sources.smartLists = &smart;
+    sources.options = &book.options;
+    CABListPanes panes;
+    panes.Create(frame, sources);
+    CABAddressList* list = panes.GetActiveList();
+    list->SetSize(pane);
+    if (!panes.Resort(kColumn1, -1, -1, true, true) || list->GetCount() != kRecords) std::abort();
+    wxMemoryDC dc(bitmap);
+    list->PaintRows(dc, wxRect(wxPoint(0, 0), pane));
+    list->Destroy();
+    panes.GetTrackerList()->Destroy();
+  }
+  frame->Destroy();
+}
+BENCHMARK(BM_OpenToPaintedList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

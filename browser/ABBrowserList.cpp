@@ -1,0 +1,12 @@
+#include "browser/ABBrowserList.h"
+
+#include "core/ABDatabase.h"
+#include "core/KelvorDocData.h"
+
+int CABBrowserList::GetColumnCount() const { return Data() ? Data()->GetBrowserColumns().lastIndex : 0; }
+
+bool CABBrowserList::LoadRowRecord(CABDatabase& db, int, int32_t id) { return db.LoadRecordInto(id, &RowRecord()); }
+
+void CABBrowserList::DrawCell(wxDC& dc, int, const wxRect& cell, const std::string& text, bool) {
+  DrawCellText(dc, cell, text);
+}

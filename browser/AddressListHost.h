@@ -1,0 +1,22 @@
+#pragma once
+
+// What an address list asks of the view that shows it. The view installs
+// itself on its lists; a list without a view does none of these.
+class AddressListHost {
+ public:
+  virtual ~AddressListHost() = default;
+
+  // The caret moved to another record, which the database now remembers:
+  // the preview and notes panes reload (changed is false from the list).
+  virtual void RememberCurrentRecord(bool changed) = 0;
+  // Insert, Delete and Enter (or a double-click) on the list.
+  virtual void AddAddress() = 0;
+  virtual void DeleteAddress() = 0;
+  virtual void EditAddress() = 0;
+  // The list takes the focus: the view brings the caret row up to date.
+  virtual void RefreshCurrentRow() = 0;
+  // Tab on the list: the next pane takes the focus.
+  virtual void FocusNextPane() = 0;
+  virtual bool IsBrowserMode() const = 0;
+  virtual bool IsReadOnly() const = 0;
+};

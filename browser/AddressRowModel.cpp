@@ -1,0 +1,113 @@
+#include "browser/AddressRowModel.h"
+
+#include <algorithm>
+
+#include "core/TextCompare.h"
+
+bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
+  return CompareNoCase1252(a.c_str(), b.c_str()) < 0;
+}
+
+void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
+  rows_ = std::move(rows);
+  for (AddressRow& row : rows_) row.selected = false;
+  std::stable_sort(rows_.begin(), rows_.end(),
+                   [](const AddressRow& a, const AddressRow& b) { return SortsBefore(a.text, b.text); });
+  caret_ = anchor_ = -1;
+}
+
+int CAddressRowModel::Insert(AddressRow row) {
+  const auto at = std::upper_bound(rows_.begin(), rows_.end(), row,
+                                   [](const AddressRow& a, const AddressRow& b) { return SortsBefore(a.text, b.text); });
+  const int index = static_cast<int>(at - rows_.begin());
+  rows_.insert(at, std::move(row));
+  if (caret_ >= index) ++caret_;
+  if (anchor_ >= index) ++anchor_;
+  return index;
+}
+
+void CAddressRowModel::RemoveAt(int index) {
+  if (!IsRow(index)) return;
+  rows_.erase(rows_.begin() + index);
+  // A caret on the removed row stays at its place (the next row), as far as
+  // there are rows.
+  if (caret_ > index) --caret_;
+  if (anchor_ > index) --anchor_;
+  caret_ = Clamp(caret_);
+  anchor_ = Clamp(anchor_);
+}
+
+int CAddressRowModel::RemoveId(int32_t id) {
+  const int index = IndexOfId(id);
+  RemoveAt(index);
+  return index;
+}
+
+void CAddressRowModel::RemovePlaceholders() {
+  for (int index = Count() - 1; index >= 0; --index)
+    if (Row(index).id == kPlaceholderRowId) RemoveAt(index);
+}
+
+void CAddressRowModel::Clear() {
+  rows_.clear();
+  caret_ = anchor_ = -1;
+}
+
+int CAddressRowModel::IndexOfId(int32_t id) const {
+  const auto at = std::find_if(rows_.begin(), rows_.end(), [id](const AddressRow& row) { return row.id == id; });
+  return at == rows_.end() ? -1 : static_cast<int>(at - rows_.begin());
+}
+
+int CAddressRowModel::FindPrefix(const std::string& prefix) const {
+  for (int index = 0; index < Count(); ++index)
+    if (CompareNoCase1252(Row(index).text.c_str(), prefix.c_str(), prefix.size()) == 0) return index;
+  return -1;
+}
+
+void CAddressRowModel::SetSelected(int index, bool on) {
+  if (index == -1) {
+    for (AddressRow& row : rows_) row.selected = on;
+  } else if (IsRow(index)) {
+    rows_[static_cast<size_t>(index)].selected = on;
+  }
+}
+
+int CAddressRowModel::SelectedCount() const {
+  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const AddressRow& row) { return row.selected; }));
+}
+
+std::vector<int> CAddressRowModel::SelectedRows() const {
+  std::vector<int> selected;
+  for (int index = 0; index < Count(); ++index)
+    if (Row(index).selected) selected.push_back(index);
+  return selected;
+}
+
+void CAddressRowModel::SetCaret(int index) { caret_ = anchor_ = Clamp(index); }
+
+void CAddressRowModel::SelectOnly(int index) {
+  SetSelected(-1, false);
+  SetCaret(index);
+  SetSelected(caret_, true);
+}
+
+void CAddressRowModel::ExtendTo(int index) {
+  index = Clamp(index);
+  if (index < 0) return;
+  if (anchor_ < 0) anchor_ = index;
+  const int low = std::min(anchor_, index);
+  const int high = std::max(anchor_, index);
+  for (int row = 0; row < Count(); ++row) rows_[static_cast<size_t>(row)].selected = row >= low && row <= high;
+  caret_ = index;
+}
+
+void CAddressRowModel::Toggle(int index) {
+  if (!IsRow(index)) return;
+  SetCaret(index);
+  rows_[static_cast<size_t>(index)].selected = !Row(index).selected;
+}
+
+int CAddressRowModel::Clamp(int index) const {
+  if (rows_.empty() || index < 0) return -1;
+  return std::min(index, Count() - 1);
+}

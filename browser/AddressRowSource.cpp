@@ -1,0 +1,64 @@
+#include "browser/AddressRowSource.h"
+
+#include "core/ABDatabase.h"
+#include "core/KelvorDocData.h"
+#include "entry/SmartEntryLists.h"
+
+namespace {
+
+constexpr uint16_t kAddressKind = 1;
+// The engine's index that Collect walks (by record).
+constexpr int kWalkIndex = 0;
+
+}  // namespace
+
+CAddressRowSource::CAddressRowSource(CKelvorDocData& data, bool withMarks)
+    : data_(data), withMarks_(withMarks), marks_(std::make_unique<CardMarksRec>()) {
+  marks_->id = -1;
+}
+
+CAddressRowSource::~CAddressRowSource() = default;
+
+bool CAddressRowSource::RowText(const AddrRec& rec, const CardMarksRec* marks, const SortKeys& keys,
+                                std::string& text) {
+  text.clear();
+  for (const int32_t key : keys) {
+    if (key == -1) continue;
+    if (!data_.GetFieldTextFor(&rec, marks, key, field_, true, false, false)) return false;
+    field_.resize(kKeyWidth, ' ');
+    text += field_;
+  }
+  text += std::to_string(rec.id);
+  return true;
+}
+
+bool CAddressRowSource::IsOverLimit() const {
+  CABDatabase* db = data_.GetDatabase();
+  return db && db->GetRecordCount() > kMaxBookRecords;
+}
+
+CAddressRowSource::Fill CAddressRowSource::Collect(const SortKeys& keys, CSmartEntryLists* smartLists,
+                                                   std::vector<AddressRow>& rows) {
+  CABDatabase* db = data_.GetDatabase();
+  if (!db) return Fill::kDone;
+  // The count is the same for every row of one walk: asked once.
+  if (IsOverLimit()) return Fill::kTooMany;
+  int met = 0;
+  for (bool more = db->Last(kWalkIndex); more; more = db->Prev()) {
+    const AddrRec& rec = *db->GetCurrent();
+    if (rec.kind != kAddressKind) continue;
+    if (data_.PassesGroupFilter(&rec)) {
+      const CardMarksRec* marks = nullptr;
+      if (withMarks_) {
+        db->LoadCardMarksInto(rec.id, marks_.get());  // blank when the record has none
+        marks = marks_.get();
+      }
+      AddressRow row;
+      row.id = rec.id;
+      if (!RowText(rec, marks, keys, row.text)) return Fill::kNoText;
+      rows.push_back(std::move(row));
+    }
+    if (smartLists && met++ < kSmartEntryFeed && smartLists->AddFromStore(*db) != 0) return Fill::kNoMemory;
+  }
+  return Fill::kDone;
+}

@@ -1,0 +1,243 @@
+#include "core/document/KelvorDoc.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <optional>
+
+#include "core/ABAddressDatabase.h"
+#include "core/ABConfigFile.h"
+#include "core/ABProgramSettings.h"
+#include "core/ABUndoDatabase.h"
+#include "core/ABUtility.h"
+#include "core/BookFrameView.h"
+#include "core/CommandIds.h"
+#include "core/document/BookFile.h"
+#include "core/document/KelvorHint.h"
+#include "entry/SmartEntryLists.h"
+#include "exchange/DlgNewBookFile.h"
+#include "kordex/Kordex32.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CKelvorDoc, wxDocument);
+
+namespace {
+
+constexpr int kMsgTooManyBooks = 61379;
+constexpr int kHelpTooManyBooksAtOpen = 61697;
+constexpr int kMsgOpenExisting = 61224;
+constexpr int kCmdAddAddress = 32775;
+constexpr char kReadOnlyText[] =
+    "This file is Read Only. To open this file, remove the Read Only attribute. Refer to your operating system's "
+    "Read Only file instructions.";
+
+const ProgramOptions& DefaultOptions() {
+  static const ProgramOptions options;
+  return options;
+}
+
+// Shows message 61379 when no further book may be opened; true then.
+bool RefuseWhenTooManyBooks(int helpId) {
+  if (theUtility.CanOpenAnotherBook()) return false;
+  theUtility.MessageBoxId(kMsgTooManyBooks, wxOK, helpId);
+  return true;
+}
+
+// Failures of an open that nobody has told the user about yet: not the
+// missing file and the too-large book (the database object says so) and not
+// a cancelled password question.
+bool IsUnreportedOpenFailure(int result) {
+  return result != kordex::kDone && result != kordex::kNotFound && result != kordex::kCancelled;
+}
+
+}  // namespace
+
+// ---- Application hooks ---------------------------------------------------------
+
+CKelvorDoc::AppHooks& CKelvorDoc::Hooks() {
+  static AppHooks hooks;
+  return hooks;
+}
+
+void CKelvorDoc::SetAppHooks(AppHooks hooks) { Hooks() = std::move(hooks); }
+
+void CKelvorDoc::InstallBookCounter(wxDocManager* manager) {
+  if (!manager) {
+    theUtility.SetOpenBookCounter({});
+    return;
+  }
+  // A document being created or opened is in the manager's list already but
+  // has no file yet, so only attached books count.
+  theUtility.SetOpenBookCounter([manager] {
+    int count = 0;
+    for (wxDocument* doc : manager->GetDocumentsVector())
+      if (auto* book = dynamic_cast<CKelvorDoc*>(doc); book && book->IsAttached()) ++count;
+    return count;
+  });
+}
+
+// ---- Construction ----------------------------------------------------------------
+
+CKelvorDoc::CKelvorDoc()
+    : data_(std::make_unique<CKelvorDocData>(Hooks().options ? *Hooks().options : DefaultOptions())),
+      smartLists_(std::make_unique<CSmartEntryLists>()) {
+  BindCommands();
+}
+
+CKelvorDoc::~CKelvorDoc() {
+  data_->SetDatabase(nullptr);
+  if (db_) db_->CloseFile();
+}
+
+void CKelvorDoc::BindCommands() {
+  const int saveAs = WxCommandId(kCmdSaveAs), password = WxCommandId(kCmdPassword),
+            sendMail = WxCommandId(kCmdSendMail);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAsAndRetitle(); }, saveAs);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPassword(); }, password);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSendMail(); }, sendMail);
+  const auto enableWhenAttached = [this](wxUpdateUIEvent& event) { event.Enable(IsAttached()); };
+  Bind(wxEVT_UPDATE_UI, enableWhenAttached, saveAs);
+  Bind(wxEVT_UPDATE_UI, enableWhenAttached, password);
+  Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanSendMail()); }, sendMail);
+}
+
+bool CKelvorDoc::IsAttached() const { return db_ && db_->IsOpen(); }
+
+std::unique_ptr<CABAddressDatabase> CKelvorDoc::StartDatabase() {
+  auto db = std::make_unique<CABAddressDatabase>();
+  db->StartSession(true);
+  return db;
+}
+
+void CKelvorDoc::ShowEngineError(CABDatabase& database) {
+  char text[kordex::kErrorTextSize] = {};
+  if (database.GetErrorText(text, sizeof text) && text[0] != '\0')
+    theUtility.MessageBoxText(text, wxOK, -1);
+  else
+    theUtility.MessageBoxFailed();
+}
+
+// ---- New -----------------------------------------------------------------------------
+
+bool CKelvorDoc::OnNewDocument() {
+  if (Hooks().takeSkipNewDocument && Hooks().takeSkipNewDocument()) return false;
+
+  std::optional<wxBusyCursor> wait(std::in_place);
+  CDlgNewBookFile dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  wait.reset();
+  if (dialog.ShowModal() != wxID_OK) return false;
+  if (RefuseWhenTooManyBooks(kMsgTooManyBooks)) return false;
+
+  const std::string path = BookFile::FullPath(dialog.GetPath());
+  std::unique_ptr<CABAddressDatabase> db = StartDatabase();
+  if (db->CreateFile(path)) {
+    db_ = std::move(db);
+    FinishNewBook(path);
+    return true;
+  }
+  if (db->GetLastResult() == kordex::kFileExists)
+    OfferToOpenExisting(path);
+  else
+    ShowEngineError(*db);
+  return false;
+}
+
+// The existing book opens as a document of its own; this one goes.
+void CKelvorDoc::OfferToOpenExisting(const std::string& path) {
+  if (theUtility.MessageBoxId(kMsgOpenExisting, wxYES_NO, -1) == wxNO) return;
+  if (wxDocManager* manager = GetDocumentManager()) manager->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+}
+
+void CKelvorDoc::FinishNewBook(const std::string& path) {
+  data_->SetDatabase(db_.get());
+  DeleteContents();
+  Modify(false);
+  SetDocumentSaved(true);
+  const wxString name = wxString::FromUTF8(path);
+  SetFilename(name, true);
+  if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(name);
+  data_->SetPath(path);
+
+  theUtility.DefaultGroupNames(db_->GetGroupTable());
+  db_->WriteGroups();
+  theUtility.DefaultCardListNames(db_->GetCardListTable());
+  db_->WriteCardLists();
+
+  CKelvorHint hint(CKelvorHint::kBookLoaded);
+  UpdateAllViews(nullptr, &hint);
+  if (Hooks().newChosenAtStartup && Hooks().newChosenAtStartup()) return;
+  if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+    main->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, WxCommandId(kCmdAddAddress)));
+}
+
+// ---- Open -----------------------------------------------------------------------------
+
+bool CKelvorDoc::OnOpenDocument(const wxString& name) {
+  wxBusyCursor wait;
+  const std::string path = name.utf8_string();
+  if (BookFile::IsReadOnly(path)) {
+    theUtility.MessageBoxText(kReadOnlyText, wxOK, -1);
+    return false;
+  }
+  const std::string full = BookFile::FullPath(path);
+  data_->SetPath(full);
+  LoadLayoutFor(full);
+  if (RefuseWhenTooManyBooks(kHelpTooManyBooksAtOpen)) return false;
+
+  std::unique_ptr<CABAddressDatabase> db = StartDatabase();
+  if (!db->OpenFile(full, std::string())) {
+    if (IsUnreportedOpenFailure(db->GetLastResult())) ShowEngineError(*db);
+    return false;
+  }
+  db_ = std::move(db);
+  FinishOpenBook();
+  return true;
+}
+
+void CKelvorDoc::LoadLayoutFor(const std::string& path) {
+  if (CABConfigFile* config = Hooks().config; config && data_->LoadLayout(*config, path)) layoutLoaded_ = true;
+  data_->UseSavedBrowserSet();
+}
+
+void CKelvorDoc::FinishOpenBook() {
+  data_->SetDatabase(db_.get());
+  DeleteContents();
+  Modify(false);
+  SetDocumentSaved(true);
+  CKelvorHint hint(CKelvorHint::kBookLoaded);
+  UpdateAllViews(nullptr, &hint);
+  if (theUtility.DefaultCardListNames(db_->GetCardListTable()))
+    CABUtility::AllGroupsOnCardLists(db_->GetCardListTable());
+  WriteCardListsIfWritable();
+}
+
+void CKelvorDoc::WriteCardListsIfWritable() {
+  if (IsAttached() && !BookFile::IsReadOnly(GetBookPath())) db_->WriteCardLists();
+}
+
+// ---- Close ------------------------------------------------------------------------------
+
+bool CKelvorDoc::OnSaveModified() {
+  DocViewLink* view = data_->GetView();
+  return !view || view->CommitInPlaceEdit() != 0;
+}
+
+// The framework may close a document more than once (and also after a failed
+// New or Open); the book's own steps run once, for an attached book.
+bool CKelvorDoc::OnCloseDocument() {
+  if (IsAttached() && !closeDone_) {
+    closeDone_ = true;
+    CABUndoDatabase::DeleteUndoFile(GetBookPath());
+    data_->SwitchColumnSet(browserMode_);
+    if (browserMode_)
+      data_->SaveBrowserFilter();
+    else
+      data_->SaveCardListFilter();
+    WriteCardListsIfWritable();
+    RepaintEditedRow();
+  }
+  return wxDocument::OnCloseDocument();
+}
+
+void CKelvorDoc::RepaintEditedRow() {
+  if (BookFrameView* view = BookFrameView::Of(GetFirstView())) view->RepaintEditedRow();
+}

@@ -1,0 +1,132 @@
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/ABAddressDatabase.h"
+#include "core/ABUtility.h"
+#include "core/Cp1252.h"
+#include "core/TextCompare.h"
+#include "core/document/BookFile.h"
+#include "core/document/KelvorDoc.h"
+
+// Save As copies the book's file and goes on with the copy. The open book is
+// never the target: a copy onto its own file (by any name) is refused before
+// anything is closed, and a failed copy's clean-up never deletes the book.
+
+namespace {
+
+constexpr int kStrSaveAs = 61441;
+constexpr int kStrSaveCopyAs = 61444;
+constexpr int kStrBookExtension = 61343;
+// Paths this long or longer keep the extension they have.
+constexpr size_t kMostPathForExtension = 256;
+// A name proposed from the title keeps at most this many characters.
+constexpr size_t kProposedNameLength = 8;
+constexpr char kSameFileText[] =
+    "This address book is already stored in that file. To save a copy, choose another name.";
+
+// The path with "." and the book extension appended when its file name has
+// an extension other than the book's (letter case aside).
+std::string WithBookExtension(const std::string& path) {
+  std::string extension;
+  theUtility.LoadText(kStrBookExtension, extension);
+  const std::string own = std::filesystem::path(path).extension().string();
+  if (own.empty() || path.size() >= kMostPathForExtension || CompareNoCase1252(own.c_str() + 1, extension.c_str()) == 0)
+    return path;
+  return path + "." + extension;
+}
+
+}  // namespace
+
+int CKelvorDoc::SaveAsAndRetitle() {
+  if (DocViewLink* view = data_->GetView(); view && view->CommitInPlaceEdit() == 0) return 0;
+  SaveAs();
+  if (!GetBookPath().empty()) {
+    const wxString path = wxString::FromUTF8(GetBookPath());
+    SetTitle(path);
+    SetFilename(path, true);
+  }
+  return 1;
+}
+
+bool CKelvorDoc::DoSave(const wxString& given, bool replace) {
+  wxString chosen = given;
+  if (chosen.empty() && !PromptForPath(chosen, replace)) return false;
+  // The final name is settled before the copy is made, so that the book's
+  // recorded path always names the file that was written.
+  const std::string path = BookFile::FullPath(WithBookExtension(chosen.utf8_string()));
+  if (!OnSaveDocument(wxString::FromUTF8(path))) {
+    if (given.empty()) DeleteFailedCopy(path);
+    return false;
+  }
+  if (replace) {
+    SetFilename(wxString::FromUTF8(path), true);
+    if (wxDocManager* manager = GetDocumentManager()) manager->AddFileToHistory(wxString::FromUTF8(path));
+  }
+  return true;
+}
+
+bool CKelvorDoc::PromptForPath(wxString& path, bool replace) {
+  path = ProposedName(replace);
+  const int titleId = replace ? kStrSaveAs : kStrSaveCopyAs;
+  if (Hooks().promptFileName) return Hooks().promptFileName(path, titleId, *this);
+
+  std::string title;
+  theUtility.LoadText(titleId, title);
+  const wxFileName proposed(path);
+  const wxString filter = GetDocumentTemplate() ? GetDocumentTemplate()->GetFileFilter() : wxString("*");
+  wxFileDialog dialog(GetDocumentWindow(), wxString::FromUTF8(Cp1252::ToUtf8(title)), proposed.GetPath(),
+                      proposed.GetFullName(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  path = dialog.GetPath();
+  return true;
+}
+
+// The current path, or, for a book without one, its title up to the first
+// blank, '#', '%', ';' or slash (at most 8 characters) with the extension.
+wxString CKelvorDoc::ProposedName(bool replace) const {
+  const wxString current = GetFilename();
+  if (!current.empty() || !replace) return current;
+  wxString name = GetTitle().Left(kProposedNameLength);
+  const size_t cut = name.find_first_of(" #%;/\\");
+  if (cut != wxString::npos) name.Truncate(cut);
+  if (const wxDocTemplate* docTemplate = GetDocumentTemplate()) name += "." + docTemplate->GetDefaultExtension();
+  return name;
+}
+
+// Errors while deleting are of no further interest.
+void CKelvorDoc::DeleteFailedCopy(const std::string& path) const {
+  if (!BookFile::IsSameFile(path, GetBookPath())) ::unlink(path.c_str());
+}
+
+bool CKelvorDoc::RefuseCopyOntoBook(const std::string& path) const {
+  if (!BookFile::IsSameFile(path, GetBookPath())) return false;
+  theUtility.MessageBoxText(kSameFileText, wxOK, -1);
+  return true;
+}
+
+bool CKelvorDoc::OnSaveDocument(const wxString& name) {
+  const std::string path = BookFile::FullPath(name.utf8_string());
+  if (RefuseCopyOntoBook(path)) return false;
+  if (!IsAttached()) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  const std::string oldPath = GetBookPath();
+  const std::string password = db_->GetPassword();
+  const int32_t remembered = db_->GetRemembered();
+  db_->CloseFile();
+  // Both the copy and, after a failure, the old book reopen with the
+  // password the book was opened with, so the user is not asked again.
+  if (CABUtility::CopyFileRaw(oldPath, path) == 0 && db_->OpenFile(path, password)) {
+    db_->SetRemembered(remembered);
+    data_->SetPath(path);
+    return true;
+  }
+  db_->OpenFile(oldPath, password);
+  theUtility.MessageBoxFailed();
+  return false;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/KelvorApp.h"
+#include "tests/support/TempHome.h"
+
+// Lets the windowing system and the queued events run for a while.
+void Pump(int milliseconds = 50);
+
+// Answers the program's own modal dialogs as they come up, in order: each
+// step waits for the dialog with its id and acts on it. Notes every dialog
+// and splash window it saw, by id, in the order they appeared.
+class ModalScript : public wxTimer {
+ public:
+  using Action = std::function<void(wxDialog&)>;
+
+  ModalScript() { Start(20); }
+  ~ModalScript() override { Stop(); }
+
+  ModalScript& Then(int dialogId, Action action) {
+    steps_.push_back({dialogId, std::move(action)});
+    return *this;
+  }
+
+  const std::vector<int>& Seen() const { return seen_; }
+  bool Done() const { return steps_.empty(); }
+
+  void Notify() override;
+
+ private:
+  void Note(int id);
+
+  struct Step {
+    int id;
+    Action action;
+  };
+  std::deque<Step> steps_;
+  std::vector<int> seen_;
+};
+
+// Presses a button of the dialog as the mouse does.
+void Press(wxDialog& dialog, int id);
+// Closes the dialog with its Cancel (or close) answer.
+void Dismiss(wxDialog& dialog);
+
+// The program object under test in the test's own wx application, over a
+// fresh home folder.
+class AppTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A program object as a fresh start makes it.
+  CKelvorApp& MakeApp();
+  // Starts the program with the arguments.
+  bool Start(const std::vector<std::string>& arguments = {});
+  // Closes the main window as the user does and shuts the program down.
+  void Stop();
+
+  // Profile settings before a start: the splash, Welcome and Tip of the
+  // Day, and the options that post start-up commands.
+  void SetStartupWindows(bool splash, bool welcome, bool tip);
+
+  // Makes a book through the New Address Book dialog.
+  static ModalScript::Action CreateBook(const std::string& folder, const std::string& name);
+
+  TempHome home_;
+  std::unique_ptr<CKelvorApp> app_;
+  wxAppConsole* testApp_ = nullptr;
+};

@@ -1,0 +1,274 @@
+#include <wx/checkbox.h>
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "core/3WaySplitterFrame.h"
+#include "core/ABConfigFile.h"
+#include "core/ABDisplayFonts.h"
+#include "core/CommandIds.h"
+#include "core/DlgSurvey.h"
+#include "core/DlgTipOfDay.h"
+#include "core/DlgWelcome.h"
+#include "core/MainFrame.h"
+#include "core/SplashWnd.h"
+#include "exchange/DlgNewBookFile.h"
+#include "platform/InstanceBus.h"
+#include "platform/Profile.h"
+#include "platform/ProgramFolders.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+
+constexpr int kNewBookDialog = CDlgNewBookFile::kIdDialog;
+
+// Runs the call on another thread while this one keeps the event loop going,
+// so that a bus call can reach a listener of this very process.
+template <class F>
+auto WhilePumping(F call) {
+  auto result = std::async(std::launch::async, call);
+  while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) Pump(10);
+  return result.get();
+}
+
+class KelvorAppTest : public AppTest {
+ protected:
+  // Starts with only the Welcome window, whose New makes the book; the path.
+  std::string StartWithNewBook(const std::string& name) {
+    SetStartupWindows(false, true, false);
+    ModalScript script;
+    script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
+        .Then(kNewBookDialog, CreateBook(home_.Root(), name));
+    EXPECT_TRUE(Start());
+    EXPECT_TRUE(script.Done());
+    return home_.Path(name + ".AB2");
+  }
+
+  // A book file, made in a run of its own that leaves no desktop behind.
+  std::string MakeBook(const std::string& name) {
+    const std::string path = StartWithNewBook(name);
+    app_->CloseAllDocuments();
+    Stop();
+    return path;
+  }
+
+  std::vector<std::string> OpenPaths() const {
+    std::vector<std::string> paths;
+    for (wxDocument* doc : app_->GetDocManager()->GetDocumentsVector())
+      paths.push_back(doc->GetFilename().utf8_string());
+    return paths;
+  }
+};
+
+// ---- Start-up order ------------------------------------------------------------------
+
+TEST_F(KelvorAppTest, SplashStaysIntoItsSecondWholeSecondThenTheTipComes) {
+  SetStartupWindows(true, false, true);
+  ModalScript script;
+  script.Then(CDlgTipOfDay::kId, Dismiss);
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Start());
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(script.Seen(), (std::vector<int>{CSplashWnd::kId, CDlgTipOfDay::kId}));
+  EXPECT_GE(took, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(app_->IsSplashShown());
+  EXPECT_TRUE(app_->GetMainFrame()->IsEnabled());
+}
+
+TEST_F(KelvorAppTest, WelcomeNewCreatesABookWithItsEmptyPanesBeforeTheTip) {
+  SetStartupWindows(false, true, true);
+  ModalScript script;
+  script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
+      .Then(kNewBookDialog, CreateBook(home_.Root(), "Friends"))
+      .Then(CDlgTipOfDay::kId, Dismiss);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Seen(), (std::vector<int>{CDlgWelcome::kId, kNewBookDialog, CDlgTipOfDay::kId}));
+  EXPECT_TRUE(app_->GetNewChosenAtStartup());
+  ASSERT_EQ(OpenPaths(), std::vector<std::string>{home_.Path("Friends.AB2")});
+  EXPECT_TRUE(std::filesystem::exists(home_.Path("Friends.AB2")));
+
+  wxView* view = app_->GetDocManager()->GetDocumentsVector()[0]->GetFirstView();
+  auto* window = dynamic_cast<C3WaySplitterFrame*>(view->GetFrame());
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(window->GetListPane(), nullptr);
+  EXPECT_NE(window->GetPreviewPane(), nullptr);
+  EXPECT_NE(dynamic_cast<wxTextCtrl*>(window->GetNotesPane()), nullptr);
+}
+
+TEST_F(KelvorAppTest, WelcomeCancelStopsTheLoopAndKeepsItsCheckBox) {
+  SetStartupWindows(false, true, false);
+  ModalScript script;
+  script.Then(CDlgWelcome::kId, [](wxDialog& d) {
+    static_cast<wxCheckBox*>(d.FindWindow(CDlgWelcome::kShowCheck))->SetValue(false);
+    Dismiss(d);
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(app_->CountOpenDocuments(), 0);
+  Stop();
+
+  CABConfigFile config;
+  int welcome = -1;
+  ASSERT_TRUE(config.GetWelcome(welcome));
+  EXPECT_EQ(welcome, 0);
+}
+
+TEST_F(KelvorAppTest, ABookOnTheCommandLineOpensWithoutSplashOrWelcome) {
+  const std::string path = MakeBook("Work");
+  SetStartupWindows(true, true, true);
+  ModalScript script;
+  ASSERT_TRUE(Start({path}));
+  EXPECT_TRUE(script.Seen().empty());
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+}
+
+TEST_F(KelvorAppTest, AMissingBookOnTheCommandLineIsIgnored) {
+  SetStartupWindows(false, true, true);
+  ModalScript script;
+  ASSERT_TRUE(Start({home_.Path("gone.AB2")}));
+  EXPECT_EQ(app_->CountOpenDocuments(), 0);
+  EXPECT_TRUE(script.Seen().empty());
+}
+
+// ---- Desktop and what is stored at exit ----------------------------------------------
+
+TEST_F(KelvorAppTest, SaveDesktopReopensTheBooksOfTheLastRun) {
+  const std::string path = StartWithNewBook("Family");
+  Stop();
+
+  ModalScript script;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+  // A book is open, so the Welcome window does not come.
+  EXPECT_TRUE(script.Seen().empty());
+}
+
+TEST_F(KelvorAppTest, WithoutSaveDesktopNoBookIsReopened) {
+  StartWithNewBook("Club");
+  app_->GetOptions().saveDesktop = false;
+  Stop();
+
+  CABConfigFile config;
+  std::string first;
+  EXPECT_FALSE(config.FirstOpenPath(first));
+}
+
+TEST_F(KelvorAppTest, ExitStoresFontsTipWelcomeOptionsRecentFilesAndPlacement) {
+  const std::string path = StartWithNewBook("Stored");
+  LogFontRec font{};
+  app_->GetDisplayFonts()->GetListFont(font);
+  font.height = -21;
+  ASSERT_TRUE(app_->GetDisplayFonts()->SetListFont(font));
+  app_->GetOptions().enterAsTab = false;
+  {
+    ModalScript script;
+    script.Then(CDlgTipOfDay::kId, Dismiss);
+    wxCommandEvent tip(wxEVT_MENU, WxCommandId(32902));
+    app_->GetMainFrame()->ProcessWindowEvent(tip);
+  }
+  Stop();
+
+  CABConfigFile config;
+  LogFontRec list{}, preview{}, notes{};
+  ASSERT_TRUE(config.GetFonts(list, preview, notes));
+  EXPECT_EQ(list.height, -21);
+  int tipIndex = -1, tipShow = 0;
+  ASSERT_TRUE(config.GetTip(tipIndex, tipShow));
+  EXPECT_EQ(tipIndex, 0);
+  EXPECT_EQ(tipShow, 0);
+  int welcome = -1;
+  ASSERT_TRUE(config.GetWelcome(welcome));
+  EXPECT_EQ(welcome, 1);
+  WinPlacementRec placement{};
+  EXPECT_TRUE(config.GetPlacement(placement));
+  std::string open;
+  ASSERT_TRUE(config.FirstOpenPath(open));
+  EXPECT_EQ(open, path);
+
+  Profile::Reset();
+  EXPECT_EQ(Profile::Get().GetString("Program", "Enter As Tab", ""), "No");
+  EXPECT_EQ(Profile::Get().GetString("Recent File List", "File1", ""), path);
+}
+
+TEST_F(KelvorAppTest, RecentFilesOfGoneBooksAreEmptied) {
+  const std::string kept = MakeBook("Kept");
+  Profile::Get().WriteString("Recent File List", "File2", home_.Path("gone.AB2"));
+  CKelvorApp::CleanRecentFiles();
+  EXPECT_EQ(Profile::Get().GetString("Recent File List", "File1", "?"), kept);
+  EXPECT_EQ(Profile::Get().GetString("Recent File List", "File2", "?"), "");
+}
+
+TEST_F(KelvorAppTest, StartWritesTheProgramPathIntoTheSharedIniFile) {
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+  wxFileConfig ini(wxString(), wxString(), wxString::FromUTF8(ProgramFolders::ConfigDir() + "TOVRANE.INI"), wxString(),
+                   wxCONFIG_USE_LOCAL_FILE);
+  EXPECT_EQ(ini.Read("/TovraneKelvor/AddrBook2Exe", ""), wxStandardPaths::Get().GetExecutablePath());
+}
+
+// ---- Run count and survey --------------------------------------------------------------
+
+TEST_F(KelvorAppTest, SurveyComesOnTheFifteenthRunAndAfterLaterUntilAnswered) {
+  SetStartupWindows(false, false, false);
+  Profile::Get().WriteInt("Program", "NumTimesRun", 13);
+  struct Run {
+    int answer;  // 0: no survey expected
+    const char* later;
+  };
+  const Run runs[] = {{0, ""}, {CDlgSurvey::kLater, "Yes"}, {CDlgSurvey::kNo, "No"}, {0, "No"}};
+  for (const Run& run : runs) {
+    ModalScript script;
+    if (run.answer) script.Then(CDlgSurvey::kId, [answer = run.answer](wxDialog& d) { Press(d, answer); });
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(script.Seen().empty(), run.answer == 0);
+    EXPECT_TRUE(script.Done());
+    Stop();
+    EXPECT_EQ(Profile::Get().GetString("Program", "RunSurveyLater", ""), run.later);
+  }
+  EXPECT_EQ(Profile::Get().GetInt("Program", "NumTimesRun", 0), 17);
+}
+
+// ---- Other programs and second starts ----------------------------------------------------
+
+TEST_F(KelvorAppTest, ASecondStartHandsItsCommandTextAndBookOver) {
+  const std::string bus = "org.tovrane.KelvorAppTest";
+  std::vector<std::string> texts, paths;
+  InstanceBus listener({[&](const std::string& t) { texts.push_back(t); return 1; },
+                        [&](const std::string& p) { paths.push_back(p); return 1; }},
+                       bus);
+  if (!listener.Start()) GTEST_SKIP() << "no session bus";
+
+  EXPECT_TRUE(WhilePumping([&] {
+    return CKelvorApp::ForwardToRunningInstance({"-f", "b.AB2", "-r", "Smi"}, "/home/u/", bus);
+  }));
+  EXPECT_TRUE(WhilePumping([&] { return CKelvorApp::ForwardToRunningInstance({"c.AB2"}, "/home/u/", bus); }));
+  EXPECT_EQ(texts, (std::vector<std::string>{"-f /home/u/b.AB2 -r Smi", "c.AB2"}));
+  EXPECT_EQ(paths, std::vector<std::string>{"/home/u/c.AB2"});
+  EXPECT_FALSE(CKelvorApp::ForwardToRunningInstance({"x"}, "/", "org.tovrane.NobodyHere"));
+}
+
+TEST_F(KelvorAppTest, TheRunningProgramOpensTheBookASecondStartNames) {
+  const std::string path = MakeBook("Shared");
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+  if (!app_->GetMainFrame()->IsListening()) GTEST_SKIP() << "no session bus";
+  ASSERT_EQ(app_->CountOpenDocuments(), 0);
+
+  // A second start of the program finds this one by its lock, hands the
+  // book over and ends.
+  const char* const command[] = {KELVOR_BINARY, "-f", path.c_str(), nullptr};
+  ASSERT_NE(wxExecute(command, wxEXEC_ASYNC), 0);
+  EXPECT_TRUE([&] {
+    for (int i = 0; i < 1000 && app_->CountOpenDocuments() == 0; ++i) Pump(10);
+    return app_->CountOpenDocuments() == 1;
+  }());
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+}
+
+}  // namespace
