@@ -1,26 +1,522 @@
 #include "browser/KelvorView.h"
 
-#include <wx/panel.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
+#include <strings.h>
+
+#include <algorithm>
+
+#include "browser/ABBrowserList.h"
+#include "browser/ABTrackerList.h"
+#include "browser/KelvorViewWindow.h"
+#include "browser/ListCacheImage.h"
+#include "browser/ViewStatusTexts.h"
 #include "core/3WaySplitterFrame.h"
+#include "core/ABAddressDatabase.h"
+#include "core/ABOpenFileCache.h"
+#include "core/ABProgramSettings.h"
+#include "core/ABUtility.h"
+#include "core/CommandIds.h"
+#include "core/Cp1252.h"
+#include "core/FieldTable.h"
+#include "core/document/BookFile.h"
+#include "core/document/KelvorDoc.h"
+#include "entry/SmartEntryLists.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorView, wxView);
 
 wxMDIParentFrame* CKelvorView::mainFrame_ = nullptr;
+CKelvorView::Services CKelvorView::services_;
+int CKelvorView::previewMode_ = CKelvorView::kFirstPreviewMode;
+
+namespace {
+
+constexpr int kMsgNoMemory = 61269;
+// The note field, shown in a column or used as a sort key.
+constexpr int kNoteField = 18;
+// The name fields: a change of the name order re-sorts a list keyed on one.
+constexpr int32_t kNameKeys[] = {31, 30, 112};
+// A book without a stored layout is sorted by its first column alone.
+constexpr int32_t kFirstColumnKey = 36;
+constexpr int kLastNameField = 1;
+constexpr int kOrganizationField = 4;
+constexpr size_t kLongestNote = 24576;
+// The preview-mode commands, in mode order.
+constexpr int kPreviewCommands[] = {32861, 32862, 32863, 32864, 32926, 32927};
+
+struct ContextItem {
+  int command;  // 0: a separator
+  const char* text;
+};
+constexpr ContextItem kContextMenu[] = {
+    {32892, "&Add Address"}, {32893, "&Edit Address"}, {32894, "&Delete Address"}, {0, nullptr},
+    {32991, "Add &Into List"}, {0, nullptr}, {32895, "&Copy"}, {32896, "&Paste"}, {0, nullptr},
+    {32887, "&Mark Selected"}, {32888, "&Unmark Selected"},
+};
+
+wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
+
+}  // namespace
+
+CKelvorView::CKelvorView() = default;
+
+CKelvorView::~CKelvorView() {
+  if (CKelvorDoc* book = Book(); book && book->GetData().GetView() == this) book->GetData().SetView(nullptr);
+}
+
+CKelvorDoc* CKelvorView::Book() const { return dynamic_cast<CKelvorDoc*>(GetDocument()); }
+
+C3WaySplitterFrame* CKelvorView::BookFrame() const { return dynamic_cast<C3WaySplitterFrame*>(GetFrame()); }
+
+// ---- Creation and closing ----------------------------------------------------------------
 
 bool CKelvorView::OnCreate(wxDocument* doc, long) {
-  if (!mainFrame_) return false;
+  CKelvorDoc* book = dynamic_cast<CKelvorDoc*>(doc);
+  if (!mainFrame_ || !book) return false;
   BookPaneMakers panes;
-  panes.list = [](wxWindow* parent) { return new wxPanel(parent); };
-  panes.preview = [](wxWindow* parent) { return new wxPanel(parent); };
-  panes.notes = [](wxWindow* parent) {
-    return new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+  panes.list = [this](wxWindow* parent) {
+    MakePanes(parent);
+    return window_;
+  };
+  panes.preview = [this](wxWindow* parent) {
+    preview_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                              wxTE_MULTILINE | wxTE_READONLY);
+    return preview_;
+  };
+  panes.notes = [this](wxWindow* parent) {
+    notes_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_READONLY);
+    return notes_;
   };
   auto* frame = new C3WaySplitterFrame(doc, this, mainFrame_, doc->GetUserReadableName(), panes);
   SetFrame(frame);
+  book->GetData().SetView(this);
+  BindCommands();
   frame->Show();
+  window_->ComputeLayout();
   return true;
 }
 
+void CKelvorView::MakePanes(wxWindow* parent) {
+  window_ = new CKelvorViewWindow(parent);
+  AddressListSources sources;
+  CKelvorDoc* book = Book();
+  sources.data = &book->GetData();
+  sources.smartLists = &book->GetSmartEntryLists();
+  sources.options = services_.options;
+  sources.fonts = services_.fonts;
+  sources.host = this;
+  panes_.Create(window_, sources);
+  window_->SetPanes(&panes_);
+  CKelvorViewWindow::Hooks hooks;
+  hooks.tab = [this] { FocusNextPane(); };
+  hooks.focus = [this] { FocusView(false); };
+  hooks.contextMenu = [this](const wxPoint& at) { ShowContextMenu(at); };
+  window_->SetHooks(std::move(hooks));
+}
+
+// The book closes first (it may refuse); then the list goes to the list
+// cache, the notes store their text and the layout is stored.
+bool CKelvorView::OnClose(bool deleteWindow) {
+  if (!wxView::OnClose(deleteWindow)) return false;
+  CKelvorDoc* book = Book();
+  if (closed_ || !book || !window_) return true;
+  closed_ = true;
+  if (book->IsAttached()) {
+    panes_.GetBrowserList()->RemovePlaceholderRows();
+    panes_.GetTrackerList()->RemovePlaceholderRows();
+    SaveToCache();
+    ReturnToRememberedRecord();
+    StoreLayout();
+  }
+  if (wxDocManager* manager = GetDocumentManager(); manager && manager->GetDocuments().size() <= 1) {
+    SetStatusText(ViewStatusTexts::kModifiedPane, std::string());
+    SetStatusText(ViewStatusTexts::kCountPane, std::string());
+  }
+  book->GetData().SetView(nullptr);
+  return true;
+}
+
+void CKelvorView::StoreLayout() {
+  CKelvorDoc* book = Book();
+  C3WaySplitterFrame* frame = BookFrame();
+  CABConfigFile* config = CKelvorDoc::Hooks().config;
+  if (!book || !frame || !config) return;
+  CKelvorDocData& data = book->GetData();
+  data.SetPlacement(frame->GetPlacement());
+  int upper = 0;
+  int previewWidth = 0;
+  frame->GetPaneSizes(upper, previewWidth);
+  data.SetSplitterSizes(upper, previewWidth);
+  data.SaveLayout(*config);
+}
+
 void CKelvorView::OnDraw(wxDC*) {}
+
+// ---- Update hints ----------------------------------------------------------------------------
+
+void CKelvorView::Broadcast(int hint) {
+  if (wxDocument* doc = GetDocument()) {
+    CKelvorHint object(hint);
+    doc->UpdateAllViews(nullptr, &object);
+  }
+}
+
+void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
+  if (!window_) return;
+  const int number = CKelvorHint::Of(hint);
+  if (number != kHintListFont) window_->Refresh();
+  switch (number) {
+    case CKelvorHint::kBookLoaded:
+      ReloadFromBook();
+      return;
+    case CSelectAddressHint::kSelectAddress:
+      if (const auto* request = dynamic_cast<const CSelectAddressHint*>(hint)) SelectNamedAddress(*request);
+      return;
+    case kHintNameOrder:
+      panes_.RefreshMetrics(number);
+      ResortAfterNameOrder();
+      return;
+    case kHintRepaint:
+      RepaintActiveList();
+      return;
+    case kHintListFont:
+      panes_.RefreshMetrics(number);
+      return;
+    case kHintRecordsReplaced:
+      ReplaceRecords();
+      return;
+    case kHintViewFocus:
+      FocusView(false);
+      return;
+    case kHintAddIntoList:
+      commands_.Run(32991, CommandState());
+      return;
+    default:
+      break;
+  }
+  window_->ComputeLayout();
+  panes_.RefreshMetrics(number);
+  if (number == kHintRecordChanged || number == kHintPreviewFont) ReloadPreviewAndNotes();
+  if (number == kHintNotesFocus && notes_) notes_->SetFocus();
+}
+
+void CKelvorView::ReloadPreviewAndNotes() {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  std::string address;
+  std::string note;
+  if (db && db->GotoRemembered(0)) {
+    book->GetData().GetRecordText(1, address);
+    book->GetData().GetNoteText(note, kLongestNote);
+  }
+  if (preview_) preview_->ChangeValue(WindowText(address));
+  if (notes_) notes_->ChangeValue(WindowText(note));
+}
+
+void CKelvorView::ResortAfterNameOrder() {
+  CABAddressList* list = panes_.GetActiveList();
+  const SortKeys& keys = list->GetSortKeys();
+  const bool keyedOnName = std::any_of(keys.begin(), keys.end(), [](int32_t key) {
+    return std::find(std::begin(kNameKeys), std::end(kNameKeys), key) != std::end(kNameKeys);
+  });
+  if (keyedOnName) Resort(keys[0], keys[1], keys[2], true);
+}
+
+// Records were changed in the file behind the view: the remembered one is
+// read again.
+void CKelvorView::ReplaceRecords() {
+  RepaintActiveList();
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  if (!db || db->GetRemembered() == 0 || !db->GetCurrent()) return;
+  db->GetCurrent()->id = -1;
+  db->GotoRemembered(0);
+}
+
+void CKelvorView::FocusView(bool moveEditorFocus) {
+  (void)moveEditorFocus;  // the row editor is not open in this view yet
+  if (wxDocManager* manager = wxDocManager::GetDocumentManager()) manager->ActivateView(this);
+  for (int pane : {ViewStatusTexts::kCountPane, ViewStatusTexts::kGroupPane, ViewStatusTexts::kModifiedPane})
+    theUtility.SetStatusText(pane, statusTexts_[static_cast<size_t>(pane)]);
+  if (CABAddressList* list = panes_.GetActiveList(); list && wxWindow::FindFocus() != list) list->SetFocus();
+}
+
+// ---- Reload -----------------------------------------------------------------------------------
+
+void CKelvorView::ReloadFromBook() {
+  CKelvorDoc* book = Book();
+  if (!book || !book->IsAttached()) return;
+  if (LoadFromCache()) {
+    fillSmartLists_ = false;
+    resortAllowed_ = false;
+  } else if (book->GetSmartEntryLists().SeedDefaults() == -1) {
+    theUtility.MessageBoxId(kMsgNoMemory, wxOK | wxICON_EXCLAMATION, -1);
+    return;
+  }
+  const bool selectionBook = services_.isSelectionBook && services_.isSelectionBook(book->GetBookPath());
+  if (book->IsLayoutLoaded())
+    Resort(CABAddressList::kKeepKey, CABAddressList::kKeepKey, CABAddressList::kKeepKey, selectionBook);
+  else
+    Resort(kFirstColumnKey, -1, -1, selectionBook);
+  TakeStoredPlacement();
+  window_->ComputeLayout();
+  UpdateGroupStatusPane();
+  UpdateStatusPanes();
+}
+
+bool CKelvorView::LoadFromCache() {
+  CKelvorDoc* book = Book();
+  if (!services_.cache || cardTracker_) return false;
+  CABOpenFileCache::BookLists lists;
+  if (!services_.cache->LoadList(book->GetBookPath(), lists)) return false;
+  if (ListCacheImage::FillSmartLists(lists, book->GetSmartEntryLists()) == -1) return false;
+  SortKeys keys{kFirstColumnKey, -1, -1};
+  if (pendingKeys_[0][0] != CABAddressList::kKeepKey) std::copy(std::begin(pendingKeys_[0]), std::end(pendingKeys_[0]), keys.begin());
+  pendingKeys_[0][0] = pendingKeys_[0][1] = pendingKeys_[0][2] = CABAddressList::kKeepKey;
+  CABAddressList* list = panes_.GetBrowserList();
+  list->AssignRows(ListCacheImage::Rows(lists), keys);
+  if (list->GetCount() > 0) list->SelectRow(0);
+  return true;
+}
+
+void CKelvorView::SaveToCache() {
+  CKelvorDoc* book = Book();
+  if (!services_.cache || !book) return;
+  services_.cache->SaveList(book->GetBookPath(),
+                            ListCacheImage::Make(panes_.GetBrowserList()->GetRows(), book->GetSmartEntryLists()));
+}
+
+void CKelvorView::TakeStoredPlacement() {
+  CKelvorDoc* book = Book();
+  C3WaySplitterFrame* frame = BookFrame();
+  if (!frame) return;
+  const CKelvorDocData& data = book->GetData();
+  if (book->IsLayoutLoaded()) frame->SetPendingPlacement(data.GetPlacement());
+  if (data.GetSplitterSize(0) > 0)
+    frame->SetPaneSizes(data.GetSplitterSize(0), data.GetSplitterSize(1), static_cast<int>(data.GetPlacement().showCmd));
+}
+
+bool CKelvorView::Resort(int32_t key1, int32_t key2, int32_t key3, bool force) {
+  if (!force && !resortAllowed_) {
+    resortAllowed_ = true;
+    return true;
+  }
+  int32_t (&pending)[3] = pendingKeys_[panes_.IsBrowserActive() ? 0 : 1];
+  int32_t keys[3] = {key1, key2, key3};
+  for (int k = 0; k < 3; ++k) {
+    if (keys[k] == CABAddressList::kKeepKey) keys[k] = pending[k];
+    pending[k] = CABAddressList::kKeepKey;
+  }
+  const bool filled = panes_.Resort(keys[0], keys[1], keys[2], fillSmartLists_, force);
+  UpdateStatusPanes();
+  return filled;
+}
+
+// ---- Selecting a named address --------------------------------------------------------------
+
+void CKelvorView::SelectNamedAddress(const CSelectAddressHint& request) {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  if (!db || request.key.empty() || strcasecmp(request.path.c_str(), book->GetBookPath().c_str()) != 0) return;
+  CABAddressList* list = panes_.GetActiveList();
+  const int field = request.byOrganisation ? kOrganizationField : kLastNameField;
+  for (int row = 0; row < list->GetCount(); ++row) {
+    std::string text;
+    if (!db->GotoRecord(list->GetItemData(row)) || !book->GetData().GetFieldText(field, text, false, false, false))
+      continue;
+    if (strncasecmp(text.c_str(), request.key.c_str(), request.key.size()) != 0) continue;
+    if (mainFrame_ && mainFrame_->IsIconized()) mainFrame_->Iconize(false);
+    list->SelectRow(row);
+    ScrollRowIntoView(row);
+    return;
+  }
+  wxBell();
+}
+
+// ---- Status panes ----------------------------------------------------------------------------
+
+void CKelvorView::SetStatusText(int pane, const std::string& text) {
+  statusTexts_[static_cast<size_t>(pane)] = text;
+  theUtility.SetStatusText(pane, text);
+}
+
+const std::string& CKelvorView::GetStatusText(int pane) const {
+  static const std::string none;
+  return pane >= 1 && pane <= 3 ? statusTexts_[static_cast<size_t>(pane)] : none;
+}
+
+void CKelvorView::UpdateStatusPanes() {
+  CKelvorDoc* book = Book();
+  if (!book || !book->IsAttached()) return;
+  std::string date;
+  if (CABDatabase* db = book->GetDatabase(); db->GotoRemembered(0))
+    book->GetData().GetFieldText(kFieldLastModified, date, false, false, false);
+  SetStatusText(ViewStatusTexts::kModifiedPane, ViewStatusTexts::Modified(date));
+  CABAddressList* list = panes_.GetActiveList();
+  SetStatusText(ViewStatusTexts::kCountPane, ViewStatusTexts::Count(list->GetSelCount(), list->GetCount()));
+}
+
+void CKelvorView::UpdateGroupStatusPane() {
+  CKelvorDoc* book = Book();
+  if (!book || !book->IsAttached()) return;
+  CABDatabase* db = book->GetDatabase();
+  SetStatusText(ViewStatusTexts::kGroupPane,
+                ViewStatusTexts::Groups(book->GetData().GetGroupFilter(), db->GetGroupTable(), db->GetGroupCount()));
+}
+
+// ---- Remembered record -------------------------------------------------------------------------
+
+void CKelvorView::RememberCurrentRecord(bool force) {
+  ReturnToRememberedRecord();
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  int32_t id = 0;
+  if (db && db->GotoRemembered(0)) {
+    id = db->GetCurrent()->id;
+    if (!force && id == rememberedId_) return;
+  }
+  rememberedId_ = id;
+  Broadcast(kHintRecordChanged);
+  UpdateStatusPanes();
+}
+
+bool CKelvorView::ReturnToRememberedRecord() {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  if (rememberedId_ == 0 || !db) return false;
+  db->GotoRecord(rememberedId_);
+  Broadcast(kHintStoreNote);
+  return true;
+}
+
+// The caret row's record may have changed its note while the list was
+// away: columns showing the note are repainted, and when the note is a sort
+// key the row moves to its new place.
+void CKelvorView::RefreshCurrentRow() {
+  if (!ReturnToRememberedRecord()) return;
+  CABAddressList* list = panes_.GetActiveList();
+  CKelvorDoc* book = Book();
+  for (int column = 1; column <= list->GetColumnCount(); ++column)
+    if (book->GetData().GetColumnField(column) == kNoteField) list->InvalidateColumn(column);
+  if (!list->IsSortField(kNoteField) || list->GetCaretIndex() < 0) return;
+  CABDatabase* db = book->GetDatabase();
+  const int32_t id = list->GetItemData(list->GetCaretIndex());
+  panes_.DeleteRow(list->GetCaretIndex());
+  if (!db->GotoRecord(id)) return;
+  const int row = panes_.AddRecordRows(*db->GetCurrent(), nullptr);
+  if (row < 0) return;
+  list->SelectRow(row);
+  ScrollRowIntoView(row);
+  db->SetRemembered(id);
+}
+
+void CKelvorView::ScrollRowIntoView(int row) {
+  CABAddressList* list = panes_.GetActiveList();
+  if (list->GetItemRect(row).GetBottom() >= list->GetClientSize().y) list->SetTopIndex(list->GetTopIndex() + 1);
+}
+
+// ---- What the lists and the book ask ---------------------------------------------------------
+
+void CKelvorView::AddAddress() { commands_.Run(32775, CommandState()); }
+void CKelvorView::DeleteAddress() { commands_.Run(32777, CommandState()); }
+void CKelvorView::EditAddress() { commands_.Run(32776, CommandState()); }
+void CKelvorView::FocusNextPane() { Broadcast(kHintNotesFocus); }
+
+bool CKelvorView::IsBookReadOnly() const {
+  CKelvorDoc* book = Book();
+  return book && BookFile::IsReadOnly(book->GetBookPath());
+}
+
+// No row editor opens in the lists yet, so there is never an edit to keep.
+bool CKelvorView::EndInPlaceEdit() { return true; }
+int CKelvorView::CommitInPlaceEdit() { return EndInPlaceEdit() ? 1 : 0; }
+void CKelvorView::RepaintEditedRow() {}
+
+int CKelvorView::GetScrollOffset() { return panes_.GetActiveList() ? panes_.GetScrollOffset() : 0; }
+bool CKelvorView::ActiveListHasRows() { return panes_.GetActiveList() && panes_.GetActiveList()->GetCount() > 0; }
+void CKelvorView::RepaintActiveList() {
+  if (CABAddressList* list = panes_.GetActiveList()) list->Refresh();
+}
+void CKelvorView::RefreshActiveList() {
+  if (!panes_.GetActiveList()) return;
+  panes_.RefreshMetrics(0);
+  panes_.UpdateHorizontalExtent();
+  RepaintActiveList();
+}
+void CKelvorView::ResortActiveList() {
+  if (!panes_.GetActiveList()) return;
+  const SortKeys& keys = panes_.GetActiveList()->GetSortKeys();
+  Resort(keys[0], keys[1], keys[2], true);
+}
+
+void CKelvorView::GetSortKeys(bool browser, int32_t (&keys)[3]) {
+  const int32_t (&pending)[3] = pendingKeys_[browser ? 0 : 1];
+  CABAddressList* list = browser ? static_cast<CABAddressList*>(panes_.GetBrowserList()) : panes_.GetTrackerList();
+  for (int k = 0; k < 3; ++k)
+    keys[k] = pending[0] != CABAddressList::kKeepKey || !list ? pending[k] : list->GetSortKeys()[static_cast<size_t>(k)];
+}
+
+void CKelvorView::SetSortKeys(bool browser, const int32_t (&keys)[3]) {
+  std::copy(std::begin(keys), std::end(keys), pendingKeys_[browser ? 0 : 1]);
+}
+
+WinPlacementRec CKelvorView::GetFramePlacement() {
+  C3WaySplitterFrame* frame = BookFrame();
+  return frame ? frame->GetPlacement() : WinPlacementRec{};
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+void CKelvorView::BindCommands() {
+  for (const auto& [command, rule] : CViewCommands::Table()) {
+    Bind(wxEVT_MENU, &CKelvorView::OnCommand, this, WxCommandId(command));
+    Bind(wxEVT_UPDATE_UI, &CKelvorView::OnUpdateCommand, this, WxCommandId(command));
+  }
+  for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
+    commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
+}
+
+ViewCommandState CKelvorView::CommandState() const {
+  ViewCommandState state;
+  CKelvorDoc* book = Book();
+  CABAddressList* list = panes_.GetActiveList();
+  state.readOnly = IsBookReadOnly();
+  state.selection = list && list->GetSelCount() > 0;
+  state.rows = list && list->GetCount() > 0;
+  state.browserActive = panes_.IsBrowserActive();
+  state.cardTracker = cardTracker_;
+  if (book) {
+    const GroupFilter& filter = book->GetData().GetGroupFilter();
+    state.allGroupsShown = filter.showAll && filter.showUngrouped;
+    state.severalColumns = book->GetData().GetLastColumn() > 1;
+  }
+  return state;
+}
+
+void CKelvorView::OnCommand(wxCommandEvent& event) {
+  if (!Book() || !commands_.Run(CommandFromWxId(event.GetId()), CommandState())) event.Skip();
+}
+
+void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
+  const int command = CommandFromWxId(event.GetId());
+  event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
+}
+
+void CKelvorView::SetPreviewMode(int mode) {
+  previewMode_ = mode;
+  Broadcast(kHintRecordChanged);
+}
+
+void CKelvorView::ShowContextMenu(const wxPoint& screen) {
+  wxMenu menu;
+  for (const ContextItem& item : kContextMenu) {
+    if (item.command == 0)
+      menu.AppendSeparator();
+    else
+      menu.Append(WxCommandId(item.command), wxString::FromUTF8(item.text));
+  }
+  if (window_) window_->PopupMenu(&menu, window_->ScreenToClient(screen));
+}

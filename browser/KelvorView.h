@@ -2,12 +2,25 @@
 
 #include <wx/docview.h>
 
+#include <array>
+#include <functional>
 #include <string>
 
+#include "browser/ABListPanes.h"
+#include "browser/AddressListHost.h"
+#include "browser/ViewCommands.h"
 #include "core/BookFrameView.h"
+#include "core/DocViewLink.h"
 #include "core/document/KelvorHint.h"
 
+class C3WaySplitterFrame;
+class CABDisplayFonts;
+class CABOpenFileCache;
+class CKelvorDoc;
+class CKelvorViewWindow;
 class wxMDIParentFrame;
+class wxTextCtrl;
+struct ProgramOptions;
 
 // The update hint that asks each book's view to select an address: the view
 // of the book at `path` (compared ignoring case) selects the first row of its
@@ -24,21 +37,156 @@ class CSelectAddressHint : public CKelvorHint {
   bool byOrganisation;
 };
 
-// The main view of an address book: it opens the book's window with its three
-// panes, the address list above, the preview and the notes below.
-class CKelvorView : public wxView, public BookFrameView {
+// The main view of an address book: the upper pane of the book's window with
+// the Address Browser and Card Tracker lists, above the preview and the
+// notes. It lays out the active list, answers the book's update hints, keeps
+// the status panes, routes the book's commands and stores the book's layout
+// when it closes.
+//
+// Commands that other parts of the program carry out are routed through
+// GetCommands(): a command stays disabled until its handler is installed.
+class CKelvorView : public wxView, public BookFrameView, public DocViewLink, public AddressListHost {
  public:
+  // The update hints the view and its panes answer.
+  enum Hint {
+    kHintLayout = 0,
+    kHintNameOrder = 2,
+    kHintRepaint = 7,
+    kHintListFont = 9,
+    kHintRecordsReplaced = 10,
+    kHintRecordChanged = 11,
+    kHintStoreNote = 12,
+    kHintPreviewFont = 13,
+    kHintNotesFocus = 14,
+    kHintViewFocus = 15,
+    kHintAddIntoList = 16,
+  };
+  // The preview modes (standard, phone numbers, secondary, events,
+  // organisation, custom).
+  static constexpr int kFirstPreviewMode = 1;
+  static constexpr int kLastPreviewMode = 6;
+
+  // What the application lends every view; each may be left null.
+  struct Services {
+    CABOpenFileCache* cache = nullptr;
+    const ProgramOptions* options = nullptr;
+    CABDisplayFonts* fonts = nullptr;
+    // True when the book at path is the one named for selection at start.
+    std::function<bool(const std::string& path)> isSelectionBook;
+  };
+
   // The main window that book windows open in.
   static void SetMainFrame(wxMDIParentFrame* frame) { mainFrame_ = frame; }
+  static void SetServices(Services services) { services_ = std::move(services); }
+  // The preview mode shared by every book.
+  static int GetPreviewMode() { return previewMode_; }
 
+  CKelvorView();
+  ~CKelvorView() override;
+
+  // ---- Framework ---------------------------------------------------------------
   bool OnCreate(wxDocument* doc, long flags) override;
+  bool OnClose(bool deleteWindow) override;
   void OnDraw(wxDC* dc) override;
+  void OnUpdate(wxView* sender, wxObject* hint) override;
 
-  bool IsCardTrackerMode() const override { return false; }
-  void RepaintEditedRow() override {}
+  // ---- Book window -------------------------------------------------------------
+  bool IsCardTrackerMode() const override { return cardTracker_; }
+  void RepaintEditedRow() override;
+
+  // ---- Data services --------------------------------------------------------------
+  int GetScrollOffset() override;
+  bool ActiveListHasRows() override;
+  void RepaintActiveList() override;
+  void RefreshActiveList() override;
+  void ResortActiveList() override;
+  void GetSortKeys(bool browser, int32_t (&keys)[3]) override;
+  void SetSortKeys(bool browser, const int32_t (&keys)[3]) override;
+  WinPlacementRec GetFramePlacement() override;
+  int CommitInPlaceEdit() override;
+
+  // ---- The lists ---------------------------------------------------------------------
+  void RememberCurrentRecord(bool force) override;
+  void AddAddress() override;
+  void DeleteAddress() override;
+  void EditAddress() override;
+  void RefreshCurrentRow() override;
+  void FocusNextPane() override;
+  bool IsBrowserMode() const override { return !cardTracker_; }
+  bool IsReadOnly() const override { return IsBookReadOnly(); }
+
+  // ---- Operations ----------------------------------------------------------------------
+  // True when the book's file exists and may not be written; false without
+  // a document.
+  bool IsBookReadOnly() const;
+  // Commits the active list's open row edit; false when the row must stay
+  // open (the list then takes the focus).
+  bool EndInPlaceEdit();
+  void UpdateStatusPanes();
+  void UpdateGroupStatusPane();
+  // Moves the active list down one row when the row reaches below its area.
+  void ScrollRowIntoView(int row);
+  // Sorts the active list (-2 keeps a key). Unforced, the first resort after
+  // a fill from the list cache keeps the cached order.
+  bool Resort(int32_t key1, int32_t key2, int32_t key3, bool force);
+  // Makes the remembered record current again and lets the notes store
+  // their text into it; false when none is remembered.
+  bool ReturnToRememberedRecord();
+  // The child window's placement and pane sizes into the book's layout,
+  // which is stored.
+  void StoreLayout();
+
+  CViewCommands& GetCommands() { return commands_; }
+  CABListPanes& GetListPanes() { return panes_; }
+  CKelvorViewWindow* GetWindow() const { return window_; }
+  wxTextCtrl* GetPreviewPane() const { return preview_; }
+  wxTextCtrl* GetNotesPane() const { return notes_; }
+  int32_t GetRememberedId() const { return rememberedId_; }
+  // The stored text of status pane 1, 2 or 3.
+  const std::string& GetStatusText(int pane) const;
 
  private:
+  CKelvorDoc* Book() const;
+  C3WaySplitterFrame* BookFrame() const;
+  void MakePanes(wxWindow* parent);
+  void Broadcast(int hint);
+  void ReloadFromBook();
+  bool LoadFromCache();
+  void SaveToCache();
+  void TakeStoredPlacement();
+  void SelectNamedAddress(const CSelectAddressHint& request);
+  void ReloadPreviewAndNotes();
+  void ReplaceRecords();
+  void ResortAfterNameOrder();
+  void FocusView(bool moveEditorFocus);
+  void ShowContextMenu(const wxPoint& screen);
+  void SetStatusText(int pane, const std::string& text);
+
+  // Command routing.
+  void BindCommands();
+  ViewCommandState CommandState() const;
+  void OnCommand(wxCommandEvent& event);
+  void OnUpdateCommand(wxUpdateUIEvent& event);
+  void SetPreviewMode(int mode);
+
   static wxMDIParentFrame* mainFrame_;
+  static Services services_;
+  static int previewMode_;
+
+  CABListPanes panes_;
+  bool cardTracker_ = false;
+  int32_t rememberedId_ = 0;
+  CKelvorViewWindow* window_ = nullptr;
+  wxTextCtrl* preview_ = nullptr;
+  wxTextCtrl* notes_ = nullptr;
+  std::array<std::string, 4> statusTexts_;  // panes 1-3
+  // Sort keys given before the list is filled (a stored layout), by list
+  // (0 Address Browser, 1 Card Tracker); -2 none.
+  int32_t pendingKeys_[2][3] = {{-2, -2, -2}, {-2, -2, -2}};
+  bool fillSmartLists_ = true;
+  bool resortAllowed_ = true;
+  bool closed_ = false;
+  CViewCommands commands_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);
 };

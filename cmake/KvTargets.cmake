@@ -48,5 +48,10 @@ function(kv_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
     set(labels unit)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${labels})
+  if(ARG_GUI)
+    # Windowed tests share one virtual display; run them one at a time so
+    # that no test's window takes the keyboard focus from another's.
+    set(lock RESOURCE_LOCK display)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${labels} ${lock})
 endfunction()

@@ -222,6 +222,11 @@ bool CKelvorApp::CreateMainFrame() {
   frame_ = CMainFrame::Create(manager_.get(), config_.get(), "Address Book");
   if (!frame_) return false;
   CKelvorView::SetMainFrame(frame_);
+  CKelvorView::Services services;
+  services.cache = cache_.get();
+  services.options = &options_;
+  services.fonts = fonts_.get();
+  CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
   InstallCommands();
   frame_->Show();
@@ -301,6 +306,7 @@ void CKelvorApp::FreeStores() {
     frame_->SetConfigFile(nullptr);
   }
   CKelvorDoc::SetAppHooks({});
+  CKelvorView::SetServices({});
   cache_.reset();
   fonts_.reset();
   config_.reset();

@@ -1,0 +1,135 @@
+// Opens a book of 2,002 addresses through the document manager to its view
+// with the Address Browser list painted once, with the list cache (the list
+// comes from the copy stored when the book last closed) and without it (every
+// record is read and sorted). The goal is under 100 ms for each on one core.
+
+#include <benchmark/benchmark.h>
+#include <wx/dcmemory.h>
+#include <wx/docmdi.h>
+#include <wx/wx.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "browser/ABBrowserList.h"
+#include "browser/KelvorView.h"
+#include "core/ABAddressDatabase.h"
+#include "core/ABConfigFile.h"
+#include "core/ABOpenFileCache.h"
+#include "core/ABProgramSettings.h"
+#include "core/document/KelvorDoc.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+constexpr int kRecords = 2002;
+constexpr int kFirstName = 0;
+constexpr int kLastName = 1;
+
+class BenchApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+bool HaveDisplay() {
+  static const bool started = [] {
+    static int argc = 1;
+    static char name[] = "OpenBookBench";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new BenchApp);
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+  }();
+  return started;
+}
+
+TempHome& Home() {
+  static TempHome home;
+  return home;
+}
+
+// The book, made once per run.
+const std::string& BookPath() {
+  static const std::string path = [] {
+    const std::string made = Home().Path("Open.AB2");
+    CABAddressDatabase db;
+    db.StartSession(true);
+    if (!db.CreateFile(made) || !db.WriteCardLists()) std::abort();
+    for (int n = 0; n < kRecords; ++n) {
+      char text[16];
+      db.BlankRecord();
+      std::snprintf(text, sizeof text, "Last%04d", n * 7919 % kRecords);
+      db.SetField(kLastName, text);
+      db.SetField(kFirstName, "First");
+      if (!db.AddRecord()) std::abort();
+    }
+    db.CloseFile();
+    return made;
+  }();
+  return path;
+}
+
+// The program's document manager, main window and services.
+struct Program {
+  ProgramOptions options;
+  CABConfigFile config;
+  CABOpenFileCache cache{config};
+  wxDocManager manager;
+  wxDocMDIParentFrame* frame;
+
+  explicit Program(bool withCache) {
+    CKelvorDoc::AppHooks hooks;
+    hooks.options = &options;
+    hooks.config = &config;
+    CKelvorDoc::SetAppHooks(std::move(hooks));
+    CKelvorView::Services services;
+    services.cache = withCache ? &cache : nullptr;
+    services.options = &options;
+    CKelvorView::SetServices(services);
+    new wxDocTemplate(&manager, "Address Book", "*.AB2", "", "AB2", "Kelvor.Document", "Kelvor Document",
+                      CLASSINFO(CKelvorDoc), CLASSINFO(CKelvorView));
+    frame = new wxDocMDIParentFrame(&manager, nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(800, 600));
+    CKelvorView::SetMainFrame(frame);
+  }
+  ~Program() {
+    manager.CloseDocuments(true);
+    CKelvorView::SetMainFrame(nullptr);
+    CKelvorView::SetServices({});
+    CKelvorDoc::SetAppHooks({});
+    delete frame;
+  }
+
+  CKelvorView* Open() {
+    wxDocument* doc = manager.CreateDocument(wxString::FromUTF8(BookPath()), wxDOC_SILENT);
+    auto* view = doc ? dynamic_cast<CKelvorView*>(doc->GetFirstView()) : nullptr;
+    if (!view || view->GetListPanes().GetActiveList()->GetCount() != kRecords) std::abort();
+    return view;
+  }
+};
+
+void OpenToPaintedList(benchmark::State& state, bool withCache) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  BookPath();
+  Program program(withCache);
+  program.manager.CloseDocument(program.Open()->GetDocument(), true);  // stores the cached copy
+  wxBitmap bitmap(800, 400);
+  for (auto _ : state) {
+    CKelvorView* view = program.Open();
+    CABAddressList* list = view->GetListPanes().GetActiveList();
+    wxMemoryDC dc(bitmap);
+    list->PaintRows(dc, wxRect(wxPoint(0, 0), list->GetClientSize()));
+    state.PauseTiming();
+    program.manager.CloseDocument(view->GetDocument(), true);
+    state.ResumeTiming();
+  }
+}
+
+void BM_OpenToPaintedListWithCache(benchmark::State& state) { OpenToPaintedList(state, true); }
+void BM_OpenToPaintedListWithoutCache(benchmark::State& state) { OpenToPaintedList(state, false); }
+BENCHMARK(BM_OpenToPaintedListWithCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenToPaintedListWithoutCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+#include <wx/docmdi.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "browser/ABBrowserList.h"
+#include "browser/KelvorView.h"
+#include "browser/KelvorViewWindow.h"
+#include "core/ABAddressDatabase.h"
+#include "core/ABConfigFile.h"
+#include "core/ABOpenFileCache.h"
+#include "core/ABProgramSettings.h"
+#include "core/CommandIds.h"
+#include "core/document/BookFile.h"
+#include "core/document/KelvorDoc.h"
+#include "tests/browser/FullBook.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+constexpr int kLastName = 1;
+constexpr int kAddCommand = 32775;
+constexpr int kPhonePreview = 32862;
+
+// The full book opened through the document manager, as the program opens
+// it, in a main window of its own.
+class KelvorViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(FullBook::Get().path, book_);
+    config_ = std::make_unique<CABConfigFile>();
+    cache_ = std::make_unique<CABOpenFileCache>(*config_);
+    CKelvorDoc::AppHooks hooks;
+    hooks.options = &options_;
+    hooks.config = config_.get();
+    CKelvorDoc::SetAppHooks(std::move(hooks));
+    CKelvorView::Services services;
+    services.cache = cache_.get();
+    services.options = &options_;
+    CKelvorView::SetServices(services);
+    new wxDocTemplate(&manager_, "Address Book", "*.AB2", "", "AB2", "Kelvor.Document", "Kelvor Document",
+                      CLASSINFO(CKelvorDoc), CLASSINFO(CKelvorView));
+    frame_ = new wxDocMDIParentFrame(&manager_, nullptr, wxID_ANY, "Kelvor", wxDefaultPosition, wxSize(800, 600));
+    CKelvorView::SetMainFrame(frame_);
+    frame_->Show();
+  }
+  void TearDown() override {
+    manager_.CloseDocuments(true);
+    CKelvorView::SetMainFrame(nullptr);
+    CKelvorView::SetServices({});
+    CKelvorDoc::SetAppHooks({});
+    delete frame_;  // before the manager it refers to
+  }
+
+  CKelvorView* Open() {
+    wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(book_), wxDOC_SILENT);
+    EXPECT_NE(doc, nullptr);
+    doc_ = dynamic_cast<CKelvorDoc*>(doc);
+    view_ = doc_ ? dynamic_cast<CKelvorView*>(doc_->GetFirstView()) : nullptr;
+    EXPECT_NE(view_, nullptr);
+    wxYield();
+    return view_;
+  }
+  void Close() {
+    ASSERT_TRUE(manager_.CloseDocument(doc_, true));
+    doc_ = nullptr;
+    view_ = nullptr;
+  }
+
+  CABAddressList* List() const { return view_->GetListPanes().GetActiveList(); }
+  CABDatabase* Db() const { return doc_->GetDatabase(); }
+  int NumberAt(int row) const { return FullBook::Get().numberOfId.at(List()->GetItemData(row)); }
+  std::string Preview() const { return view_->GetPreviewPane()->GetValue().utf8_string(); }
+  void Hint(int number) {
+    CKelvorHint hint(number);
+    doc_->UpdateAllViews(nullptr, &hint);
+  }
+  bool Enabled(int command) {
+    wxUpdateUIEvent event(WxCommandId(command));
+    view_->ProcessEvent(event);
+    return event.GetEnabled();
+  }
+  void ExpectListedInOrder() {
+    ASSERT_EQ(List()->GetCount(), FullBook::kRecords);
+    for (int row = 0; row < FullBook::kRecords; ++row) ASSERT_EQ(NumberAt(row), row) << row;
+  }
+
+  TempHome home_;
+  std::string book_ = home_.Path("Book.AB2");
+  ProgramOptions options_;
+  std::unique_ptr<CABConfigFile> config_;
+  std::unique_ptr<CABOpenFileCache> cache_;
+  wxDocManager manager_;
+  wxDocMDIParentFrame* frame_ = nullptr;
+  CKelvorDoc* doc_ = nullptr;
+  CKelvorView* view_ = nullptr;
+};
+
+TEST_F(KelvorViewTest, OpenedBookIsListedByItsFirstColumnWithTheFirstRowCurrent) {
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(doc_->IsLayoutLoaded());
+  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{36, -1, -1}));
+  ExpectListedInOrder();
+  EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
+  EXPECT_NE(Preview().find(FullBook::LastName(0)), std::string::npos) << Preview();
+  EXPECT_EQ(view_->GetStatusText(2), "1 of 2002 Addresses");
+  EXPECT_EQ(view_->GetStatusText(3), "All addresses displayed");
+  EXPECT_EQ(view_->GetStatusText(1).rfind("Modified: ", 0), 0u);
+}
+
+TEST_F(KelvorViewTest, CurrentRecordFollowsTheSelectionNotThePainting) {
+  ASSERT_TRUE(Open());
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = WXK_DOWN;
+  for (int i = 0; i < 3; ++i) List()->GetEventHandler()->ProcessEvent(down);
+  const int32_t third = List()->GetItemData(3);
+  EXPECT_EQ(view_->GetRememberedId(), third);
+  EXPECT_EQ(Db()->GetRemembered(), third);
+  EXPECT_NE(Preview().find(FullBook::LastName(3)), std::string::npos) << Preview();
+
+  // Painting every row loads each row's record, and changes nothing.
+  List()->Refresh();
+  List()->Update();
+  wxYield();
+  EXPECT_EQ(view_->GetRememberedId(), third);
+  EXPECT_EQ(Db()->GetRemembered(), third);
+  EXPECT_EQ(List()->GetCaretIndex(), 3);
+}
+
+TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
+  ASSERT_TRUE(Open());
+  // Hint 11: preview and notes show the database's remembered record.
+  Db()->SetRemembered(List()->GetItemData(7));
+  Hint(CKelvorView::kHintRecordChanged);
+  EXPECT_NE(Preview().find(FullBook::LastName(7)), std::string::npos) << Preview();
+  EXPECT_TRUE(view_->GetNotesPane()->GetValue().empty());
+
+  // Hint 3: the named address is selected.
+  CSelectAddressHint select(doc_->GetBookPath(), "n0123", false);
+  doc_->UpdateAllViews(nullptr, &select);
+  EXPECT_EQ(List()->GetCaretIndex(), 123);
+  EXPECT_EQ(List()->GetSelItems(), std::vector<int>{123});
+  EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(123));
+
+  // Hint 2 re-sorts a list keyed on a name field; other keys stand.
+  view_->Resort(kLastName, -1, -1, true);
+  List()->DeleteRow(0);
+  Hint(CKelvorView::kHintNameOrder);
+  EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 1);
+  view_->Resort(31, -1, -1, true);
+  List()->DeleteRow(0);
+  Hint(CKelvorView::kHintNameOrder);
+  EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
+
+  // A hint for every other pane leaves the list as it is.
+  for (int hint : {0, 7, 9, 10, 12, 13})
+    Hint(hint);
+  EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
+}
+
+TEST_F(KelvorViewTest, LayoutIsStoredAtCloseAndTakenAtOpen) {
+  ASSERT_TRUE(Open());
+  view_->Resort(kLastName, -1, -1, true);
+  ExpectListedInOrder();
+  Close();
+
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(doc_->IsLayoutLoaded());
+  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kLastName, -1, -1}));
+  ExpectListedInOrder();
+  EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
+}
+
+TEST_F(KelvorViewTest, ReopenedBookIsFilledFromTheListCache) {
+  ASSERT_TRUE(Open());
+  Close();
+  CABOpenFileCache::BookLists lists;
+  ASSERT_TRUE(cache_->LoadList(BookFile::FullPath(book_), lists));
+  ASSERT_EQ(lists.rows.size(), static_cast<size_t>(FullBook::kRecords));
+
+  // A changed copy in the cache shows that the list came from there.
+  lists.rows[0].text = "ZZZ";
+  cache_->SaveList(BookFile::FullPath(book_), lists);
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(NumberAt(0), 1);
+  EXPECT_EQ(NumberAt(FullBook::kRecords - 1), 0);
+  EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
+  // A forced resort reads the book again.
+  view_->ResortActiveList();
+  ExpectListedInOrder();
+}
+
+TEST_F(KelvorViewTest, GroupFilterHidesRows) {
+  ASSERT_TRUE(Open());
+  GroupFilter& filter = doc_->GetData().GetGroupFilter();
+  filter.showAll = 0;
+  filter.showUngrouped = 0;
+  std::fill(std::begin(filter.groups), std::end(filter.groups), 0);
+  filter.groups[FullBook::kGroup] = 1;
+  view_->ResortActiveList();
+  view_->UpdateGroupStatusPane();
+  ASSERT_EQ(List()->GetCount(), (FullBook::kRecords + 2) / 3);
+  for (int row = 0; row < List()->GetCount(); ++row) ASSERT_TRUE(FullBook::InGroup(NumberAt(row))) << row;
+  EXPECT_NE(view_->GetStatusText(3), "All addresses displayed");
+  EXPECT_EQ(view_->GetStatusText(2), "1 of 668 Addresses");
+}
+
+TEST_F(KelvorViewTest, CommandsOfLaterWorkStayDisabledAndPreviewModesWork) {
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(Enabled(kAddCommand));
+  int adds = 0;
+  view_->GetCommands().SetHandler(kAddCommand, [&] { ++adds; });
+  EXPECT_TRUE(Enabled(kAddCommand));
+  wxCommandEvent add(wxEVT_MENU, WxCommandId(kAddCommand));
+  view_->ProcessEvent(add);
+  EXPECT_EQ(adds, 1);
+
+  EXPECT_TRUE(Enabled(kPhonePreview));
+  wxCommandEvent preview(wxEVT_MENU, WxCommandId(kPhonePreview));
+  view_->ProcessEvent(preview);
+  EXPECT_EQ(CKelvorView::GetPreviewMode(), 2);
+}
+
+TEST_F(KelvorViewTest, WheelScrollsTheListThreeRowsANotch) {
+  ASSERT_TRUE(Open());
+  view_->GetWindow()->ScrollByWheel(-120);
+  EXPECT_EQ(List()->GetTopIndex(), 3);
+  view_->GetWindow()->ScrollByWheel(-240);
+  EXPECT_EQ(List()->GetTopIndex(), 6);
+  view_->GetWindow()->ScrollByWheel(120);
+  EXPECT_EQ(List()->GetTopIndex(), 3);
+}
+
+}  // namespace
