@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-// A book of 2,002 addresses, made once per test program (every add is
-// durable, so making it takes seconds). Address n has the last name
+// A book of 2,002 addresses, made once per build tree (every add is durable,
+// so making it takes seconds) and copied once per test program. Address n has the last name
 // "N%04d" of a number that runs through 0-2001 out of the order of adding,
 // the first name "F", and is in group 5 when that number is a multiple of 3.
 struct FullBook {

@@ -9,6 +9,7 @@
 #include "core/ABAddressDatabase.h"
 #include "kordex/Kordex32.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/FixtureBookCache.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -38,12 +39,15 @@ void AddThroughEngine(const std::string& path, int count, bool create) {
   ASSERT_EQ(call(kOpCloseFile, path.c_str()), kDone);
 }
 
-// Every test gets its own copy of one book of 2,001 records, made once.
+// Every test gets its own copy of one book of 2,001 records, made once per
+// build tree.
 class ABDatabaseLimitsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     home_ = new TempHome;
-    AddThroughEngine(BookOf2001(), kMaxBookRecords - 1, true);
+    const std::string cached = FixtureBookCache::Get(
+        "Limits2001-v1.AB2", [](const std::string& path) { AddThroughEngine(path, kMaxBookRecords - 1, true); });
+    std::filesystem::copy_file(cached, BookOf2001());
   }
   static void TearDownTestSuite() {
     delete home_;
