@@ -16,7 +16,6 @@
 #include "core/3WaySplitterFrame.h"
 #include "core/ABAddressDatabase.h"
 #include "core/ABOpenFileCache.h"
-#include "core/ABProgramSettings.h"
 #include "core/ABUtility.h"
 #include "core/CommandIds.h"
 #include "core/Cp1252.h"
@@ -112,7 +111,7 @@ void CKelvorView::MakePanes(wxWindow* parent) {
   window_->SetPanes(&panes_);
   CKelvorViewWindow::Hooks hooks;
   hooks.tab = [this] { FocusNextPane(); };
-  hooks.focus = [this] { FocusView(false); };
+  hooks.focus = [this] { FocusView(); };
   hooks.contextMenu = [this](const wxPoint& at) { ShowContextMenu(at); };
   window_->SetHooks(std::move(hooks));
 }
@@ -189,7 +188,7 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
       ReplaceRecords();
       return;
     case kHintViewFocus:
-      FocusView(false);
+      FocusView();
       return;
     case kHintAddIntoList:
       commands_.Run(32991, CommandState());
@@ -236,8 +235,9 @@ void CKelvorView::ReplaceRecords() {
   db->GotoRemembered(0);
 }
 
-void CKelvorView::FocusView(bool moveEditorFocus) {
-  (void)moveEditorFocus;  // the row editor is not open in this view yet
+// The view becomes the frame's active view, shows its book's status texts
+// and gives its list the focus.
+void CKelvorView::FocusView() {
   if (wxDocManager* manager = wxDocManager::GetDocumentManager()) manager->ActivateView(this);
   for (int pane : {ViewStatusTexts::kCountPane, ViewStatusTexts::kGroupPane, ViewStatusTexts::kModifiedPane})
     theUtility.SetStatusText(pane, statusTexts_[static_cast<size_t>(pane)]);

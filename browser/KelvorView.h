@@ -158,7 +158,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void ReloadPreviewAndNotes();
   void ReplaceRecords();
   void ResortAfterNameOrder();
-  void FocusView(bool moveEditorFocus);
+  void FocusView();
   void ShowContextMenu(const wxPoint& screen);
   void SetStatusText(int pane, const std::string& text);
 
