@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/ABUtility.h"
 #include "core/DocViewLink.h"
 #include "core/FieldTable.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace {
 

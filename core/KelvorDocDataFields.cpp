@@ -10,7 +10,7 @@
 #include "core/ABUtility.h"
 #include "core/FieldTable.h"
 #include "core/KelvorDocData.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace {
 

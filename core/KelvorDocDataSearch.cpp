@@ -7,7 +7,7 @@
 #include "core/ABDatabase.h"
 #include "core/FieldTable.h"
 #include "core/KelvorDocData.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace {
 

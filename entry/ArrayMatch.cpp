@@ -3,7 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "core/Cp1252.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "entry/SmartEntryList.h"
 #include "entry/SmartEntryPairList.h"
 

@@ -1,6 +1,6 @@
 #include "entry/SmartEntryList.h"
 
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 SortedPlace FindSortedPlace(int count, const std::function<const std::string&(int)>& keyAt, const std::string& text) {
   int low = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ABUtility.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "kordex/Kordex32.h"
 #include "kordex/KordexResults.h"
 #include "kordex/KordexStatement.h"
+#include "platform/TextCompare.h"
 
 using namespace kordex;
 
@@ -55,18 +56,10 @@ constexpr const char* kWalkTail[2][4] = {
      "WHERE (r.name_key, r.id) < (?1, ?2) ORDER BY r.name_key DESC, r.id DESC LIMIT 1"},
 };
 
-// Windows-1252 letters folded to lower case, so that the name index ignores
-// letter case.
-unsigned char FoldCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<unsigned char>(c + 16);
-  if (c == 0x9F) return 0xFF;
-  return c;
-}
-
+// The name index ignores letter case: letters are folded as the address lists
+// fold them.
 void AppendFolded(std::string& key, const char* field, size_t width) {
-  for (size_t i = 0; i < width && field[i]; ++i) key += static_cast<char>(FoldCase(static_cast<unsigned char>(field[i])));
+  for (size_t i = 0; i < width && field[i]; ++i) key += static_cast<char>(FoldCase1252(static_cast<unsigned char>(field[i])));
 }
 
 // SQLite takes a path that starts with "file:" as a URI when so configured;

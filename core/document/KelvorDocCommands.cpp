@@ -7,7 +7,7 @@
 #include "core/ABAddressDatabase.h"
 #include "core/ABUtility.h"
 #include "core/FieldTable.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "core/document/KelvorDoc.h"
 #include "kordex/Kordex32.h"
 

@@ -8,7 +8,7 @@
 #include "core/ABAddressDatabase.h"
 #include "core/ABUtility.h"
 #include "core/Cp1252.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 

@@ -1,25 +1,14 @@
 #include "tests/app/AppFixture.h"
 
 #include <wx/button.h>
-#include <wx/evtloop.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include <chrono>
 
 #include "core/ABConfigFile.h"
 #include "core/SplashWnd.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/Profile.h"
-
-void Pump(int milliseconds) {
-  wxEventLoopGuarantor loop;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-  do {
-    wxYield();
-    wxMilliSleep(5);
-  } while (std::chrono::steady_clock::now() < until);
-}
 
 void ModalScript::Note(int id) {
   if (seen_.empty() || seen_.back() != id) seen_.push_back(id);

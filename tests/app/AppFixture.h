@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "core/app/KelvorApp.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
-
-// Lets the windowing system and the queued events run for a while.
-void Pump(int milliseconds = 50);
 
 // Answers the program's own modal dialogs as they come up, in order: each
 // step waits for the dialog with its id and acts on it. Notes every dialog

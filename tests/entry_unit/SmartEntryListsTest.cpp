@@ -8,7 +8,7 @@
 
 #include "core/ABDatabase.h"
 #include "core/AddrRec.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "tests/support/TempHome.h"
 
 namespace {

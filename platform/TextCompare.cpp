@@ -1,4 +1,4 @@
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 unsigned char FoldCase1252(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));

@@ -1,4 +1,4 @@
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <gtest/gtest.h>
 
