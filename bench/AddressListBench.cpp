@@ -16,10 +16,10 @@
 #include "browser/ABTrackerList.h"
 #include "browser/AddressRowModel.h"
 #include "browser/AddressRowSource.h"
-#include "core/ABAddressDatabase.h"
-#include "core/ABProgramSettings.h"
-#include "core/KelvorDocData.h"
-#include "entry/SmartEntryLists.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABProgramSettings.h"
+#include "core/store/KelvorDocData.h"
+#include "entry/lists/SmartEntryLists.h"
 #include "tests/support/TempHome.h"
 
 namespace {

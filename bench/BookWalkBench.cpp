@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/FieldTable.h"
+#include "core/record/FieldTable.h"
 #include "kordex/Kordex32.h"
 #include "tests/support/TempHome.h"
 

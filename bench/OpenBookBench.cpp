@@ -14,10 +14,10 @@
 
 #include "browser/ABBrowserList.h"
 #include "browser/KelvorView.h"
-#include "core/ABAddressDatabase.h"
-#include "core/ABConfigFile.h"
-#include "core/ABOpenFileCache.h"
-#include "core/ABProgramSettings.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABConfigFile.h"
+#include "core/store/ABOpenFileCache.h"
+#include "core/store/ABProgramSettings.h"
 #include "core/document/KelvorDoc.h"
 #include "tests/support/TempHome.h"
 

@@ -1,7 +1,7 @@
 #include "browser/ABBrowserList.h"
 
-#include "core/ABDatabase.h"
-#include "core/KelvorDocData.h"
+#include "core/store/ABDatabase.h"
+#include "core/store/KelvorDocData.h"
 
 int CABBrowserList::GetColumnCount() const { return Data() ? Data()->GetBrowserColumns().lastIndex : 0; }
 

@@ -2,7 +2,7 @@
 
 #include "browser/ABBrowserList.h"
 #include "browser/ABTrackerList.h"
-#include "core/KelvorDocData.h"
+#include "core/store/KelvorDocData.h"
 
 void CABListPanes::Create(wxWindow* parent, const AddressListSources& sources) {
   data_ = sources.data;

@@ -3,8 +3,8 @@
 #include <wx/dc.h>
 #include <wx/renderer.h>
 
-#include "core/ABDatabase.h"
-#include "core/KelvorDocData.h"
+#include "core/store/ABDatabase.h"
+#include "core/store/KelvorDocData.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <new>
 
 #include "browser/AddressListHost.h"
-#include "core/ABDatabase.h"
-#include "core/ABDisplayFonts.h"
-#include "core/ABProgramSettings.h"
-#include "core/ABUtility.h"
-#include "core/KelvorDocData.h"
+#include "core/store/ABDatabase.h"
+#include "core/ui/ABDisplayFonts.h"
+#include "core/store/ABProgramSettings.h"
+#include "core/services/ABUtility.h"
+#include "core/store/KelvorDocData.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "browser/AddressRowModel.h"
 #include "browser/AddressRowSource.h"
 #include "browser/TypeAhead.h"
-#include "core/AddrRec.h"
+#include "core/record/AddrRec.h"
 
 class AddressListHost;
 class CABDatabase;

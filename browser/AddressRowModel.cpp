@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/TextCompare.h"
+#include "core/record/TextCompare.h"
 
 bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
   return CompareNoCase1252(a.c_str(), b.c_str()) < 0;

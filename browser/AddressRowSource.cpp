@@ -1,8 +1,8 @@
 #include "browser/AddressRowSource.h"
 
-#include "core/ABDatabase.h"
-#include "core/KelvorDocData.h"
-#include "entry/SmartEntryLists.h"
+#include "core/store/ABDatabase.h"
+#include "core/store/KelvorDocData.h"
+#include "entry/lists/SmartEntryLists.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "browser/AddressRowModel.h"
-#include "core/AddrRec.h"
+#include "core/record/AddrRec.h"
 
 class CKelvorDocData;
 class CSmartEntryLists;

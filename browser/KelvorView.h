@@ -9,8 +9,8 @@
 #include "browser/ABListPanes.h"
 #include "browser/AddressListHost.h"
 #include "browser/ViewCommands.h"
-#include "core/BookFrameView.h"
-#include "core/DocViewLink.h"
+#include "core/ui/BookFrameView.h"
+#include "core/store/DocViewLink.h"
 #include "core/document/KelvorHint.h"
 
 class C3WaySplitterFrame;

@@ -8,7 +8,7 @@
 #include "browser/ABBrowserList.h"
 #include "browser/ABListPanes.h"
 #include "browser/ABTrackerList.h"
-#include "core/ABUtility.h"
+#include "core/services/ABUtility.h"
 
 namespace {
 // The sunken frame round the list takes two pixels on every side.

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "entry/SmartEntryLists.h"
+#include "entry/lists/SmartEntryLists.h"
 
 namespace ListCacheImage {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "browser/AddressRowModel.h"
-#include "core/ABOpenFileCache.h"
+#include "core/store/ABOpenFileCache.h"
 
 class CSmartEntryLists;
 

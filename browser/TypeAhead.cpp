@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/TextCompare.h"
+#include "core/record/TextCompare.h"
 
 namespace {
 

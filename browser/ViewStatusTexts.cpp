@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/AddrRec.h"
-#include "core/KelvorDocData.h"
+#include "core/record/AddrRec.h"
+#include "core/store/KelvorDocData.h"
 #include "resources/StringTable.h"
 
 namespace {

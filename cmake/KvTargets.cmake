@@ -1,7 +1,7 @@
 # Shared helpers for the project's targets.
 
-# One precompiled wx header shared by every library that uses wx, so the
-# heavy wx headers are parsed once per build.
+# One precompiled wx header shared by every library that uses wx windows, so
+# the heavy wx headers are parsed once per build.
 add_library(kv_wxpch STATIC "${CMAKE_CURRENT_LIST_DIR}/wxpch.cpp")
 target_link_libraries(kv_wxpch PUBLIC ${wxWidgets_LIBRARIES})
 target_include_directories(kv_wxpch SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
@@ -9,10 +9,27 @@ target_compile_definitions(kv_wxpch PUBLIC ${wxWidgets_DEFINITIONS})
 target_compile_options(kv_wxpch PUBLIC ${wxWidgets_CXX_FLAGS})
 target_precompile_headers(kv_wxpch PRIVATE <wx/wxprec.h>)
 
-# kv_library(name [WX] [DEPS lib...]): a static library of every .cpp in the
-# calling folder. WX links wxWidgets and reuses the shared precompiled header.
+# wx base without its window part: a library below the windows is compiled
+# with wxUSE_GUI=0 (privately, as wx builds its own base library), which
+# turns every window class off, so a window header included there fails the
+# build; and it links the base library only.
+add_library(kv_wxbase STATIC "${CMAKE_CURRENT_LIST_DIR}/wxpch.cpp")
+target_link_libraries(kv_wxbase PUBLIC ${KV_WXBASE_LIBRARIES})
+target_include_directories(kv_wxbase SYSTEM PUBLIC ${KV_WXBASE_INCLUDE_DIRS})
+target_compile_definitions(kv_wxbase PUBLIC ${KV_WXBASE_DEFINITIONS})
+target_compile_definitions(kv_wxbase PRIVATE wxUSE_GUI=0)
+target_compile_options(kv_wxbase PUBLIC ${KV_WXBASE_CXX_FLAGS})
+target_precompile_headers(kv_wxbase PRIVATE <wx/wxprec.h>)
+
+# Libraries that must stay below the windows, checked by kv_check_gui_free.
+set_property(GLOBAL PROPERTY KV_GUI_FREE_LIBRARIES "")
+
+# kv_library(name [WX | BASE] [DEPS lib...]): a static library of every .cpp
+# in the calling folder. WX links the whole of wxWidgets and reuses the shared
+# precompiled header; BASE links wx base only, with wxUSE_GUI=0. A library
+# without WX is GUI-free and is checked to link without the window libraries.
 function(kv_library name)
-  cmake_parse_arguments(ARG "WX" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WX;BASE" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     # A folder whose code has not landed yet still offers its headers.
@@ -27,7 +44,27 @@ function(kv_library name)
   if(ARG_WX)
     target_link_libraries(${name} PUBLIC kv_wxpch)
     target_precompile_headers(${name} REUSE_FROM kv_wxpch)
+  else()
+    if(ARG_BASE)
+      target_link_libraries(${name} PUBLIC kv_wxbase)
+      target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
+      target_precompile_headers(${name} REUSE_FROM kv_wxbase)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY KV_GUI_FREE_LIBRARIES ${name})
   endif()
+endfunction()
+
+# Links every object of each GUI-free library into a program of its own with
+# wx base as the only wx library: a window symbol anywhere in them fails the
+# build. Called once after all libraries are defined.
+function(kv_check_gui_free)
+  get_property(libraries GLOBAL PROPERTY KV_GUI_FREE_LIBRARIES)
+  foreach(library ${libraries})
+    set(checker gui_free_${library})
+    add_executable(${checker} "${CMAKE_SOURCE_DIR}/cmake/GuiFreeMain.cpp")
+    target_link_libraries(${checker} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+    set_target_properties(${checker} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/gui-free")
+  endforeach()
 endfunction()
 
 # kv_test(name [GUI] DEPS lib...): one GoogleTest binary of every .cpp in the
@@ -40,18 +77,16 @@ function(kv_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} kv_testsupport)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   if(ARG_GUI)
-    target_link_libraries(${name} PRIVATE kv_guitestmain)
+    target_link_libraries(${name} PRIVATE kv_testsupport kv_guitestmain)
     set(labels gui)
-  else()
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    set(labels unit)
-  endif()
-  if(ARG_GUI)
     # Windowed tests share one virtual display; run them one at a time so
     # that no test's window takes the keyboard focus from another's.
     set(lock RESOURCE_LOCK display)
+  else()
+    target_link_libraries(${name} PRIVATE kv_testsupport GTest::gtest_main)
+    set(labels unit)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${labels} ${lock})
 endfunction()

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/AddrRec.h"
+#include "core/record/AddrRec.h"
 
 namespace kordex {
 

@@ -11,7 +11,7 @@
 #include "kordex/Kordex32.h"
 #include "kordex/KordexResults.h"
 #include "kordex/KordexStatement.h"
-#include "platform/TextCompare.h"
+#include "core/record/TextCompare.h"
 
 using namespace kordex;
 

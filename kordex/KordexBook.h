@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AddrRec.h"
+#include "core/record/AddrRec.h"
 
 class KordexStatement;
 

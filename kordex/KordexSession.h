@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/AddrRec.h"
+#include "core/record/AddrRec.h"
 #include "kordex/Kordex32.h"
 #include "kordex/KordexBook.h"
 

@@ -5,17 +5,17 @@
 
 #include <optional>
 
-#include "core/ABAddressDatabase.h"
-#include "core/ABConfigFile.h"
-#include "core/ABProgramSettings.h"
-#include "core/ABUndoDatabase.h"
-#include "core/ABUtility.h"
-#include "core/BookFrameView.h"
-#include "core/CommandIds.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABConfigFile.h"
+#include "core/store/ABProgramSettings.h"
+#include "core/store/ABUndoDatabase.h"
+#include "core/services/ABUtility.h"
+#include "core/ui/BookFrameView.h"
+#include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorHint.h"
-#include "entry/SmartEntryLists.h"
-#include "exchange/DlgNewBookFile.h"
+#include "core/document/NewBookPrompt.h"
+#include "entry/lists/SmartEntryLists.h"
 #include "kordex/Kordex32.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorDoc, wxDocument);
@@ -121,13 +121,12 @@ void CKelvorDoc::ShowEngineError(CABDatabase& database) {
 bool CKelvorDoc::OnNewDocument() {
   if (Hooks().takeSkipNewDocument && Hooks().takeSkipNewDocument()) return false;
 
-  std::optional<wxBusyCursor> wait(std::in_place);
-  CDlgNewBookFile dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-  wait.reset();
-  if (dialog.ShowModal() != wxID_OK) return false;
+  NewBookPrompt* prompt = NewBookPrompt::Installed();
+  std::string chosen;
+  if (!prompt || !prompt->AskNewBookPath(chosen)) return false;
   if (RefuseWhenTooManyBooks(kMsgTooManyBooks)) return false;
 
-  const std::string path = BookFile::FullPath(dialog.GetPath());
+  const std::string path = BookFile::FullPath(chosen);
   std::unique_ptr<CABAddressDatabase> db = StartDatabase();
   if (db->CreateFile(path)) {
     db_ = std::move(db);

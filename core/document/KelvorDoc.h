@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/AddrRec.h"
-#include "core/DocViewLink.h"
-#include "core/KelvorDocData.h"
+#include "core/record/AddrRec.h"
+#include "core/store/DocViewLink.h"
+#include "core/store/KelvorDocData.h"
 
 class CABAddressDatabase;
 class CABConfigFile;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "core/ABAddressDatabase.h"
-#include "core/ABUtility.h"
-#include "core/FieldTable.h"
-#include "platform/TextCompare.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/services/ABUtility.h"
+#include "core/record/FieldTable.h"
+#include "core/record/TextCompare.h"
 #include "core/document/KelvorDoc.h"
 #include "kordex/Kordex32.h"
 

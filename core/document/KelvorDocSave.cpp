@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "core/ABAddressDatabase.h"
-#include "core/ABUtility.h"
-#include "core/Cp1252.h"
-#include "platform/TextCompare.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/services/ABUtility.h"
+#include "core/record/Cp1252.h"
+#include "core/record/TextCompare.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 

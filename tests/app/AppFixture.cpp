@@ -5,8 +5,8 @@
 #include <wx/utils.h>
 
 
-#include "core/ABConfigFile.h"
-#include "core/SplashWnd.h"
+#include "core/store/ABConfigFile.h"
+#include "core/ui/SplashWnd.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/Profile.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/KelvorApp.h"
+#include "app/KelvorApp.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/CommandText.h"
+#include "app/CommandText.h"
 
 #include <gtest/gtest.h>
 

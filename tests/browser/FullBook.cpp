@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/ABAddressDatabase.h"
+#include "core/store/ABAddressDatabase.h"
 #include "tests/support/FixtureBookCache.h"
 #include "tests/support/TempHome.h"
 

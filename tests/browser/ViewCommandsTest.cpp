@@ -4,8 +4,8 @@
 
 #include "browser/ViewCommands.h"
 #include "browser/ViewStatusTexts.h"
-#include "core/AddrRec.h"
-#include "core/KelvorDocData.h"
+#include "core/record/AddrRec.h"
+#include "core/store/KelvorDocData.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ABUtility.h"
+#include "core/services/ABUtility.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringTable.h"

@@ -3,13 +3,8 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-#include "core/ABUtility.h"
-
-// What a message box showed while it was up.
-struct ShownMessage {
-  wxString message;
-  int helpId = -1;  // the help id the program had set while the box was up
-};
+#include "core/services/ABUtility.h"
+#include "tests/support/ShownMessage.h"
 
 // Answers the next message box with `answer` and notes what it showed.
 // Use within wxTEST_DIALOG.

@@ -1,0 +1,325 @@
+#include "app/KelvorApp.h"
+
+#include <wx/docview.h>
+#include <wx/fileconf.h>
+#include <wx/filehistory.h>
+#include <wx/snglinst.h>
+#include <wx/stdpaths.h>
+
+#include <ctime>
+#include <filesystem>
+
+#include "browser/KelvorView.h"
+#include "core/store/ABConfigFile.h"
+#include "core/ui/ABDisplayFonts.h"
+#include "core/store/ABOpenFileCache.h"
+#include "core/ui/ABPasswordPrompt.h"
+#include "core/services/ABUtility.h"
+#include "core/record/CommandIds.h"
+#include "core/ui/MainFrame.h"
+#include "core/services/PhoneServices.h"
+#include "core/services/PrintServices.h"
+#include "app/CommandText.h"
+#include "core/document/KelvorDoc.h"
+#include "platform/InstanceBus.h"
+#include "platform/Profile.h"
+#include "platform/ProgramFolders.h"
+
+namespace {
+
+constexpr const char* kInstanceName = "Kelvor";
+constexpr const char* kRecentSection = "Recent File List";
+constexpr int kRecentFileCount = 4;
+constexpr const char* kProgramSection = "Program";
+constexpr const char* kWizardSection = "StartupWiz";
+constexpr const char* kWizardKey = "ShowStartupWiz";
+constexpr const char* kSharedIni = "TOVRANE.INI";
+constexpr const char* kSharedSection = "TovraneKelvor";
+constexpr const char* kSharedPathKey = "AddrBook2Exe";
+
+// Commands the start-up posts to the main window.
+constexpr int kOptionsWizardCommand = 32901;
+constexpr int kAddAddressCommand = 32775;
+constexpr int kEventReminderCommand = 32930;
+
+// The splash stays until the clock has passed this many whole seconds.
+constexpr long kSplashSeconds = 2;
+
+long WholeSeconds() { return static_cast<long>(std::time(nullptr)); }
+
+std::string RecentKey(int index) { return "File" + std::to_string(index + 1); }
+
+// The document manager of the program: a recent-file list of four.
+class CKelvorDocManager : public wxDocManager {
+ public:
+  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount); }
+};
+
+}  // namespace
+
+CKelvorApp::CKelvorApp() {
+  Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
+    if (!OnQueryEndSession()) event.Veto();
+  });
+  Bind(wxEVT_END_SESSION, [this](wxCloseEvent&) { OnEndSession(true); });
+}
+
+CKelvorApp::~CKelvorApp() = default;
+
+bool CKelvorApp::OnInit() {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].utf8_string());
+  return InitInstance(arguments);
+}
+
+int CKelvorApp::OnExit() {
+  ExitInstance();
+  return wxApp::OnExit();
+}
+
+// ---- Start-up ------------------------------------------------------------------
+
+bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
+  // The profile's sections lie directly under the program's own settings
+  // file (Profile), so there is no application level to set up.
+  if (SecondInstance(arguments)) return false;
+
+  const std::string file = CommandText::FileArgument(arguments);
+  commandText_ = CommandText::FromArguments(arguments);
+  splashWanted_ = file.empty();
+  wxBusyCursor wait;
+  settings_.Load(options_);
+  if (splashWanted_ && options_.splash) ShowSplash();
+
+  if (!CreateStores()) {
+    CloseSplash();
+    return false;
+  }
+  ReadStoredState();
+  passwordPrompt_ = std::make_unique<CABPasswordPrompt>();
+
+  CleanRecentFiles();
+  if (PhoneServices* phone = PhoneServices::Installed()) phone->OpenCallLog();
+  RegisterDocumentTemplate();
+  LoadRecentFiles();
+
+  if (!CreateMainFrame()) {
+    CloseSplash();
+    return false;
+  }
+  RestoreDesktop();
+  OpenFileArgument(file);
+
+  if (welcomeShow_ && CountOpenDocuments() == 0 && commandText_.empty()) RunWelcomeLoop();
+  if (splashWanted_ && options_.splash) KeepSplashTwoSeconds();
+  if (tipShow_ && commandText_.empty()) RunTipOfDay();
+  if (PrintServices* print = PrintServices::Installed()) print->CaptureDefaultPrinter();
+  if (!commandText_.empty()) RunCommandLine(commandText_);
+
+  WriteProgramPath();
+  PostStartupCommands();
+  CountRun();
+  return true;
+}
+
+// A second start hands its book and command text to the running copy and
+// ends; the first start holds the instance lock from now on.
+bool CKelvorApp::SecondInstance(const std::vector<std::string>& arguments) {
+  ProgramFolders::EnsureDir(ProgramFolders::ConfigDir());
+  instance_ = std::make_unique<wxSingleInstanceChecker>();
+  if (!instance_->Create(kInstanceName, wxString::FromUTF8(ProgramFolders::ConfigDir())) ||
+      !instance_->IsAnotherRunning())
+    return false;
+  instance_.reset();
+  ForwardToRunningInstance(arguments, wxGetCwd().utf8_string() + "/", InstanceBus::kDefaultName);
+  return true;
+}
+
+bool CKelvorApp::ForwardToRunningInstance(const std::vector<std::string>& arguments, const std::string& folder,
+                                          const std::string& busName) {
+  const std::string text = CommandText::WithAbsolutePath(CommandText::FromArguments(arguments), folder);
+  // The command text also brings the running copy to the front.
+  if (!InstanceBus::OpenTo(text, busName)) return false;
+  std::string file = CommandText::FileArgument(arguments);
+  if (file.empty() || !CommandText::Parse(text).path.empty()) return true;
+  if (file[0] != '/') file = folder + file;
+  return InstanceBus::CopyData(file, busName).has_value();
+}
+
+void CKelvorApp::ShowSplash() {
+  splash_ = new CSplashWnd;
+  splash_->Show();
+  splash_->Update();
+  splashStart_ = WholeSeconds();
+  theUtility.SetSplashCloser([this] { CloseSplash(); });
+}
+
+void CKelvorApp::CloseSplash() {
+  if (splash_) splash_->Destroy();
+  splash_ = nullptr;
+}
+
+bool CKelvorApp::CreateStores() {
+  config_ = std::make_unique<CABConfigFile>();
+  fonts_ = std::make_unique<CABDisplayFonts>();
+  if (!fonts_->CreateFonts()) {
+    fonts_.reset();
+    config_.reset();
+    return false;
+  }
+  cache_ = std::make_unique<CABOpenFileCache>(*config_);
+  return true;
+}
+
+void CKelvorApp::ReadStoredState() {
+  fonts_->LoadUserFonts(*config_);
+  config_->GetTip(tipIndex_, tipShow_);
+  int welcome = welcomeShow_;
+  if (config_->GetWelcome(welcome)) welcomeShow_ = welcome != 0;
+}
+
+void CKelvorApp::CleanRecentFiles() {
+  Profile& profile = Profile::Get();
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const std::string path = profile.GetString(kRecentSection, RecentKey(i), "");
+    std::error_code ec;
+    const bool gone = !path.empty() && !std::filesystem::exists(path, ec);
+    profile.WriteString(kRecentSection, RecentKey(i), gone ? "" : path);
+  }
+}
+
+// The list keeps the most recent file first, as File1.
+void CKelvorApp::LoadRecentFiles() {
+  wxFileHistory* history = manager_->GetFileHistory();
+  for (int i = kRecentFileCount - 1; i >= 0; --i) {
+    const std::string path = Profile::Get().GetString(kRecentSection, RecentKey(i), "");
+    if (!path.empty()) history->AddFileToHistory(wxString::FromUTF8(path));
+  }
+}
+
+void CKelvorApp::SaveRecentFiles() const {
+  const wxFileHistory* history = manager_->GetFileHistory();
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const wxString path = size_t(i) < history->GetCount() ? history->GetHistoryFile(i) : wxString();
+    Profile::Get().WriteString(kRecentSection, RecentKey(i), path.utf8_string());
+  }
+}
+
+void CKelvorApp::RegisterDocumentTemplate() {
+  manager_ = std::make_unique<CKelvorDocManager>();
+  new wxDocTemplate(manager_.get(), "Address Book", "*.AB2", "", "AB2", "Kelvor.Document", "Kelvor Document",
+                    CLASSINFO(CKelvorDoc), CLASSINFO(CKelvorView));
+  CKelvorDoc::AppHooks hooks;
+  hooks.options = &options_;
+  hooks.config = config_.get();
+  hooks.newChosenAtStartup = [this] { return newChosenAtStartup_; };
+  CKelvorDoc::SetAppHooks(std::move(hooks));
+  CKelvorDoc::InstallBookCounter(manager_.get());
+  OpenBooks::Install(this);
+}
+
+bool CKelvorApp::CreateMainFrame() {
+  frame_ = CMainFrame::Create(manager_.get(), config_.get(), "Address Book");
+  if (!frame_) return false;
+  CKelvorView::SetMainFrame(frame_);
+  CKelvorView::Services services;
+  services.cache = cache_.get();
+  services.options = &options_;
+  services.fonts = fonts_.get();
+  CKelvorView::SetServices(std::move(services));
+  SetTopWindow(frame_);
+  InstallCommands();
+  frame_->Show();
+  frame_->Update();
+  frame_->ListenForOtherPrograms(InstanceBus::kDefaultName);
+  return true;
+}
+
+void CKelvorApp::OpenFileArgument(const std::string& file) {
+  std::error_code ec;
+  if (!file.empty() && std::filesystem::is_regular_file(file, ec)) OpenDocumentFile(file);
+}
+
+// Keeps the splash up into the second whole second after it came, the main
+// window disabled meanwhile.
+void CKelvorApp::KeepSplashTwoSeconds() {
+  if (!splash_) return;
+  frame_->Disable();
+  while (WholeSeconds() < splashStart_ + kSplashSeconds) {
+    wxYield();
+    wxMilliSleep(10);
+  }
+  frame_->Enable();
+  CloseSplash();
+}
+
+// The program's path in the INI file shared with the maker's other programs.
+void CKelvorApp::WriteProgramPath() const {
+  const std::string folder = ProgramFolders::ConfigDir();
+  ProgramFolders::EnsureDir(folder);
+  wxFileConfig ini(wxString(), wxString(), wxString::FromUTF8(folder + kSharedIni), wxString(),
+                   wxCONFIG_USE_LOCAL_FILE);
+  ini.Write(wxString("/") + kSharedSection + "/" + kSharedPathKey, wxStandardPaths::Get().GetExecutablePath());
+  ini.Flush();
+}
+
+void CKelvorApp::PostStartupCommands() {
+  if (Profile::Get().GetInt(kWizardSection, kWizardKey, 1) != 0)
+    PostCommand(kOptionsWizardCommand);
+  else if (newChosenAtStartup_)
+    PostCommand(kAddAddressCommand);
+  if (options_.reminderAtStartup && commandText_.empty() && !newChosenAtStartup_) {
+    CloseSplash();
+    PostCommand(kEventReminderCommand);
+  }
+}
+
+void CKelvorApp::PostCommand(int command) {
+  if (frame_) frame_->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, WxCommandId(command)));
+}
+
+// ---- Shut-down -------------------------------------------------------------------
+
+int CKelvorApp::ExitInstance() {
+  StoreState();
+  FreeStores();
+  if (manager_) SaveRecentFiles();
+  settings_.Save(options_);
+  if (OpenBooks::Installed() == this) OpenBooks::Install(nullptr);
+  CKelvorView::SetMainFrame(nullptr);
+  passwordPrompt_.reset();
+  manager_.reset();
+  instance_.reset();
+  return 0;
+}
+
+void CKelvorApp::StoreState() {
+  if (!config_) return;
+  if (fonts_) fonts_->StoreUserFonts(*config_);
+  config_->PutTip(tipIndex_, tipShow_);
+  config_->PutWelcome(welcomeShow_ ? 1 : 0);
+}
+
+void CKelvorApp::FreeStores() {
+  if (frame_) {
+    frame_->SavePlacement();
+    frame_->SetConfigFile(nullptr);
+  }
+  CKelvorDoc::SetAppHooks({});
+  CKelvorView::SetServices({});
+  cache_.reset();
+  fonts_.reset();
+  config_.reset();
+}
+
+bool CKelvorApp::OnQueryEndSession() {
+  if (fonts_ && config_) fonts_->StoreUserFonts(*config_);
+  CloseAllDocuments();
+  return true;
+}
+
+void CKelvorApp::OnEndSession(bool ending) {
+  if (!ending) return;
+  FreeStores();
+  settings_.Save(options_);
+}

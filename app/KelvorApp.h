@@ -1,0 +1,146 @@
+#pragma once
+
+#include <wx/app.h>
+#include <wx/weakref.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/store/ABProgramSettings.h"
+#include "core/ui/DialogPrompts.h"
+#include "exchange/NewBookDialogPrompt.h"
+#include "core/ui/MainFrame.h"
+#include "core/services/OpenBooks.h"
+#include "core/ui/SplashWnd.h"
+
+class CABConfigFile;
+class CABDisplayFonts;
+class CABOpenFileCache;
+class CABPasswordPrompt;
+class wxDocManager;
+class wxDocument;
+class wxSingleInstanceChecker;
+
+// The address-book program: one running copy per user. Start-up sets up the
+// stores, the main window and the books of the last session and runs the
+// start-up windows (splash, Welcome, Tip of the Day, survey); shut-down
+// stores what must survive. A second start hands its book and command text
+// to the running copy and ends.
+class CKelvorApp : public wxApp, public OpenBooks {
+ public:
+  // The profile values of the run count and the survey.
+  static constexpr const char* kRunCountKey = "NumTimesRun";
+  static constexpr const char* kSurveyLaterKey = "RunSurveyLater";
+  static constexpr int kSurveyRun = 15;
+
+  CKelvorApp();
+  ~CKelvorApp() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+
+  // The whole start-up with the program's arguments (without its own name);
+  // false when the program is to end at once.
+  bool InitInstance(const std::vector<std::string>& arguments);
+  // Stores what must survive and frees the stores.
+  int ExitInstance();
+
+  // Hands the arguments of a second start to the running copy on the session
+  // bus: its command text (a relative book path made absolute against the
+  // folder) and the book the arguments name. False when no copy answers.
+  static bool ForwardToRunningInstance(const std::vector<std::string>& arguments, const std::string& folder,
+                                       const std::string& busName);
+
+  // ---- Books ------------------------------------------------------------------
+  wxDocument* OpenDocumentFile(const std::string& path);
+  // Stores the open-book list; never asks to save (books are written at once).
+  bool SaveAllModified();
+  void SaveDesktop();
+  void RestoreDesktop();
+  int CountOpenDocuments() const;
+  void CloseAllDocuments();
+  void UpdateAllDocuments(int hint);
+  // Empties the recent-file entries whose files are gone.
+  static void CleanRecentFiles();
+
+  // ---- Command text -----------------------------------------------------------
+  // Runs -f, -r/-ro, then the print request of -s/-w.
+  int RunCommandLine(const std::string& text);
+
+  // ---- Start-up windows -------------------------------------------------------
+  void CloseSplash();
+  bool IsSplashShown() const { return splash_.get() != nullptr; }
+  // The Welcome loop: New or Open until a book is open, or the user stops.
+  void RunWelcomeLoop();
+  void RunTipOfDay();
+  // Counts the run and invites to the survey on the 15th run and, after
+  // "Later", on every later run.
+  void CountRun();
+
+  // ---- Session end ------------------------------------------------------------
+  bool OnQueryEndSession();
+  void OnEndSession(bool ending);
+
+  // ---- What other windows read ------------------------------------------------
+  CMainFrame* GetMainFrame() const { return frame_.get(); }
+  wxDocManager* GetDocManager() const { return manager_.get(); }
+  CABConfigFile* GetConfigFile() const { return config_.get(); }
+  CABDisplayFonts* GetDisplayFonts() const { return fonts_.get(); }
+  CABOpenFileCache* GetOpenFileCache() const { return cache_.get(); }
+  ProgramOptions& GetOptions() { return options_; }
+  bool GetWelcomeShow() const { return welcomeShow_; }
+  bool GetNewChosenAtStartup() const { return newChosenAtStartup_; }
+
+  // OpenBooks
+  void UpdateAllBooks(int hint) override { UpdateAllDocuments(hint); }
+  std::vector<wxView*> AddressViews() override;
+
+ private:
+  bool SecondInstance(const std::vector<std::string>& arguments);
+  void ShowSplash();
+  bool CreateStores();
+  void ReadStoredState();
+  void LoadRecentFiles();
+  void SaveRecentFiles() const;
+  void RegisterDocumentTemplate();
+  bool CreateMainFrame();
+  void InstallCommands();
+  void InstallHelpCommands();
+  void InstallOnlineCommands();
+  void OpenFileArgument(const std::string& file);
+  void KeepSplashTwoSeconds();
+  void WriteProgramPath() const;
+  void PostStartupCommands();
+  void StoreState();
+  void FreeStores();
+
+  void OnFileOpen();
+  void ChooseFont(bool list);
+  void PostCommand(int command);
+  bool SurveyOffered() const;
+  void RemoveSurveyItem();
+
+  // Message boxes and New's question, from the first moment on.
+  DialogPrompts prompts_;
+  CNewBookDialogPrompt newBookPrompt_;
+  ProgramOptions options_;
+  CABProgramSettings settings_;
+  std::unique_ptr<wxSingleInstanceChecker> instance_;
+  std::unique_ptr<CABPasswordPrompt> passwordPrompt_;
+  std::unique_ptr<CABConfigFile> config_;
+  std::unique_ptr<CABDisplayFonts> fonts_;
+  std::unique_ptr<CABOpenFileCache> cache_;
+  std::unique_ptr<wxDocManager> manager_;
+  wxWeakRef<CMainFrame> frame_;
+
+  wxWeakRef<CSplashWnd> splash_;
+  long splashStart_ = 0;  // whole seconds
+  bool splashWanted_ = false;
+
+  int tipShow_ = 1;
+  int tipIndex_ = -1;
+  bool welcomeShow_ = true;
+  bool newChosenAtStartup_ = false;
+  std::string commandText_;
+};

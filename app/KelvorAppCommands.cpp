@@ -1,0 +1,287 @@
+#include <wx/docview.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+
+#include "browser/KelvorView.h"
+#include "core/store/ABConfigFile.h"
+#include "core/ui/ABDisplayFonts.h"
+#include "core/services/ABUtility.h"
+#include "core/services/BackupServices.h"
+#include "core/services/BrowserLauncher.h"
+#include "core/record/CommandIds.h"
+#include "core/record/Cp1252.h"
+#include "core/ui/DlgSurvey.h"
+#include "core/ui/DlgTipOfDay.h"
+#include "core/ui/DlgWelcome.h"
+#include "core/services/HelpLayer.h"
+#include "core/ui/MainFrame.h"
+#include "core/services/PhoneServices.h"
+#include "core/services/PrintServices.h"
+#include "app/CommandText.h"
+#include "app/KelvorApp.h"
+#include "core/document/KelvorHint.h"
+#include "platform/Profile.h"
+
+namespace {
+
+constexpr const char* kProgramSection = "Program";
+
+// Help contexts: a command's topic, the Welcome loop's "other" choice and the
+// dialogs opened by commands.
+constexpr int kCommandHelpBase = 0x10000;
+constexpr int kWelcomeHelp = 0x20081;
+constexpr int kOpenHelp = 0x2E101;
+constexpr int kFontHelp = 0x2801C;
+
+constexpr int kStrOpen = 61440;
+constexpr int kStrWrongFormat = 45;
+
+constexpr int kPrintCommand = 32910;
+constexpr int kSurveyCommand = 33095;
+
+// Update hints of the font choosers.
+constexpr int kListFontHint = 9;
+constexpr int kPreviewFontHint = 13;
+
+// The help topics of the Help menu.
+constexpr int kHelpCommands[] = {32791, 32858, 32933, 32934, 32935, 32992, 32937, 32938,
+                                 32939, 32960, 32953, 32954, 32956, 32957, 32958, 32959};
+
+// The maker's pages of the Online menu and the survey.
+struct OnlinePage {
+  int command;
+  const char* address;
+};
+constexpr OnlinePage kOnlinePages[] = {
+    {32962, "https://www.tovrane.example/kelvor/"},
+    {32966, "https://www.tovrane.example/kelvor/news"},
+    {33097, "https://www.tovrane.example/kelvor/updates"},
+    {33096, "https://www.tovrane.example/kelvor/support"},
+    {33098, "https://www.tovrane.example/kelvor/faq"},
+    {33099, "https://www.tovrane.example/kelvor/register"},
+};
+constexpr const char* kSurveyPage = "https://www.tovrane.example/kelvor/survey";
+
+bool HasBookExtension(const wxString& path) { return wxFileName(path).GetExt().Upper() == "AB2"; }
+
+}  // namespace
+
+// ---- Commands -------------------------------------------------------------------
+
+void CKelvorApp::InstallCommands() {
+  CMainFrame::Hooks hooks;
+  hooks.runCommandLine = [this](const std::string& text) { RunCommandLine(text); };
+  hooks.openDocumentFile = [this](const std::string& path) { OpenDocumentFile(path); };
+  hooks.saveAllModified = [this] { SaveAllModified(); };
+  if (PrintServices::Installed()) hooks.runPrintWizard = [] { PrintServices::Installed()->RunPrintWizard(); };
+  frame_->SetHooks(std::move(hooks));
+
+  const auto haveBook = [this] { return manager_->GetCurrentDocument() != nullptr; };
+  frame_->SetCommandHandler(57600, [this] { manager_->CreateNewDocument(); });
+  frame_->SetCommandHandler(57601, [this] { OnFileOpen(); });
+  frame_->SetCommandHandler(57602, [this] { manager_->CloseDocument(manager_->GetCurrentDocument()); }, haveBook);
+  frame_->SetCommandHandler(57665, [this] { frame_->Close(); });
+  frame_->SetCommandHandler(32790, [this] { CloseAllDocuments(); });
+  frame_->SetCommandHandler(32799, [this] { ChooseFont(true); });
+  frame_->SetCommandHandler(32800, [this] { ChooseFont(false); });
+  frame_->SetCommandHandler(32902, [this] { RunTipOfDay(); });
+
+  if (PrintServices* print = PrintServices::Installed())
+    frame_->SetCommandHandler(57606, [this, print] { print->RunPrintSetup(frame_); });
+  if (PhoneServices* phone = PhoneServices::Installed())
+    for (int command : {PhoneServices::kDial, PhoneServices::kDialSetup, PhoneServices::kModemSetup,
+                        PhoneServices::kEnterCall, PhoneServices::kCallLog})
+      frame_->SetCommandHandler(command, [phone, command] { phone->RunCommand(command); });
+  if (BackupServices* backup = BackupServices::Installed()) {
+    frame_->SetCommandHandler(32846, [backup] { backup->Backup(); });
+    frame_->SetCommandHandler(32847, [backup] { backup->Restore(); });
+  }
+  InstallHelpCommands();
+  InstallOnlineCommands();
+}
+
+void CKelvorApp::InstallHelpCommands() {
+  for (int command : kHelpCommands)
+    frame_->SetCommandHandler(
+        command,
+        [command] {
+          if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kCommandHelpBase + command);
+        },
+        [] { return HelpLayer::Installed() != nullptr; });
+}
+
+void CKelvorApp::InstallOnlineCommands() {
+  const auto haveBrowser = [] { return BrowserLauncher::Installed() != nullptr; };
+  const auto open = [](const char* address) {
+    if (BrowserLauncher* browser = BrowserLauncher::Installed()) browser->OpenUrl(address);
+  };
+  for (const OnlinePage& page : kOnlinePages)
+    frame_->SetCommandHandler(page.command, [open, page] { open(page.address); }, haveBrowser);
+  frame_->SetCommandHandler(
+      32993, [] { BrowserLauncher::Installed()->SelectBrowser(); }, haveBrowser);
+  // The survey item is only on the menu while the survey is offered.
+  frame_->SetCommandHandler(kSurveyCommand, [open] { open(kSurveyPage); }, [this, haveBrowser] {
+    if (SurveyOffered()) return haveBrowser();
+    frame_->CallAfter([this] { RemoveSurveyItem(); });
+    return false;
+  });
+}
+
+bool CKelvorApp::SurveyOffered() const {
+  const Profile& profile = Profile::Get();
+  return profile.GetInt(kProgramSection, kRunCountKey, 0) >= kSurveyRun &&
+         profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes";
+}
+
+// Takes the survey item, and a separator just above it, off its menu.
+void CKelvorApp::RemoveSurveyItem() {
+  if (!frame_ || !frame_->GetMenuBar()) return;
+  wxMenu* menu = nullptr;
+  wxMenuItem* item = frame_->GetMenuBar()->FindItem(WxCommandId(kSurveyCommand), &menu);
+  if (!item || !menu) return;
+  const wxMenuItemList& items = menu->GetMenuItems();
+  const int at = items.IndexOf(item);
+  if (at > 0 && items[at - 1]->IsSeparator()) menu->Destroy(items[at - 1]);
+  menu->Destroy(item);
+}
+
+void CKelvorApp::OnFileOpen() {
+  theUtility.SetHelpId(kOpenHelp);
+  std::string title;
+  theUtility.LoadText(kStrOpen, title);
+  wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString(), wxString(),
+                      "Address Book (*.AB2)|*.AB2;*.ab2|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) {
+    if (HasBookExtension(dialog.GetPath()))
+      OpenDocumentFile(dialog.GetPath().utf8_string());
+    else
+      theUtility.MessageBoxId(kStrWrongFormat, wxOK | wxICON_EXCLAMATION, kStrWrongFormat);
+  }
+  theUtility.ClearHelpId();
+}
+
+void CKelvorApp::ChooseFont(bool list) {
+  if (!fonts_) return;
+  theUtility.SetHelpId(kFontHelp);
+  const bool changed = list ? fonts_->ChooseListFont(frame_) : fonts_->ChoosePreviewFont(frame_);
+  theUtility.ClearHelpId();
+  if (changed) UpdateAllDocuments(list ? kListFontHint : kPreviewFontHint);
+}
+
+// ---- Books --------------------------------------------------------------------
+
+wxDocument* CKelvorApp::OpenDocumentFile(const std::string& path) {
+  return manager_ ? manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT) : nullptr;
+}
+
+bool CKelvorApp::SaveAllModified() {
+  SaveDesktop();
+  return true;
+}
+
+// The list is rewritten every time: emptied while "Save Desktop" is off.
+void CKelvorApp::SaveDesktop() {
+  if (!config_ || !manager_) return;
+  config_->BeginOpenList();
+  if (options_.saveDesktop)
+    for (wxDocument* book : manager_->GetDocumentsVector())
+      if (!book->GetFilename().empty()) config_->AddOpenPath(book->GetFilename().utf8_string());
+  config_->EndOpenList();
+}
+
+void CKelvorApp::RestoreDesktop() {
+  if (!config_) return;
+  std::vector<std::string> paths;
+  std::string path;
+  for (bool more = config_->FirstOpenPath(path); more; more = config_->NextOpenPath(path)) paths.push_back(path);
+  for (const std::string& book : paths) OpenDocumentFile(book);
+}
+
+int CKelvorApp::CountOpenDocuments() const {
+  return manager_ ? static_cast<int>(manager_->GetDocumentsVector().size()) : 0;
+}
+
+void CKelvorApp::CloseAllDocuments() {
+  if (manager_) manager_->CloseDocuments(true);
+}
+
+void CKelvorApp::UpdateAllDocuments(int hint) {
+  CKelvorHint object(hint);
+  if (manager_)
+    for (wxDocument* book : manager_->GetDocumentsVector()) book->UpdateAllViews(nullptr, &object);
+}
+
+std::vector<wxView*> CKelvorApp::AddressViews() {
+  std::vector<wxView*> views;
+  if (manager_)
+    for (wxDocument* book : manager_->GetDocumentsVector())
+      if (wxView* view = book->GetFirstView(); dynamic_cast<CKelvorView*>(view)) views.push_back(view);
+  return views;
+}
+
+// ---- Command text ----------------------------------------------------------------
+
+int CKelvorApp::RunCommandLine(const std::string& text) {
+  const CommandText::Request request = CommandText::Parse(text);
+  if (request.path.empty()) return 0;
+  OpenDocumentFile(request.path);
+  wxTheApp->ProcessIdle();
+  if (request.select && manager_) {
+    CSelectAddressHint hint(request.path, request.key, request.byOrganisation);
+    for (wxDocument* book : manager_->GetDocumentsVector()) book->UpdateAllViews(nullptr, &hint);
+  }
+  if (frame_ && frame_->IsIconized()) frame_->Restore();
+  // An outside print request: the print wizard offers only the printouts
+  // of the mask.
+  if (!request.printText.empty() && request.printMask != 0) {
+    PrintRequest::Current() = PrintRequest{request.printMask, request.printText};
+    PostCommand(kPrintCommand);
+  }
+  return 0;
+}
+
+// ---- Start-up windows -------------------------------------------------------------
+
+void CKelvorApp::RunWelcomeLoop() {
+  CDlgWelcome dialog(frame_, welcomeShow_);
+  CloseSplash();
+  for (;;) {
+    const int result = dialog.ShowModal();
+    welcomeShow_ = dialog.GetShowAtStartup();
+    if (result != wxID_OK) return;
+    switch (dialog.GetChoice()) {
+      case CDlgWelcome::kChoiceNew:
+        newChosenAtStartup_ = true;
+        manager_->CreateNewDocument();
+        break;
+      case CDlgWelcome::kChoiceOpen:
+        OnFileOpen();
+        break;
+      default:
+        if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kWelcomeHelp);
+        return;
+    }
+    if (CountOpenDocuments() > 0) return;
+  }
+}
+
+void CKelvorApp::RunTipOfDay() {
+  CloseSplash();
+  CDlgTipOfDay dialog(frame_, tipIndex_, tipShow_ != 0, fonts_ ? fonts_->GetListFontObject() : nullptr);
+  dialog.ShowModal();
+  tipIndex_ = dialog.GetTipIndex();
+  tipShow_ = dialog.GetShowAtStartup() ? 1 : 0;
+}
+
+void CKelvorApp::CountRun() {
+  Profile& profile = Profile::Get();
+  const int runs = profile.GetInt(kProgramSection, kRunCountKey, 0) + 1;
+  profile.WriteInt(kProgramSection, kRunCountKey, runs);
+  if (runs != kSurveyRun && profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes") return;
+  CDlgSurvey survey(frame_);
+  const int answer = survey.ShowModal();
+  profile.WriteString(kProgramSection, kSurveyLaterKey, answer == CDlgSurvey::kLater ? "Yes" : "No");
+  if (answer == CDlgSurvey::kYes)
+    if (BrowserLauncher* browser = BrowserLauncher::Installed()) browser->OpenUrl(kSurveyPage);
+}

@@ -1,3 +1,0 @@
-#include "core/app/KelvorApp.h"
-
-wxIMPLEMENT_APP(CKelvorApp);

@@ -1,0 +1,3 @@
+#include "app/KelvorApp.h"
+
+wxIMPLEMENT_APP(CKelvorApp);

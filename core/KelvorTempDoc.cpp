@@ -1,7 +1,0 @@
-#include "core/KelvorTempDoc.h"
-
-CKelvorTempDoc::CKelvorTempDoc(CABDatabase& database, const ProgramOptions& options) : CKelvorDocData(options) {
-  SetDatabase(&database);
-}
-
-CKelvorTempDoc::~CKelvorTempDoc() { SetDatabase(nullptr); }

@@ -1,0 +1,260 @@
+#include <wx/defs.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/services/ABUtility.h"
+#include "core/services/IntlTimeFormat.h"
+
+namespace {
+
+constexpr int kMsgMonthFirst = 61250;
+constexpr int kMsgDayFirst = 61368;
+constexpr int kMsgYearFirst = 61369;
+constexpr int kMsgYearRange = 61370;
+
+constexpr size_t kLongestDateText = 39;
+constexpr char kDefaultPicture[] = "M/d/yy";
+
+int CurrentYear() {
+  const time_t now = std::time(nullptr);
+  struct tm local {};
+  return localtime_r(&now, &local) ? local.tm_year + 1900 : 2000;
+}
+
+// Years 2 to 199 count from 1900 (as the years-since-1900 of C's time
+// functions do).
+bool IsLeapYear(int year) {
+  if (year < 200) year += 1900;
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int month, int year) {
+  static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && year != -1 && !IsLeapYear(year)) return 28;
+  return kDays[month - 1];
+}
+
+bool IsMonthDay(int month, int day, int year) { return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(month, year); }
+
+bool IsYearInRange(int year) { return year == -1 || (year >= 2 && year <= 199) || (year >= 1900 && year <= 2999); }
+
+bool IsDateText(const char* text) {
+  for (const char* p = text; *p; ++p)
+    if (!std::isdigit(static_cast<unsigned char>(*p)) && !std::strchr(" :;,./-", *p)) return false;
+  return true;
+}
+
+// Up to three runs of digits; a run too long for a date part saturates so
+// that it fails the range checks instead of overflowing.
+std::vector<int> DigitRuns(const char* text) {
+  std::vector<int> runs;
+  for (const char* p = text; *p && runs.size() < 3;) {
+    if (!std::isdigit(static_cast<unsigned char>(*p))) {
+      ++p;
+      continue;
+    }
+    int value = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) value = std::min(value * 10 + (*p - '0'), 99999);
+    runs.push_back(value);
+  }
+  return runs;
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The field order of a short-date picture, named by the message that
+// describes it.
+int OrderOfPicture(const std::string& picture) {
+  const std::string p = Lowered(picture);
+  if (!p.empty() && p.front() == 'd' && p.back() == 'y') return kMsgDayFirst;
+  if (!p.empty() && p.front() == 'y' && p.back() == 'd') return kMsgYearFirst;
+  return kMsgMonthFirst;
+}
+
+struct DateParts {
+  int day = 0;
+  int month = 0;
+  int year = -1;
+};
+
+DateParts PartsInOrder(const std::vector<int>& runs, int order) {
+  auto run = [&](size_t i, int missing) { return i < runs.size() ? runs[i] : missing; };
+  DateParts d;
+  if (order == kMsgDayFirst) {
+    d.day = run(0, 0);
+    d.month = run(1, 0);
+    d.year = run(2, -1);
+  } else if (order == kMsgYearFirst && runs.size() == 3) {
+    d.year = runs[0];
+    d.month = runs[1];
+    d.day = runs[2];
+  } else {
+    d.month = run(0, 0);
+    d.day = run(1, 0);
+    d.year = order == kMsgMonthFirst ? run(2, -1) : -1;
+  }
+  return d;
+}
+
+// A letter run of a short-date picture: 'd', 'm' or 'y' and its length.
+struct PictureField {
+  char letter;
+  size_t width;
+};
+
+std::vector<PictureField> FieldsOf(const std::string& picture) {
+  std::vector<PictureField> fields;
+  const std::string p = Lowered(picture);
+  for (size_t i = 0; i < p.size();) {
+    const char c = p[i];
+    size_t j = i;
+    while (j < p.size() && p[j] == c) ++j;
+    if (c == 'd' || c == 'm' || c == 'y') fields.push_back({c, j - i});
+    i = j;
+  }
+  return fields;
+}
+
+// The three fields of the picture, or of the default picture when the
+// user's picture does not name day, month and year once each.
+std::vector<PictureField> DateFields(const std::string& picture) {
+  std::vector<PictureField> fields = FieldsOf(picture);
+  std::string letters;
+  for (const PictureField& f : fields) letters += f.letter;
+  const bool complete = letters.size() == 3 && letters.find('d') != std::string::npos &&
+                        letters.find('m') != std::string::npos && letters.find('y') != std::string::npos;
+  return complete ? fields : FieldsOf(kDefaultPicture);
+}
+
+std::string Padded(int value, size_t width) { return (width >= 2 && value < 10 ? "0" : "") + std::to_string(value); }
+
+// Years below 200 count from 1900; they are written out in full where the
+// picture asks for it.
+std::string YearText(int year, size_t width, bool first) {
+  if (year == -1) return "";
+  const bool full = first ? width == 4 && year < 100 : (width == 4 && year < 100) || (width >= 2 && year >= 100 && year <= 199);
+  return std::to_string(full ? year + 1900 : year);
+}
+
+}  // namespace
+
+bool CABUtility::ParseDate(const char* text, uint8_t& day, uint8_t& month, int16_t& year, bool showMessage) {
+  const size_t length = std::strlen(text);
+  if (length == 0) {
+    day = month = 0;
+    year = 0;
+    return true;
+  }
+  if (length > kLongestDateText) return false;
+  if (!IsDateText(text)) {
+    dateMessageId_ = kMsgMonthFirst;
+    if (showMessage) MessageBoxId(dateMessageId_, wxOK, -1);
+    return false;
+  }
+
+  const int order = OrderOfPicture(theIntlTimeFormat.Settings().shortDate);
+  DateParts d = PartsInOrder(DigitRuns(text), order);
+  const int thisYear = CurrentYear();
+  if (d.year == -1)
+    d.year = thisYear;
+  else if (d.year <= 99)
+    d.year += thisYear >= 2000 ? 2000 : 1900;
+
+  dateMessageId_ = order;
+  if (IsValidDate(d.month, d.day, d.year)) {
+    day = static_cast<uint8_t>(d.day);
+    month = static_cast<uint8_t>(d.month);
+    year = static_cast<int16_t>(d.year);
+    return true;
+  }
+  if (showMessage) MessageBoxId(dateMessageId_, wxOK, -1);
+  day = month = 0;
+  year = 0;
+  return false;
+}
+
+bool CABUtility::FormatDate(std::string& output, int day, int month, int year) const {
+  if (day == 0 && month == 0 && year == 0) {
+    output.clear();
+    return true;
+  }
+  if (!IsMonthDay(month, day, year) || !IsYearInRange(year)) return false;
+
+  const IntlSettings& intl = theIntlTimeFormat.Settings();
+  const std::vector<PictureField> fields = DateFields(intl.shortDate);
+  std::string text;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const PictureField& f = fields[i];
+    const std::string piece = f.letter == 'd'   ? Padded(day, f.width)
+                              : f.letter == 'm' ? Padded(month, f.width)
+                                                : YearText(year, f.width, i == 0);
+    if (piece.empty()) continue;
+    if (!text.empty()) text += intl.dateSep;
+    text += piece;
+  }
+  output = text;
+  return true;
+}
+
+// February 29 is a date only in leap years and in dates without a year.
+bool CABUtility::IsValidDate(int month, int day, int year) {
+  if (!IsMonthDay(month, day, year)) return false;
+  if (IsYearInRange(year)) return true;
+  dateMessageId_ = kMsgYearRange;
+  return false;
+}
+
+long CABUtility::DateToJulian(int month, int day, int year) {
+  const long m = month > 2 ? month : month + 12;
+  long y = month < 3 ? year - 1 : year;
+  if (year < 0) ++y;
+  long n = static_cast<long>(std::trunc(365.25 * y)) + static_cast<long>(std::trunc(30.6001 * (m + 1))) + day + 1720994L;
+  if (day + 100L * m + 10000L * y >= 15821015L) n += 2 - y / 100 + y / 400;
+  return n;
+}
+
+void CABUtility::JulianToDate(long dayNumber, int& month, int& day, int& year) {
+  const long z = dayNumber + 1;
+  long a = z;
+  if (dayNumber >= 2299160L) {
+    const long alpha = static_cast<long>(std::trunc((z - 1867216.25) / 36524.25));
+    a = z + 1 + alpha - alpha / 4;
+  }
+  const long b = a > 1721423L ? a + 1524 : a + 1158;
+  const long c = static_cast<long>(std::trunc((b - 122.1) / 365.25));
+  const long d = static_cast<long>(std::trunc(365.25 * c));
+  const long e = static_cast<long>(std::trunc((b - d) / 30.6001));
+  day = static_cast<int>(b - d - static_cast<long>(std::trunc(30.6001 * e)));
+  month = static_cast<int>(e < 14 ? e - 1 : e - 13);
+  year = static_cast<int>(month > 2 ? c - 4716 : c - 4715);
+}
+
+long CABUtility::DateToSortInt(int month, int day, int year) { return year * 10000L + month * 100L + day; }
+
+bool CABUtility::DateTextToDayText(const char* text, std::string& output, bool showMessage) {
+  uint8_t day = 0, month = 0;
+  int16_t year = 0;
+  if (!ParseDate(text, day, month, year, showMessage)) return false;
+  DayNumberText(month, day, year, output);
+  return true;
+}
+
+void CABUtility::DayNumberText(int month, int day, int year, std::string& output) {
+  output = std::to_string(DateToJulian(month, day, year));
+}
+
+void CABUtility::TodayText(std::string& output) {
+  const time_t now = std::time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  output = std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" + std::to_string(local.tm_year + 1900);
+}

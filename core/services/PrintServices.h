@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/services/ServiceSlot.h"
+
+class wxWindow;
+
+// What the program uses of the printing subsystem: the default printer, the
+// print set-up dialog and the print wizard. The printing subsystem installs
+// its implementation at start-up (Install(this)); while none is installed
+// the program has no printing and these commands are off.
+class PrintServices : public ServiceSlot<PrintServices> {
+ public:
+  virtual ~PrintServices() = default;
+
+  // Takes the default printer's names into the print job, without a dialog.
+  virtual void CaptureDefaultPrinter() = 0;
+  // The print set-up dialog (printer set-up only).
+  virtual void RunPrintSetup(wxWindow* parent) = 0;
+  // The print wizard without an open book.
+  virtual void RunPrintWizard() = 0;
+};
+
+// An outside program's print request (the command text's -s and -w): the
+// printouts the print wizard may offer, one bit each (0: no request), and
+// the request's text.
+struct PrintRequest {
+  uint16_t mask = 0;
+  std::string text;
+
+  static PrintRequest& Current() {
+    static PrintRequest request;
+    return request;
+  }
+};

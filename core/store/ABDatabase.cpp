@@ -1,0 +1,225 @@
+#include "core/store/ABDatabase.h"
+
+#include <wx/defs.h>
+
+#include <cstring>
+#include <new>
+
+#include "core/services/ABUtility.h"
+#include "kordex/Kordex32.h"
+
+using namespace kordex;
+
+CABDatabase::CABDatabase() = default;
+
+CABDatabase::~CABDatabase() {
+  if (IsLastInstance()) {
+    const int result = CallEngine(kOpShutdown);
+    if (result != kDone) {
+      char text[kErrorTextSize] = {};
+      CallEngine(kOpErrorText, result, text);
+      theUtility.MessageBoxText(text, wxOK, -1);
+    }
+  }
+  // The current record is the object's only once the session has given it.
+  if (m_sessionStarted) {
+    delete m_pCurrent->ext;
+    delete m_pCurrent;
+  }
+  delete m_pGroups;
+  delete m_pCardLists;
+  delete m_pMarks;
+}
+
+int CABDatabase::CallEngine(int op, int32_t param, const void* buffer, AddrRec* rec) {
+  AddrRec* target = rec ? rec : m_pCurrent;
+  return KordexEntry(&m_context, &target, op, param, const_cast<void*>(buffer));
+}
+
+int CABDatabase::Call(int op, int32_t param, const void* buffer, AddrRec* rec) {
+  m_lastResult = CallEngine(op, param, buffer, rec);
+  return m_lastResult;
+}
+
+bool CABDatabase::IsFirstInstance() const { return CABInstanceCount::IsOnlyInstance(); }
+
+bool CABDatabase::IsLastInstance() const { return CABInstanceCount::IsOnlyInstance(); }
+
+// ---- Session and files -------------------------------------------------------
+
+bool CABDatabase::StartSession(bool withTables) {
+  if (m_sessionStarted) return false;
+  if (withTables) {
+    m_pGroups = new (std::nothrow) GroupNameTable();
+    m_pCardLists = new (std::nothrow) CardListTable();
+    m_pMarks = new (std::nothrow) CardMarksRec();
+    if (!m_pGroups || !m_pCardLists || !m_pMarks) return false;
+    m_pMarks->id = -1;
+  }
+  if (IsFirstInstance() && Call(kOpStartup) != kDone) return false;
+  // The engine puts the session's record buffer into the current record.
+  m_lastResult = KordexEntry(&m_context, &m_pCurrent, kOpStartSession, 0, nullptr);
+  if (m_lastResult != kDone) return false;
+  m_sessionStarted = true;
+  return true;
+}
+
+bool CABDatabase::CreateFile(const std::string& path) {
+  if (!CanOpenFile()) return false;
+  m_path = path;
+  m_password.clear();
+  if (Call(kOpCreateFile, 0, path.c_str()) == kDone) Call(kOpOpenCreated, 0, path.c_str());
+  if (m_lastResult != kDone) return false;
+  m_open = true;
+  if (m_pGroups && !LoadGroups()) {
+    CloseFile();
+    return false;
+  }
+  return true;
+}
+
+bool CABDatabase::OpenFile(const std::string& path, const std::string& password) {
+  if (!CanOpenFile()) return false;
+  m_path = path;
+  if (Call(kOpIsProtected, 0, path.c_str()) == 1) theUtility.CloseSplashFirst();
+  // Path and password travel apart, so any path character is allowed. A
+  // password that does not fit is passed unterminated for the engine to refuse.
+  OpenRequest request;
+  request.path = path.c_str();
+  password.copy(request.password, sizeof request.password);
+  Call(password.empty() ? kOpOpenFile : kOpOpenWithPassword, 0, &request);
+  m_password.assign(request.password, strnlen(request.password, kMaxPasswordLength));
+  if (m_lastResult != kDone) {
+    m_password.clear();
+    return false;
+  }
+  m_open = true;
+  if ((m_pGroups && !LoadGroups()) || (m_pCardLists && !LoadCardLists())) {
+    CloseFile();
+    return false;
+  }
+  return true;
+}
+
+bool CABDatabase::CloseFile() {
+  if (!CanUseFile() || m_path.empty()) return false;
+  if (Call(kOpCloseFile, 0, m_path.c_str()) != kDone) return false;
+  m_open = false;
+  m_path.clear();
+  return true;
+}
+
+bool CABDatabase::ChangePassword() {
+  char buffer[kPasswordBufferSize] = {};
+  if (Call(kOpChangePassword, 0, buffer) != kDone) return false;
+  m_password.assign(buffer, strnlen(buffer, kMaxPasswordLength));
+  return true;
+}
+
+// ---- Records -------------------------------------------------------------------
+
+bool CABDatabase::BlankRecord() {
+  if (!CanUseFile()) return false;
+  Call(kOpBlankRecord);
+  if (m_pMarks) Call(kOpBlankCardMarks, 0, m_pMarks);
+  return true;
+}
+
+bool CABDatabase::UpdateRecord() { return UpdateRecordFrom(m_pCurrent); }
+
+bool CABDatabase::UpdateRecordFrom(AddrRec* rec) {
+  if (!CanUseFile()) return false;
+  if (Call(kOpUpdateRecord, 0, nullptr, rec) != kDone) return false;
+  if (m_pMarks) BlankCardMarks();
+  return true;
+}
+
+bool CABDatabase::AddRecord() {
+  if (!CanUseFile()) return false;
+  const int count = Call(kOpRecordCount);
+  if (count < 0 || count > kMaxBookRecords - 1) return false;
+  m_pCurrent->cardMarksId = -1;
+  return Call(kOpAddRecord) == kDone;
+}
+
+bool CABDatabase::DeleteRecord() { return CanUseFile() && Call(kOpDeleteRecord) == kDone; }
+
+bool CABDatabase::GotoRecord(int32_t id) {
+  if (!CanUseFile()) return false;
+  if (m_pCurrent->id == id) return true;
+  return Call(kOpGotoRecord, 0, KordexValue(id)) == kDone;
+}
+
+bool CABDatabase::LoadRecordInto(int32_t id, AddrRec* rec) {
+  return CanUseFile() && Call(kOpGotoRecord, 0, KordexValue(id), rec) == kDone;
+}
+
+bool CABDatabase::FirstIn(int index, AddrRec* rec) {
+  if (!CanUseFile() || Call(kOpFirst, index, nullptr, rec) != kDone) return false;
+  m_rememberedIndex = index;
+  return true;
+}
+
+bool CABDatabase::First(int index) { return FirstIn(index, m_pCurrent); }
+
+bool CABDatabase::LastIn(int index, AddrRec* rec) {
+  if (!CanUseFile() || Call(kOpLast, index, nullptr, rec) != kDone) return false;
+  m_rememberedIndex = index;
+  return true;
+}
+
+bool CABDatabase::Last(int index) { return LastIn(index, m_pCurrent); }
+
+bool CABDatabase::NextIn(AddrRec* rec) {
+  return CanUseFile() && Call(kOpNext, static_cast<int16_t>(m_rememberedIndex), nullptr, rec) == kDone;
+}
+
+bool CABDatabase::Next() { return NextIn(m_pCurrent); }
+
+bool CABDatabase::PrevIn(AddrRec* rec) {
+  return CanUseFile() && Call(kOpPrev, static_cast<int16_t>(m_rememberedIndex), nullptr, rec) == kDone;
+}
+
+bool CABDatabase::Prev() { return PrevIn(m_pCurrent); }
+
+bool CABDatabase::GotoRemembered(int32_t id) {
+  if (!CanUseFile()) return false;
+  if (id == 0) {
+    if (m_rememberedId == 0) return false;
+    return m_pCurrent->id == m_rememberedId || GotoRecord(m_rememberedId);
+  }
+  if (m_pCurrent->id == id) return true;
+  if (!GotoRecord(id)) return false;
+  m_rememberedId = id;
+  return true;
+}
+
+void CABDatabase::SetRemembered(int32_t id) { m_rememberedId = id; }
+
+int32_t CABDatabase::GetRemembered() const { return m_rememberedId; }
+
+int CABDatabase::GetRecordCount() { return CanUseFile() ? Call(kOpRecordCount) : 0; }
+
+// ---- Texts -----------------------------------------------------------------------
+
+bool CABDatabase::GetFileName(char* buffer, size_t size) const {
+  if (!buffer || size == 0) return false;
+  buffer[0] = '\0';
+  if (!m_open || m_path.size() >= size) return false;
+  std::memcpy(buffer, m_path.c_str(), m_path.size() + 1);
+  return true;
+}
+
+bool CABDatabase::GetErrorText(char* buffer, size_t size) {
+  if (!buffer || size == 0) return false;
+  buffer[0] = '\0';
+  if (size < static_cast<size_t>(kErrorTextSize)) return false;
+  // The text is asked without replacing the result it describes.
+  return CallEngine(kOpErrorText, m_lastResult, buffer) == kDone;
+}
+
+int CABDatabase::GetLastResult() const { return m_lastResult; }
+
+bool CABDatabase::GetFileFilter(char* buffer, size_t size) {
+  return Call(kOpFileFilter, static_cast<int32_t>(size), buffer) == kDone;
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+// The database object of one address book: the program's one gateway to the
+// address-book engine. An object holds one engine session, at most one open
+// book, the session's current record and, when asked for at session start,
+// the book's group names, card lists and one card-marks buffer.
+//
+// Operations that need an open book return false (0) at once unless the
+// session has started and a book is open. Those that call the engine keep its
+// result as the last result unless said otherwise; GetErrorText turns it into
+// text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/services/ABInstanceCount.h"
+#include "core/record/AddrRec.h"
+
+class CABDatabase {
+ public:
+  CABDatabase();
+  // Ends the engine when this is the last counted instance and frees the
+  // buffers. An open book is not closed here; owners call CloseFile first.
+  virtual ~CABDatabase();
+  CABDatabase(const CABDatabase&) = delete;
+  CABDatabase& operator=(const CABDatabase&) = delete;
+
+  // ---- Field storage and record copies ------------------------------------
+  // Stores text into field fieldId of rec (or of rec's extension), cut to the
+  // field's width minus 1. The event dates 56 and 57 take the text as a date
+  // in the user's short-date order. Fields without a place of their own, the
+  // note and the last-change date are not stored this way.
+  static void SetFieldIn(int fieldId, const char* text, AddrRec* rec);
+  // SetFieldIn on the current record.
+  void SetField(int fieldId, const char* text);
+  // Copies the whole record but keeps target's extension pointer; copies the
+  // extension when both records have one. Nothing happens when either is null.
+  static void CopyRecord(AddrRec* target, const AddrRec* source);
+  static void CopyCardMarks(CardMarksRec* target, const CardMarksRec* source);
+
+  // ---- Engine operations --------------------------------------------------
+  // True when this is the only live database or keyed-file object.
+  virtual bool IsFirstInstance() const;
+  virtual bool IsLastInstance() const;
+  // Starts the engine session once; withTables also allocates the group
+  // table, the card-list table and the own card-marks buffer.
+  virtual bool StartSession(bool withTables);
+  // Creates the book at path and opens it (false for an existing file).
+  virtual bool CreateFile(const std::string& path);
+  // Opens the book; an empty password lets the engine ask for one when the
+  // book is protected.
+  virtual bool OpenFile(const std::string& path, const std::string& password);
+  virtual bool CloseFile();
+
+  // Records: the current one, or the caller's (the ...In and ...From forms).
+  virtual bool BlankRecord();
+  virtual bool UpdateRecord();
+  virtual bool AddRecord();
+  virtual bool DeleteRecord();
+  virtual bool GotoRecord(int32_t id);
+  // Walks in index order; First and Last remember the index for Next and Prev.
+  virtual bool FirstIn(int index, AddrRec* rec);
+  virtual bool First(int index);
+  virtual bool LastIn(int index, AddrRec* rec);
+  virtual bool Last(int index);
+  virtual bool NextIn(AddrRec* rec);
+  virtual bool Next();
+  virtual bool PrevIn(AddrRec* rec);
+  virtual bool Prev();
+
+  // The remembered record: id 0 goes back to it, another id goes there and
+  // becomes the remembered one.
+  virtual bool GotoRemembered(int32_t id);
+  virtual void SetRemembered(int32_t id);
+  virtual int32_t GetRemembered() const;
+
+  // Groups: names in the group table, membership bits in the records.
+  virtual bool WriteGroups();
+  virtual bool AddGroup(const std::string& name);
+  // Clears the name and the group's bit in every record that has it.
+  virtual bool DeleteGroup(const std::string& name);
+  virtual bool RenameGroup(const std::string& oldName, const std::string& newName);
+  // -1 before the names have been read.
+  virtual int GetGroupCount() const;
+  virtual int GetRecordCount();
+  // Both on rec, or on the current record when rec is null; they give the
+  // engine's raw result (IsGroupMember: 1 = member).
+  virtual int SetGroupMember(int group, bool on, AddrRec* rec = nullptr);
+  virtual int IsGroupMember(int group, AddrRec* rec = nullptr);
+
+  virtual bool GetFileName(char* buffer, size_t size) const;
+  // The last result as text; an empty text when size is below 200.
+  virtual bool GetErrorText(char* buffer, size_t size);
+  virtual int GetLastResult() const;
+  // The file-dialog filter; needs no session.
+  virtual bool GetFileFilter(char* buffer, size_t size);
+
+  // Card lists and the own card-marks buffer.
+  virtual bool WriteCardLists();
+  virtual int ClearCardListMarks(int list);
+  virtual bool ReadCardLists();
+  virtual bool LoadCardLists();
+  virtual bool UpdateCardMarks();
+  virtual bool InsertCardMarks();
+  virtual bool LoadCardMarks(int32_t addressId);
+  virtual bool BlankCardMarks();
+  // The mark ('0'-'3') of card list 0-9 for year 1994-2003 in marks; with no
+  // marks given, in the own buffer when it holds the current record's side
+  // record, else '0'.
+  virtual char GetCardMark(int list, int year, const CardMarksRec* marks = nullptr) const;
+  virtual void SetCardMark(int list, int year, char mark, CardMarksRec* marks = nullptr);
+  virtual bool LoadGroups();
+  virtual bool ReadGroups();
+
+  // ---- Further operations ---------------------------------------------------
+  bool UpdateRecordFrom(AddrRec* rec);
+  bool LoadRecordInto(int32_t id, AddrRec* rec);
+  bool LoadCardMarksInto(int32_t addressId, CardMarksRec* marks);
+  bool UpdateCardMarksFrom(CardMarksRec* marks);
+  bool InsertCardMarksFor(AddrRec* rec, CardMarksRec* marks);
+  // The slot (0-99) of the group with exactly this name; -1 when none.
+  int FindGroup(const std::string& name) const;
+  // Lets the engine ask for a new password; keeps it on success.
+  bool ChangePassword();
+
+  // ---- State ---------------------------------------------------------------
+  AddrRec* GetCurrent() const { return m_pCurrent; }
+  GroupNameTable* GetGroupTable() const { return m_pGroups; }
+  CardListTable* GetCardListTable() const { return m_pCardLists; }
+  CardMarksRec* GetCardMarks() const { return m_pMarks; }
+  bool IsOpen() const { return m_open; }
+  // The password the book was opened with or last changed to (callers
+  // reopen the book with it).
+  const std::string& GetPassword() const { return m_password; }
+
+ protected:
+  // Calls the engine on rec (the current record when null).
+  int CallEngine(int op, int32_t param = 0, const void* buffer = nullptr, AddrRec* rec = nullptr);
+  // The same, keeping the result as the last result.
+  int Call(int op, int32_t param = 0, const void* buffer = nullptr, AddrRec* rec = nullptr);
+  bool CanUseFile() const { return m_sessionStarted && m_open; }
+  bool CanOpenFile() const { return m_sessionStarted && !m_open; }
+
+  AddrRec* m_pCurrent = nullptr;
+
+ private:
+  // Reads or writes the group table (kOpReadGroups or kOpWriteGroups) under
+  // the remembered index, or index 1 when none is remembered.
+  bool GroupTableIo(int op);
+
+  CABInstanceCount m_counted;
+  GroupNameTable* m_pGroups = nullptr;
+  CardListTable* m_pCardLists = nullptr;
+  CardMarksRec* m_pMarks = nullptr;
+  bool m_sessionStarted = false;
+  int m_lastResult = 0;
+  int32_t m_context = 0;
+  bool m_open = false;
+  bool m_groupsLoaded = false;
+  std::string m_path;
+  int m_rememberedIndex = -1;
+  int32_t m_rememberedId = 0;
+  std::string m_password;
+};

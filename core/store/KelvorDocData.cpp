@@ -1,0 +1,360 @@
+// Column sets, filters, card lists and the layout of CKelvorDocData.
+
+#include "core/store/KelvorDocData.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/store/ABConfigFile.h"
+#include "core/store/ABDatabase.h"
+#include "core/services/ABUtility.h"
+#include "core/store/DocViewLink.h"
+#include "core/record/FieldTable.h"
+#include "core/record/TextCompare.h"
+
+namespace {
+
+constexpr int kMinColumnWidth = 20;
+constexpr int kLastColumn = kDocColumnCount - 1;
+
+// The column sets of a new book.
+const std::initializer_list<int32_t> kDefaultBrowserFields = {0,  31, 112, 4,  3,  5,  6,  7,  8,   9,  10,
+                                                              33, 111, 91, 90, 32, 15, 89, 93, 106, 107};
+const std::initializer_list<int32_t> kDefaultTrackerFields = {0,  30, 60, 61, 62, 63, 64, 65, 66, 67,
+                                                              68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
+
+LayoutColumnSet MakeColumnSet(std::initializer_list<int32_t> fieldIds) {
+  LayoutColumnSet set{};
+  int column = 0;
+  for (int32_t id : fieldIds) {
+    set.fieldIds[column] = id;
+    set.widths[column] = column == 0 ? 0 : CKelvorDocData::DefaultColumnWidth(id);
+    ++column;
+  }
+  set.lastIndex = column - 1;
+  return set;
+}
+
+bool IsColumn(int column) { return column >= 0 && column <= kLastColumn; }
+
+std::string_view NameIn(const char (&field)[40]) { return {field, strnlen(field, sizeof field)}; }
+
+}  // namespace
+
+// ---- Group filter ----------------------------------------------------------------
+
+GroupFilter::GroupFilter() { std::fill(std::begin(groups), std::end(groups), 1); }
+
+bool GroupFilter::Passes(const AddrRecImage& rec) const {
+  if (showAll && showUngrouped) return true;
+  bool inAnyGroup = false;
+  for (int group = 0; group < kGroupCount; ++group) {
+    if (!IsInGroup(&rec, group)) continue;
+    if (groups[group]) return true;
+    inAnyGroup = true;
+  }
+  return !inAnyGroup && showUngrouped;
+}
+
+GroupFilter GroupFilter::FromCardList(const CardListEntry& entry) {
+  GroupFilter filter;
+  filter.showAll = entry.showAll;
+  filter.showUngrouped = entry.showUngrouped;
+  std::copy(std::begin(entry.groups), std::end(entry.groups), std::begin(filter.groups));
+  return filter;
+}
+
+void GroupFilter::ToCardList(CardListEntry& entry) const {
+  entry.showAll = showAll ? 1 : 0;
+  entry.showUngrouped = showUngrouped ? 1 : 0;
+  for (int group = 0; group < kGroupCount; ++group) entry.groups[group] = groups[group] ? 1 : 0;
+}
+
+// ---- Construction ----------------------------------------------------------------
+
+CKelvorDocData::CKelvorDocData(const ProgramOptions& options)
+    : options_(options),
+      tracker_(MakeColumnSet(kDefaultTrackerFields)),
+      browser_(MakeColumnSet(kDefaultBrowserFields)) {
+  markValues_[0] = 2;
+  std::fill(std::begin(markValues_) + 1, std::end(markValues_), -1);
+  Activate(browser_);
+}
+
+int CKelvorDocData::PositionalColumn(int fieldId) {
+  switch (fieldId) {
+    case 36:
+      return 1;
+    case 125:
+      return 2;
+    case 126:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+int CKelvorDocData::DefaultColumnWidth(int fieldId) {
+  if (fieldId == 30 || fieldId == 31) return 180;
+  if ((fieldId >= 58 && fieldId <= 77 && fieldId % 2 == 0) || fieldId == 116) return 65;  // "Sent"
+  if ((fieldId >= 59 && fieldId <= 77 && fieldId % 2 == 1) || fieldId == 117) return 88;  // "Received"
+  return 135;
+}
+
+// ---- The active column set ---------------------------------------------------------
+
+void CKelvorDocData::Activate(const LayoutColumnSet& set) {
+  active_.set = set;
+  ComputeRightEdges(0);
+}
+
+void CKelvorDocData::ComputeRightEdges(int from) {
+  for (int column = std::max(from, 0); column <= kLastColumn; ++column)
+    active_.rightEdges[column] = column == 0 ? 0 : active_.rightEdges[column - 1] + active_.set.widths[column];
+}
+
+void CKelvorDocData::SetColumnWidth(int column, int position) {
+  if (column < 0 || column > active_.set.lastIndex) return;
+  if (!view_) {
+    theUtility.MessageBoxFailed();
+    return;
+  }
+  active_.set.widths[column] = std::max(position + view_->GetScrollOffset() - GetColumnLeft(column), kMinColumnWidth);
+  ComputeRightEdges(column);
+  if (view_->ActiveListHasRows()) view_->RepaintActiveList();
+}
+
+int CKelvorDocData::GetColumnWidth(int column) const { return IsColumn(column) ? active_.set.widths[column] : 0; }
+
+int CKelvorDocData::SumColumnWidths(int n) const {
+  if (!IsColumn(n)) return -1;
+  int sum = 0;
+  for (int column = 0; column <= n; ++column) sum += active_.set.widths[column];
+  return sum;
+}
+
+void CKelvorDocData::SetColumnField(int column, int fieldId) {
+  if (!IsColumn(column)) return;
+  active_.set.fieldIds[column] = fieldId;
+  (browserActive_ ? browser_ : tracker_).fieldIds[column] = fieldId;
+}
+
+int CKelvorDocData::GetColumnField(int column) const { return IsColumn(column) ? active_.set.fieldIds[column] : -1; }
+
+int CKelvorDocData::GetColumnLeft(int column) const {
+  return column > 0 && column <= kLastColumn ? active_.rightEdges[column - 1] : 0;
+}
+
+int CKelvorDocData::GetColumnRight(int column) const { return IsColumn(column) ? active_.rightEdges[column] : 0; }
+
+int CKelvorDocData::ColumnAtX(int x) const {
+  for (int column = 0; column <= active_.set.lastIndex; ++column)
+    if (x >= GetColumnLeft(column) && x < GetColumnRight(column)) return column;
+  return -1;
+}
+
+bool CKelvorDocData::GetColumnExtent(int column, int& left, int& right) const {
+  if (column <= 0 || column > active_.set.lastIndex) return false;
+  left = GetColumnLeft(column);
+  right = GetColumnRight(column);
+  return true;
+}
+
+// ---- The saved column sets -----------------------------------------------------------
+
+void CKelvorDocData::SwitchColumnSet(bool toBrowser) {
+  (browserActive_ ? browser_ : tracker_) = active_.set;
+  if (toBrowser == browserActive_) return;
+  browserActive_ = toBrowser;
+  Activate(toBrowser ? browser_ : tracker_);
+}
+
+void CKelvorDocData::UseSavedBrowserSet() {
+  browserActive_ = true;
+  Activate(browser_);
+}
+
+void CKelvorDocData::SetBrowserColumns(const int32_t (&fieldIds)[kDocColumnCount], int lastIndex) {
+  SetSavedColumns(browser_, true, fieldIds, lastIndex);
+}
+
+void CKelvorDocData::SetTrackerColumns(const int32_t (&fieldIds)[kDocColumnCount], int lastIndex) {
+  SetSavedColumns(tracker_, false, fieldIds, lastIndex);
+}
+
+void CKelvorDocData::SetSavedColumns(LayoutColumnSet& saved, bool browserSet,
+                                     const int32_t (&fieldIds)[kDocColumnCount], int lastIndex) {
+  if (!IsColumn(lastIndex)) return;
+  bool changed[4] = {};
+  for (int column = 1; column <= 3; ++column)
+    changed[column] = column > saved.lastIndex || saved.fieldIds[column] != fieldIds[column];
+
+  std::copy(std::begin(fieldIds), std::end(fieldIds), std::begin(saved.fieldIds));
+  for (int column = std::max(saved.lastIndex + 1, 1); column <= lastIndex; ++column)
+    saved.widths[column] = DefaultColumnWidth(fieldIds[column]);
+  saved.lastIndex = lastIndex;
+
+  if (browserSet != browserActive_) return;
+  Activate(saved);
+  if (!view_) return;
+  view_->RefreshActiveList();
+  int32_t keys[3];
+  view_->GetSortKeys(browserActive_, keys);
+  for (int32_t key : keys) {
+    if (changed[PositionalColumn(key)]) {
+      view_->ResortActiveList();
+      return;
+    }
+  }
+}
+
+void CKelvorDocData::RemoveColumn(int column, bool browserSet) {
+  LayoutColumnSet& saved = browserSet ? browser_ : tracker_;
+  if (column < 1 || column > saved.lastIndex) return;
+  int32_t fieldIds[kDocColumnCount];
+  std::copy(std::begin(saved.fieldIds), std::end(saved.fieldIds), std::begin(fieldIds));
+  for (int c = column; c < kLastColumn; ++c) {
+    fieldIds[c] = fieldIds[c + 1];
+    saved.widths[c] = saved.widths[c + 1];
+  }
+  SetSavedColumns(saved, browserSet, fieldIds, saved.lastIndex - 1);
+}
+
+void CKelvorDocData::ResetBrowserColumnWidths(int first, int last) { ResetColumnWidths(browser_, true, first, last); }
+
+void CKelvorDocData::ResetTrackerColumnWidths(int first, int last) { ResetColumnWidths(tracker_, false, first, last); }
+
+void CKelvorDocData::ResetColumnWidths(LayoutColumnSet& saved, bool browserSet, int first, int last) {
+  first = std::max(first, 0);
+  last = last == -1 ? kLastColumn : std::min(last, kLastColumn);
+  const bool active = browserSet == browserActive_;
+  for (int column = first; column <= last; ++column) {
+    saved.widths[column] = column == 0 ? 0 : DefaultColumnWidth(saved.fieldIds[column]);
+    if (active) active_.set.widths[column] = saved.widths[column];
+  }
+  if (active && first <= last) ComputeRightEdges(first);
+}
+
+// ---- Filters -------------------------------------------------------------------------------
+
+const AddrRec* CKelvorDocData::RecordOrCurrent(const AddrRec* rec) const {
+  if (rec) return rec;
+  return db_ ? db_->GetCurrent() : nullptr;
+}
+
+CardListEntry* CKelvorDocData::CurrentCardListEntry() const {
+  CardListTable* table = db_ ? db_->GetCardListTable() : nullptr;
+  return table && IsCardList(cardList_) ? &table->lists[cardList_] : nullptr;
+}
+
+bool CKelvorDocData::PassesGroupFilter(const AddrRec* rec) const {
+  rec = RecordOrCurrent(rec);
+  return rec && filter_.Passes(*rec);
+}
+
+bool CKelvorDocData::PassesModeFilter(const AddrRec* rec) const {
+  if (!browserActive_) return PassesGroupFilter(rec);
+  const CardListEntry* entry = CurrentCardListEntry();
+  rec = RecordOrCurrent(rec);
+  return entry && rec && GroupFilter::FromCardList(*entry).Passes(*rec);
+}
+
+bool CKelvorDocData::PassesBrowserFilterSaved(const AddrRec* rec) const {
+  if (browserActive_) return PassesGroupFilter(rec);
+  rec = RecordOrCurrent(rec);
+  return rec && keptBrowserFilter_.Passes(*rec);
+}
+
+void CKelvorDocData::SaveCardListFilter() {
+  if (CardListEntry* entry = CurrentCardListEntry()) filter_.ToCardList(*entry);
+}
+
+void CKelvorDocData::LoadCardListFilter() {
+  if (const CardListEntry* entry = CurrentCardListEntry()) filter_ = GroupFilter::FromCardList(*entry);
+}
+
+int CKelvorDocData::GroupIndexByName(const std::string& name) {
+  GroupNameTable* table = db_ ? db_->GetGroupTable() : nullptr;
+  // A group name is kept as its field holds it: at most 39 characters.
+  const std::string kept = name.substr(0, sizeof(GroupNameTable::names[0]) - 1);
+  if (!table || kept.empty()) return -1;
+  for (int slot = 0; slot < kGroupCount; ++slot)
+    if (CompareNoCase1252(std::string(NameIn(table->names[slot])).c_str(), kept.c_str()) == 0) return slot;
+  if (!db_->AddGroup(kept)) return -1;
+  return db_->FindGroup(kept);
+}
+
+bool CKelvorDocData::IsInNamedGroup(const AddrRec* rec, const std::string& name) const {
+  rec = RecordOrCurrent(rec);
+  if (!rec || !db_) return false;
+  const int slot = db_->FindGroup(name);
+  return slot >= 0 && IsInGroup(rec, slot);
+}
+
+// ---- Card lists -------------------------------------------------------------------------------
+
+bool CKelvorDocData::GetCardListName(std::string& output) const {
+  const CardListEntry* entry = CurrentCardListEntry();
+  if (!entry) return false;
+  output = NameIn(entry->name);
+  return true;
+}
+
+// ---- Layout --------------------------------------------------------------------------------------
+
+bool CKelvorDocData::LoadLayout(CABConfigFile& config, const std::string& path) {
+  BookLayoutRec layout;
+  if (!config.GetBookLayout(path, layout)) return false;
+  if (!view_) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  TakeLayout(layout);
+  view_->SetSortKeys(true, layout.browserSort);
+  view_->SetSortKeys(false, layout.trackerSort);
+  return true;
+}
+
+// A stored column set whose last index lies outside the set (a damaged
+// file) is not taken; the book keeps the set it has.
+void CKelvorDocData::TakeLayout(const BookLayoutRec& layout) {
+  placement_ = layout.placement;
+  if (IsColumn(layout.browser.lastIndex)) browser_ = layout.browser;
+  if (IsColumn(layout.tracker.lastIndex)) tracker_ = layout.tracker;
+  filter_.showAll = layout.showAll;
+  filter_.showUngrouped = layout.showUngrouped;
+  std::copy(std::begin(layout.groups), std::end(layout.groups), std::begin(filter_.groups));
+  SetCardList(layout.cardList);
+  std::copy(std::begin(layout.markSettings), std::end(layout.markSettings), std::begin(markSettings_));
+  std::copy(std::begin(layout.markValues), std::end(layout.markValues), std::begin(markValues_));
+  std::copy(std::begin(layout.splitter), std::end(layout.splitter), std::begin(splitter_));
+}
+
+bool CKelvorDocData::SaveLayout(CABConfigFile& config) {
+  BookLayoutRec layout{};
+  StoreFieldText(layout.path, sizeof layout.path, path_.c_str());
+  std::fill(std::begin(layout.browserSort), std::end(layout.browserSort), -1);
+  std::fill(std::begin(layout.trackerSort), std::end(layout.trackerSort), -1);
+  if (view_) {
+    placement_ = view_->GetFramePlacement();
+    view_->GetSortKeys(true, layout.browserSort);
+    view_->GetSortKeys(false, layout.trackerSort);
+  }
+  layout.placement = placement_;
+  layout.browser = browser_;
+  layout.tracker = tracker_;
+  layout.showAll = filter_.showAll;
+  layout.showUngrouped = filter_.showUngrouped;
+  std::copy(std::begin(filter_.groups), std::end(filter_.groups), std::begin(layout.groups));
+  layout.cardList = cardList_;
+  std::copy(std::begin(markSettings_), std::end(markSettings_), std::begin(layout.markSettings));
+  std::copy(std::begin(markValues_), std::end(markValues_), std::begin(layout.markValues));
+  std::copy(std::begin(splitter_), std::end(splitter_), std::begin(layout.splitter));
+  return config.PutBookLayout(layout);
+}
+
+// ---- The view --------------------------------------------------------------------------------------
+
+int CKelvorDocData::EndInPlaceEdit() { return view_ ? view_->CommitInPlaceEdit() : 0; }

@@ -1,0 +1,60 @@
+// The record search of CKelvorDocData, behind Find and Select.
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/store/ABDatabase.h"
+#include "core/record/FieldTable.h"
+#include "core/store/KelvorDocData.h"
+#include "core/record/TextCompare.h"
+
+namespace {
+
+// The fields a word is looked for in, in this order; then the whole note.
+constexpr int kSearchedFields[] = {0,  1,  2,  3,  4,   5,   6,   7,   8,   9,   10,  32,  33,  15,  16,  17,
+                                   18, 19, 20, 21, 22,  23,  24,  35,  34,  37,  38,  41,  94,  95,  96,  97,
+                                   98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
+static_assert(std::size(kSearchedFields) == 47);
+
+// A text as it is compared: in one letter case unless the case must match,
+// and between blanks when only whole words count.
+std::string Comparable(const std::string& text, bool wholeWords, bool matchCase) {
+  std::string comparable = wholeWords ? ' ' + text + ' ' : text;
+  if (!matchCase)
+    for (char& c : comparable) c = static_cast<char>(FoldCase1252(static_cast<unsigned char>(c)));
+  return comparable;
+}
+
+// The words of a text: its runs of characters other than blanks.
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::vector<std::string> words;
+  for (size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
+    const size_t end = text.find(' ', start);
+    words.push_back(text.substr(start, end - start));
+    start = text.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
+}  // namespace
+
+bool CKelvorDocData::SearchRecord(const std::string& text, int32_t recordId, bool wholeWords, bool matchCase) {
+  if (!db_ || !db_->GotoRecord(recordId)) return false;
+  for (const std::string& word : WordsOf(text.substr(0, kSearchTextMax)))
+    if (!SearchRecordWords(word, wholeWords, matchCase)) return false;
+  return true;
+}
+
+bool CKelvorDocData::SearchRecordWords(const std::string& word, bool wholeWords, bool matchCase) {
+  const AddrRec* rec = RecordOrCurrent(nullptr);
+  if (!rec) return false;
+  const std::string wanted = Comparable(word, wholeWords, matchCase);
+  std::string text;
+  for (int fieldId : kSearchedFields) {
+    GetFieldTextFor(rec, db_->GetCardMarks(), fieldId, text, true, false, false);
+    if (Comparable(text, wholeWords, matchCase).find(wanted) != std::string::npos) return true;
+  }
+  const std::string note(::GetFieldText(rec, kFieldNote));
+  return Comparable(note, wholeWords, matchCase).find(wanted) != std::string::npos;
+}

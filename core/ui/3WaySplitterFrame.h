@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "core/ui/KelvorMDIFrame.h"
+
+class CABSplitWnd;
+
+// Makes one pane of a book window as a child of the given splitter.
+using PaneMaker = std::function<wxWindow*(wxWindow* parent)>;
+
+// The three panes of a book window; a missing maker gives an empty pane.
+struct BookPaneMakers {
+  PaneMaker list;     // the address list (the book's main view)
+  PaneMaker preview;  // the address preview
+  PaneMaker notes;    // the notes
+};
+
+// A book's window: the list above, the preview and the notes side by side
+// below. Resizing the window keeps the height of the lower row and gives the
+// rest to the list. The book's stored layout sets the pane sizes.
+class C3WaySplitterFrame : public CKelvorMDIFrame {
+ public:
+  C3WaySplitterFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent, const wxString& title,
+                     const BookPaneMakers& makers);
+
+  // Sets the list's height and the preview's width; a negative value leaves
+  // that size as it is. showState is the window's show state (3 maximised),
+  // which decides how many of the coming resizes leave the list's height.
+  void SetPaneSizes(int upperHeight, int previewWidth, int showState);
+  void GetPaneSizes(int& upperHeight, int& previewWidth) const;
+
+  wxWindow* GetListPane() const { return list_; }
+  wxWindow* GetPreviewPane() const { return preview_; }
+  wxWindow* GetNotesPane() const { return notes_; }
+  CABSplitWnd* GetOuterSplitter() const { return outer_; }
+  CABSplitWnd* GetInnerSplitter() const { return inner_; }
+
+ private:
+  void CreatePanes(const BookPaneMakers& makers);
+  void OnSize(wxSizeEvent& event);
+
+  CABSplitWnd* outer_ = nullptr;
+  CABSplitWnd* inner_ = nullptr;
+  wxWindow* list_ = nullptr;
+  wxWindow* preview_ = nullptr;
+  wxWindow* notes_ = nullptr;
+  bool created_ = false;
+  int skipResizes_ = 2;
+};

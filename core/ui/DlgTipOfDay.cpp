@@ -1,0 +1,108 @@
+#include "core/ui/DlgTipOfDay.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/stattext.h>
+
+#include "core/ui/BitmapResource.h"
+#include "core/record/Cp1252.h"
+#include "core/services/HelpLayer.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+// The dialog's fixed layout: the picture's area (400 by 250), the tip text
+// on it (370 by 130), and the buttons in a column to the right.
+const wxSize kClientSize(530, 320);
+const wxSize kPictureSize(400, 250);
+const wxSize kTextSize(370, 130);
+const wxSize kButtonSize(100, 30);
+constexpr int kButtonColumn = 420;
+
+constexpr int kHelpContext = 0x20000 + CDlgTipOfDay::kId;
+constexpr const char* kMoreTipsFile = "KELVOR.HLP";
+constexpr int kMoreTipsContext = 2087;
+
+}  // namespace
+
+CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, const wxFont* listFont)
+    : wxDialog(parent, kId, "Tip of the Day"), tipIndex_(tipIndex), showAtStartup_(showAtStartup) {
+  SetClientSize(kClientSize);
+  LoadBitmapResource("TIP264", picture_);
+
+  const struct {
+    int id;
+    const char* label;
+  } buttons[] = {{wxID_OK, "OK"}, {kNextTipButton, "&Next Tip"}, {kMoreTipsButton, "&More Tips..."},
+                 {kHelpButton, "&Help"}};
+  int y = 30;
+  for (const auto& button : buttons) {
+    new wxButton(this, button.id, button.label, wxPoint(kButtonColumn, y), kButtonSize);
+    y += kButtonSize.y + 10;
+  }
+  const bool haveHelp = HelpLayer::Installed() != nullptr;
+  FindWindow(kMoreTipsButton)->Enable(haveHelp);
+  FindWindow(kHelpButton)->Enable(haveHelp);
+  new wxCheckBox(this, kShowCheck, "&Show tips at Start Up", wxPoint(20, kClientSize.y - 32));
+
+  tipText_ = new wxStaticText(this, kTipText, wxString(), wxDefaultPosition, kTextSize, wxST_NO_AUTORESIZE);
+  tipText_->SetBackgroundColour(*wxWHITE);
+  tipText_->SetForegroundColour(*wxBLACK);
+  if (listFont && listFont->IsOk()) tipText_->SetFont(*listFont);
+
+  Bind(wxEVT_PAINT, &CDlgTipOfDay::OnPaint, this);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowNextTip(); }, kNextTipButton);
+  Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowFileContext(kMoreTipsFile, kMoreTipsContext);
+  }, kMoreTipsButton);
+  Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowContext(kHelpContext);
+  }, kHelpButton);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+    showAtStartup_ = static_cast<wxCheckBox*>(FindWindow(kShowCheck))->GetValue();
+    event.Skip();
+  }, wxID_OK);
+}
+
+int CDlgTipOfDay::NextTipIndex(int index) {
+  if (index + kFirstTipString >= kLastTipString) index = -1;
+  return index + 1;
+}
+
+int CDlgTipOfDay::ShowModal() {
+  ShowNextTip();
+  static_cast<wxCheckBox*>(FindWindow(kShowCheck))->SetValue(showAtStartup_);
+  CentreOnScreen();
+  PlaceTipText();
+  return wxDialog::ShowModal();
+}
+
+void CDlgTipOfDay::ShowNextTip() {
+  tipIndex_ = NextTipIndex(tipIndex_);
+  const char* tip = StringTable::Find(kFirstTipString + tipIndex_);
+  tip_ = wxString::FromUTF8(Cp1252::ToUtf8(tip ? tip : ""));
+  tipText_->SetLabel(tip_);
+  tipText_->Wrap(kTextSize.x);
+}
+
+// The text stands on the picture, centred left of the button column.
+void CDlgTipOfDay::PlaceTipText() {
+  const wxSize size = GetClientSize();
+  const int helpWidth = FindWindow(kHelpButton)->GetSize().x;
+  tipText_->SetSize((size.x - helpWidth) / 2 - 190, size.y / 2 - 65, kTextSize.x, kTextSize.y);
+}
+
+void CDlgTipOfDay::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxSize size = GetClientSize();
+  const int okWidth = FindWindow(wxID_OK)->GetSize().x;
+  const wxRect area(wxPoint((size.x - okWidth) / 2 - 200, size.y / 2 - 125), kPictureSize);
+  if (!picture_.IsOk()) {
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(area);
+    return;
+  }
+  dc.DrawBitmap(picture_, area.GetPosition());
+}

@@ -1,0 +1,136 @@
+#include "entry/lists/SmartEntryLists.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "core/store/ABDatabase.h"
+#include "core/services/ABUtility.h"
+#include "core/record/FieldTable.h"
+
+namespace {
+
+// The list number of a step that feeds the city/state pairs.
+constexpr int kCityPairs = -1;
+
+// One field a record feeds into a list; a city feeds the pair list with the
+// text of its state field.
+struct FeedStep {
+  int fieldId;
+  int list;       // or kCityPairs
+  bool bookLoad;  // a book's list load feeds it too
+  int stateId = 0;
+};
+
+using L = CSmartEntryLists;
+
+// The fields in the order a saved record feeds them.
+const FeedStep kFeedSteps[] = {
+    {1, L::kLastNames, true},         {0, L::kFirstNames, true},       {97, L::kLastNames, false},
+    {95, L::kFirstNames, false},      {4, L::kOrganizations, true},    {3, L::kJobTitles, true},
+    {2, L::kTitles, true},            {5, L::kAddressLine1, true},     {6, L::kAddressLine2, true},
+    {7, kCityPairs, true, 8},         {21, kCityPairs, false, 22},     {8, L::kStates, true},
+    {22, L::kStates, false},          {9, L::kZips, true},             {23, L::kZips, false},
+    {10, L::kCountries, true},        {24, L::kCountries, false},      {11, L::kWorkPhones, true},
+    {13, L::kHomePhones, true},       {15, L::kFaxes, true},           {19, L::kSecAddressLine1, true},
+    {20, L::kSecAddressLine2, true},  {25, L::kSecPhones, true},       {39, L::kCustomPhones1, true},
+    {42, L::kCustomPhones2, true},    {16, L::kCustomFields1, true},   {17, L::kCustomFields2, true},
+    {109, L::kCustomFields3, true},   {44, L::kEventTitles, true},     {45, L::kEventTitles, true},
+    {90, L::kPagers, true},           {91, L::kCellularPhones, true},
+};
+
+// String ids of the seed data: cities with their state codes, state and
+// province names with their codes, titles and event titles.
+constexpr int kFirstCity = 217;
+constexpr int kLastCity = 266;
+constexpr int kFirstState = 267;
+constexpr int kLastState = 379;
+constexpr int kFirstTitle = 380;
+constexpr int kLastTitle = 383;
+constexpr int kFirstEventTitle = 384;
+constexpr int kLastEventTitle = 385;
+
+std::string TextOf(const AddrRec& rec, int fieldId) { return std::string(GetFieldText(&rec, fieldId)); }
+
+// Runs a filling operation: 0, or -1 when memory ran out.
+template <class Fill>
+int Filling(Fill fill) {
+  try {
+    fill();
+    return 0;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
+}  // namespace
+
+CSmartEntryLists::CSmartEntryLists() {
+  for (CSmartEntryList& list : lists_) list.Reset(kLeadingEmpty);
+}
+
+void CSmartEntryLists::Feed(const AddrRec& rec, bool bookLoad) {
+  for (const FeedStep& step : kFeedSteps) {
+    if (bookLoad && !step.bookLoad) continue;
+    const std::string text = TextOf(rec, step.fieldId);
+    if (step.list == kCityPairs) {
+      const std::string state = TextOf(rec, step.stateId);
+      bookLoad ? pairs_.InsertSorted(text, state) : pairs_.Add(text, state);
+    } else {
+      CSmartEntryList& list = lists_[static_cast<size_t>(step.list)];
+      bookLoad ? list.InsertSorted(text) : list.Add(text);
+    }
+  }
+}
+
+int CSmartEntryLists::AddRecord(const AddrRec& rec) {
+  return Filling([&] { Feed(rec, false); });
+}
+
+int CSmartEntryLists::AddFromStore(const CABDatabase& database) {
+  const AddrRec* current = database.GetCurrent();
+  return current ? Filling([&] { Feed(*current, true); }) : 0;
+}
+
+int CSmartEntryLists::SeedDefaults() {
+  if (!needsSeeding_) return 0;
+  needsSeeding_ = false;
+  pairs_.RemoveAll();
+  return Filling([this] {
+    SeedPairs();
+    SeedStates();
+    SeedList(kTitles, kFirstTitle, kLastTitle);
+    SeedList(kEventTitles, kFirstEventTitle, kLastEventTitle);
+  });
+}
+
+// "City\nST": the pair (city, state code); a text without a line break is a
+// city without a state.
+void CSmartEntryLists::SeedPairs() {
+  std::string text;
+  for (int id = kFirstCity; id <= kLastCity; ++id) {
+    if (!theUtility.LoadText(id, text)) continue;
+    const size_t lineBreak = text.find('\n');
+    pairs_.InsertSorted(text.substr(0, lineBreak), lineBreak == std::string::npos ? "" : text.substr(lineBreak + 1));
+  }
+}
+
+// "Name\nST": both the name and the last two characters, the code, go into
+// the states list; texts without a line break add nothing.
+void CSmartEntryLists::SeedStates() {
+  CSmartEntryList& states = lists_[kStates];
+  std::string text;
+  for (int id = kFirstState; id <= kLastState; ++id) {
+    if (!theUtility.LoadText(id, text)) continue;
+    const size_t lineBreak = text.find('\n');
+    if (lineBreak == std::string::npos) continue;
+    states.InsertSorted(text.substr(0, lineBreak));
+    states.InsertSorted(text.substr(text.size() - std::min<size_t>(2, text.size())));
+  }
+}
+
+void CSmartEntryLists::SeedList(List list, int firstId, int lastId) {
+  std::string text;
+  for (int id = firstId; id <= lastId; ++id)
+    if (theUtility.LoadText(id, text)) lists_[list].InsertSorted(text);
+}

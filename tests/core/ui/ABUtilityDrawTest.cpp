@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+#include "core/services/ABUtility.h"
+
+namespace {
+
+// Draws a frame around (10,10)-(29,29) on a grey bitmap and reads pixels back.
+class ThreeDFrameTest : public testing::Test {
+ protected:
+  void Draw(void (*draw)(wxDC&, const wxRect&, bool), bool shortenRight) {
+    wxMemoryDC dc(bitmap_);
+    dc.SetBackground(wxBrush(kBackground));
+    dc.Clear();
+    draw(dc, wxRect(10, 10, 20, 20), shortenRight);
+    dc.SelectObject(wxNullBitmap);
+    image_ = bitmap_.ConvertToImage();
+  }
+  wxColour At(int x, int y) const { return wxColour(image_.GetRed(x, y), image_.GetGreen(x, y), image_.GetBlue(x, y)); }
+
+  const wxColour kBackground{0x40, 0x80, 0x40};
+  const wxColour shadow_ = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+  wxBitmap bitmap_{40, 40, 24};
+  wxImage image_;
+};
+
+TEST_F(ThreeDFrameTest, SunkenIsDarkOnTopAndLeft) {
+  Draw(CABUtility::DrawSunkenFrame, false);
+  EXPECT_EQ(At(8, 20), shadow_);   // outer left
+  EXPECT_EQ(At(9, 20), *wxBLACK);  // inner left
+  EXPECT_EQ(At(20, 8), shadow_);   // outer top
+  EXPECT_EQ(At(20, 9), *wxBLACK);  // inner top
+  EXPECT_EQ(At(31, 20), *wxWHITE);
+  EXPECT_EQ(At(30, 20), *wxWHITE);
+  EXPECT_EQ(At(20, 31), *wxWHITE);
+  EXPECT_EQ(At(20, 30), *wxWHITE);
+  EXPECT_EQ(At(20, 20), kBackground);  // the inside is left alone
+  EXPECT_EQ(At(7, 20), kBackground);
+  EXPECT_EQ(At(32, 20), kBackground);
+}
+
+TEST_F(ThreeDFrameTest, RaisedIsDarkOnBottomAndRight) {
+  Draw(CABUtility::DrawRaisedFrame, false);
+  EXPECT_EQ(At(8, 20), *wxWHITE);
+  EXPECT_EQ(At(20, 9), *wxWHITE);
+  EXPECT_EQ(At(31, 20), shadow_);
+  EXPECT_EQ(At(30, 20), *wxBLACK);
+  EXPECT_EQ(At(20, 31), shadow_);
+  EXPECT_EQ(At(20, 30), *wxBLACK);
+}
+
+TEST_F(ThreeDFrameTest, ShortenedTopAndBottomStopBeforeTheRightLine) {
+  Draw(CABUtility::DrawSunkenFrame, false);
+  EXPECT_EQ(At(31, 8), shadow_);  // the top line runs into the corner
+  Draw(CABUtility::DrawSunkenFrame, true);
+  EXPECT_EQ(At(30, 8), shadow_);
+  EXPECT_EQ(At(31, 8), kBackground);
+  EXPECT_EQ(At(31, 20), *wxWHITE);  // the right line itself stays
+}
+
+TEST(ListIndexFromPoint, ItemsUnderThePoint) {
+  wxFrame frame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(300, 400));
+  wxListBox* list = new wxListBox(&frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 400));
+  list->Append("first");
+  list->Append("second");
+  frame.Show();
+  wxYield();
+  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 5, 3), 0);
+  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 0, 3), -1);
+  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 5, 0), -1);
+  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, -5, 3), -1);
+  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 5, 350), -1);  // below the last item
+}
+
+}  // namespace

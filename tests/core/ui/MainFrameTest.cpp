@@ -1,0 +1,290 @@
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "core/ui/3WaySplitterFrame.h"
+#include "core/ui/ABSplitWnd.h"
+#include "core/ui/ABToolBar.h"
+#include "core/ui/WindowPlacement.h"
+#include "tests/core/ui/FrameFixture.h"
+
+namespace {
+
+// ---- Placement ----------------------------------------------------------------
+
+TEST_F(FrameTest, TheFirstRunOpensMaximisedOverTheDefaultRectangle) {
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  Pump();
+  CloseFrame();
+  WinPlacementRec stored{};
+  ASSERT_TRUE(config_->GetPlacement(stored));
+  EXPECT_EQ(stored.length, 44u);
+  EXPECT_EQ(stored.normalPosition.left, 5);
+  EXPECT_EQ(stored.normalPosition.top, 5);
+  EXPECT_EQ(stored.normalPosition.right, 630);
+  EXPECT_EQ(stored.normalPosition.bottom, 460);
+  // Maximised unless the display has no window manager to do it.
+  EXPECT_TRUE(stored.showCmd == WindowPlacement::kShowMaximized || stored.showCmd == WindowPlacement::kShowNormal);
+}
+
+TEST_F(FrameTest, ThePlacementIsRestoredAndStoredAgain) {
+  config_->PutPlacement(WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(40, 30, 520, 400)));
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  Pump();
+  EXPECT_EQ(frame_->GetRect(), wxRect(40, 30, 520, 400));
+
+  frame_->SetSize(wxRect(60, 50, 500, 380));
+  Pump();
+  CloseFrame();
+  WinPlacementRec stored{};
+  ASSERT_TRUE(config_->GetPlacement(stored));
+  EXPECT_EQ(stored.showCmd, WindowPlacement::kShowNormal);
+  EXPECT_EQ(WindowPlacement::NormalRect(stored), wxRect(60, 50, 500, 380));
+}
+
+TEST_F(FrameTest, AFrameNeverShownStoresNoPlacement) {
+  ASSERT_TRUE(MakeFrame());
+  CloseFrame();
+  WinPlacementRec stored{};
+  EXPECT_FALSE(config_->GetPlacement(stored));
+}
+
+// ---- Menus, tool bar and commands ----------------------------------------------------
+
+TEST_F(FrameTest, StartsWithTheAddressBrowserMenuAndToolBar) {
+  ASSERT_TRUE(MakeFrame());
+  EXPECT_FALSE(frame_->IsCardTrackerMenu());
+  wxMenuBar* bar = frame_->GetMenuBar();
+  EXPECT_NE(bar->FindItem(WxCommandId(32936)), nullptr);
+  EXPECT_EQ(bar->FindItem(WxCommandId(32887)), nullptr);
+  EXPECT_EQ(bar->FindMenu("Cards"), wxNOT_FOUND);
+  ASSERT_NE(frame_->GetABToolBar(), nullptr);
+  EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 2);  // colour, small, address buttons
+  EXPECT_EQ(bar->GetLabel(WxCommandId(57600)), "&New...\tCtrl+N");
+}
+
+TEST_F(FrameTest, TheMenuFollowsTheActiveBooksMode) {
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  TestBookView* first = OpenBook();
+  TestBookView* second = OpenBook();
+  ASSERT_TRUE(first && second);
+  first->cardTracker = second->cardTracker = true;
+
+  frame_->FollowViewMode(first);
+  EXPECT_TRUE(frame_->IsCardTrackerMenu());
+  EXPECT_NE(frame_->GetMenuBar()->FindItem(WxCommandId(32887)), nullptr);
+  const CABToolBar* trackerBar = frame_->GetABToolBar();
+  EXPECT_EQ(trackerBar->GetVariant(), 10);
+
+  // Activating the other card-tracker book keeps menu and tool bar.
+  wxActivateEvent activate(wxEVT_ACTIVATE, true);
+  second->GetFrame()->GetEventHandler()->ProcessEvent(activate);
+  EXPECT_TRUE(frame_->IsCardTrackerMenu());
+  EXPECT_EQ(frame_->GetABToolBar(), trackerBar);
+
+  first->cardTracker = false;
+  first->GetFrame()->GetEventHandler()->ProcessEvent(activate);
+  EXPECT_FALSE(frame_->IsCardTrackerMenu());
+  EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 2);
+}
+
+TEST_F(FrameTest, CommandsWithoutHandlersStayDisabled) {
+  ASSERT_TRUE(MakeFrame());
+  EXPECT_FALSE(IsEnabled(57664));
+  EXPECT_FALSE(IsEnabled(32798));  // no Toolbars dialog yet
+  EXPECT_FALSE(IsEnabled(32909));  // no print wizard yet
+
+  int runs = 0;
+  bool allowed = true;
+  frame_->SetCommandHandler(57664, [&] { ++runs; }, [&] { return allowed; });
+  EXPECT_TRUE(IsEnabled(57664));
+  Choose(57664);
+  EXPECT_EQ(runs, 1);
+  allowed = false;
+  EXPECT_FALSE(IsEnabled(57664));
+}
+
+TEST_F(FrameTest, TheHomePageCommandRunsThePrintWizardWhileNoBookIsOpen) {
+  ASSERT_TRUE(MakeFrame());
+  int wizards = 0;
+  CMainFrame::Hooks hooks;
+  hooks.runPrintWizard = [&] { ++wizards; };
+  frame_->SetHooks(hooks);
+  EXPECT_TRUE(IsEnabled(32909));
+  Choose(32909);
+  EXPECT_EQ(wizards, 1);
+
+  frame_->Show();
+  ASSERT_TRUE(OpenBook());
+  EXPECT_FALSE(IsEnabled(32909));  // the book's own handler is not there yet
+  Choose(32909);
+  EXPECT_EQ(wizards, 1);
+}
+
+TEST_F(FrameTest, ToolbarSettingsAreAppliedAndStored) {
+  ASSERT_TRUE(MakeFrame());
+  ToolbarValues shown{};
+  CMainFrame::Hooks hooks;
+  hooks.runToolbarsDialog = [&](wxWindow*, ToolbarValues& values) {
+    shown = values;
+    values.colorButtons = 0;
+    values.largeButtons = 1;
+    return true;
+  };
+  frame_->SetHooks(hooks);
+  EXPECT_TRUE(IsEnabled(32798));
+  Choose(32798);
+  EXPECT_EQ(shown.visible, 1);
+  EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 1);  // plain, large
+
+  ToolbarValues hidden = frame_->GetToolbarSettings();
+  hidden.visible = 0;
+  frame_->ChangeToolbarSettings(hidden);
+  EXPECT_FALSE(frame_->GetToolBar()->IsShown());
+  frame_->ShowCardTrackerMenu();  // the new bar stays hidden
+  EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 9);
+  EXPECT_FALSE(frame_->GetToolBar()->IsShown());
+
+  ToolbarValues stored{};
+  ASSERT_TRUE(config_->GetToolbarSettings(stored));
+  EXPECT_EQ(stored.visible, 0);
+  EXPECT_EQ(stored.colorButtons, 0);
+  EXPECT_EQ(stored.largeButtons, 1);
+  EXPECT_EQ(stored.toolTips, 1);
+  EXPECT_EQ(stored.standardSet, 1);
+
+  // The next main window starts with them.
+  CloseFrame();
+  ASSERT_TRUE(MakeFrame());
+  EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 1);
+  EXPECT_FALSE(frame_->GetToolBar()->IsShown());
+}
+
+TEST_F(FrameTest, TurningToolTipsOffRemakesTheBar) {
+  ASSERT_TRUE(MakeFrame());
+  ToolbarValues values = frame_->GetToolbarSettings();
+  values.toolTips = 0;
+  frame_->ChangeToolbarSettings(values);
+  EXPECT_FALSE(frame_->GetABToolBar()->ShowsToolTips());
+}
+
+// ---- Closing -----------------------------------------------------------------------
+
+TEST_F(FrameTest, ClosingAsksTheBooksAndStoresTheDesktopFirst) {
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  TestBookView* view = OpenBook();
+  ASSERT_TRUE(view);
+  int saves = 0;
+  CMainFrame::Hooks hooks;
+  hooks.saveAllModified = [&] { ++saves; };
+  frame_->SetHooks(hooks);
+
+  static_cast<TestBook*>(view->GetDocument())->mayClose = false;
+  EXPECT_FALSE(frame_->Close());
+  EXPECT_EQ(saves, 0);
+
+  static_cast<TestBook*>(view->GetDocument())->mayClose = true;
+  EXPECT_TRUE(frame_->Close());
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(manager_->GetDocumentsVector().empty());
+  frame_ = nullptr;  // destroyed by closing
+  Pump();
+}
+
+// ---- Book windows ------------------------------------------------------------------
+
+class BookWindowTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    config_->PutPlacement(WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(20, 20, 700, 500)));
+    ASSERT_TRUE(MakeFrame());
+    frame_->Show();
+    view_ = OpenBook();
+    ASSERT_TRUE(view_);
+    book_ = dynamic_cast<C3WaySplitterFrame*>(view_->GetFrame());
+    ASSERT_TRUE(book_);
+    Pump(200);
+  }
+
+  int LowerHeight() const { return book_->GetInnerSplitter()->GetSize().y; }
+
+  TestBookView* view_ = nullptr;
+  C3WaySplitterFrame* book_ = nullptr;
+};
+
+TEST_F(BookWindowTest, ShowsTheListAbovePreviewAndNotes) {
+  EXPECT_EQ(book_->GetOuterSplitter()->GetWindow1(), book_->GetListPane());
+  EXPECT_EQ(book_->GetOuterSplitter()->GetWindow2(), book_->GetInnerSplitter());
+  EXPECT_EQ(book_->GetInnerSplitter()->GetWindow1(), book_->GetPreviewPane());
+  EXPECT_EQ(book_->GetInnerSplitter()->GetWindow2(), book_->GetNotesPane());
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSplitMode(), wxSPLIT_HORIZONTAL);
+  EXPECT_EQ(book_->GetInnerSplitter()->GetSplitMode(), wxSPLIT_VERTICAL);
+}
+
+TEST_F(BookWindowTest, PaneSizesAreStoredWithTheBookAndRestored) {
+  book_->SetPaneSizes(150, 210, WindowPlacement::kShowNormal);
+  Pump();
+  int upper = 0, preview = 0;
+  book_->GetPaneSizes(upper, preview);
+  EXPECT_EQ(upper, 150);
+  EXPECT_EQ(preview, 210);
+
+  BookLayoutRec layout{};
+  std::snprintf(layout.path, sizeof layout.path, "%s", "/books/Friends.AB2");
+  layout.splitter[0] = upper;
+  layout.splitter[1] = preview;
+  ASSERT_TRUE(config_->PutBookLayout(layout));
+
+  // The book opened again takes the stored sizes.
+  manager_->CloseDocuments(true);
+  Pump();
+  view_ = OpenBook();
+  book_ = static_cast<C3WaySplitterFrame*>(view_->GetFrame());
+  BookLayoutRec loaded{};
+  ASSERT_TRUE(config_->GetBookLayout("/BOOKS/friends.ab2", loaded));
+  book_->SetPaneSizes(loaded.splitter[0], loaded.splitter[1], WindowPlacement::kShowNormal);
+  Pump();
+  book_->GetPaneSizes(upper, preview);
+  EXPECT_EQ(upper, 150);
+  EXPECT_EQ(preview, 210);
+}
+
+TEST_F(BookWindowTest, ResizingKeepsTheLowerRowsHeight) {
+  // The first resizes after the window was made leave the list's height.
+  for (int step = 1; step <= 3; ++step) {
+    frame_->SetSize(wxSize(700, 500 + 20 * step));
+    Pump(100);
+  }
+  const int lower = LowerHeight();
+  const int upper = book_->GetOuterSplitter()->GetSashPosition();
+  frame_->SetSize(wxSize(700, 660));
+  Pump(200);
+  EXPECT_EQ(LowerHeight(), lower);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper + 100);
+}
+
+TEST_F(BookWindowTest, ThePendingPlacementIsKeptForStoring) {
+  const WinPlacementRec placement = WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(10, 10, 300, 200));
+  book_->SetPendingPlacement(placement);
+  EXPECT_TRUE(book_->HasPendingPlacement());
+  wxActivateEvent activate(wxEVT_ACTIVATE, true);
+  book_->GetEventHandler()->ProcessEvent(activate);
+  EXPECT_FALSE(book_->HasPendingPlacement());
+  const WinPlacementRec kept = book_->GetPlacement();
+  EXPECT_EQ(WindowPlacement::NormalRect(kept), wxRect(10, 10, 300, 200));
+}
+
+TEST_F(BookWindowTest, AMenuOrToolBarClickRepaintsTheEditedRow) {
+  wxMenuEvent open(wxEVT_MENU_OPEN, 0, frame_->GetMenuBar()->GetMenu(0));
+  frame_->ProcessWindowEvent(open);
+  EXPECT_EQ(view_->repaints, 1);
+  wxMouseEvent down(wxEVT_LEFT_DOWN);
+  frame_->GetToolBar()->GetEventHandler()->ProcessEvent(down);
+  EXPECT_EQ(view_->repaints, 2);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/weakref.h>
+
+#include <functional>
+
+#include "core/store/ABConfigFile.h"
+#include "core/ui/DlgSurvey.h"
+#include "core/ui/DlgTipOfDay.h"
+#include "core/ui/DlgWelcome.h"
+#include "core/services/HelpLayer.h"
+#include "core/ui/SplashWnd.h"
+#include "resources/StringTable.h"
+#include "tests/core/ui/FrameFixture.h"
+#include "tests/support/WindowProbe.h"
+
+namespace {
+
+// Runs the dialog modally and acts on it once it is up.
+int RunModal(wxDialog& dialog, const std::function<void()>& act) {
+  dialog.CallAfter(act);
+  return dialog.ShowModal();
+}
+
+void Press(wxDialog& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+void PressEnter(wxDialog& dialog) {
+  wxKeyEvent enter(wxEVT_CHAR_HOOK);
+  enter.m_keyCode = WXK_RETURN;
+  dialog.GetEventHandler()->ProcessEvent(enter);
+}
+
+wxCheckBox* Check(wxDialog& dialog, int id) { return static_cast<wxCheckBox*>(dialog.FindWindow(id)); }
+
+class RecordingHelp : public HelpLayer {
+ public:
+  RecordingHelp() { Install(this); }
+  ~RecordingHelp() override { Install(nullptr); }
+  void ShowContext(int context) override { contexts.push_back(context); }
+  void ShowFileContext(const std::string& file, int context) override {
+    files.push_back(file);
+    contexts.push_back(context);
+  }
+  std::vector<int> contexts;
+  std::vector<std::string> files;
+};
+
+// ---- Splash ---------------------------------------------------------------------
+
+TEST(SplashWnd, ShowsItsPictureCentredAndEscapeClosesIt) {
+  wxWeakRef<CSplashWnd> splash = new CSplashWnd;
+  ASSERT_TRUE(splash->HasPicture());
+  EXPECT_EQ(splash->GetClientSize(), wxSize(420, 260));
+  splash->Show();
+  Pump();
+  const wxRect screen = wxDisplay(splash.get()).GetGeometry();
+  const wxPoint centre = splash->GetScreenRect().GetPosition() + splash->GetSize() / 2;
+  EXPECT_NEAR(centre.x, screen.x + screen.width / 2, 2);
+  EXPECT_NEAR(centre.y, screen.y + screen.height / 2, 2);
+
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  splash->GetEventHandler()->ProcessEvent(escape);
+  EXPECT_TRUE(PumpUntil([&] {
+    wxTheApp->ProcessIdle();
+    return !splash;
+  }));
+}
+
+// ---- Welcome ----------------------------------------------------------------------
+
+TEST(DlgWelcome, NewAndOpenCloseWithTheirChoice) {
+  struct Case {
+    int button;
+    int choice;
+  } const cases[] = {{CDlgWelcome::kNewButton, CDlgWelcome::kChoiceNew},
+                     {CDlgWelcome::kOpenButton, CDlgWelcome::kChoiceOpen}};
+  for (const Case& c : cases) {
+    CDlgWelcome dialog(nullptr, true);
+    EXPECT_EQ(RunModal(dialog, [&] { Press(dialog, c.button); }), wxID_OK);
+    EXPECT_EQ(dialog.GetChoice(), c.choice);
+    EXPECT_TRUE(dialog.GetShowAtStartup());
+  }
+}
+
+TEST(DlgWelcome, ClosingTheWindowKeepsTheClearedCheckBox) {
+  CDlgWelcome dialog(nullptr, true);
+  const int result = RunModal(dialog, [&] {
+    EXPECT_TRUE(Check(dialog, CDlgWelcome::kShowCheck)->GetValue());
+    Check(dialog, CDlgWelcome::kShowCheck)->SetValue(false);
+    dialog.Close();
+  });
+  EXPECT_EQ(result, wxID_CANCEL);
+  EXPECT_EQ(dialog.GetChoice(), CDlgWelcome::kNoChoice);
+  EXPECT_FALSE(dialog.GetShowAtStartup());
+}
+
+TEST(DlgWelcome, EnterDecidesByTheFocusedButton) {
+  struct Case {
+    int focus;
+    int choice;
+  } const cases[] = {{CDlgWelcome::kOpenButton, CDlgWelcome::kChoiceOpen},
+                     {CDlgWelcome::kNewButton, CDlgWelcome::kChoiceNew},
+                     {CDlgWelcome::kShowCheck, CDlgWelcome::kNoChoice}};
+  for (const Case& c : cases) {
+    CDlgWelcome dialog(nullptr, false);
+    bool focused = false;
+    EXPECT_EQ(RunModal(dialog, [&] {
+                dialog.FindWindow(c.focus)->SetFocus();
+                Pump();
+                focused = wxWindow::FindFocus() == dialog.FindWindow(c.focus);
+                PressEnter(dialog);
+              }),
+              wxID_OK);
+    if (!focused) GTEST_SKIP() << "the keyboard focus is with another program";
+    EXPECT_EQ(dialog.GetChoice(), c.choice) << c.focus;
+  }
+}
+
+TEST(DlgWelcome, HelpOpensItsPageAndLeavesTheDialogOpen) {
+  {
+    CDlgWelcome dialog(nullptr, true);
+    EXPECT_FALSE(dialog.FindWindow(CDlgWelcome::kHelpButton)->IsEnabled());  // no help layer
+  }
+  RecordingHelp help;
+  CDlgWelcome dialog(nullptr, true);
+  EXPECT_EQ(RunModal(dialog, [&] {
+              Press(dialog, CDlgWelcome::kHelpButton);
+              EXPECT_TRUE(dialog.IsModal());
+              Press(dialog, CDlgWelcome::kOpenButton);
+            }),
+            wxID_OK);
+  EXPECT_EQ(help.contexts, std::vector<int>{0x2061A});
+}
+
+// ---- Tip of the Day -----------------------------------------------------------------
+
+wxString TipString(int id) { return wxString::FromUTF8(StringTable::Find(id)); }
+
+TEST(DlgTipOfDay, EveryTipHasItsString) {
+  for (int id = CDlgTipOfDay::kFirstTipString; id <= CDlgTipOfDay::kLastTipString; ++id)
+    EXPECT_NE(StringTable::Find(id), nullptr) << id;
+}
+
+TEST(DlgTipOfDay, TheNinetyNinthShowingIsTheFirstTipAgain) {
+  int index = -1;
+  EXPECT_EQ(index = CDlgTipOfDay::NextTipIndex(index), 0);
+  for (int showing = 2; showing <= 98; ++showing) index = CDlgTipOfDay::NextTipIndex(index);
+  EXPECT_EQ(index, 97);  // string 579, the last
+  EXPECT_EQ(CDlgTipOfDay::NextTipIndex(index), 0);
+}
+
+TEST_F(FrameTest, TheTipMovesOnThroughRecordEight) {
+  int index = -5, show = -5;
+  EXPECT_FALSE(config_->GetTip(index, show));  // a first run starts before the first tip
+  index = -1;
+  show = 1;
+  for (int expected : {482, 483}) {
+    CDlgTipOfDay dialog(nullptr, index, show != 0, nullptr);
+    EXPECT_EQ(RunModal(dialog, [&] {
+                EXPECT_EQ(dialog.GetTipText(), TipString(expected));
+                EXPECT_TRUE(Check(dialog, CDlgTipOfDay::kShowCheck)->GetValue());
+                Press(dialog, wxID_OK);
+              }),
+              wxID_OK);
+    ASSERT_TRUE(config_->PutTip(dialog.GetTipIndex(), dialog.GetShowAtStartup()));
+    ASSERT_TRUE(config_->GetTip(index, show));
+    EXPECT_EQ(index, expected - 482);
+    EXPECT_EQ(show, 1);
+  }
+}
+
+TEST(DlgTipOfDay, NextTipAndTheCheckBoxAreReadBack) {
+  CDlgTipOfDay dialog(nullptr, 96, true, nullptr);
+  RunModal(dialog, [&] {
+    EXPECT_EQ(dialog.GetTipText(), TipString(579));
+    Press(dialog, CDlgTipOfDay::kNextTipButton);
+    EXPECT_EQ(dialog.GetTipText(), TipString(482));
+    Check(dialog, CDlgTipOfDay::kShowCheck)->SetValue(false);
+    Press(dialog, wxID_OK);
+  });
+  EXPECT_EQ(dialog.GetTipIndex(), 0);
+  EXPECT_FALSE(dialog.GetShowAtStartup());
+}
+
+TEST(DlgTipOfDay, TheTextStandsOnThePictureInTheListFont) {
+  const wxFont listFont(wxFontInfo(13).FaceName("Liberation Serif"));
+  CDlgTipOfDay dialog(nullptr, -1, true, &listFont);
+  RunModal(dialog, [&] {
+    wxWindow* text = dialog.FindWindow(CDlgTipOfDay::kTipText);
+    EXPECT_EQ(text->GetSize(), wxSize(370, 130));
+    const wxSize client = dialog.GetClientSize();
+    const int helpWidth = dialog.FindWindow(CDlgTipOfDay::kHelpButton)->GetSize().x;
+    EXPECT_EQ(text->GetPosition(), wxPoint((client.x - helpWidth) / 2 - 190, client.y / 2 - 65));
+    EXPECT_EQ(text->GetFont().GetFaceName(), "Liberation Serif");
+    EXPECT_EQ(text->GetBackgroundColour(), *wxWHITE);
+    dialog.EndModal(wxID_CANCEL);
+  });
+}
+
+TEST(DlgTipOfDay, MoreTipsAndHelpOpenTheirPages) {
+  RecordingHelp help;
+  CDlgTipOfDay dialog(nullptr, -1, true, nullptr);
+  RunModal(dialog, [&] {
+    Press(dialog, CDlgTipOfDay::kMoreTipsButton);
+    Press(dialog, CDlgTipOfDay::kHelpButton);
+    dialog.EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(help.files, std::vector<std::string>{"KELVOR.HLP"});
+  EXPECT_EQ(help.contexts, (std::vector<int>{2087, 0x20106}));
+}
+
+// ---- Survey ------------------------------------------------------------------------
+
+TEST(DlgSurvey, EachAnswerEndsWithItsId) {
+  for (int id : {CDlgSurvey::kYes, CDlgSurvey::kNo, CDlgSurvey::kLater}) {
+    CDlgSurvey dialog(nullptr);
+    EXPECT_EQ(RunModal(dialog, [&] { Press(dialog, id); }), id);
+  }
+  CDlgSurvey dialog(nullptr);
+  EXPECT_EQ(RunModal(dialog, [&] { dialog.Close(); }), CDlgSurvey::kNo);
+}
+
+}  // namespace

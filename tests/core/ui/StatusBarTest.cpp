@@ -1,0 +1,132 @@
+#include <wx/menu.h>
+
+#include <string>
+
+#include "core/ui/ABStatusBar.h"
+#include "core/services/ABUtility.h"
+#include "core/services/IntlTimeFormat.h"
+#include "tests/core/ui/FrameFixture.h"
+
+namespace {
+
+class StatusBarTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    ASSERT_TRUE(MakeFrame());
+    frame_->Show();
+    bar_ = frame_->GetABStatusBar();
+  }
+
+  std::string Pane(int pane) const { return std::string(bar_->GetStatusText(pane).utf8_str()); }
+
+  static std::string TimeNow() {
+    char text[40];
+    theIntlTimeFormat.FormatTimeOfDay(text, sizeof text, false);
+    return text;
+  }
+
+  static std::string Today() {
+    char text[40];
+    theIntlTimeFormat.FormatToday(text, sizeof text);
+    return text;
+  }
+
+  CABStatusBar* bar_ = nullptr;
+};
+
+TEST_F(StatusBarTest, HasFivePanesWithTheClockInTheLast) {
+  EXPECT_EQ(frame_->GetStatusBar(), bar_);
+  ASSERT_EQ(bar_->GetFieldsCount(), 5);
+  const int widths[] = {-1, 115, 115, 115, 70};
+  for (int pane = 0; pane < 5; ++pane) EXPECT_EQ(bar_->GetStatusWidth(pane), widths[pane]) << pane;
+  EXPECT_EQ(bar_->GetClockPane(), 4);
+  EXPECT_FALSE(Pane(4).empty());
+}
+
+TEST_F(StatusBarTest, TheClockTicksEverySecond) {
+  bar_->SetStatusText("", 4);
+  const std::string before = TimeNow();
+  Pump(1300);
+  const std::string shown = Pane(4);
+  EXPECT_TRUE(shown == before || shown == TimeNow()) << shown;
+}
+
+TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
+  wxRect clock;
+  ASSERT_TRUE(bar_->GetFieldRect(4, clock));
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetPosition(clock.GetPosition() + wxPoint(5, 5));
+  click.SetEventObject(bar_);
+  bar_->GetEventHandler()->ProcessEvent(click);
+  EXPECT_TRUE(bar_->IsDateMode());
+  EXPECT_EQ(Pane(4), Today());
+
+  // The timer keeps the chosen mode.
+  Pump(1200);
+  EXPECT_EQ(Pane(4), Today());
+
+  Choose(CMainFrame::kToggleClockCommand);
+  EXPECT_FALSE(bar_->IsDateMode());
+  EXPECT_NE(Pane(4), Today());
+}
+
+TEST_F(StatusBarTest, TextsReachThePanesThroughTheUtilities) {
+  theUtility.SetStatusText(1, "Ready \xE9");
+  EXPECT_EQ(Pane(1), "Ready \xC3\xA9");
+  theUtility.SetStatusTextId(2, 57344);
+  EXPECT_EQ(Pane(2), "Address Book");
+  theUtility.SetStatusTextId(2, 987654);
+  EXPECT_EQ(Pane(2), "");
+}
+
+TEST_F(StatusBarTest, TheMeterDisablesTheMainWindowWhileItRuns) {
+  theUtility.StepMeter(0);
+  EXPECT_TRUE(frame_->IsEnabled());
+  EXPECT_FALSE(bar_->IsMeterRunning());
+
+  theUtility.StepMeter(50);
+  EXPECT_FALSE(frame_->IsEnabled());
+  EXPECT_TRUE(bar_->IsMeterRunning());
+  EXPECT_EQ(bar_->GetMeterPercent(), 50);
+
+  theUtility.StepMeter(100);
+  EXPECT_TRUE(frame_->IsEnabled());
+  EXPECT_FALSE(bar_->IsMeterRunning());
+  EXPECT_EQ(bar_->GetMeterPercent(), 0);
+}
+
+TEST_F(StatusBarTest, MinusOneEndsTheMeterLikeAHundred) {
+  theUtility.StepMeter(30);
+  EXPECT_FALSE(frame_->IsEnabled());
+  theUtility.StepMeter(-1);
+  EXPECT_TRUE(frame_->IsEnabled());
+  EXPECT_FALSE(bar_->IsMeterRunning());
+}
+
+TEST_F(StatusBarTest, AMainWindowDisabledBeforeStaysDisabled) {
+  frame_->Disable();
+  theUtility.StepMeter(40);
+  theUtility.StepMeter(100);
+  EXPECT_FALSE(frame_->IsEnabled());
+  frame_->Enable();
+}
+
+TEST_F(StatusBarTest, TheMeterCoversTheRightEndOfTheFirstPane) {
+  wxRect first;
+  ASSERT_TRUE(bar_->GetFieldRect(0, first));
+  const wxRect meter = bar_->GetMeterRect();
+  EXPECT_EQ(meter.GetRight(), first.GetRight() - 1);
+  EXPECT_EQ(meter.width, 106);
+  EXPECT_EQ(meter.y, first.y + 1);
+  EXPECT_EQ(meter.GetBottom(), first.GetBottom() - 1);
+}
+
+TEST(StatusBarAbsent, MeterStepsAndTextsGoNowhere) {
+  theUtility.SetStatusText(0, "nobody listens");
+  theUtility.StepMeter(50);
+  theUtility.StepMeter(-1);
+  SUCCEED();
+}
+
+}  // namespace
