@@ -1,5 +1,7 @@
 #include "app/CommandText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -50,6 +52,31 @@ std::string SelectionKey(const Words& words, size_t at, size_t prefixLength) {
   return key;
 }
 
+// Appends the quoted part that opens at text[at] to word and moves at past
+// its closing quote. Inside quotes \" stands for a quote and \\ for a
+// backslash; any other backslash is itself. False when the quote is never
+// closed: the rest of the text is then taken and at is the text's end.
+bool TakeQuoted(const std::string& text, size_t& at, std::string& word) {
+  size_t i = at + 1;
+  while (i < text.size() && text[i] != '"') {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) ++i;
+    word += text[i++];
+  }
+  at = std::min(i + 1, text.size());
+  return i < text.size();
+}
+
+// The word in quotes, its quotes and backslashes escaped as TakeQuoted reads
+// them.
+std::string Quoted(const std::string& word) {
+  std::string text = "\"";
+  for (char c : word) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text + '"';
+}
+
 }  // namespace
 
 std::vector<CommandText::Word> CommandText::Split(const std::string& text) {
@@ -64,15 +91,8 @@ std::vector<CommandText::Word> CommandText::Split(const std::string& text) {
         word.text += text[i++];
         continue;
       }
-      const size_t close = text.find('"', i + 1);
-      if (close == std::string::npos) {  // an open quote takes the rest
-        word.text += text.substr(i + 1);
-        i = text.size();
-        break;
-      }
-      word.text += text.substr(i + 1, close - i - 1);
+      if (!TakeQuoted(text, i, word.text)) break;  // an open quote takes the rest
       word.quoted = true;
-      i = close + 1;
     }
     words.push_back(std::move(word));
   }
@@ -116,9 +136,9 @@ std::string CommandText::Join(const std::vector<Word>& words) {
   for (const Word& word : words) {
     if (!text.empty()) text += ' ';
     if (word.quoted && StartsWith(word.text, "-s"))
-      text += "-s\"" + word.text.substr(2) + '"';
-    else if (word.quoted || word.text.empty() || word.text.find_first_of(" \t\r\n") != std::string::npos)
-      text += '"' + word.text + '"';
+      text += "-s" + Quoted(word.text.substr(2));
+    else if (word.quoted || word.text.empty() || word.text.find_first_of(" \t\r\n\"\\") != std::string::npos)
+      text += Quoted(word.text);
     else
       text += word.text;
   }

@@ -40,15 +40,16 @@ class CommandText {
                             kLetters = 0x10, kCallLog = 0x20, kReturnLabels = 0x40, kSpreadsheet = 0x80;
 
   // Splits the text at blanks; double quotes group blanks into a word and are
-  // dropped. A quote left open runs to the end of the text (the word then
-  // does not count as quoted).
+  // dropped. Inside quotes \" is a quote and \\ a backslash, so that any
+  // path survives Join and Split. A quote left open runs to the end of the
+  // text (the word then does not count as quoted).
   static std::vector<Word> Split(const std::string& text);
 
   static Request Parse(const std::string& text);
 
   // The command text of the program's arguments (without its own name):
-  // the words joined by blanks, a word holding a blank or nothing put in
-  // quotes.
+  // the words joined by blanks, a word holding a blank, a quote, a
+  // backslash or nothing put in quotes.
   static std::string FromArguments(const std::vector<std::string>& arguments);
 
   // The file named by the arguments as the framework reads them: the first

@@ -75,6 +75,19 @@ TEST(CommandText, BuildsTheTextOfArgumentsAndFindsTheFile) {
   EXPECT_EQ(CommandText::FileArgument({"-w"}), "");
 }
 
+TEST(CommandText, AnyPathSurvivesTheHandOver) {
+  const std::vector<std::string> paths = {
+      "/home/u/my \"best\" book.AB2", "/home/u/back\\slash.AB2", "/a\\\"b/c\\", "/home/u/\"", "/x/ends in blank ",
+      "plain.AB2",  "/t\tab/x.AB2", "\"\"",
+  };
+  for (const std::string& path : paths) {
+    EXPECT_EQ(CommandText::Parse(CommandText::FromArguments({"-f", path, "-r", "Smi"})), Select(path, "Smi")) << path;
+    EXPECT_EQ(CommandText::Parse(CommandText::WithAbsolutePath(CommandText::FromArguments({"-f", path}), "/")).path,
+              path[0] == '/' ? path : "/" + path)
+        << path;
+  }
+}
+
 TEST(CommandText, MakesARelativeBookPathAbsolute) {
   EXPECT_EQ(CommandText::WithAbsolutePath("-f b.AB2 -r Smi", "/home/u/"), "-f /home/u/b.AB2 -r Smi");
   EXPECT_EQ(CommandText::WithAbsolutePath("-fb.AB2", "/home/u/"), "-f/home/u/b.AB2");
