@@ -28,6 +28,22 @@ struct LogFontRec {
 #pragma pack(pop)
 
 static_assert(sizeof(LogFontRec) == 60);
+
+// The font heights (in pixels, negative for the character height) and
+// weights a stored description may hold: up to 400 pixels and the weights
+// 0 (normal) to 1000. A description read from a file outside these, or with
+// a face name not ended within its field, is not used.
+constexpr int32_t kLogFontMostHeight = 400;
+constexpr int32_t kLogFontMostWeight = 1000;
+
+inline bool IsUsableLogFont(const LogFontRec& description) {
+  const int32_t height = description.height;
+  const int32_t weight = description.weight;
+  bool faceEnded = false;
+  for (char c : description.faceName) faceEnded = faceEnded || c == '\0';
+  return height >= -kLogFontMostHeight && height <= kLogFontMostHeight && weight >= 0 &&
+         weight <= kLogFontMostWeight && faceEnded;
+}
 static_assert(offsetof(LogFontRec, weight) == 16);
 static_assert(offsetof(LogFontRec, italic) == 20);
 static_assert(offsetof(LogFontRec, pitchAndFamily) == 27);

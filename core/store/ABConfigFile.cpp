@@ -153,7 +153,9 @@ bool CABConfigFile::PutTip(int nextTip, int showAtStartup) {
 bool CABConfigFile::GetTip(int& nextTip, int& showAtStartup) {
   CfgTipRec rec;
   if (!GetTyped(kCfgTipId, &rec, sizeof rec)) return false;
-  nextTip = rec.nextTip;
+  // -1 (before the first tip) is the lowest index; the tips' count is the
+  // dialog's to check.
+  nextTip = rec.nextTip < -1 ? -1 : rec.nextTip;
   showAtStartup = rec.showAtStartup;
   return true;
 }

@@ -122,9 +122,11 @@ int CABDisplayFonts::GetMaxCharWidth() {
 bool CABDisplayFonts::LoadUserFonts(CABConfigFile& config) {
   LogFontRec list, preview, notes;
   if (!config.GetFonts(list, preview, notes)) return false;
-  const bool listMade = SetListFont(list);
-  const bool previewMade = SetPreviewFont(preview);
-  return SetNotesFont(notes) && listMade && previewMade;
+  // A description out of range keeps its font at the default.
+  const bool listMade = !IsUsableLogFont(list) || SetListFont(list);
+  const bool previewMade = !IsUsableLogFont(preview) || SetPreviewFont(preview);
+  const bool notesMade = !IsUsableLogFont(notes) || SetNotesFont(notes);
+  return listMade && previewMade && notesMade;
 }
 
 bool CABDisplayFonts::StoreUserFonts(CABConfigFile& config) const {

@@ -66,7 +66,7 @@ CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, c
 }
 
 int CDlgTipOfDay::NextTipIndex(int index) {
-  if (index + kFirstTipString >= kLastTipString) index = -1;
+  if (index < -1 || index + kFirstTipString >= kLastTipString) index = -1;
   return index + 1;
 }
 

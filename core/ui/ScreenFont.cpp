@@ -56,7 +56,7 @@ LogFontRec SansLogFont(int height, int weight, uint8_t quality) {
 wxFont FontFromLogFont(const LogFontRec& description, int pixelsPerInch) {
   const double points = description.height == 0 || pixelsPerInch <= 0
                             ? wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFractionalPointSize()
-                            : std::abs(description.height) * 72.0 / pixelsPerInch;
+                            : std::fabs(static_cast<double>(description.height)) * 72.0 / pixelsPerInch;
   const std::string face(description.faceName, strnlen(description.faceName, sizeof description.faceName));
   wxFontInfo info(points);
   info.Family(WxFamily(description.pitchAndFamily))

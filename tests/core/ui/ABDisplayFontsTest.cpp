@@ -3,6 +3,8 @@
 #include <wx/fontdlg.h>
 #include <wx/testing.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "core/store/ABConfigFile.h"
@@ -115,6 +117,33 @@ TEST_F(DisplayFontsTest, UserFontsRoundTripThroughTheConfigurationFile) {
   EXPECT_EQ(notes.height, -11);
   EXPECT_EQ(again.GetPreviewBoldFontObject()->GetNumericWeight(), 700);
   EXPECT_EQ(again.GetListFontObject()->GetFaceName(), "Liberation Mono");
+}
+
+TEST_F(DisplayFontsTest, StoredFontsOutOfRangeKeepTheirDefaults) {
+  LogFontRec unended = Described("Liberation Mono", -15, 400);
+  std::memset(unended.faceName, 'x', sizeof unended.faceName);
+  const LogFontRec badOnes[] = {
+      Described("Liberation Mono", INT32_MIN, 400), Described("Liberation Mono", INT32_MAX, 400),
+      Described("Liberation Mono", -30000000, 400), Described("Liberation Mono", -15, 5000),
+      Described("Liberation Mono", -15, -1),        unended,
+  };
+  for (const LogFontRec& bad : badOnes) {
+    SCOPED_TRACE(testing::Message() << bad.height << " " << bad.weight);
+    {
+      CABConfigFile config;
+      ASSERT_TRUE(config.PutFonts(bad, bad, bad));
+    }
+    CABConfigFile config;
+    CABDisplayFonts loaded;
+    ASSERT_TRUE(loaded.CreateFonts());
+    EXPECT_TRUE(loaded.LoadUserFonts(config));
+    LogFontRec list, notes;
+    loaded.GetListFont(list);
+    loaded.GetNotesFont(notes);
+    EXPECT_EQ(list.height, -10);
+    EXPECT_EQ(loaded.GetNotesPointSize(), 10);
+    EXPECT_LT(loaded.GetListFontObject()->GetFractionalPointSize(), 100);
+  }
 }
 
 // Answers the font chooser with a font of its own.

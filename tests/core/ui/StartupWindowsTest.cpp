@@ -157,6 +157,10 @@ TEST(DlgTipOfDay, TheNinetyNinthShowingIsTheFirstTipAgain) {
   EXPECT_EQ(CDlgTipOfDay::NextTipIndex(index), 0);
 }
 
+TEST(DlgTipOfDay, AStoredIndexOutOfRangeStartsAtTheFirstTip) {
+  for (int stored : {-2, -1000, INT32_MIN, 98, 5000}) EXPECT_EQ(CDlgTipOfDay::NextTipIndex(stored), 0) << stored;
+}
+
 TEST_F(FrameTest, TheTipMovesOnThroughRecordEight) {
   int index = -5, show = -5;
   EXPECT_FALSE(config_->GetTip(index, show));  // a first run starts before the first tip

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/settings.h>
 
+#include <memory>
+
 #include "entry/controls/MeterBar.h"
 #include "tests/entry/controls/EntryWindowFixture.h"
 
@@ -75,9 +77,12 @@ TEST_F(MeterTest, DrawsTheDonePartRaisedAndTheRestAsAChannel) {
 }
 
 TEST_F(MeterTest, RepaintsOnlyWhenThePercentageOrTheFilledWidthChanges) {
-  int paints = 0;
-  meter_->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
-    ++paints;
+  // The counter outlives the test: the meter may still paint while its
+  // window is being destroyed after the test has returned.
+  auto counted = std::make_shared<int>(0);
+  int& paints = *counted;
+  meter_->Bind(wxEVT_PAINT, [counted](wxPaintEvent& e) {
+    ++*counted;
     e.Skip();
   });
   auto settle = [] {
