@@ -26,7 +26,7 @@ int EmptyCount(const CSmartEntryList& list) {
 
 // "T000", "T001", ...: distinct texts in ascending order.
 std::string Numbered(int n) {
-  char text[8];
+  char text[16];
   std::snprintf(text, sizeof text, "T%03d", n);
   return text;
 }

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Builds the fuzz targets with clang as libFuzzer programs into build-fuzz/
+# and runs one of them, e.g.
+#   scripts/fuzz.sh BookFileFuzz -max_total_time=600
+# starting from the target's seeds (its corpus is kept in build-fuzz/corpus/).
+set -eu
+cd "$(dirname "$0")/.."
+target="${1:?name of a fuzz target, e.g. BookFileFuzz}"
+shift
+scripts/install-deps.sh
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" ||
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "$p"
+done
+# The smoke build writes the seeds; the libFuzzer build runs from them.
+scripts/build.sh
+corpus="build-fuzz/corpus/$target"
+mkdir -p "$corpus"
+"build/tests/fuzz/$target" --write-seeds "$corpus"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON
+cmake --build build-fuzz -j "$(nproc)" --target "$target"
+exec "build-fuzz/tests/fuzz/$target" "$corpus" "$@"

@@ -1,0 +1,50 @@
+// An address-book file as found on disk: any file is opened (or refused),
+// walked and closed without fault.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/store/ABAddressDatabase.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+const std::string& Path() {
+  static TempHome home;
+  static const std::string path = home.Path("fuzz.AB2");
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  {
+    std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  CABAddressDatabase book;
+  if (!book.StartSession(true) || !book.OpenFile(Path(), "fuzz")) return 0;
+  int visited = 0;
+  for (bool more = book.First(0); more && visited < 5000; more = book.Next()) ++visited;
+  book.GetRecordCount();
+  book.CloseFile();
+  return 0;
+}
+
+std::vector<std::string> FuzzSeeds() {
+  std::remove(Path().c_str());
+  {
+    CABAddressDatabase book;
+    if (!book.StartSession(true) || !book.CreateFile(Path())) return {};
+    for (const char* name : {"Avery", "Brook", "Castellano"}) {
+      book.BlankRecord();
+      book.SetField(1, name);
+      book.AddRecord();
+    }
+    book.CloseFile();
+  }
+  std::ifstream in(Path(), std::ios::binary);
+  return {std::string(std::istreambuf_iterator<char>(in), {})};
+}
