@@ -158,15 +158,15 @@ TEST_F(PrintStoreKeys, ADefaultCopyStillNamedByAnotherRecordIsKept) {
 
 TEST_F(PrintStoreKeys, KeyListRecordsAreSizedFromTheirCount) {
   CABAddrRecTemp templates;
-  // More default copies than a 1,000-byte list could hold.
+  // A hundred default copies: more than a 1,000-byte list could hold.
   ASSERT_EQ(templates.AddNew(), 0);
-  for (int i = 0; i < 120; ++i) ASSERT_TRUE(templates.MakeDefaultCopy(0));
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(templates.MakeDefaultCopy(0));
   const auto record = Stored("DARDefault");
   ASSERT_TRUE(record);
-  EXPECT_EQ(record->size(), 4u + 10u * 120u);
+  EXPECT_EQ(record->size(), 4u + 10u * 100u);
   CABAddrRecTemp again;
   again.LoadAt(0);
-  EXPECT_EQ(again.GetDefaultKey(), "DAR0000119");
+  EXPECT_EQ(again.GetDefaultKey(), "DAR0000099");
 }
 
 // Damaged key lists from outside: each is refused and reading stops there.
