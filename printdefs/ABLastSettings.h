@@ -31,7 +31,7 @@ class CABLastSettings : public CABBaseResource {
     return ReadRecord(key, fields_, [](auto& io, Fields& f, ResourceFlags&) { Fields::Transfer(io, f); });
   }
   std::string GetKeyPrefix() const final { return prefix_; }
-  std::string GetFixedKey() const { return prefix_ + "000000"; }
+  std::string GetFixedKey() const { return std::string(prefix_) + "000000"; }
 
   Fields& Settings() { return fields_; }
   const Fields& Settings() const { return fields_; }
