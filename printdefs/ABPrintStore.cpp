@@ -1,0 +1,121 @@
+#include "printdefs/ABPrintStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "core/services/ABUtility.h"
+#include "platform/ProgramFolders.h"
+#include "printdefs/PrintDefsStringIds.h"
+
+CABPrintStore thePrintStore;
+
+namespace {
+
+// The store keeps text keys and opens for reading and writing.
+constexpr int kModeReadWrite = 2;
+constexpr int kKeyNumber = 1;
+constexpr size_t kPathSize = 260;
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+CABPrintStore::~CABPrintStore() {
+  if (useCount_ > 0) {
+    useCount_ = 1;
+    Release();
+  }
+}
+
+std::string CABPrintStore::GetPath() {
+  char path[kPathSize];
+  theUtility.GetProgramDir(path, sizeof path);
+  char name[kPathSize];
+  theUtility.LoadText(kStrPrintStoreFile, name, sizeof name);
+  CABUtility::StrCatBounded(path, name, sizeof path);
+  return path;
+}
+
+std::string CABPrintStore::GetStockPath() {
+  // An installed program, or one pointed at other resources, ships the store
+  // with its resources; a build that is not installed finds the one it made.
+  const std::string shipped = ProgramFolders::ResourceDir() + "print/print60.dat";
+  if (IsFile(shipped) || std::getenv("KELVOR_RESOURCE_DIR")) return shipped;
+  return KV_BUILT_PRINT_STOCK;
+}
+
+void CABPrintStore::InstallStock(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return;
+  const std::string stock = GetStockPath();
+  // The copy appears complete or not at all; without it the store starts empty.
+  if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
+}
+
+bool CABPrintStore::OpenFile() {
+  if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
+  block_ = KorctlBlock{};
+  const std::string path = GetPath();
+  InstallStock(path);
+  if (Korctl40::Open(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk) return true;
+  block_ = KorctlBlock{};
+  return Korctl40::Create(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk;
+}
+
+bool CABPrintStore::Open() {
+  if (useCount_ > 0) {
+    ++useCount_;
+    return true;
+  }
+  if (!OpenFile()) return false;
+  useCount_ = 1;
+  return true;
+}
+
+void CABPrintStore::Release() {
+  if (useCount_ > 1) {
+    --useCount_;
+  } else if (useCount_ == 1) {
+    useCount_ = 0;
+    Korctl40::Close(&block_);
+  }
+}
+
+PrintStoreKey CABPrintStore::MakeKey(const std::string& key) {
+  PrintStoreKey buffer{};
+  std::copy_n(key.begin(), std::min(key.size(), kKcTextKeyMax), buffer.begin());
+  return buffer;
+}
+
+bool CABPrintStore::Put(const std::string& key, const void* data, size_t length) {
+  if (!IsOpen() || length > kPrintStoreMaxRecord) return false;
+  const PrintStoreKey k = MakeKey(key);
+  return Korctl40::Replace(&block_, kKeyNumber, k.data(), 0, data, static_cast<int32_t>(length)) == kKcOk;
+}
+
+bool CABPrintStore::Get(const std::string& key, std::vector<uint8_t>& record, size_t maxLength) {
+  if (!IsOpen() || maxLength >= kPrintStoreMaxRecord + 1) return false;
+  const PrintStoreKey k = MakeKey(key);
+  // One byte more than allowed tells a record that is too long.
+  record.assign(maxLength + 1, 0);
+  const int result = Korctl40::Read(&block_, kKeyNumber, k.data(), 0, record.data(),
+                                    static_cast<int32_t>(record.size()));
+  const size_t copied = result == kKcOk ? static_cast<size_t>(std::max<int32_t>(block_.length, 0)) : 0;
+  if (result != kKcOk || copied > maxLength) {
+    record.clear();
+    return false;
+  }
+  record.resize(copied);
+  return true;
+}
+
+bool CABPrintStore::Delete(const std::string& key) {
+  if (!IsOpen()) return false;
+  const PrintStoreKey k = MakeKey(key);
+  return Korctl40::Delete(&block_, kKeyNumber, k.data(), 0) == kKcOk;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The one connection of the program to "print60.dat", the keyed record file
+// that holds the print definitions, address-record templates, their key
+// lists and default copies and the last-used print settings. It is counted:
+// every record object opens it when made and releases it when destroyed, and
+// the file is closed when the last one goes.
+//
+// On the first opening in a data folder that has no "print60.dat" yet, the
+// shipped store (the stock definitions and templates) is copied there first.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "korctl/Korctl40.h"
+
+// A record key: 10 characters in a zero-filled 11-byte buffer.
+using PrintStoreKey = std::array<char, 11>;
+
+// Records are passed to the library with a 16-bit length.
+constexpr size_t kPrintStoreMaxRecord = 65535;
+
+class CABPrintStore {
+ public:
+  CABPrintStore() = default;
+  // Closes the file when users are left at program end.
+  ~CABPrintStore();
+  CABPrintStore(const CABPrintStore&) = delete;
+  CABPrintStore& operator=(const CABPrintStore&) = delete;
+
+  // Adds one user; true when the store is open afterwards. The first user
+  // opens the file (creating it when missing); a failure leaves it closed.
+  bool Open();
+  // Drops one user; the last one closes the file.
+  void Release();
+  bool IsOpen() const { return useCount_ >= 1; }
+
+  // Writes a record, replacing one with the same key; false on failure, when
+  // the record is longer than kPrintStoreMaxRecord or the store is closed.
+  bool Put(const std::string& key, const void* data, size_t length);
+  // Reads the record into `record`, at most `maxLength` bytes; a stored
+  // record longer than that is refused. False when not found or closed.
+  bool Get(const std::string& key, std::vector<uint8_t>& record, size_t maxLength);
+  bool Delete(const std::string& key);
+
+  // Zero-fills the buffer and copies the key's first 10 characters.
+  static PrintStoreKey MakeKey(const std::string& key);
+  // The data folder followed by "print60.dat".
+  static std::string GetPath();
+  // The shipped store copied into a data folder that lacks one.
+  static std::string GetStockPath();
+
+ private:
+  // Copies the shipped store to `path` when no file is there yet.
+  static void InstallStock(const std::string& path);
+  bool OpenFile();
+
+  int32_t useCount_ = 0;
+  KorctlBlock block_{};
+};
+
+extern CABPrintStore thePrintStore;

@@ -1,0 +1,78 @@
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABReportKinds.h"
+#include "tests/printdefs/PrintStoreFixture.h"
+
+namespace {
+
+// A first start copies the shipped store into the empty data folder.
+class StockStore : public testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("KELVOR_RESOURCE_DIR");
+    ASSERT_EQ(CABPrintStore::GetStockPath(), KV_BUILT_PRINT_STOCK);
+    ASSERT_TRUE(std::filesystem::exists(KV_BUILT_PRINT_STOCK));
+  }
+  TempHome home_;
+};
+
+struct Kind {
+  const char* name;
+  std::function<std::unique_ptr<CABBaseReportDef>()> make;
+};
+
+TEST_F(StockStore, FirstStartOffersEveryPrintoutWithLoadableTemplates) {
+  const Kind kinds[] = {
+      {"reports", [] { return std::make_unique<CABReportClass>(); }},
+      {"spreadsheets", [] { return std::make_unique<CABSpreadSheetClass>(); }},
+      {"call-log reports", [] { return std::make_unique<CABCLReportClass>(); }},
+      {"card trackers", [] { return std::make_unique<CABCardTrackerClass>(); }},
+      {"envelopes", [] { return std::make_unique<CABEnvelopeClass>(); }},
+      {"labels", [] { return std::make_unique<CABLabelClass>(); }},
+  };
+  CABAddrRecTemp templates;
+  ASSERT_GT(templates.GetCount(), 0);
+  EXPECT_TRUE(std::filesystem::exists(CABPrintStore::GetPath()));
+
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::unique_ptr<CABBaseReportDef> defs = kind.make();
+    ASSERT_GT(defs->GetCount(), 0);
+    for (int position = 0; position < defs->GetCount(); ++position) {
+      const std::string name = defs->LoadAt(position);
+      SCOPED_TRACE(name);
+      EXPECT_FALSE(name.empty());
+      EXPECT_EQ(defs->GetStockFlag(), 1);
+      EXPECT_EQ(defs->GetSavedCopyFlag(), 1);
+      // The default copy holds the same definition.
+      const ReportDefFields stored = defs->GetFields();
+      ASSERT_TRUE(defs->Get(defs->GetDefaultKey()));
+      EXPECT_EQ(defs->GetFields(), stored);
+
+      const std::string& templateName = stored.templateName;
+      if (templateName.empty()) continue;
+      int found = -1;
+      for (int t = 0; t < templates.GetCount() && found < 0; ++t)
+        if (templates.LoadAt(t) == templateName) found = t;
+      ASSERT_GE(found, 0) << templateName;
+      EXPECT_GT(templates.GetRowCount(), 0);
+      EXPECT_GT(templates.GetColumnCount(), 0);
+      EXPECT_EQ(templates.GetStockFlag(), 1);
+    }
+  }
+}
+
+TEST_F(StockStore, AStoreAlreadyThereIsKept) {
+  {
+    CABReportClass reports;
+    ASSERT_GT(reports.GetCount(), 0);
+    while (reports.GetCount() > 0) reports.DeleteAt(0);
+  }
+  CABReportClass again;
+  EXPECT_EQ(again.GetCount(), 0);
+}
+
+}  // namespace
