@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "kordex/Kordex32.h"
 #include "kordex/KordexResults.h"
