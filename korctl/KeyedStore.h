@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/sqlite/SqliteConnection.h"
 
 class KeyedStore {
  public:
@@ -25,7 +24,6 @@ class KeyedStore {
   static int Open(const std::string& path, bool writable, const KeyKind* expected,
                   std::unique_ptr<KeyedStore>& store);
 
-  ~KeyedStore();
   KeyedStore(const KeyedStore&) = delete;
   KeyedStore& operator=(const KeyedStore&) = delete;
 
@@ -42,12 +40,11 @@ class KeyedStore {
   // The statements of the record calls, prepared once per open file.
   enum Query { kInsert, kRewrite, kReplace, kRead, kDelete, kQueryCount };
 
-  KeyedStore(sqlite3* db, KeyKind kind) : db_(db), kind_(kind) {}
-  static int CheckFormat(sqlite3* db, const KeyKind* expected, KeyKind& kind);
+  KeyedStore() = default;
+  int CheckFormat(const KeyKind* expected);
   int Prepare();
   int Write(Query query, const void* key, const void* data, int32_t length, int32_t& position);
 
-  sqlite3* db_;
-  KeyKind kind_;
-  sqlite3_stmt* queries_[kQueryCount] = {};
+  SqliteConnection db_;
+  KeyKind kind_ = KeyKind::Text;
 };

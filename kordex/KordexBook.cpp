@@ -1,45 +1,74 @@
 #include "kordex/KordexBook.h"
 
-#include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "kordex/Kordex32.h"
 #include "kordex/KordexResults.h"
-#include "kordex/KordexStatement.h"
 #include "core/record/TextCompare.h"
+#include "platform/sqlite/SqliteFormat.h"
+#include "platform/sqlite/SqliteNewFile.h"
+#include "platform/sqlite/SqliteStatement.h"
+#include "platform/sqlite/SqliteTransaction.h"
 
 using namespace kordex;
 
 namespace {
 
-// Marks an SQLite file as an address book ("KvAB"), so that any other SQLite
-// file is refused as "not an address book".
-constexpr int32_t kApplicationId = 0x4B764142;
-constexpr int kFormatVersion = 1;
+constexpr int kBusyWaitMs = 5000;
 constexpr const char* kFormatName = "Kelvor address book";
 
-constexpr const char* kSchema =
-    "PRAGMA journal_mode = DELETE;"
-    "PRAGMA synchronous = FULL;"
-    "PRAGMA application_id = 1266041154;"
-    "PRAGMA user_version = 1;"
-    "BEGIN;"
-    "CREATE TABLE book(only INTEGER PRIMARY KEY CHECK (only = 1), format TEXT NOT NULL,"
-    " changes INTEGER NOT NULL, last_record_id INTEGER NOT NULL, last_marks_id INTEGER NOT NULL,"
-    " password TEXT, groups BLOB NOT NULL, card_lists BLOB NOT NULL);"
-    "CREATE TABLE records(id INTEGER PRIMARY KEY, name_key BLOB NOT NULL, image BLOB NOT NULL,"
-    " ext BLOB NOT NULL);"
-    "CREATE INDEX records_by_name ON records(name_key, id);"
-    "CREATE TABLE card_marks(id INTEGER PRIMARY KEY, address_id INTEGER NOT NULL UNIQUE,"
-    " marks BLOB NOT NULL);"
-    "INSERT INTO book VALUES(1, 'Kelvor address book', 0, 0, 0, NULL, x'', x'');"
-    "COMMIT;";
-static_assert(kApplicationId == 1266041154, "the schema's application_id");
+// An address book: marked "KvAB" in its header, so that any other SQLite file
+// is refused as "not an address book"; one row of book-wide values, the
+// records and their name index, and the card-marks side records.
+const SqliteFormat kFormat(
+    0x4B764142, 1,
+    {{"table", "book",
+      "CREATE TABLE book(only INTEGER PRIMARY KEY CHECK (only = 1), format TEXT NOT NULL,"
+      " changes INTEGER NOT NULL, last_record_id INTEGER NOT NULL, last_marks_id INTEGER NOT NULL,"
+      " password TEXT, groups BLOB NOT NULL, card_lists BLOB NOT NULL)"},
+     {"table", "records",
+      "CREATE TABLE records(id INTEGER PRIMARY KEY, name_key BLOB NOT NULL, image BLOB NOT NULL,"
+      " ext BLOB NOT NULL)"},
+     {"index", "records_by_name", "CREATE INDEX records_by_name ON records(name_key, id)"},
+     {"table", "card_marks",
+      "CREATE TABLE card_marks(id INTEGER PRIMARY KEY, address_id INTEGER NOT NULL UNIQUE,"
+      " marks BLOB NOT NULL)"}});
+
+int FormatResult(const SqliteFormat::Result& result) {
+  switch (result.verdict) {
+    case SqliteFormat::Verdict::kSound:
+      return kDone;
+    case SqliteFormat::Verdict::kForeign:
+      return kNotABook;
+    case SqliteFormat::Verdict::kNewer:
+      return kNewerFormat;
+    case SqliteFormat::Verdict::kOlder:
+    case SqliteFormat::Verdict::kDamaged:
+      return kDamaged;
+    case SqliteFormat::Verdict::kUnreadable:
+      break;
+  }
+  return KordexResultFromSqlite(result.sqliteResult);
+}
+
+int CreateResult(const SqliteNewFile::Outcome& outcome) {
+  switch (outcome.status) {
+    case SqliteNewFile::Status::kCreated:
+      return kDone;
+    case SqliteNewFile::Status::kExists:
+      return kFileExists;
+    case SqliteNewFile::Status::kBuildFailed:
+      if ((outcome.sqliteResult & 0xff) == SQLITE_FULL) return kDiskFull;
+      break;
+    case SqliteNewFile::Status::kCannotCreate:
+    case SqliteNewFile::Status::kPublishFailed:
+      break;
+  }
+  return kCannotCreate;
+}
 
 // The columns every record query returns, in ReadRow's order.
 constexpr const char* kRecordColumns =
@@ -62,20 +91,6 @@ void AppendFolded(std::string& key, const char* field, size_t width) {
   for (size_t i = 0; i < width && field[i]; ++i) key += static_cast<char>(FoldCase1252(static_cast<unsigned char>(field[i])));
 }
 
-// SQLite takes a path that starts with "file:" as a URI when so configured;
-// such a relative path is made explicit.
-std::string SqlitePath(const std::string& path) { return path.rfind("file:", 0) == 0 ? "./" + path : path; }
-
-// Makes a new directory entry durable.
-void SyncFolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;
   return ready;
@@ -91,27 +106,13 @@ const char* TableColumnUpdate(KordexBook::Table table) {
 
 }  // namespace
 
-KordexBook::KordexBook(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-
-KordexBook::~KordexBook() {
-  statements_.clear();
-  sqlite3_close(db_);
-}
-
 int KordexBook::Create(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == EEXIST ? kFileExists : kCannotCreate;
-  ::close(fd);
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(SqlitePath(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  if (rc != SQLITE_OK) {
-    ::unlink(path.c_str());
-    return rc == SQLITE_FULL ? kDiskFull : kCannotCreate;
-  }
-  SyncFolderOf(path);
-  return kDone;
+  return CreateResult(SqliteNewFile::Create(path, kFormat, [](SqliteConnection& db) {
+    SqliteStatement insert(db, "INSERT INTO book VALUES(1, ?1, 0, 0, 0, NULL, x'', x'')");
+    insert.Bind(1, std::string(kFormatName));
+    const int rc = insert.Step();
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }));
 }
 
 int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book) {
@@ -119,77 +120,41 @@ int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<Kor
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? kNotFound : kCannotOpen;
   if (!S_ISREG(info.st_mode)) return kNotABook;
-  sqlite3* db = nullptr;
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  const int rc = sqlite3_open_v2(SqlitePath(path).c_str(), &db, flags, nullptr);
-  std::unique_ptr<KordexBook> opened(new KordexBook(db, path));
-  if (rc != SQLITE_OK) return KordexResultFromSqlite(rc);
+  std::unique_ptr<KordexBook> opened(new KordexBook());
+  const auto access = readOnly ? SqliteConnection::Access::kReadOnly : SqliteConnection::Access::kReadWrite;
+  const int rc = opened->db_.Open(path, access, kBusyWaitMs);
+  if (rc != SQLITE_OK) return FormatResult(SqliteFormat::Unreadable(rc));
   const int result = opened->CheckFormat();
   if (result == kDone) book = std::move(opened);
   return result;
 }
 
 int KordexBook::CheckFormat() {
-  sqlite3_busy_timeout(db_, 5000);
-  int64_t applicationId = 0, version = 0, pages = 0, pageSize = 0;
-  const std::pair<const char*, int64_t*> pragmas[] = {{"PRAGMA application_id", &applicationId},
-                                                      {"PRAGMA user_version", &version},
-                                                      {"PRAGMA page_count", &pages},
-                                                      {"PRAGMA page_size", &pageSize}};
-  for (const auto& [sql, value] : pragmas) {
-    KordexStatement query(db_, sql);
-    const int rc = query.Step();
-    if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
-    *value = query.Int(0);
-  }
-  if (applicationId != kApplicationId) return kNotABook;
-  if (version > kFormatVersion) return kNewerFormat;
-  if (version < kFormatVersion) return kDamaged;
-  // A file cut short (its pages counted but missing) is damaged, even where
-  // no query has touched the missing part yet.
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0 || pages * pageSize > info.st_size) return kDamaged;
-  {
-    KordexStatement check(db_, "PRAGMA quick_check(1)");
-    const int rc = check.Step();
-    if (rc != SQLITE_ROW) return Failure(rc);
-    if (check.Bytes(0) != "ok") return kDamaged;
-  }
-  KordexStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
+  const int result = FormatResult(kFormat.Check(db_));
+  if (result != kDone) return result;
+  SqliteStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
   const int rc = book->Step();
   if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
-  if (book->Bytes(0) != kFormatName) return kDamaged;
-  return Exec("PRAGMA synchronous = FULL");
+  return book->Bytes(0) == kFormatName ? kDone : kDamaged;
 }
 
-KordexStatement& KordexBook::Sql(const std::string& sql) {
-  auto& statement = statements_[sql];
-  if (!statement) statement = std::make_unique<KordexStatement>(db_, sql.c_str());
-  return *statement;
-}
-
-int KordexBook::Exec(const char* sql) {
-  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-  return rc == SQLITE_OK ? kDone : Failure(rc);
-}
+SqliteStatement& KordexBook::Sql(const std::string& sql) { return db_.Kept(sql); }
 
 int KordexBook::Failure(int sqliteResult) { return KordexResultFromSqlite(sqliteResult); }
 
 int KordexBook::Write(const std::function<int()>& body) {
-  if (sqlite3_db_readonly(db_, "main") == 1) return kReadOnly;
-  int result = Exec("BEGIN IMMEDIATE");
+  if (db_.IsReadOnly()) return kReadOnly;
+  SqliteTransaction transaction(db_, SqliteTransaction::Kind::kImmediate);
+  if (transaction.BeginResult() != SQLITE_OK) return Failure(transaction.BeginResult());
+  const int result = body();
   if (result != kDone) return result;
-  result = body();
-  if (result == kDone) {
-    const int rc = Sql("UPDATE book SET changes = changes + 1").Run();
-    result = rc == SQLITE_DONE ? Exec("COMMIT") : Failure(rc);
-  }
-  if (result != kDone && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-  return result;
+  int rc = Sql("UPDATE book SET changes = changes + 1").Run();
+  if (rc == SQLITE_DONE) rc = transaction.Commit();
+  return rc == SQLITE_OK ? kDone : Failure(rc);
 }
 
 int KordexBook::NextId(const char* counter, int64_t& id) {
-  KordexStatement::Use next(Sql(std::string("UPDATE book SET ") + counter + " = " + counter + " + 1 RETURNING " + counter));
+  SqliteStatement::Use next(Sql(std::string("UPDATE book SET ") + counter + " = " + counter + " + 1 RETURNING " + counter));
   const int rc = next->Step();
   if (rc != SQLITE_ROW) return Failure(rc);
   id = next->Int(0);
@@ -207,7 +172,7 @@ std::string KordexBook::NameKey(const AddrRecImage& rec) {
 // ---- Password ------------------------------------------------------------
 
 int KordexBook::IsProtected(bool& isProtected) {
-  KordexStatement::Use query(Sql("SELECT password FROM book"));
+  SqliteStatement::Use query(Sql("SELECT password FROM book"));
   const int rc = query->Step();
   if (rc != SQLITE_ROW) return Failure(rc);
   isProtected = !query->IsNull(0);
@@ -216,7 +181,7 @@ int KordexBook::IsProtected(bool& isProtected) {
 
 int KordexBook::CheckPassword(const std::string& password) {
   if (!SodiumReady()) return kOutOfMemory;
-  KordexStatement::Use query(Sql("SELECT password FROM book"));
+  SqliteStatement::Use query(Sql("SELECT password FROM book"));
   const int rc = query->Step();
   if (rc != SQLITE_ROW) return Failure(rc);
   if (query->IsNull(0)) return kDone;
@@ -280,7 +245,7 @@ int KordexBook::Update(const AddrRec& rec) {
     if (rec.ext) update.BindTrimmedBlob(4, rec.ext, kAddrRecExtSize);
     const int rc = update.Run();
     if (rc != SQLITE_DONE) return Failure(rc);
-    return sqlite3_changes(db_) ? kDone : kNotFound;
+    return db_.Changes() ? kDone : kNotFound;
   });
 }
 
@@ -290,7 +255,7 @@ int KordexBook::Delete(int32_t id) {
     remove.Bind(1, id);
     int rc = remove.Run();
     if (rc != SQLITE_DONE) return Failure(rc);
-    if (!sqlite3_changes(db_)) return kNotFound;
+    if (!db_.Changes()) return kNotFound;
     auto& removeMarks = Sql("DELETE FROM card_marks WHERE address_id = ?1");
     removeMarks.Bind(1, id);
     rc = removeMarks.Run();
@@ -298,7 +263,7 @@ int KordexBook::Delete(int32_t id) {
   });
 }
 
-int KordexBook::ReadRow(KordexStatement& row, AddrRec& rec, Key& key) {
+int KordexBook::ReadRow(SqliteStatement& row, AddrRec& rec, Key& key) {
   if (row.Size(2) > kAddrRecSize || row.Size(3) > kAddrRecExtSize) return kDamaged;
   row.ReadBlob(2, static_cast<AddrRecImage*>(&rec), kAddrRecSize);
   if (rec.ext) row.ReadBlob(3, rec.ext, kAddrRecExtSize);
@@ -312,7 +277,7 @@ int KordexBook::ReadRow(KordexStatement& row, AddrRec& rec, Key& key) {
 }
 
 int KordexBook::Load(int32_t id, AddrRec& rec, Key& key) {
-  KordexStatement::Use query(Sql(std::string(kRecordColumns) + "WHERE r.id = ?2"));
+  SqliteStatement::Use query(Sql(std::string(kRecordColumns) + "WHERE r.id = ?2"));
   query->Bind(2, id);
   const int rc = query->Step();
   if (rc == SQLITE_DONE) return kNotFound;
@@ -322,7 +287,7 @@ int KordexBook::Load(int32_t id, AddrRec& rec, Key& key) {
 
 int KordexBook::Walk(int index, Move move, const Key& from, AddrRec& rec, Key& key) {
   if (index != kIndexById && index != kIndexByName) return kBadIndex;
-  KordexStatement::Use query(Sql(std::string(kRecordColumns) + kWalkTail[index][static_cast<int>(move)]));
+  SqliteStatement::Use query(Sql(std::string(kRecordColumns) + kWalkTail[index][static_cast<int>(move)]));
   if (move == Move::kNext || move == Move::kPrev) {
     query->BindBlob(1, from.nameKey);
     query->Bind(2, from.id);
@@ -334,7 +299,7 @@ int KordexBook::Walk(int index, Move move, const Key& from, AddrRec& rec, Key& k
 }
 
 int KordexBook::Count() {
-  KordexStatement::Use query(Sql("SELECT COUNT(*) FROM records"));
+  SqliteStatement::Use query(Sql("SELECT COUNT(*) FROM records"));
   const int rc = query->Step();
   if (rc != SQLITE_ROW) return Failure(rc);
   return static_cast<int>(query->Int(0));
@@ -343,7 +308,7 @@ int KordexBook::Count() {
 // ---- Tables and card marks -------------------------------------------------
 
 int KordexBook::ReadTable(Table table, void* target, size_t size) {
-  KordexStatement::Use query(Sql(TableColumnSelect(table)));
+  SqliteStatement::Use query(Sql(TableColumnSelect(table)));
   const int rc = query->Step();
   if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
   return query->ReadBlob(0, target, size) ? kDone : kDamaged;
@@ -359,7 +324,7 @@ int KordexBook::WriteTable(Table table, const void* source, size_t size) {
 }
 
 int KordexBook::LoadMarks(int32_t addressId, CardMarksRec& marks) {
-  KordexStatement::Use query(Sql("SELECT id, marks FROM card_marks WHERE address_id = ?1"));
+  SqliteStatement::Use query(Sql("SELECT id, marks FROM card_marks WHERE address_id = ?1"));
   query->Bind(1, addressId);
   const int rc = query->Step();
   if (rc == SQLITE_DONE) return kNotFound;
@@ -377,14 +342,14 @@ int KordexBook::UpdateMarks(const CardMarksRec& marks) {
     update.BindTrimmedBlob(2, &marks, kCardMarksRecSize);
     const int rc = update.Run();
     if (rc != SQLITE_DONE) return Failure(rc);
-    return sqlite3_changes(db_) ? kDone : kNotFound;
+    return db_.Changes() ? kDone : kNotFound;
   });
 }
 
 int KordexBook::InsertMarks(AddrRec& rec, CardMarksRec& marks) {
   int64_t id = 0;
   const int result = Write([&]() -> int {
-    KordexStatement::Use exists(Sql("SELECT 1 FROM records WHERE id = ?1"));
+    SqliteStatement::Use exists(Sql("SELECT 1 FROM records WHERE id = ?1"));
     exists->Bind(1, rec.id);
     int rc = exists->Step();
     if (rc == SQLITE_DONE) return kNotFound;
@@ -405,7 +370,7 @@ int KordexBook::InsertMarks(AddrRec& rec, CardMarksRec& marks) {
 }
 
 int KordexBook::ChangeCount(int64_t& count) {
-  KordexStatement::Use query(Sql("SELECT changes FROM book"));
+  SqliteStatement::Use query(Sql("SELECT changes FROM book"));
   const int rc = query->Step();
   if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
   count = query->Int(0);

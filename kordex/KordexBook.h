@@ -6,18 +6,16 @@
 // a fully synchronous file, so it is on disk when the call returns. Results
 // are the engine's result codes (Kordex32.h).
 
-#include <sqlite3.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "core/record/AddrRec.h"
+#include "platform/sqlite/SqliteConnection.h"
 
-class KordexStatement;
+class SqliteStatement;
 
 class KordexBook {
  public:
@@ -36,11 +34,10 @@ class KordexBook {
   // Opens a book for reading and writing (read only when the file cannot be
   // written) or, with `readOnly`, for reading only.
   static int Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book);
-  ~KordexBook();
   KordexBook(const KordexBook&) = delete;
   KordexBook& operator=(const KordexBook&) = delete;
 
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return db_.Path(); }
 
   // ---- Password (a salted slow hash; never the password itself) ----------
   int IsProtected(bool& isProtected);
@@ -72,18 +69,15 @@ class KordexBook {
   static std::string NameKey(const AddrRecImage& rec);
 
  private:
-  KordexBook(sqlite3* db, std::string path);
+  KordexBook() = default;
   int CheckFormat();
-  KordexStatement& Sql(const std::string& sql);
+  SqliteStatement& Sql(const std::string& sql);
   // Runs `body` in a write transaction that also counts the change; commits
   // when it gives kDone, else rolls back.
   int Write(const std::function<int()>& body);
-  int Exec(const char* sql);
   int NextId(const char* counter, int64_t& id);
-  int ReadRow(KordexStatement& row, AddrRec& rec, Key& key);
+  int ReadRow(SqliteStatement& row, AddrRec& rec, Key& key);
   int Failure(int sqliteResult);
 
-  sqlite3* db_;
-  std::string path_;
-  std::map<std::string, std::unique_ptr<KordexStatement>> statements_;
+  SqliteConnection db_;
 };

@@ -253,6 +253,19 @@ TEST_F(Korctl40BadFileTest, ForeignDatabase) {
   ExpectRefused(kIdKey);
 }
 
+// A keyed file that was given a trigger is not the file this library made.
+TEST_F(Korctl40BadFileTest, FileWithATrigger) {
+  CreateIdFile();
+  ASSERT_EQ(Korctl40::Close(&block_), kKcOk);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "CREATE TRIGGER spy AFTER INSERT ON records BEGIN DELETE FROM records; END;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ExpectRefused(kIdKey);
+}
+
 TEST_F(Korctl40BadFileTest, FileOfTheOtherKeyKind) {
   CreateTextFile();
   ASSERT_EQ(Korctl40::Close(&block_), kKcOk);

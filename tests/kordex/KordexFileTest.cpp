@@ -94,6 +94,12 @@ TEST_F(KordexFileTest, FilesThatAreNotSoundBooks) {
          RunSql(target, "DROP TABLE book;");
        },
        kDamaged},
+      {"a trigger added",
+       [&] {
+         WriteAll(target, book);
+         RunSql(target, "CREATE TRIGGER spy AFTER INSERT ON records BEGIN DELETE FROM records; END;");
+       },
+       kDamaged},
       {"newer format",
        [&] {
          WriteAll(target, book);

@@ -10,48 +10,55 @@
 #include <cstdint>
 #include <string>
 
-class KordexStatement {
+class SqliteConnection;
+
+class SqliteStatement {
  public:
   // Resets the statement when the scope ends, so that no query is left
-  // half-read (which would hold the file's read lock).
+  // half-read (which would hold the file's read lock) and no statement keeps
+  // the transaction it opened.
   class Use {
    public:
-    explicit Use(KordexStatement& statement) : statement_(statement) {}
+    explicit Use(SqliteStatement& statement) : statement_(statement) {}
     ~Use() { statement_.Reset(); }
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
-    KordexStatement* operator->() const { return &statement_; }
-    KordexStatement& operator*() const { return statement_; }
+    SqliteStatement* operator->() const { return &statement_; }
+    SqliteStatement& operator*() const { return statement_; }
 
    private:
-    KordexStatement& statement_;
+    SqliteStatement& statement_;
   };
 
-  KordexStatement(sqlite3* db, const char* sql);
-  ~KordexStatement();
-  KordexStatement(const KordexStatement&) = delete;
-  KordexStatement& operator=(const KordexStatement&) = delete;
+  SqliteStatement(SqliteConnection& db, const char* sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   // The SQLite result of preparing; SQLITE_OK when the statement is usable.
   int PrepareResult() const { return prepareResult_; }
 
-  void Bind(int index, int64_t value);
-  void Bind(int index, const std::string& text);
-  void BindBlob(int index, const std::string& bytes);
+  // Each bind gives the SQLite result (SQLITE_TOOBIG for an oversized value).
+  int Bind(int index, int64_t value);
+  int Bind(int index, const std::string& text);
+  int BindBlob(int index, const void* data, size_t size);
+  int BindBlob(int index, const std::string& bytes);
   // Binds `size` bytes without their trailing zero bytes (zeros are restored
   // when read back).
-  void BindTrimmedBlob(int index, const void* data, size_t size);
-  void BindNull(int index);
+  int BindTrimmedBlob(int index, const void* data, size_t size);
+  int BindNull(int index);
 
-  // SQLITE_ROW, SQLITE_DONE or an error.
+  // SQLITE_ROW, SQLITE_DONE or an error; a statement that could not be
+  // prepared (a damaged or foreign file) steps to the error preparing gave.
   int Step();
-  // Steps a statement that returns no row; SQLITE_DONE on success.
+  // Steps a statement that returns no row and resets it; SQLITE_DONE on success.
   int Run();
   // Ready for new bindings and another run.
   void Reset();
 
   int64_t Int(int column) const;
   std::string Bytes(int column) const;
+  const void* Data(int column) const;
   bool IsNull(int column) const;
   size_t Size(int column) const;
   // Copies a blob column into `target`, zero-filling what the stored blob

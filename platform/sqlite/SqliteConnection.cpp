@@ -1,0 +1,67 @@
+#include "platform/sqlite/SqliteConnection.h"
+
+#include "platform/sqlite/SqliteStatement.h"
+
+namespace {
+
+// SQLite may take a path that starts with "file:" as a URI; such a relative
+// path is made explicit so that it always names a file.
+std::string PlainPath(const std::string& path) { return path.rfind("file:", 0) == 0 ? "./" + path : path; }
+
+// Settings for a file that may come from anywhere: its schema cannot be
+// written directly, functions named in it may not have side effects, and
+// triggers and views in it never run (the engines use neither).
+int Harden(sqlite3* db) {
+  const int settings[][2] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                             {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                             {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                             {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
+  for (const auto& [option, value] : settings) {
+    const int rc = sqlite3_db_config(db, option, value, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection() = default;
+
+SqliteConnection::~SqliteConnection() { Close(); }
+
+int SqliteConnection::Open(const std::string& path, Access access, int busyWaitMs) {
+  Close();
+  const int flags = access == Access::kReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  int rc = sqlite3_open_v2(PlainPath(path).c_str(), &db_, flags, nullptr);
+  if (rc == SQLITE_OK) rc = Harden(db_);
+  if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, busyWaitMs);
+  // Each commit reaches the disk before the call that made it returns.
+  if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous = FULL");
+  if (rc != SQLITE_OK) {
+    Close();
+    return rc;
+  }
+  path_ = path;
+  return SQLITE_OK;
+}
+
+void SqliteConnection::Close() {
+  kept_.clear();  // statements are finalized before their database closes
+  sqlite3_close(db_);
+  db_ = nullptr;
+  path_.clear();
+}
+
+int SqliteConnection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+bool SqliteConnection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+bool SqliteConnection::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+int SqliteConnection::Changes() const { return sqlite3_changes(db_); }
+
+SqliteStatement& SqliteConnection::Kept(const std::string& sql) {
+  auto& statement = kept_[sql];
+  if (!statement) statement = std::make_unique<SqliteStatement>(*this, sql.c_str());
+  return *statement;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// One open SQLite database file. Every file is treated as outside input: the
+// connection runs in SQLite's defensive mode, does not trust the functions
+// its schema names, and runs no trigger or view the file may hold. Writes are
+// fully synchronous, so a committed change is on disk. The connection also
+// keeps the statements its owner runs again and again, prepared once.
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class SqliteStatement;
+
+class SqliteConnection {
+ public:
+  enum class Access { kReadOnly, kReadWrite };
+
+  SqliteConnection();
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  // Opens the existing file at `path`, waiting up to `busyWaitMs` for another
+  // program's lock on each access. SQLITE_OK, or the SQLite result that
+  // refused it (the connection then stays closed). A file that cannot be
+  // written is opened for reading only even when kReadWrite is asked for.
+  int Open(const std::string& path, Access access, int busyWaitMs);
+  void Close();
+
+  sqlite3* Handle() const { return db_; }
+  // The path as the owner gave it.
+  const std::string& Path() const { return path_; }
+
+  // Runs SQL without parameters; the SQLite result.
+  int Exec(const char* sql);
+  bool IsReadOnly() const;
+  bool InTransaction() const;
+  // Rows changed by the last completed statement.
+  int Changes() const;
+
+  // The statement for `sql`, prepared on first use and kept until Close.
+  SqliteStatement& Kept(const std::string& sql);
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  std::map<std::string, std::unique_ptr<SqliteStatement>> kept_;
+};
