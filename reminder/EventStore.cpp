@@ -145,7 +145,7 @@ bool CEventStore::IsValidEvent(const CKelvorEventReminder& event) {
          event.hour <= kMaxHour && event.minute <= kMaxMinute;
 }
 
-std::int32_t CEventStore::StoreEvent(const CKelvorEventReminder* event, bool diskOnly) {
+std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly) {
   if (!event || !storage_) return -1;
   const LocalTime now = clock_();
   CKelvorEventReminder stored = *event;
@@ -172,6 +172,7 @@ std::int32_t CEventStore::StoreEvent(const CKelvorEventReminder* event, bool dis
   PutSettings();
   if (!CommitUnlessBatched()) return -1;
   if (!diskOnly) InsertLoaded(stored);
+  *event = stored;
   return static_cast<std::int32_t>(stored.key);
 }
 
@@ -318,7 +319,7 @@ void CEventStore::ReleaseStorage() { storage_.reset(); }
 void CEventStore::Clear() { events_.clear(); }
 
 void CEventStore::AddHolidaysForMonth(int month, int year) {
-  for (const CKelvorEventReminder& holiday : CHolidayCalendar::HolidaysForMonth(month, year, clock_()))
+  for (CKelvorEventReminder& holiday : CHolidayCalendar::HolidaysForMonth(month, year, clock_()))
     StoreEvent(&holiday, true);
 }
 

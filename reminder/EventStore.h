@@ -39,9 +39,9 @@ class CEventStore {
   // Loads the month window into memory and recomputes days until; 1.
   int LoadMonths(int& count);
   // Stores an event into its month stream and, unless diskOnly, into the
-  // loaded events. Its key, or -1 (no event, an impossible date or time, no
+  // loaded events; the event gets its key, year and days until. Its key, or -1 (no event, an impossible date or time, no
   // storage, or the write failed).
-  std::int32_t StoreEvent(const CKelvorEventReminder* event, bool diskOnly);
+  std::int32_t StoreEvent(CKelvorEventReminder* event, bool diskOnly);
   // Removes an event from memory and from its month stream; 1 when the
   // stream was rewritten, else 0.
   int RemoveEvent(std::int32_t key, const CKelvorEventReminder* event);

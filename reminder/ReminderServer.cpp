@@ -1,0 +1,33 @@
+#include "reminder/ReminderServer.h"
+
+#include <glib.h>
+
+#include <cstdio>
+
+#include "reminder/EventStore.h"
+#include "reminder/ReminderAutomation.h"
+#include "reminder/ReminderBusServer.h"
+#include "reminder/ReminderStrings.h"
+
+CReminderServer::CReminderServer(std::string storePath) : storePath_(std::move(storePath)) {}
+
+int CReminderServer::Run() {
+  CEventStore store(storePath_);
+  if (store.Open()) {
+    int count = 0;
+    store.LoadMonths(count);
+  }
+  if (!store.MovedAsidePath().empty())
+    std::fprintf(stderr, ReminderStrings::Text(ReminderStrings::kFileMovedAside), store.MovedAsidePath().c_str());
+  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  CReminderAutomation automation(&store, [loop] { g_main_loop_quit(loop); });
+  CReminderBusServer server(automation);
+  const bool serving = server.Start();
+  automation.SetRegistered(serving);
+  if (serving)
+    g_main_loop_run(loop);
+  else
+    std::fprintf(stderr, "%s\n", ReminderStrings::Text(ReminderStrings::kNoSessionBus));
+  g_main_loop_unref(loop);
+  return serving ? 0 : 1;
+}
