@@ -68,7 +68,7 @@ TEST_F(EventStoreTest, FirstStartSeedsAYearOfHolidays) {
 TEST_F(EventStoreTest, KeysDatesAndOrderOfStoredEvents) {
   auto store = OpenStore();
   CKelvorEventReminder first = Event(0, 8, 9, "First");
-  const CKelvorEventReminder second = Event(2025, 8, 9, "Second");
+  CKelvorEventReminder second = Event(2025, 8, 9, "Second");
   const std::int32_t key = store->StoreEvent(&first, false);
   EXPECT_EQ(key, 22);
   EXPECT_EQ(store->StoreEvent(&second, false), 23);
@@ -95,12 +95,12 @@ TEST_F(EventStoreTest, ImpossibleDatesAndTimesAreRefused) {
   CKelvorEventReminder bad[] = {Event(2025, 13, 1), Event(2025, 4, 31), Event(2025, 0, 1), Event(2025, 8, 0),
                                 Event(-1, 8, 1), Event(2025, 8, 1)};
   bad[5].hour = 24;
-  for (const CKelvorEventReminder& event : bad) EXPECT_EQ(store->StoreEvent(&event, false), -1);
+  for (CKelvorEventReminder& event : bad) EXPECT_EQ(store->StoreEvent(&event, false), -1);
   EXPECT_EQ(store->StoreEvent(nullptr, false), -1);
   EXPECT_EQ(store->Events().size(), 21u);
   EXPECT_EQ(FileSettings().nextKey, 22);
   // A yearly 29 February stays storable in any year.
-  const CKelvorEventReminder leapling = Event(2025, 2, 29);
+  CKelvorEventReminder leapling = Event(2025, 2, 29);
   EXPECT_GT(store->StoreEvent(&leapling, false), 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(EventStoreTest, DaysUntilCountsFromNow) {
   for (const Case& c : cases) {
     now.hour = c.hour;
     now.minute = c.minute;
-    const CKelvorEventReminder event = Event(c.event.year, c.event.month, c.event.day);
+    CKelvorEventReminder event = Event(c.event.year, c.event.month, c.event.day);
     const std::int32_t key = store->StoreEvent(&event, false);
     CKelvorEventReminder stored;
     ASSERT_EQ(store->FindEventByKey(stored, key), 1);
@@ -141,7 +141,7 @@ TEST_F(EventStoreTest, TheWindowOfMonths) {
   for (const Case& c : cases)
     for (const auto* months : {&c.inside, &c.outside})
       for (const auto& [month, year] : *months) {
-        const CKelvorEventReminder event = Event(year, month, 2, "Probe " + MonthStream::Name(month, year));
+        CKelvorEventReminder event = Event(year, month, 2, "Probe " + MonthStream::Name(month, year));
         store->StoreEvent(&event, true);
       }
   for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(EventStoreTest, RollForwardMovesYearlyEventsByTheirOwnRule) {
     birthday.reoccurs = 1;
     birthday.sent = 1;
     birthdayKey = store->StoreEvent(&birthday, false);
-    const CKelvorEventReminder once = Event(2025, 11, 12, "Once");
+    CKelvorEventReminder once = Event(2025, 11, 12, "Once");
     store->StoreEvent(&once, false);
     for (const auto& e : store->Events())
       if (e.occasion == "Thanksgiving") thanksgivingKey = e.key;
@@ -194,7 +194,7 @@ TEST_F(EventStoreTest, RollForwardMovesYearlyEventsByTheirOwnRule) {
 TEST_F(EventStoreTest, YearIterationReturnsEachEventOnceInDayOrder) {
   now = {2025, 12, 5, 9, 0, 0};
   auto store = OpenStore();
-  const CKelvorEventReminder once = Event(2026, 1, 5, "Once");
+  CKelvorEventReminder once = Event(2026, 1, 5, "Once");
   store->StoreEvent(&once, false);
   store->ResetIteration();
   int year = 2026;
@@ -237,7 +237,7 @@ TEST_F(EventStoreTest, ADamagedMonthStreamStopsAllWriting) {
   }
   auto store = OpenStore();
   EXPECT_FALSE(store->HasStorage());
-  const CKelvorEventReminder event = Event(2025, 8, 9);
+  CKelvorEventReminder event = Event(2025, 8, 9);
   EXPECT_EQ(store->StoreEvent(&event, false), -1);
   EXPECT_EQ(FileStreams().at("42025").size(), 6u);
 }
@@ -246,7 +246,7 @@ TEST_F(EventStoreTest, ASecondOwnerIsRefusedAndStoresNothing) {
   auto owner = OpenStore();
   auto second = MakeStore();
   EXPECT_EQ(second->Open(), 0);
-  const CKelvorEventReminder event = Event(2025, 8, 9);
+  CKelvorEventReminder event = Event(2025, 8, 9);
   EXPECT_EQ(second->StoreEvent(&event, false), -1);
   EXPECT_TRUE(second->Events().empty());
   EXPECT_EQ(second->RemoveEvent(1, nullptr), 0);

@@ -72,9 +72,9 @@ class StoreBytesTest : public StoreFixture {};
 TEST_F(StoreBytesTest, StreamsAreWrittenByteForByteAndReadBackByTwoReaders) {
   {
     auto store = OpenStore();
-    const CKelvorEventReminder birthday = Birthday();
+    CKelvorEventReminder birthday = Birthday();
     EXPECT_EQ(store->StoreEvent(&birthday, false), 22);
-    const CKelvorEventReminder other = Event(2025, 8, 20);
+    CKelvorEventReminder other = Event(2025, 8, 20);
     EXPECT_EQ(store->StoreEvent(&other, false), 23);
   }
   std::map<std::string, Bytes> byGsf;
