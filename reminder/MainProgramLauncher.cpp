@@ -1,8 +1,7 @@
 #include "reminder/MainProgramLauncher.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
-#include <wx/app.h>
-#include <wx/process.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -15,6 +14,12 @@
 namespace {
 
 constexpr int kPollMs = 50;
+
+// Whether the child has ended, leaving it for the event loop to collect.
+bool HasEnded(long pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
 
 bool IsRunnable(const std::filesystem::path& path) {
   std::error_code ec;
@@ -41,11 +46,7 @@ bool MainProgramLauncher::Start(const std::string& program, int waitMs) {
   const long pid = wxExecute(argv, wxEXEC_ASYNC);
   if (pid <= 0) return false;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  while (std::chrono::steady_clock::now() < until && wxProcess::Exists(static_cast<int>(pid)) &&
-         !InstanceBus::Ping().has_value()) {
-    // Lets the event loop reap an ended child; user input waits.
-    if (wxTheApp) wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
+  while (std::chrono::steady_clock::now() < until && !HasEnded(pid) && !InstanceBus::Ping().has_value())
     wxMilliSleep(kPollMs);
-  }
   return true;
 }
