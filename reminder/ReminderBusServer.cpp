@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include <iterator>
+#include <map>
 
 #include "platform/SessionBus.h"
 #include "reminder/ReminderAutomation.h"
@@ -123,12 +124,43 @@ struct CReminderBusServer::Impl {
   GDBusNodeInfo* node = nullptr;
   guint registration = 0;
   bool ownsName = false;
+  // The locks each client holds, and the watch that notices the client
+  // leaving the bus: a client that ends without Close releases its locks.
+  struct Client {
+    int locks = 0;
+    guint watch = 0;
+  };
+  std::map<std::string, Client> clients;
 
   Impl(CReminderAutomation& a, std::string name) : automation(a), busName(std::move(name)) {}
 
-  static void OnMethodCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
+  void CountLocks(const std::string& sender, const char* method) {
+    if (g_strcmp0(method, "RegisterActive") == 0) {
+      Client& client = clients[sender];
+      ++client.locks;
+      if (!client.watch)
+        client.watch = g_bus_watch_name_on_connection(connection, sender.c_str(), G_BUS_NAME_WATCHER_FLAGS_NONE,
+                                                      nullptr, &Impl::OnClientVanished, this, nullptr);
+    } else if (g_strcmp0(method, "Close") == 0) {
+      const auto found = clients.find(sender);
+      if (found != clients.end() && found->second.locks > 0) --found->second.locks;
+    }
+  }
+
+  static void OnClientVanished(GDBusConnection*, const gchar* name, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    const auto found = self->clients.find(name);
+    if (found == self->clients.end()) return;
+    const int locks = found->second.locks;
+    g_bus_unwatch_name(found->second.watch);
+    self->clients.erase(found);
+    for (int i = 0; i < locks; ++i) self->automation.Close();
+  }
+
+  static void OnMethodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* method,
                            GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
     auto* self = static_cast<Impl*>(data);
+    if (sender) self->CountLocks(sender, method);
     const Handler* handler = FindHandler(method);
     GVariant* reply = handler ? (*handler)(self->automation, parameters) : nullptr;
     if (reply)
@@ -139,6 +171,9 @@ struct CReminderBusServer::Impl {
   }
 
   void Stop() {
+    for (const auto& [name, client] : clients)
+      if (client.watch) g_bus_unwatch_name(client.watch);
+    clients.clear();
     if (ownsName) SessionBus::ReleaseName(connection, busName);
     ownsName = false;
     if (registration) g_dbus_connection_unregister_object(connection, registration);

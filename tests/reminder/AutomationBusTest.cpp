@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/ProgramFolders.h"
+#include "platform/SessionBus.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/EventStore.h"
 #include "reminder/MonthStream.h"
@@ -233,6 +234,20 @@ TEST_F(AutomationBusTest, TwoRegistrationsNeedTwoCloses) {
   None("Close");
   EXPECT_TRUE(bus.HasOwner(ReminderMethods::kBusName));
   None("Close");
+  EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
+}
+
+TEST_F(AutomationBusTest, AClientThatEndsWithoutCloseReleasesItsLocks) {
+  GDBusConnection* client = SessionBus::Connect();
+  ASSERT_NE(client, nullptr);
+  GVariant* reply = g_dbus_connection_call_sync(client, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
+                                                ReminderMethods::kInterface, "RegisterActive", nullptr, nullptr,
+                                                G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
+  ASSERT_NE(reply, nullptr);
+  g_variant_unref(reply);
+  EXPECT_TRUE(bus.HasOwner(ReminderMethods::kBusName));
+  g_dbus_connection_close_sync(client, nullptr, nullptr);
+  g_object_unref(client);
   EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
 }
 
