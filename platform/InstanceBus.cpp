@@ -2,8 +2,7 @@
 
 #include <gio/gio.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include "platform/SessionBus.h"
 
 namespace {
 
@@ -24,52 +23,9 @@ constexpr const char* kIntrospection =
     "  </interface>"
     "</node>";
 
-// The reply of the bus's RequestName when the caller became the only owner.
-constexpr guint32 kPrimaryOwner = 1;
-// RequestName flag: fail at once rather than wait in the queue for the name.
-constexpr guint32 kDoNotQueue = 4;
-
-// The session bus's address: the one the desktop session announces, or the
-// per-user bus socket; empty when there is none. The bus is never started on
-// demand, so a machine without a session bus simply has none.
-std::string SessionBusAddress() {
-  if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-    const std::string socket = std::string(runtime) + "/bus";
-    std::error_code ec;
-    if (std::filesystem::is_socket(socket, ec)) return "unix:path=" + socket;
-  }
-  return {};
-}
-
-// A new connection to the session bus; null when there is none.
-GDBusConnection* ConnectSessionBus() {
-  const std::string address = SessionBusAddress();
-  if (address.empty()) return nullptr;
-  GError* error = nullptr;
-  GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
-      address.c_str(),
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, &error);
-  if (error) g_error_free(error);
-  return connection;
-}
-
-// Calls a method of the bus daemon itself; the reply or null.
-GVariant* CallBus(GDBusConnection* connection, const char* method, GVariant* parameters, const char* replyType) {
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                "org.freedesktop.DBus", method, parameters,
-                                                G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs,
-                                                nullptr, &error);
-  if (error) g_error_free(error);
-  return reply;
-}
-
 // Calls one of the program's methods on the holder of the name.
 std::optional<int> CallInstance(const std::string& busName, const char* method, GVariant* parameters) {
-  GDBusConnection* connection = ConnectSessionBus();
+  GDBusConnection* connection = SessionBus::Connect();
   if (!connection) {
     if (parameters) g_variant_unref(g_variant_ref_sink(parameters));
     return std::nullopt;
@@ -124,19 +80,9 @@ struct InstanceBus::Impl {
     return 0;
   }
 
-  bool RequestName() {
-    GVariant* reply = CallBus(connection, "RequestName", g_variant_new("(su)", busName.c_str(), kDoNotQueue), "(u)");
-    if (!reply) return false;
-    guint32 result = 0;
-    g_variant_get(reply, "(u)", &result);
-    g_variant_unref(reply);
-    return result == kPrimaryOwner;
-  }
-
   void Stop() {
     if (ownsName) {
-      if (GVariant* reply = CallBus(connection, "ReleaseName", g_variant_new("(s)", busName.c_str()), "(u)"))
-        g_variant_unref(reply);
+      SessionBus::ReleaseName(connection, busName);
       ownsName = false;
     }
     if (registration) g_dbus_connection_unregister_object(connection, registration);
@@ -161,14 +107,14 @@ InstanceBus::~InstanceBus() { impl_->Stop(); }
 bool InstanceBus::Start() {
   if (IsStarted()) return true;
   Impl& d = *impl_;
-  d.connection = ConnectSessionBus();
+  d.connection = SessionBus::Connect();
   if (!d.connection) return false;
   d.node = g_dbus_node_info_new_for_xml(kIntrospection, nullptr);
   static const GDBusInterfaceVTable vtable = {&Impl::OnMethodCall, nullptr, nullptr, {}};
   if (d.node)
     d.registration = g_dbus_connection_register_object(d.connection, kObjectPath, d.node->interfaces[0], &vtable,
                                                        &d, nullptr, nullptr);
-  d.ownsName = d.registration && d.RequestName();
+  d.ownsName = d.registration && SessionBus::RequestName(d.connection, d.busName);
   if (!d.ownsName) d.Stop();
   return d.ownsName;
 }

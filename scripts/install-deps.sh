@@ -2,7 +2,8 @@
 # Installs every Debian package the build, the program and its tests need.
 set -eu
 PACKAGES="build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus dbus-x11 fonts-liberation libglib2.0-dev"
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus dbus-x11 fonts-liberation libglib2.0-dev
+  libgsf-1-dev"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 missing=""

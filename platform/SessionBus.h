@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gio/gio.h>
+
+#include <string>
+
+// The user's session bus, as the desktop session announces it or as the
+// per-user bus socket; never started on demand, so a machine without a
+// session bus simply has none.
+namespace SessionBus {
+
+// A new connection to the session bus; null when there is none. The caller
+// closes and releases it.
+GDBusConnection* Connect();
+
+// Takes a well-known name for the connection, without queueing for it; true
+// when the connection became its only owner.
+bool RequestName(GDBusConnection* connection, const std::string& name);
+void ReleaseName(GDBusConnection* connection, const std::string& name);
+
+}  // namespace SessionBus

@@ -1,0 +1,340 @@
+#include "reminder/EventStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "platform/ProgramFolders.h"
+#include "reminder/CompoundFile.h"
+#include "reminder/HolidayCalendar.h"
+#include "reminder/MonthStream.h"
+
+namespace {
+
+using ReminderDate::LocalTime;
+
+constexpr int kMonthsPerYear = 12;
+constexpr long kSecondsPerDay = 86400;
+constexpr long kSecondsPerHour = 3600;
+constexpr int kLatestYear = 9999;
+constexpr int kLeapYear = 2000;  // a year whose February has 29 days
+constexpr int kMaxHour = 23;
+constexpr int kMaxMinute = 59;
+
+// Days from now to midnight at the start of the event's date: 0 for today and
+// the past, and one more than the whole days when at least an hour is left
+// over.
+std::int16_t DaysUntilFromNow(const CKelvorEventReminder& event, const LocalTime& now) {
+  const long days = ReminderDate::DayDifference(event.month, event.day, event.year, now.month, now.day, now.year);
+  const long span = days * kSecondsPerDay - (now.hour * kSecondsPerHour + now.minute * 60L + now.second);
+  const long whole = span / kSecondsPerDay;
+  if (whole < 0) return 0;
+  const long result = whole + (span % kSecondsPerDay / kSecondsPerHour > 0 ? 1 : 0);
+  return static_cast<std::int16_t>(std::min<long>(result, std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int16_t DaysUntilToday(const CKelvorEventReminder& event, const LocalTime& now) {
+  const long days = ReminderDate::DayDifference(event.month, event.day, event.year, now.month, now.day, now.year);
+  return static_cast<std::int16_t>(std::clamp<long>(days, 0, std::numeric_limits<std::int16_t>::max()));
+}
+
+// Steps a (month, year) pair by whole months, either way.
+void AddMonths(int& month, int& year, int months) {
+  const int index = year * kMonthsPerYear + (month - 1) + months;
+  year = index / kMonthsPerYear;
+  month = index % kMonthsPerYear + 1;
+}
+
+bool DayLater(const CKelvorEventReminder& a, const CKelvorEventReminder& b) {
+  return a.month != b.month ? a.month > b.month : a.day > b.day;
+}
+
+bool DateLater(const CKelvorEventReminder& a, const CKelvorEventReminder& b) {
+  return a.year != b.year ? a.year > b.year : DayLater(a, b);
+}
+
+}  // namespace
+
+CEventStore::CEventStore(std::string path, ReminderClock clock) : path_(std::move(path)), clock_(std::move(clock)) {}
+
+CEventStore::~CEventStore() = default;
+
+std::string CEventStore::DefaultPath() { return ProgramFolders::DataDir() + kFileName; }
+
+int CEventStore::Open() {
+  if (storage_) return 1;
+  const std::string folder = std::filesystem::path(path_).parent_path().string();
+  if (!folder.empty() && !ProgramFolders::EnsureDir(folder)) return 0;
+  std::unique_ptr<CCompoundFile> file = CCompoundFile::Lock(path_);
+  if (!file) return 0;
+  const LocalTime now = clock_();
+  const CCompoundFile::LoadResult loaded = file->Load();
+  if (loaded == CCompoundFile::LoadResult::Unreadable) {
+    // Keep the unreadable file for the user rather than overwrite it.
+    const std::string aside = AsidePath(now);
+    if (!file->MoveFileTo(aside)) return 0;
+    movedAside_ = aside;
+  }
+  storage_ = std::move(file);
+  if (loaded != CCompoundFile::LoadResult::Loaded) SeedHolidays(now);
+  if (!storage_) return 0;
+  const std::optional<CCompoundFile::Bytes> config = storage_->Read(CReminderSettings::kStreamName);
+  if (!config) {
+    if (!SaveConfig()) return 0;
+  } else if (!settings_.Decode(*config)) {
+    ReleaseStorage();
+    return 0;
+  }
+  RollForward(now.year, now.month);
+  return storage_ ? 1 : 0;
+}
+
+std::string CEventStore::AsidePath(const LocalTime& now) const {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                now.minute, now.second);
+  std::string aside = path_ + "." + stamp + ".damaged";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+    aside = path_ + "." + stamp + "-" + std::to_string(n) + ".damaged";
+  return aside;
+}
+
+void CEventStore::SeedHolidays(const LocalTime& now) {
+  batch_ = true;
+  int month = now.month;
+  int year = now.year;
+  for (int i = 0; i < kMonthsPerYear && storage_; ++i, AddMonths(month, year, 1)) AddHolidaysForMonth(month, year);
+  batch_ = false;
+  if (storage_) {
+    PutSettings();
+    CommitUnlessBatched();
+  }
+}
+
+int CEventStore::LoadMonths(int& count) {
+  Clear();
+  const LocalTime now = clock_();
+  int month = now.month;
+  int year = now.year;
+  AddMonths(month, year, -settings_.keepMonths);
+  const int window = settings_.keepMonths + settings_.displayMonths;
+  for (int i = 0; i < window && storage_; ++i, AddMonths(month, year, 1)) {
+    std::vector<CKelvorEventReminder> monthEvents;
+    if (ReadMonth(MonthStream::Name(month, year), monthEvents))
+      events_.insert(events_.end(), monthEvents.begin(), monthEvents.end());
+  }
+  count = static_cast<int>(events_.size());
+  for (CKelvorEventReminder& event : events_) event.daysUntil = DaysUntilToday(event, now);
+  return 1;
+}
+
+bool CEventStore::ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events) {
+  events.clear();
+  if (!storage_) return false;
+  const std::optional<CCompoundFile::Bytes> bytes = storage_->Read(name);
+  if (!bytes) return true;
+  if (MonthStream::Decode(*bytes, events)) return true;
+  ReleaseStorage();
+  return false;
+}
+
+bool CEventStore::IsValidEvent(const CKelvorEventReminder& event) {
+  return event.year >= 1 && event.year <= kLatestYear && ReminderDate::DaysInMonth(event.day, event.month, kLeapYear) &&
+         event.hour <= kMaxHour && event.minute <= kMaxMinute;
+}
+
+std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly) {
+  if (!event || !storage_) return -1;
+  const LocalTime now = clock_();
+  CKelvorEventReminder stored = *event;
+  stored.returned = false;
+  if (stored.year == 0) stored.year = static_cast<std::int16_t>(now.year);
+  if (!IsValidEvent(stored)) return -1;
+  if (stored.key) {
+    const int position = PositionFromKey(static_cast<std::int32_t>(stored.key));
+    const CKelvorEventReminder& old = position >= 0 ? events_[position] : stored;
+    const int oldMonth = old.month;
+    const int oldYear = old.year;
+    if (position >= 0) events_.erase(events_.begin() + position);
+    if (!RemoveFromStream(static_cast<std::int32_t>(stored.key), oldMonth, oldYear)) return -1;
+  }
+  stored.daysUntil = DaysUntilFromNow(stored, now);
+  const std::string name = MonthStream::Name(stored.month, stored.year);
+  std::vector<CKelvorEventReminder> scratch;
+  if (!ReadMonth(name, scratch)) return -1;
+  if (!stored.key) stored.key = static_cast<std::uint32_t>(settings_.nextKey++);
+  const auto later =
+      std::find_if(scratch.begin(), scratch.end(), [&](const CKelvorEventReminder& e) { return DayLater(e, stored); });
+  scratch.insert(later, stored);
+  storage_->Write(name, MonthStream::Encode(scratch));
+  PutSettings();
+  if (!CommitUnlessBatched()) return -1;
+  if (!diskOnly) InsertLoaded(stored);
+  *event = stored;
+  return static_cast<std::int32_t>(stored.key);
+}
+
+void CEventStore::InsertLoaded(const CKelvorEventReminder& event) {
+  const auto later =
+      std::find_if(events_.begin(), events_.end(), [&](const CKelvorEventReminder& e) { return DateLater(e, event); });
+  events_.insert(later, event);
+}
+
+bool CEventStore::RemoveFromStream(std::int32_t key, int month, int year) {
+  const std::string name = MonthStream::Name(month, year);
+  if (!storage_->Has(name)) return true;
+  std::vector<CKelvorEventReminder> scratch;
+  if (!ReadMonth(name, scratch)) return false;
+  const auto found = std::find_if(scratch.begin(), scratch.end(), [&](const CKelvorEventReminder& e) {
+    return e.key == static_cast<std::uint32_t>(key);
+  });
+  if (found != scratch.end()) scratch.erase(found);
+  storage_->Write(name, MonthStream::Encode(scratch));
+  return true;
+}
+
+int CEventStore::RemoveEvent(std::int32_t key, const CKelvorEventReminder* event) {
+  if (!key && !event) return 0;
+  const LocalTime now = clock_();
+  const std::int32_t removeKey = event ? static_cast<std::int32_t>(event->key) : key;
+  const int month = event ? event->month : now.month;
+  const int year = event ? event->year : now.year;
+  const int position = PositionFromKey(removeKey);
+  if (position >= 0) events_.erase(events_.begin() + position);
+  if (!storage_ || !storage_->Has(MonthStream::Name(month, year))) return 0;
+  if (!RemoveFromStream(removeKey, month, year)) return 0;
+  return CommitUnlessBatched() ? 1 : 0;
+}
+
+int CEventStore::RemoveMatchingEvent(const CKelvorEventReminder& event) {
+  const auto found = std::find_if(events_.begin(), events_.end(), [&](const CKelvorEventReminder& e) {
+    return e.SameRecipientsAndOccasion(event);
+  });
+  if (found == events_.end()) return 0;
+  const CKelvorEventReminder match = *found;
+  return RemoveEvent(static_cast<std::int32_t>(match.key), &match);
+}
+
+int CEventStore::FindEventByKey(CKelvorEventReminder& buffer, std::int32_t key) const {
+  const int position = PositionFromKey(key);
+  if (position < 0) return 0;
+  buffer = events_[position];
+  return 1;
+}
+
+int CEventStore::FindEvent(const CKelvorEventReminder& event) const {
+  for (std::size_t i = 0; i < events_.size(); ++i)
+    if (events_[i].SameEvent(event)) return static_cast<int>(i);
+  return -1;
+}
+
+int CEventStore::PositionFromKey(std::int32_t key) const {
+  for (std::size_t i = 0; i < events_.size(); ++i)
+    if (events_[i].key == static_cast<std::uint32_t>(key)) return static_cast<int>(i);
+  return -1;
+}
+
+std::int32_t CEventStore::KeyAtPosition(std::int32_t position) const {
+  const auto index = static_cast<std::uint32_t>(position);
+  return index < events_.size() ? static_cast<std::int32_t>(events_[index].key) : 0;
+}
+
+void CEventStore::ResetIteration() {
+  for (CKelvorEventReminder& event : events_) event.returned = false;
+}
+
+int CEventStore::NextEventFor(CKelvorEventReminder& buffer, int& year, int& month, int& day) {
+  for (int m = month; m >= 1 && m <= kMonthsPerYear; ++m) {
+    for (int d = m == month ? day : 1; ReminderDate::DaysInMonth(d, m, year); ++d) {
+      for (CKelvorEventReminder& event : events_) {
+        if (event.month != m || event.day != d || event.returned || (!event.reoccurs && event.year != year)) continue;
+        event.returned = true;
+        buffer = event;
+        if (buffer.year != year) MoveHolidayToYear(buffer, m, year);
+        month = m;
+        day = d;
+        return 1;
+      }
+    }
+  }
+  year = month = day = 0;
+  return 0;
+}
+
+void CEventStore::RollForward(int year, int month) {
+  if (settings_.lastRunMonth == 0 && settings_.lastRunYear == 0) {
+    settings_.lastRunMonth = static_cast<std::uint16_t>(month);
+    settings_.lastRunYear = static_cast<std::uint16_t>(year);
+    SaveConfig();
+    return;
+  }
+  if (settings_.lastRunMonth == month && settings_.lastRunYear == year) return;
+  int oldMonth = settings_.lastRunMonth;
+  int oldYear = settings_.lastRunYear;
+  settings_.lastRunMonth = static_cast<std::uint16_t>(month);
+  settings_.lastRunYear = static_cast<std::uint16_t>(year);
+  batch_ = true;
+  const LocalTime now = clock_();
+  for (; storage_ && (oldYear < year || (oldYear == year && oldMonth < month)); AddMonths(oldMonth, oldYear, 1))
+    RollMonth(oldMonth, oldYear, now);
+  batch_ = false;
+  SaveConfig();
+}
+
+void CEventStore::RollMonth(int month, int year, const LocalTime& now) {
+  const std::string name = MonthStream::Name(month, year);
+  std::vector<CKelvorEventReminder> rolled;
+  if (!storage_->Has(name) || !ReadMonth(name, rolled)) return;
+  storage_->Remove(name);
+  const int nextYear = month > now.month ? now.year : now.year + 1;
+  for (CKelvorEventReminder& event : rolled) {
+    if (!event.reoccurs) continue;
+    event.sent = 0;
+    // A holiday keeps its rule (Thanksgiving stays the fourth Thursday);
+    // any other yearly event keeps its day.
+    if (!CHolidayCalendar::MoveHolidayToYear(event, month, nextYear)) event.year = static_cast<std::int16_t>(nextYear);
+    StoreEvent(&event, false);
+  }
+}
+
+void CEventStore::PutSettings() { storage_->Write(CReminderSettings::kStreamName, settings_.Encode()); }
+
+int CEventStore::SaveConfig() {
+  if (!storage_) return 0;
+  PutSettings();
+  return CommitUnlessBatched() ? 1 : 0;
+}
+
+bool CEventStore::CommitUnlessBatched() {
+  if (batch_) return true;
+  if (storage_ && storage_->Commit()) return true;
+  ReleaseStorage();
+  return false;
+}
+
+void CEventStore::ReleaseStorage() { storage_.reset(); }
+
+void CEventStore::Clear() { events_.clear(); }
+
+void CEventStore::AddHolidaysForMonth(int month, int year) {
+  for (CKelvorEventReminder& holiday : CHolidayCalendar::HolidaysForMonth(month, year, clock_()))
+    StoreEvent(&holiday, true);
+}
+
+void CEventStore::MoveHolidayToYear(CKelvorEventReminder& event, int month, int year) {
+  CHolidayCalendar::MoveHolidayToYear(event, month, year);
+}
+
+bool CEventStore::SetKeepMonths(int months) {
+  if (months < 0 || months > CReminderSettings::kMaxKeepMonths) return false;
+  settings_.keepMonths = static_cast<std::uint16_t>(months);
+  return true;
+}
+
+bool CEventStore::SetDisplayMonths(int months) {
+  if (months < CReminderSettings::kMinDisplayMonths || months > CReminderSettings::kMaxDisplayMonths) return false;
+  settings_.displayMonths = static_cast<std::uint16_t>(months);
+  return true;
+}

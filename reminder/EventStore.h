@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reminder/KelvorEventReminder.h"
+#include "reminder/ReminderClock.h"
+#include "reminder/ReminderSettings.h"
+
+class CCompoundFile;
+
+// The reminder events of the user: the reminder file "ABREMIND.FIL" (a
+// compound file with the settings stream and one stream per month) and the
+// events of the month window loaded from it.
+//
+// One process owns the file: Open takes its lock, and a second process finds
+// it locked and works without storage. Without storage nothing can be
+// stored, so StoreEvent and RemoveEvent refuse rather than pretend.
+class CEventStore {
+ public:
+  static constexpr const char* kFileName = "ABREMIND.FIL";
+
+  // The store of the file at path; "now" comes from the clock.
+  explicit CEventStore(std::string path, ReminderClock clock = SystemLocalTime);
+  ~CEventStore();
+  CEventStore(const CEventStore&) = delete;
+  CEventStore& operator=(const CEventStore&) = delete;
+
+  // The reminder file in the user's data folder.
+  static std::string DefaultPath();
+
+  // Opens (or creates and seeds with a year of holidays) the file, reads the
+  // settings and rolls elapsed months forward. An unreadable file is moved
+  // aside under a dated name first (MovedAsidePath). 1 on success; 0 when
+  // another process holds the file or it cannot be read or written.
+  int Open();
+  // Loads the month window into memory and recomputes days until; 1.
+  int LoadMonths(int& count);
+  // Stores an event into its month stream and, unless diskOnly, into the
+  // loaded events; the event gets its key, year and days until. Its key, or -1 (no event, an impossible date or time, no
+  // storage, or the write failed).
+  std::int32_t StoreEvent(CKelvorEventReminder* event, bool diskOnly);
+  // Removes an event from memory and from its month stream; 1 when the
+  // stream was rewritten, else 0.
+  int RemoveEvent(std::int32_t key, const CKelvorEventReminder* event);
+  // Removes the first loaded event equal in reoccurs flag, reminder and
+  // occasion; RemoveEvent's result, or 0 when none matches.
+  int RemoveMatchingEvent(const CKelvorEventReminder& event);
+  // Copies the loaded event with the key into buffer; 0 (buffer unchanged)
+  // when there is none.
+  int FindEventByKey(CKelvorEventReminder& buffer, std::int32_t key) const;
+  // Position of the first loaded event equal in date, time, reoccurs flag,
+  // reminder and occasion, or -1.
+  int FindEvent(const CKelvorEventReminder& event) const;
+  int PositionFromKey(std::int32_t key) const;
+  // 0 outside the array.
+  std::int32_t KeyAtPosition(std::int32_t position) const;
+  // The year iteration: ResetIteration, then NextEventFor until it gives 0.
+  void ResetIteration();
+  int NextEventFor(CKelvorEventReminder& buffer, int& year, int& month, int& day);
+  // Moves the yearly events of the months since the last run to their next
+  // occurrence and drops the one-time ones.
+  void RollForward(int year, int month);
+  int SaveConfig();
+  void Clear();
+
+  // Adds the month's holidays to the file (not to the loaded events).
+  void AddHolidaysForMonth(int month, int year);
+  static void MoveHolidayToYear(CKelvorEventReminder& event, int month, int year);
+
+  // Whether the event's date and time exist (29 February in any year, for
+  // yearly events).
+  static bool IsValidEvent(const CKelvorEventReminder& event);
+
+  bool HasStorage() const { return storage_ != nullptr; }
+  // Where an unreadable file was moved by Open; empty when none was.
+  const std::string& MovedAsidePath() const { return movedAside_; }
+  const std::vector<CKelvorEventReminder>& Events() const { return events_; }
+  const CReminderSettings& Settings() const { return settings_; }
+  // Refuse counts outside the allowed window; true when taken.
+  bool SetKeepMonths(int months);
+  bool SetDisplayMonths(int months);
+
+ private:
+  // Reads a month stream into events; false after damage (storage released).
+  bool ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events);
+  bool RemoveFromStream(std::int32_t key, int month, int year);
+  void PutSettings();
+  // Writes the file unless a batch is open; a failure releases the storage.
+  bool CommitUnlessBatched();
+  void ReleaseStorage();
+  void SeedHolidays(const ReminderDate::LocalTime& now);
+  void RollMonth(int month, int year, const ReminderDate::LocalTime& now);
+  std::string AsidePath(const ReminderDate::LocalTime& now) const;
+  void InsertLoaded(const CKelvorEventReminder& event);
+
+  std::string path_;
+  ReminderClock clock_;
+  std::unique_ptr<CCompoundFile> storage_;
+  CReminderSettings settings_;
+  std::vector<CKelvorEventReminder> events_;
+  std::string movedAside_;
+  bool batch_ = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "reminder/KelvorEventReminder.h"
+
+class CEventStore;
+
+// A VARIANT as the automation methods see it: empty, a text (Windows-1252),
+// or a number (dates as automation dates).
+using AutomationValue = std::variant<std::monostate, std::string, double>;
+
+// The reminder program's automation object: a current event that the Set
+// methods fill and StoreEvent stores, the Load methods over the loaded
+// events, the year iteration, and the lock count that keeps a server alive.
+//
+// Without a store every Load and Get answers 0 or an empty value. Where the
+// store has no storage (another process owns the file), the calls that would
+// change the file fail visibly: StoreEvent -1, DeleteEvent FALSE.
+class CReminderAutomation {
+ public:
+  // The store may be null; onLastClose runs when Close brings the lock count
+  // to 0 or below.
+  CReminderAutomation(CEventStore* store, std::function<void()> onLastClose);
+
+  // Whether the object is registered as the active one (the server owns its
+  // bus name); RegisterActive answers it.
+  void SetRegistered(bool registered) { registered_ = registered; }
+  int LockCount() const { return lockCount_; }
+  const CKelvorEventReminder& CurrentEvent() const { return current_; }
+
+  void ClearEvent();
+  void Close();
+  bool DeleteEvent(std::int32_t key);
+  std::int32_t GetDisplayMonth() const;
+  std::int32_t GetKeepMonth() const;
+  std::int32_t GetKeyFromPosition(std::int32_t position) const;
+  std::int32_t GetNumberofEvents() const;
+  std::int32_t LoadCardTracker(std::int32_t key);
+  std::int32_t LoadChoice(std::int32_t key);
+  AutomationValue LoadDataBaseName(std::int32_t key);
+  AutomationValue LoadDate(std::int32_t key);
+  bool LoadEvent(std::int32_t key);
+  AutomationValue LoadNote(std::int32_t key);
+  AutomationValue LoadOccasion(std::int32_t key);
+  std::int32_t LoadRange(std::int32_t key);
+  AutomationValue LoadReminder(std::int32_t key);
+  std::int32_t LoadReoccurs(std::int32_t key);
+  std::int32_t LoadSent(std::int32_t key);
+  // Refused (false, nothing changed) outside the allowed window of months.
+  bool PutKeepMonths(std::int16_t months);
+  bool PutDisplayMonths(std::int16_t months);
+  bool RegisterActive();
+  void SetCardTracker(std::int16_t value);
+  void SetChoice(std::int16_t value);
+  // Refused (false, the current event unchanged) when the value is no date.
+  bool SetDate(const AutomationValue& value);
+  bool SetNote(const AutomationValue& value);
+  bool SetOccasion(const AutomationValue& value);
+  bool SetRange(std::int16_t value);
+  bool SetDatabaseName(const AutomationValue& value);
+  bool SetReminder(const AutomationValue& value);
+  void SetReoccurs(std::int16_t value);
+  void SetSent(std::int16_t value);
+  bool StoreNumberofPeople(std::int32_t count);
+  std::int32_t GetPositionFromKey(std::int32_t key) const;
+  std::int32_t StoreEvent();
+  std::int16_t LoadOverdue(std::int32_t key);
+  std::int32_t IsStoredEvent() const;
+  void GetEventsFor(std::int32_t year);
+  std::int32_t GetNextEvent();
+  std::int32_t GetEventKey() const;
+  std::int32_t DeleteStoredEvent();
+
+ private:
+  // The event a Load method answers from: the iteration event while
+  // iterating, else the loaded event with the key (copied into the lookup
+  // event), else the previous lookup.
+  const CKelvorEventReminder& Answer(std::int32_t key);
+  static AutomationValue TextOrEmpty(const std::string& text);
+  static std::string TextOf(const AutomationValue& value);
+
+  CEventStore* store_;
+  std::function<void()> onLastClose_;
+  CKelvorEventReminder current_;
+  CKelvorEventReminder lookup_;
+  CKelvorEventReminder iteration_;
+  int iterationYear_ = 0;
+  int iterationMonth_ = 0;
+  int iterationDay_ = 0;
+  bool iterating_ = false;
+  int lockCount_ = 0;
+  bool registered_ = false;
+};

@@ -1,0 +1,210 @@
+#include "reminder/ReminderBusServer.h"
+
+#include <gio/gio.h>
+
+#include <iterator>
+#include <map>
+
+#include "platform/SessionBus.h"
+#include "reminder/ReminderAutomation.h"
+#include "reminder/WindowsText.h"
+
+namespace {
+
+using A = CReminderAutomation;
+// Answers one method call: the reply tuple, or null when the call is refused.
+using Handler = GVariant* (*)(A&, GVariant*);
+
+gint32 I4(GVariant* parameters) {
+  gint32 value = 0;
+  g_variant_get(parameters, "(i)", &value);
+  return value;
+}
+
+gint16 I2(GVariant* parameters) {
+  gint16 value = 0;
+  g_variant_get(parameters, "(n)", &value);
+  return value;
+}
+
+// The VARIANT of an "av" argument: empty, a text, or a number.
+AutomationValue Value(GVariant* parameters) {
+  GVariant* array = g_variant_get_child_value(parameters, 0);
+  AutomationValue value;
+  if (g_variant_n_children(array) > 0) {
+    GVariant* boxed = g_variant_get_child_value(array, 0);
+    GVariant* inner = g_variant_get_variant(boxed);
+    if (g_variant_is_of_type(inner, G_VARIANT_TYPE_STRING))
+      value = WindowsText::FromUtf8(g_variant_get_string(inner, nullptr));
+    else if (g_variant_is_of_type(inner, G_VARIANT_TYPE_DOUBLE))
+      value = g_variant_get_double(inner);
+    else if (g_variant_is_of_type(inner, G_VARIANT_TYPE_INT32))
+      value = static_cast<double>(g_variant_get_int32(inner));
+    else if (g_variant_is_of_type(inner, G_VARIANT_TYPE_INT16))
+      value = static_cast<double>(g_variant_get_int16(inner));
+    g_variant_unref(inner);
+    g_variant_unref(boxed);
+  }
+  g_variant_unref(array);
+  return value;
+}
+
+GVariant* None() { return g_variant_new("()"); }
+GVariant* ReplyI4(gint32 value) { return g_variant_new("(i)", value); }
+GVariant* ReplyI2(gint16 value) { return g_variant_new("(n)", value); }
+GVariant* ReplyBool(bool value) { return g_variant_new("(b)", value ? TRUE : FALSE); }
+GVariant* ReplyValue(const AutomationValue& value) {
+  GVariantBuilder builder;
+  g_variant_builder_init(&builder, G_VARIANT_TYPE("av"));
+  if (const auto* text = std::get_if<std::string>(&value))
+    g_variant_builder_add(&builder, "v", g_variant_new_string(WindowsText::ToUtf8(*text).c_str()));
+  else if (const auto* number = std::get_if<double>(&value))
+    g_variant_builder_add(&builder, "v", g_variant_new_double(*number));
+  return g_variant_new("(av)", &builder);
+}
+GVariant* NoneUnlessRefused(bool taken) { return taken ? None() : nullptr; }
+
+// One handler per method, in the order of the method table.
+constexpr Handler kHandlers[] = {
+    [](A& a, GVariant*) { return a.ClearEvent(), None(); },
+    [](A& a, GVariant*) { return a.Close(), None(); },
+    [](A& a, GVariant* p) { return ReplyBool(a.DeleteEvent(I4(p))); },
+    [](A& a, GVariant*) { return ReplyI4(a.GetDisplayMonth()); },
+    [](A& a, GVariant*) { return ReplyI4(a.GetKeepMonth()); },
+    [](A& a, GVariant* p) { return ReplyI4(a.GetKeyFromPosition(I4(p))); },
+    [](A& a, GVariant*) { return ReplyI4(a.GetNumberofEvents()); },
+    [](A& a, GVariant* p) { return ReplyI4(a.LoadCardTracker(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyI4(a.LoadChoice(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyValue(a.LoadDataBaseName(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyValue(a.LoadDate(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyBool(a.LoadEvent(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyValue(a.LoadNote(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyValue(a.LoadOccasion(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyI4(a.LoadRange(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyValue(a.LoadReminder(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyI4(a.LoadReoccurs(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyI4(a.LoadSent(I4(p))); },
+    [](A& a, GVariant* p) { return NoneUnlessRefused(a.PutKeepMonths(I2(p))); },
+    [](A& a, GVariant* p) { return NoneUnlessRefused(a.PutDisplayMonths(I2(p))); },
+    [](A& a, GVariant*) { return ReplyBool(a.RegisterActive()); },
+    [](A& a, GVariant* p) { return a.SetCardTracker(I2(p)), None(); },
+    [](A& a, GVariant* p) { return a.SetChoice(I2(p)), None(); },
+    [](A& a, GVariant* p) { return ReplyBool(a.SetDate(Value(p))); },
+    [](A& a, GVariant* p) { return ReplyBool(a.SetNote(Value(p))); },
+    [](A& a, GVariant* p) { return ReplyBool(a.SetOccasion(Value(p))); },
+    [](A& a, GVariant* p) { return ReplyBool(a.SetRange(I2(p))); },
+    [](A& a, GVariant* p) { return ReplyBool(a.SetDatabaseName(Value(p))); },
+    [](A& a, GVariant* p) { return ReplyBool(a.SetReminder(Value(p))); },
+    [](A& a, GVariant* p) { return a.SetReoccurs(I2(p)), None(); },
+    [](A& a, GVariant* p) { return a.SetSent(I2(p)), None(); },
+    [](A& a, GVariant* p) { return ReplyBool(a.StoreNumberofPeople(I4(p))); },
+    [](A& a, GVariant* p) { return ReplyI4(a.GetPositionFromKey(I4(p))); },
+    [](A& a, GVariant*) { return ReplyI4(a.StoreEvent()); },
+    [](A& a, GVariant* p) { return ReplyI2(a.LoadOverdue(I4(p))); },
+    [](A& a, GVariant*) { return ReplyI4(a.IsStoredEvent()); },
+    [](A& a, GVariant* p) { return a.GetEventsFor(I4(p)), None(); },
+    [](A& a, GVariant*) { return ReplyI4(a.GetNextEvent()); },
+    [](A& a, GVariant*) { return ReplyI4(a.GetEventKey()); },
+    [](A& a, GVariant*) { return ReplyI4(a.DeleteStoredEvent()); },
+};
+static_assert(std::size(kHandlers) == ReminderMethods::kMethodCount);
+
+const Handler* FindHandler(const char* name) {
+  for (const ReminderMethods::Method& method : ReminderMethods::kMethods)
+    if (g_strcmp0(method.name, name) == 0) return &kHandlers[method.id - 1];
+  return nullptr;
+}
+
+}  // namespace
+
+struct CReminderBusServer::Impl {
+  CReminderAutomation& automation;
+  std::string busName;
+  GDBusConnection* connection = nullptr;
+  GDBusNodeInfo* node = nullptr;
+  guint registration = 0;
+  bool ownsName = false;
+  // The locks each client holds, and the watch that notices the client
+  // leaving the bus: a client that ends without Close releases its locks.
+  struct Client {
+    int locks = 0;
+    guint watch = 0;
+  };
+  std::map<std::string, Client> clients;
+
+  Impl(CReminderAutomation& a, std::string name) : automation(a), busName(std::move(name)) {}
+
+  void CountLocks(const std::string& sender, const char* method) {
+    if (g_strcmp0(method, "RegisterActive") == 0) {
+      Client& client = clients[sender];
+      ++client.locks;
+      if (!client.watch)
+        client.watch = g_bus_watch_name_on_connection(connection, sender.c_str(), G_BUS_NAME_WATCHER_FLAGS_NONE,
+                                                      nullptr, &Impl::OnClientVanished, this, nullptr);
+    } else if (g_strcmp0(method, "Close") == 0) {
+      const auto found = clients.find(sender);
+      if (found != clients.end() && found->second.locks > 0) --found->second.locks;
+    }
+  }
+
+  static void OnClientVanished(GDBusConnection*, const gchar* name, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    const auto found = self->clients.find(name);
+    if (found == self->clients.end()) return;
+    const int locks = found->second.locks;
+    g_bus_unwatch_name(found->second.watch);
+    self->clients.erase(found);
+    for (int i = 0; i < locks; ++i) self->automation.Close();
+  }
+
+  static void OnMethodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* method,
+                           GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (sender) self->CountLocks(sender, method);
+    const Handler* handler = FindHandler(method);
+    GVariant* reply = handler ? (*handler)(self->automation, parameters) : nullptr;
+    if (reply)
+      g_dbus_method_invocation_return_value(invocation, reply);
+    else
+      g_dbus_method_invocation_return_dbus_error(invocation, ReminderMethods::kRefusedError,
+                                                 "The value is outside the allowed range.");
+  }
+
+  void Stop() {
+    for (const auto& [name, client] : clients)
+      if (client.watch) g_bus_unwatch_name(client.watch);
+    clients.clear();
+    if (ownsName) SessionBus::ReleaseName(connection, busName);
+    ownsName = false;
+    if (registration) g_dbus_connection_unregister_object(connection, registration);
+    registration = 0;
+    if (node) g_dbus_node_info_unref(node);
+    node = nullptr;
+    if (connection) {
+      g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+      g_dbus_connection_close_sync(connection, nullptr, nullptr);
+      g_object_unref(connection);
+    }
+    connection = nullptr;
+  }
+};
+
+CReminderBusServer::CReminderBusServer(CReminderAutomation& automation, std::string busName)
+    : impl_(std::make_unique<Impl>(automation, std::move(busName))) {}
+
+CReminderBusServer::~CReminderBusServer() { impl_->Stop(); }
+
+bool CReminderBusServer::Start() {
+  Impl& d = *impl_;
+  if (d.ownsName) return true;
+  d.connection = SessionBus::Connect();
+  if (!d.connection) return false;
+  d.node = g_dbus_node_info_new_for_xml(ReminderMethods::Introspection(), nullptr);
+  static const GDBusInterfaceVTable vtable = {&Impl::OnMethodCall, nullptr, nullptr, {}};
+  if (d.node)
+    d.registration = g_dbus_connection_register_object(d.connection, ReminderMethods::kObjectPath,
+                                                       d.node->interfaces[0], &vtable, &d, nullptr, nullptr);
+  d.ownsName = d.registration && SessionBus::RequestName(d.connection, d.busName);
+  if (!d.ownsName) d.Stop();
+  return d.ownsName;
+}

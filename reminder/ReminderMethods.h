@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+
+// The reminder program's automation interface: 40 methods, each known by its
+// id (its 1-based position in the table) and its name. On the session bus
+// each is a method of kInterface with these argument types:
+//   I2 "n", I4 "i", BOOL "b", and VARIANT "av": an array of at most one
+//   variant, where no element is the empty VARIANT.
+namespace ReminderMethods {
+
+inline constexpr const char* kBusName = "org.tovrane.Tesselt";
+inline constexpr const char* kObjectPath = "/org/tovrane/Tesselt";
+inline constexpr const char* kInterface = "org.tovrane.Tesselt.Reminder";
+// The error a call gets when the server refuses its argument.
+inline constexpr const char* kRefusedError = "org.tovrane.Tesselt.Error.Refused";
+
+enum class Type { None, I2, I4, Bool, Variant };
+
+struct Method {
+  int id;
+  const char* name;
+  Type parameter;
+  Type result;
+};
+
+inline constexpr Method kMethods[] = {
+    {1, "ClearEvent", Type::None, Type::None},
+    {2, "Close", Type::None, Type::None},
+    {3, "DeleteEvent", Type::I4, Type::Bool},
+    {4, "GetDisplayMonth", Type::None, Type::I4},
+    {5, "GetKeepMonth", Type::None, Type::I4},
+    {6, "GetKeyFromPosition", Type::I4, Type::I4},
+    {7, "GetNumberofEvents", Type::None, Type::I4},
+    {8, "LoadCardTracker", Type::I4, Type::I4},
+    {9, "LoadChoice", Type::I4, Type::I4},
+    {10, "LoadDataBaseName", Type::I4, Type::Variant},
+    {11, "LoadDate", Type::I4, Type::Variant},
+    {12, "LoadEvent", Type::I4, Type::Bool},
+    {13, "LoadNote", Type::I4, Type::Variant},
+    {14, "LoadOccasion", Type::I4, Type::Variant},
+    {15, "LoadRange", Type::I4, Type::I4},
+    {16, "LoadReminder", Type::I4, Type::Variant},
+    {17, "LoadReoccurs", Type::I4, Type::I4},
+    {18, "LoadSent", Type::I4, Type::I4},
+    {19, "PutKeepMonths", Type::I2, Type::None},
+    {20, "PutDisplayMonths", Type::I2, Type::None},
+    {21, "RegisterActive", Type::None, Type::Bool},
+    {22, "SetCardTracker", Type::I2, Type::None},
+    {23, "SetChoice", Type::I2, Type::None},
+    {24, "SetDate", Type::Variant, Type::Bool},
+    {25, "SetNote", Type::Variant, Type::Bool},
+    {26, "SetOccasion", Type::Variant, Type::Bool},
+    {27, "SetRange", Type::I2, Type::Bool},
+    {28, "SetDatabaseName", Type::Variant, Type::Bool},
+    {29, "SetReminder", Type::Variant, Type::Bool},
+    {30, "SetReoccurs", Type::I2, Type::None},
+    {31, "SetSent", Type::I2, Type::None},
+    {32, "StoreNumberofPeople", Type::I4, Type::Bool},
+    {33, "GetPositionFromKey", Type::I4, Type::I4},
+    {34, "StoreEvent", Type::None, Type::I4},
+    {35, "LoadOverdue", Type::I4, Type::I2},
+    {36, "IsStoredEvent", Type::None, Type::I4},
+    {37, "GetEventsFor", Type::I4, Type::None},
+    {38, "GetNextEvent", Type::None, Type::I4},
+    {39, "GetEventKey", Type::None, Type::I4},
+    {40, "DeleteStoredEvent", Type::None, Type::I4},
+};
+
+inline constexpr std::size_t kMethodCount = sizeof kMethods / sizeof kMethods[0];
+static_assert(kMethodCount == 40);
+
+// The method of an id; null outside 1-40.
+const Method* ById(int id);
+// The D-Bus signature of one argument type; "" for None.
+const char* Signature(Type type);
+// The introspection data of the interface.
+const char* Introspection();
+
+}  // namespace ReminderMethods

@@ -1,0 +1,45 @@
+#include "reminder/ReminderServer.h"
+
+#include <glib.h>
+
+#include <cstdio>
+
+#include "reminder/EventStore.h"
+#include "reminder/ReminderAutomation.h"
+#include "reminder/ReminderBusServer.h"
+#include "reminder/ReminderStrings.h"
+
+namespace {
+
+void OpenStore(CEventStore& store) {
+  if (store.Open()) {
+    int count = 0;
+    store.LoadMonths(count);
+  }
+  if (!store.MovedAsidePath().empty()) {
+    std::fprintf(stderr, ReminderStrings::Text(ReminderStrings::kFileMovedAside), store.MovedAsidePath().c_str());
+    std::fputc('\n', stderr);
+  }
+}
+
+}  // namespace
+
+CReminderServer::CReminderServer(std::string storePath) : storePath_(std::move(storePath)) {}
+
+int CReminderServer::Run() {
+  CEventStore store(storePath_);
+  GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+  CReminderAutomation automation(&store, [loop] { g_main_loop_quit(loop); });
+  CReminderBusServer server(automation);
+  const bool serving = server.Start();
+  automation.SetRegistered(serving);
+  if (serving) {
+    // Calls wait in the bus until the loop runs, so the store opens first.
+    OpenStore(store);
+    g_main_loop_run(loop);
+  } else {
+    std::fprintf(stderr, "%s\n", ReminderStrings::Text(ReminderStrings::kNoSessionBus));
+  }
+  g_main_loop_unref(loop);
+  return serving ? 0 : 1;
+}

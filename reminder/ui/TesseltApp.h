@@ -1,0 +1,11 @@
+#pragma once
+
+#include <wx/app.h>
+
+// The reminder program started by the user (or at log-on): registers itself
+// as the bus's automation server, shows the "Event Reminder" dialog and ends
+// when it closes.
+class CTesseltApp : public wxApp {
+ public:
+  bool OnInit() override;
+};

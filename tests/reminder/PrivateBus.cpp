@@ -1,0 +1,108 @@
+#include "tests/reminder/PrivateBus.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/SessionBus.h"
+#include "reminder/ReminderMethods.h"
+#include "reminder/ServerRegistration.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kCallTimeoutMs = 10000;
+
+std::string Config(const std::string& socket, const std::string& services) {
+  return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+         "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+         "<busconfig><type>session</type><listen>unix:path=" + socket + "</listen>"
+         "<servicedir>" + services + "</servicedir>"
+         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
+}
+
+}  // namespace
+
+PrivateBus::PrivateBus() {
+  const std::string services = ServerRegistration::ServicesDir();
+  if (!ServerRegistration::Register(services, TESSELT_PATH)) return;
+  const std::string socket = home_.Path("bus");
+  const std::string config = home_.Path("bus.conf");
+  std::ofstream(config) << Config(socket, services);
+  const std::string configArg = "--config-file=" + config;
+  const char* argv[] = {"dbus-daemon", configArg.c_str(), "--nofork", nullptr};
+  if (posix_spawnp(&daemon_, "dbus-daemon", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    daemon_ = -1;
+    return;
+  }
+  for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
+    previousAddress_ = old;
+    hadAddress_ = true;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
+  connection_ = SessionBus::Connect();
+}
+
+PrivateBus::~PrivateBus() {
+  if (connection_) {
+    g_dbus_connection_close_sync(connection_, nullptr, nullptr);
+    g_object_unref(connection_);
+  }
+  if (hadAddress_)
+    setenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_.c_str(), 1);
+  else
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (daemon_ > 0) {
+    kill(daemon_, SIGTERM);
+    waitpid(daemon_, nullptr, 0);
+  }
+}
+
+bool PrivateBus::HasOwner(const std::string& name) {
+  GVariant* reply = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "NameHasOwner",
+                                                g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"),
+                                                G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+  if (!reply) return false;
+  gboolean owned = FALSE;
+  g_variant_get(reply, "(b)", &owned);
+  g_variant_unref(reply);
+  return owned;
+}
+
+bool PrivateBus::WaitUntilGone(const std::string& name) {
+  for (int i = 0; i < 500; ++i) {
+    if (!HasOwner(name)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+std::optional<GVariant*> PrivateBus::CallById(int id, GVariant* parameters, std::string* error) {
+  const ReminderMethods::Method* method = ReminderMethods::ById(id);
+  if (!method || !connection_) return std::nullopt;
+  GError* failure = nullptr;
+  GVariant* reply = g_dbus_connection_call_sync(connection_, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
+                                                ReminderMethods::kInterface, method->name, parameters, nullptr,
+                                                G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &failure);
+  if (failure) {
+    if (error) {
+      gchar* remote = g_dbus_error_get_remote_error(failure);
+      *error = remote ? remote : failure->message;
+      g_free(remote);
+    }
+    g_error_free(failure);
+    return std::nullopt;
+  }
+  return reply;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gio/gio.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/support/TempHome.h"
+
+// A private session bus for one test: its own dbus-daemon in a temporary
+// home, with the reminder program registered as its automation server, so a
+// call to the reminder's bus name starts the built program.
+class PrivateBus {
+ public:
+  PrivateBus();
+  ~PrivateBus();
+  PrivateBus(const PrivateBus&) = delete;
+  PrivateBus& operator=(const PrivateBus&) = delete;
+
+  bool Started() const { return connection_ != nullptr; }
+  const TempHome& Home() const { return home_; }
+  // Whether someone owns the name on the bus.
+  bool HasOwner(const std::string& name);
+  // Waits up to five seconds for the name to lose its owner.
+  bool WaitUntilGone(const std::string& name);
+
+  // Calls a method of the reminder's table by its id. The reply, or no value
+  // with the D-Bus error name in error.
+  std::optional<GVariant*> CallById(int id, GVariant* parameters, std::string* error = nullptr);
+
+ private:
+  TempHome home_;
+  pid_t daemon_ = -1;
+  std::string previousAddress_;
+  bool hadAddress_ = false;
+  GDBusConnection* connection_ = nullptr;
+};

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/wx.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/ProgramFolders.h"
+#include "reminder/CompoundFile.h"
+#include "reminder/EventStore.h"
+#include "reminder/ReminderStrings.h"
+#include "reminder/ui/EventListBox.h"
+#include "reminder/ui/TesseltDlg.h"
+#include "reminder/ui/TesseltIds.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+// Answers a message box with OK and keeps its text.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+ public:
+  explicit ExpectMessage(wxString& shown) : shown_(&shown) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    *shown_ = dialog->GetMessage();
+    return wxID_OK;
+  }
+
+ private:
+  wxString* shown_;
+};
+
+class TesseltDlgTest : public testing::Test {
+ protected:
+  TempHome home;
+  // 1 August 2025: no holiday falls within a week.
+  ReminderDate::LocalTime now{2025, 8, 1, 10, 0, 0};
+  CTesseltDlg* dialog = nullptr;
+
+  void TearDown() override { CloseDialog(); }
+
+  void CloseDialog() {
+    // Deleted at once, so that its store lets go of the file.
+    delete dialog;
+    dialog = nullptr;
+  }
+
+  std::unique_ptr<CEventStore> Store() {
+    return std::make_unique<CEventStore>(CEventStore::DefaultPath(), [this] { return now; });
+  }
+
+  std::int32_t Add(CEventStore& store, int month, int day, std::uint16_t range, bool sent, const char* note) {
+    CKelvorEventReminder event;
+    event.year = 2025;
+    event.month = static_cast<std::uint8_t>(month);
+    event.day = static_cast<std::uint8_t>(day);
+    event.range = range;
+    event.sent = sent ? 1 : 0;
+    event.note = note;
+    return store.StoreEvent(&event, false);
+  }
+
+  CTesseltDlg* MakeDialog(CTesseltDlg::StartMainProgram start = {}) {
+    dialog = new CTesseltDlg(nullptr, Store(), std::move(start));
+    return dialog;
+  }
+
+  // Shows the dialog and answers the message box its first paint brings.
+  wxString ShowAndAnswer() {
+    wxString shown;
+    wxTEST_DIALOG(
+        {
+          dialog->Show();
+          PumpUntil([&] { return !shown.empty(); });
+        },
+        ExpectMessage(shown));
+    return shown;
+  }
+};
+
+TEST_F(TesseltDlgTest, ListsTheEventsThatAreDue) {
+  std::vector<std::int32_t> listed;
+  {
+    auto store = Store();
+    ASSERT_EQ(store->Open(), 1);
+    listed.push_back(Add(*store, 7, 20, 7, false, "last month, not sent"));
+    listed.push_back(Add(*store, 8, 6, 7, false, "in five days"));
+    Add(*store, 8, 9, 7, false, "in eight days");
+    listed.push_back(Add(*store, 8, 11, 14, false, "in ten days, Easter's range"));
+    Add(*store, 8, 3, 7, true, "sent");
+  }
+  MakeDialog();
+  dialog->Show();
+  Pump(100);
+  CEventListBox* list = dynamic_cast<CEventListBox*>(dialog->FindWindow(TesseltIds::kEventList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), listed.size());
+  for (std::size_t row = 0; row < listed.size(); ++row) EXPECT_EQ(list->KeyOfRow(row), listed[row]);
+  EXPECT_EQ(list->GetSelection(), 2);
+  EXPECT_EQ(list->ColumnText(0, 0), "0");
+  EXPECT_EQ(list->ColumnText(1, 0), "5");
+  EXPECT_EQ(list->ColumnText(1, 1), "8/6/2025");
+  EXPECT_EQ(list->ColumnText(1, 3), "Other");
+  // Longer than its column: shortened and ended with "...".
+  const wxString note = list->ColumnText(2, 4);
+  EXPECT_TRUE(note.EndsWith("...")) << note;
+  EXPECT_TRUE(wxString("in ten days, Easter's range").StartsWith(note.Left(note.length() - 3)));
+}
+
+TEST_F(TesseltDlgTest, TellsWhenNothingIsDueOrNothingIsThere) {
+  {
+    auto store = Store();
+    ASSERT_EQ(store->Open(), 1);
+  }
+  MakeDialog();
+  EXPECT_EQ(dialog->ListedRows(), 0);
+  EXPECT_EQ(ShowAndAnswer(), ReminderStrings::Text(ReminderStrings::kNoEventsDue));
+  CloseDialog();
+
+  // Another process holds the file: nothing is loaded.
+  auto owner = CCompoundFile::Lock(CEventStore::DefaultPath());
+  ASSERT_NE(owner, nullptr);
+  MakeDialog();
+  EXPECT_EQ(ShowAndAnswer(), ReminderStrings::Text(ReminderStrings::kNoEvents));
+}
+
+TEST_F(TesseltDlgTest, OpenAddressBookStartsTheMainProgramOrSaysWhyNot) {
+  bool started = false;
+  MakeDialog([&started] { return started; });
+  wxString first = ShowAndAnswer();  // the first paint's note
+  EXPECT_FALSE(first.empty());
+
+  wxString shown;
+  wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+  wxTEST_DIALOG(dialog->GetEventHandler()->ProcessEvent(click), ExpectMessage(shown));
+  EXPECT_EQ(shown, ReminderStrings::Text(ReminderStrings::kStartFailed));
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_NE(dialog->Store(), nullptr);
+
+  started = true;
+  dialog->GetEventHandler()->ProcessEvent(click);
+  EXPECT_FALSE(dialog->IsShown());
+  EXPECT_EQ(dialog->Store(), nullptr);
+}
+
+TEST_F(TesseltDlgTest, CancelEndsWithoutTheStore) {
+  MakeDialog();
+  ShowAndAnswer();
+  wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+  dialog->GetEventHandler()->ProcessEvent(click);
+  EXPECT_FALSE(dialog->IsShown());
+  EXPECT_EQ(dialog->Store(), nullptr);
+}
+
+TEST_F(TesseltDlgTest, AnUnreadableFileIsReportedOnce) {
+  ProgramFolders::EnsureDir(home.Path("data"));
+  { std::ofstream(CEventStore::DefaultPath()) << "damaged"; }
+  MakeDialog();
+  wxString warning;
+  wxString nothingDue;
+  wxTEST_DIALOG(
+      {
+        dialog->Show();
+        PumpUntil([&] { return !nothingDue.empty(); });
+      },
+      ExpectMessage(warning), ExpectMessage(nothingDue));
+  EXPECT_TRUE(warning.StartsWith("The reminder file could not be read.")) << warning;
+  EXPECT_TRUE(warning.Contains("ABREMIND.FIL.2025-08-01-100000.damaged")) << warning;
+  EXPECT_EQ(nothingDue, ReminderStrings::Text(ReminderStrings::kNoEventsDue));
+}
+
+}  // namespace
