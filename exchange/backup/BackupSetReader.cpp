@@ -164,7 +164,7 @@ BackupError CBackupSetReader::ExpandInto(const std::vector<uint8_t>& stream, con
   CBackupMeter meter(progress_, stream.size());
   meter.Start();
   CBpeExpander expander;
-  const BackupError error = expander.Expand(stream.data(), stream.size(), book, &meter);
+  const BackupError error = expander.BpeExpand(stream.data(), stream.size(), book, &meter);
   if (error != BackupError::kOk) return error;  // the temporary goes with `book`
   meter.Finish();
   return book.Commit() ? BackupError::kOk : BackupError::kWriteFailed;

@@ -47,9 +47,9 @@ BackupError CBackupSetWriter::CreateFirstPiece(const std::string& basePath) {
   pieceNumber_ = 1;
   piece_ = std::make_unique<CAtomicFile>(CBackupLayout::PieceName(basePath_, pieceNumber_));
   if (!piece_->Create()) return Fail(BackupError::kCannotCreate);
-  const std::optional<uint64_t> free = space_.FreeBytes(basePath_);
-  if (!free) return Fail(BackupError::kFreeSpaceUnreadable);
-  if (*free <= kMinFreeToStart) return Fail(BackupError::kTargetTooSmall);
+  if (!HasFreeSpace(kMinFreeToStart)) {
+    return Fail(freeBytes_ ? BackupError::kTargetTooSmall : BackupError::kFreeSpaceUnreadable);
+  }
   MoveTo(State::kPieceOpen);
   return BackupError::kOk;
 }
@@ -85,7 +85,7 @@ BackupError CBackupSetWriter::CompressBook(const std::string& bookPath, std::vec
   meter.Start();
   CMeteredFileSource source(book, meter);
   CBpeCompressor compressor;
-  if (!compressor.Compress(source, stream)) return BackupError::kSourceUnreadable;
+  if (!compressor.BpeCompress(source, stream)) return BackupError::kSourceUnreadable;
   meter.Finish();
   return BackupError::kOk;
 }
@@ -104,12 +104,12 @@ BackupError CBackupSetWriter::WriteFirstHead(const std::string& bookName, uint64
 BackupError CBackupSetWriter::WriteStream(const std::vector<uint8_t>& stream) {
   // The volume's free space must count what the piece holds so far.
   if (!piece_->Flush()) return BackupError::kWriteFailed;
-  const std::optional<uint64_t> free = space_.FreeBytes(basePath_);
-  if (!free) return BackupError::kFreeSpaceUnreadable;
   const uint64_t length = stream.size();
-  if (*free > length + CBackupLayout::kNextPieceSize) return WriteToPiece(stream.data(), stream.size());
+  if (HasFreeSpace(length + CBackupLayout::kNextPieceSize)) return WriteToPiece(stream.data(), stream.size());
+  if (!freeBytes_) return BackupError::kFreeSpaceUnreadable;
 
-  const uint64_t here = *free > CBackupLayout::kNextPieceSize ? *free - CBackupLayout::kNextPieceSize : 0;
+  const uint64_t free = *freeBytes_;
+  const uint64_t here = free > CBackupLayout::kNextPieceSize ? free - CBackupLayout::kNextPieceSize : 0;
   BackupError error = WriteToPiece(stream.data(), here);
   if (error != BackupError::kOk) return error;
   error = OpenNextBackupPiece(length - here);
@@ -123,13 +123,19 @@ BackupError CBackupSetWriter::OpenNextBackupPiece(uint64_t needed) {
   BackupError error = WriteToPiece(CBackupLayout::PieceNumberField(pieceNumber_));
   if (error != BackupError::kOk) return error;
   if (!piece_->Commit()) return BackupError::kWriteFailed;
-  for (;;) {
-    const std::optional<uint64_t> free = space_.FreeBytes(basePath_);
-    if (free && *free > needed + kSpareOnNewDisk) break;
-    const BackupError reason = free ? BackupError::kDiskFull : BackupError::kFreeSpaceUnreadable;
-    if (!prompt_.InsertBackupDisk(pieceNumber_, reason)) return BackupError::kCancelled;
+  while (!HasFreeSpace(needed + kSpareOnNewDisk)) {
+    if (!prompt_.InsertBackupDisk(pieceNumber_, SpaceShortage())) return BackupError::kCancelled;
   }
   return StartPiece();
+}
+
+bool CBackupSetWriter::HasFreeSpace(uint64_t needed) {
+  freeBytes_ = space_.FreeBytes(basePath_);
+  return freeBytes_ && *freeBytes_ > needed;
+}
+
+BackupError CBackupSetWriter::SpaceShortage() const {
+  return freeBytes_ ? BackupError::kDiskFull : BackupError::kFreeSpaceUnreadable;
 }
 
 BackupError CBackupSetWriter::StartPiece() {

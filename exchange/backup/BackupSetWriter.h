@@ -40,7 +40,8 @@ class CBackupSetWriter {
 
   // Makes piece 1 of the set at basePath (piece basePath.001).
   BackupError CreateFirstPiece(const std::string& basePath);
-  // Compresses the book into the set; kOk when every piece is in place.
+  // Compresses the book into the set begun by a successful
+  // CreateFirstPiece; kOk when every piece is in place.
   BackupError BackupFile(const std::string& bookPath);
   // Pieces the set has so far.
   int PieceCount() const { return pieceNumber_; }
@@ -59,6 +60,11 @@ class CBackupSetWriter {
   // Closes the current piece with the next number as its tail, waits for a
   // disk with room for `needed` more bytes and starts the next piece.
   BackupError OpenNextBackupPiece(uint64_t needed);
+  // True when the set's volume has more than `needed` bytes free; keeps
+  // the free byte count (none when the system cannot tell).
+  bool HasFreeSpace(uint64_t needed);
+  // Why the last HasFreeSpace failed: kDiskFull or kFreeSpaceUnreadable.
+  BackupError SpaceShortage() const;
   BackupError StartPiece();
   BackupError WriteToPiece(const uint8_t* data, size_t size);
   BackupError WriteToPiece(const std::string& bytes);
@@ -71,4 +77,5 @@ class CBackupSetWriter {
   std::string basePath_;
   int pieceNumber_ = 0;
   std::unique_ptr<CAtomicFile> piece_;
+  std::optional<uint64_t> freeBytes_;
 };

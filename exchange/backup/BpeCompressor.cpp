@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-bool CBpeCompressor::Compress(IByteSource& source, std::vector<uint8_t>& out) {
+bool CBpeCompressor::BpeCompress(IByteSource& source, std::vector<uint8_t>& out) {
   inputPos_ = inputEnd_ = 0;
   inputFailed_ = false;
   bool ended = false;
   while (!ended) {
-    ended = ReadBlock(source);
+    ended = BpeReadBlock(source);
     if (inputFailed_) return false;
     CompressBlock();
-    WriteBlock(out);
+    BpeWriteBlock(out);
   }
   return true;
 }
@@ -28,7 +28,7 @@ int CBpeCompressor::ReadByte(IByteSource& source) {
   return input_[inputPos_++];
 }
 
-bool CBpeCompressor::ReadBlock(IByteSource& source) {
+bool CBpeCompressor::BpeReadBlock(IByteSource& source) {
   hash_.ClearCounts();
   for (int c = 0; c < 256; ++c) {
     left_[c] = static_cast<uint8_t>(c);
@@ -109,7 +109,7 @@ void CBpeCompressor::CountReplacementAt(int read, int write, bool byteFollows, u
   }
 }
 
-void CBpeCompressor::WriteBlock(std::vector<uint8_t>& out) const {
+void CBpeCompressor::BpeWriteBlock(std::vector<uint8_t>& out) const {
   int code = 0;
   while (code < 256) {
     if (IsPairCode(code)) {

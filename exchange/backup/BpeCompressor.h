@@ -30,14 +30,13 @@ class CBpeCompressor {
   static constexpr int kMaxValuesPerBlock = 200;
   static constexpr uint8_t kMinPairCount = 3;
 
-  // Appends the compressed form of everything `source` holds to `out`
-  // (BpeCompress). False when the source fails.
-  bool Compress(IByteSource& source, std::vector<uint8_t>& out);
+  // Appends the compressed form of everything `source` holds to `out`;
+  // false when the source fails.
+  bool BpeCompress(IByteSource& source, std::vector<uint8_t>& out);
 
  private:
-  // Fills the block and counts its pairs (BpeReadBlock); true when the
-  // input has ended.
-  bool ReadBlock(IByteSource& source);
+  // Fills the block and counts its pairs; true when the input has ended.
+  bool BpeReadBlock(IByteSource& source);
   void CompressBlock();
   // The highest code below `code` that is a literal the block does not
   // use; -1 when there is none.
@@ -48,8 +47,8 @@ class CBpeCompressor {
   // Counts for the pair at `read` becoming code at `write`: the pairs it
   // forms with the byte written before it and with the byte after it.
   void CountReplacementAt(int read, int write, bool byteFollows, uint8_t x, uint8_t y, uint8_t code);
-  // Appends the pair table, the packed size and the block (BpeWriteBlock).
-  void WriteBlock(std::vector<uint8_t>& out) const;
+  // Appends the pair table, the packed size and the block.
+  void BpeWriteBlock(std::vector<uint8_t>& out) const;
   void WriteLiteralRun(int& code, std::vector<uint8_t>& out) const;
   void WritePairRun(int& code, std::vector<uint8_t>& out) const;
   void WriteEntry(int code, std::vector<uint8_t>& out) const;

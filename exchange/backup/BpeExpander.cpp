@@ -19,7 +19,7 @@ class CBpeExpander::CCursor {
   const uint8_t* end_;
 };
 
-BackupError CBpeExpander::Expand(const uint8_t* data, size_t size, IByteSink& sink, CBackupMeter* meter) {
+BackupError CBpeExpander::BpeExpand(const uint8_t* data, size_t size, IByteSink& sink, CBackupMeter* meter) {
   CCursor input(data, size);
   while (!input.AtEnd()) {
     const size_t before = input.Left();

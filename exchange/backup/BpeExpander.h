@@ -20,10 +20,10 @@
 
 class CBpeExpander {
  public:
-  // Expands the whole stream into sink (BpeExpand); meter, when given, counts
+  // Expands the whole stream into sink; meter, when given, counts
   // the stream bytes consumed. Anything but kOk leaves the sink with a part
   // of the output that the caller must throw away.
-  BackupError Expand(const uint8_t* data, size_t size, IByteSink& sink, CBackupMeter* meter);
+  BackupError BpeExpand(const uint8_t* data, size_t size, IByteSink& sink, CBackupMeter* meter);
 
  private:
   // Deepest possible stack: one value per nesting level of a chain of 255

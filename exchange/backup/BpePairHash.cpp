@@ -20,7 +20,7 @@ int CBpePairHash::FirstUncounted(int slot) const {
 }
 
 void CBpePairHash::ResetToOne(uint8_t left, uint8_t right) {
-  const int slot = Lookup(left, right);
+  const int slot = BpeLookupPair(left, right);
   if (slot != kNoSlot) count_[slot] = 1;
 }
 

@@ -31,9 +31,9 @@ class CBpePairHash {
 
   // Every count to 0 (the start of a block).
   void ClearCounts();
-  // The slot of the pair (BpeLookupPair); kNoSlot when every slot holds
+  // The slot of the pair; kNoSlot when every slot holds
   // another pair with a count above 0.
-  int Lookup(uint8_t left, uint8_t right) {
+  int BpeLookupPair(uint8_t left, uint8_t right) {
     const uint16_t key = Key(left, right);
     int slot = (left ^ (right << 5)) & (kSlots - 1);
     for (int probes = 0; probes < kShortProbe; ++probes) {
@@ -45,12 +45,12 @@ class CBpePairHash {
   }
   // Counts one more of the pair, up to 255.
   void Raise(uint8_t left, uint8_t right) {
-    const int slot = Lookup(left, right);
+    const int slot = BpeLookupPair(left, right);
     if (slot != kNoSlot && count_[slot] < 255) ++count_[slot];
   }
   // Counts one fewer of the pair, never below 1.
   void Lower(uint8_t left, uint8_t right) {
-    const int slot = Lookup(left, right);
+    const int slot = BpeLookupPair(left, right);
     if (slot != kNoSlot && count_[slot] > 1) --count_[slot];
   }
   // Sets the pair's count to 1 (the pair has just been replaced).

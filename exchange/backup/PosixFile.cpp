@@ -20,7 +20,9 @@ CPosixFile& CPosixFile::operator=(CPosixFile&& other) noexcept {
 }
 
 CPosixFile CPosixFile::OpenForReading(const std::string& path) {
-  CPosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe in place of a file cannot stall the
+  // open; it is refused below like any file that is not a regular file.
+  CPosixFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat info;
   if (file.IsOpen() && (::fstat(file.fd_, &info) != 0 || !S_ISREG(info.st_mode))) file.Close();
   return file;

@@ -81,7 +81,7 @@ inline Bytes Compressed(const Bytes& input) {
   CMemorySource source(input);
   Bytes stream;
   CBpeCompressor compressor;
-  compressor.Compress(source, stream);
+  compressor.BpeCompress(source, stream);
   return stream;
 }
 
@@ -93,6 +93,6 @@ struct Expansion {
 inline Expansion Expanded(const Bytes& stream) {
   CMemorySink sink;
   CBpeExpander expander;
-  const BackupError error = expander.Expand(stream.data(), stream.size(), sink, nullptr);
+  const BackupError error = expander.BpeExpand(stream.data(), stream.size(), sink, nullptr);
   return {error, sink.bytes};
 }

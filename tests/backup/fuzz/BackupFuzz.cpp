@@ -60,7 +60,7 @@ void ReadSet(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CDiscardingSink sink;
   CBpeExpander expander;
-  expander.Expand(data, size, sink, nullptr);
+  expander.BpeExpand(data, size, sink, nullptr);
   ReadSet(data, size);
   return 0;
 }
