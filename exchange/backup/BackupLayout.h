@@ -41,6 +41,8 @@ struct BackupEarlierFirstPieceHead {
   char streamLength[10]; // length of the compressed stream, length field
 };
 static_assert(sizeof(BackupEarlierFirstPieceHead) == 154);
+static_assert(offsetof(BackupEarlierFirstPieceHead, signature) == 0);
+static_assert(offsetof(BackupEarlierFirstPieceHead, unread) == 6);
 static_assert(offsetof(BackupEarlierFirstPieceHead, name) == 129);
 static_assert(offsetof(BackupEarlierFirstPieceHead, streamLength) == 144);
 
@@ -50,6 +52,7 @@ struct BackupLaterPieceHead {
   char pieceNumber[3]; // this piece's number, piece-number field
 };
 static_assert(sizeof(BackupLaterPieceHead) == 9);
+static_assert(offsetof(BackupLaterPieceHead, signature) == 0);
 static_assert(offsetof(BackupLaterPieceHead, pieceNumber) == 6);
 
 // Tail of the last piece.
@@ -58,6 +61,7 @@ struct BackupLastPieceTail {
   char setCount[3];  // number of pieces, piece-number field
 };
 static_assert(sizeof(BackupLastPieceTail) == 9);
+static_assert(offsetof(BackupLastPieceTail, signature) == 0);
 static_assert(offsetof(BackupLastPieceTail, setCount) == 6);
 
 class CBackupLayout {
