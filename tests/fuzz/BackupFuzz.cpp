@@ -1,0 +1,100 @@
+// What reads backup files: the expander on a raw stream, and the set reader
+// on a set of two pieces cut from the input.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "exchange/backup/BackupSetReader.h"
+#include "exchange/backup/BackupSetWriter.h"
+#include "exchange/backup/BpeExpander.h"
+#include "tests/fuzz/FuzzTarget.h"
+
+namespace {
+
+class CDiscardingSink : public IByteSink {
+ public:
+  bool Write(const uint8_t*, size_t) override { return true; }
+};
+
+class CNoMoreDisks : public IRestoreDiskPrompt, public IBackupDiskPrompt {
+ public:
+  bool InsertRestoreDisk(int, BackupError) override { return false; }
+  bool InsertBackupDisk(int, BackupError) override { return false; }
+};
+
+class CRoomEnough : public IVolumeSpace {
+ public:
+  std::optional<uint64_t> FreeBytes(const std::string&) override { return uint64_t{1} << 30; }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return bytes;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
+  std::fclose(file);
+  return bytes;
+}
+
+const std::string& Folder() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kvbackupfuzz.XXXXXX").string();
+    return std::string(::mkdtemp(pattern.data()));
+  }();
+  return folder;
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) std::abort();
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+}
+
+void ReadSet(const uint8_t* data, size_t size) {
+  // The first two bytes say where piece 1 ends and piece 2 begins.
+  if (size < 2) return;
+  const size_t split = std::min<size_t>(size - 2, static_cast<size_t>(data[0] | data[1] << 8));
+  const std::string base = Folder() + "/SET";
+  WriteFile(base + ".001", data + 2, split);
+  WriteFile(base + ".002", data + 2 + split, size - 2 - split);
+  const std::string out = Folder() + "/out";
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directory(out);
+  CNoMoreDisks prompt;
+  CBackupSetReader reader(prompt, nullptr);
+  if (reader.Open(base + ".001") == BackupError::kOk) reader.RestoreInto(out);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CDiscardingSink sink;
+  CBpeExpander expander;
+  expander.BpeExpand(data, size, sink, nullptr);
+  ReadSet(data, size);
+  return 0;
+}
+
+std::vector<std::string> FuzzSeeds() {
+  // A one-piece set of a small book-like file, its length in front as the
+  // split of ReadSet.
+  std::string book;
+  for (int i = 0; i < 200; ++i) book += "Avery, Jo\t12 Elm Street\tSpringfield\tIL\t62701\t(217) 555-01" + std::to_string(i) + "\n";
+  const std::string bookPath = Folder() + "/Friends.AB2";
+  WriteFile(bookPath, reinterpret_cast<const uint8_t*>(book.data()), book.size());
+  CRoomEnough space;
+  CNoMoreDisks prompt;
+  CBackupSetWriter writer(space, prompt, nullptr);
+  const std::string base = Folder() + "/SEED";
+  if (writer.CreateFirstPiece(base) != BackupError::kOk || writer.BackupFile(bookPath) != BackupError::kOk) return {};
+  const std::string piece = ReadFile(base + ".001");
+  const std::string split{static_cast<char>(piece.size() & 0xFF), static_cast<char>((piece.size() >> 8) & 0xFF)};
+  return {split + piece};
+}
