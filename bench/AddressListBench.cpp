@@ -7,7 +7,6 @@
 #include <wx/frame.h>
 #include <wx/wx.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,44 +20,31 @@
 #include "core/store/KelvorDocData.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/books/FixtureBooks.h"
 
 namespace {
 
-constexpr int kRecords = 2002;
-constexpr int kFirstName = 0;
+constexpr int kRecords = FixtureBooks::kRecords;
 constexpr int kLastName = 1;
+constexpr int kOrganization = 4;
 constexpr int kCity = 7;
 // The field of list column 1: a book without a stored layout sorts by it.
 constexpr int kColumn1 = 36;
 const SortKeys kDefaultKeys{kColumn1, -1, -1};
-const SortKeys kThreeKeys{kCity, kLastName, kFirstName};
+// Cities and organisations repeat in the book, so every key counts.
+const SortKeys kThreeKeys{kCity, kOrganization, kLastName};
 
 class BenchApp : public wxApp {
  public:
   bool OnInit() override { return true; }
 };
 
-// A book whose names and cities repeat, so that the second and third keys
-// matter; made once per run.
+// The shared full book, copied once per run.
 const std::string& BookPath() {
   static TempHome home;
   static const std::string path = [] {
     const std::string made = home.Path("List.AB2");
-    CABAddressDatabase db;
-    db.StartSession(true);
-    if (!db.CreateFile(made)) std::abort();
-    for (int n = 0; n < kRecords; ++n) {
-      char text[16];
-      db.BlankRecord();
-      std::snprintf(text, sizeof text, "Last%03d", n * 7919 % 500);
-      db.SetField(kLastName, text);
-      std::snprintf(text, sizeof text, "First%02d", n % 37);
-      db.SetField(kFirstName, text);
-      std::snprintf(text, sizeof text, "City%02d", n % 23);
-      db.SetField(kCity, text);
-      if (!db.AddRecord()) std::abort();
-    }
-    db.CloseFile();
+    FixtureBooks::CopyFullBookTo(made);
     return made;
   }();
   return path;

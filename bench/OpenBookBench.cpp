@@ -8,24 +8,21 @@
 #include <wx/docmdi.h>
 #include <wx/wx.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "browser/ABBrowserList.h"
 #include "browser/KelvorView.h"
-#include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/document/KelvorDoc.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/books/FixtureBooks.h"
 
 namespace {
 
-constexpr int kRecords = 2002;
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
+constexpr int kRecords = FixtureBooks::kRecords;
 
 class BenchApp : public wxApp {
  public:
@@ -48,22 +45,11 @@ TempHome& Home() {
   return home;
 }
 
-// The book, made once per run.
+// The shared full book, copied once per run.
 const std::string& BookPath() {
   static const std::string path = [] {
     const std::string made = Home().Path("Open.AB2");
-    CABAddressDatabase db;
-    db.StartSession(true);
-    if (!db.CreateFile(made) || !db.WriteCardLists()) std::abort();
-    for (int n = 0; n < kRecords; ++n) {
-      char text[16];
-      db.BlankRecord();
-      std::snprintf(text, sizeof text, "Last%04d", n * 7919 % kRecords);
-      db.SetField(kLastName, text);
-      db.SetField(kFirstName, "First");
-      if (!db.AddRecord()) std::abort();
-    }
-    db.CloseFile();
+    FixtureBooks::CopyFullBookTo(made);
     return made;
   }();
   return path;

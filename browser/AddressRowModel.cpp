@@ -1,28 +1,37 @@
 #include "browser/AddressRowModel.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "core/record/TextCompare.h"
+
+namespace {
+
+bool RowSortsBefore(const AddressRow& a, const AddressRow& b) { return CAddressRowModel::SortsBefore(a.text, b.text); }
+
+}  // namespace
 
 bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
   return CompareNoCase1252(a.c_str(), b.c_str()) < 0;
 }
 
+bool CAddressRowModel::IsSorted() const { return std::is_sorted(rows_.begin(), rows_.end(), RowSortsBefore); }
+
 void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
   rows_ = std::move(rows);
   for (AddressRow& row : rows_) row.selected = false;
-  std::stable_sort(rows_.begin(), rows_.end(),
-                   [](const AddressRow& a, const AddressRow& b) { return SortsBefore(a.text, b.text); });
+  std::stable_sort(rows_.begin(), rows_.end(), RowSortsBefore);
   caret_ = anchor_ = -1;
+  assert(IsSorted());
 }
 
 int CAddressRowModel::Insert(AddressRow row) {
-  const auto at = std::upper_bound(rows_.begin(), rows_.end(), row,
-                                   [](const AddressRow& a, const AddressRow& b) { return SortsBefore(a.text, b.text); });
+  const auto at = std::upper_bound(rows_.begin(), rows_.end(), row, RowSortsBefore);
   const int index = static_cast<int>(at - rows_.begin());
   rows_.insert(at, std::move(row));
   if (caret_ >= index) ++caret_;
   if (anchor_ >= index) ++anchor_;
+  assert(IsSorted());
   return index;
 }
 

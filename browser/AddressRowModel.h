@@ -66,6 +66,9 @@ class CAddressRowModel {
 
  private:
   int Clamp(int index) const;
+  // True when no row sorts before the row above it; debug builds check it
+  // after every sort and insert.
+  bool IsSorted() const;
 
   std::vector<AddressRow> rows_;
   int caret_ = -1;

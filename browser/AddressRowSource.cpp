@@ -1,5 +1,6 @@
 #include "browser/AddressRowSource.h"
 
+#include "core/store/ABBookWalk.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/lists/SmartEntryLists.h"
@@ -44,8 +45,8 @@ CAddressRowSource::Fill CAddressRowSource::Collect(const SortKeys& keys, CSmartE
   // The count is the same for every row of one walk: asked once.
   if (IsOverLimit()) return Fill::kTooMany;
   int met = 0;
-  for (bool more = db->Last(kWalkIndex); more; more = db->Prev()) {
-    const AddrRec& rec = *db->GetCurrent();
+  for (CABBookWalk walk(*db, kWalkIndex, CABBookWalk::Direction::kBackward); walk.IsOnRecord(); walk.Step()) {
+    const AddrRec& rec = walk.Record();
     if (rec.kind != kAddressKind) continue;
     if (data_.PassesGroupFilter(&rec)) {
       const CardMarksRec* marks = nullptr;
@@ -58,7 +59,7 @@ CAddressRowSource::Fill CAddressRowSource::Collect(const SortKeys& keys, CSmartE
       if (!RowText(rec, marks, keys, row.text)) return Fill::kNoText;
       rows.push_back(std::move(row));
     }
-    if (smartLists && met++ < kSmartEntryFeed && smartLists->AddFromStore(*db) != 0) return Fill::kNoMemory;
+    if (smartLists && met++ < kSmartEntryFeed && smartLists->AddFromLoad(rec) != 0) return Fill::kNoMemory;
   }
   return Fill::kDone;
 }

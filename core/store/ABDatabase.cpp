@@ -2,6 +2,7 @@
 
 #include <wx/defs.h>
 
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -22,7 +23,7 @@ CABDatabase::~CABDatabase() {
     }
   }
   // The current record is the object's only once the session has given it.
-  if (m_sessionStarted) {
+  if (m_stage != Stage::kNoSession) {
     delete m_pCurrent->ext;
     delete m_pCurrent;
   }
@@ -45,10 +46,18 @@ bool CABDatabase::IsFirstInstance() const { return CABInstanceCount::IsOnlyInsta
 
 bool CABDatabase::IsLastInstance() const { return CABInstanceCount::IsOnlyInstance(); }
 
+void CABDatabase::MoveTo(Stage next) {
+  [[maybe_unused]] const bool allowed = (m_stage == Stage::kNoSession && next == Stage::kSession) ||
+                                        (m_stage == Stage::kSession && next == Stage::kOpen) ||
+                                        (m_stage == Stage::kOpen && next == Stage::kSession);
+  assert(allowed && "CABDatabase: no such life-cycle step");
+  m_stage = next;
+}
+
 // ---- Session and files -------------------------------------------------------
 
 bool CABDatabase::StartSession(bool withTables) {
-  if (m_sessionStarted) return false;
+  if (m_stage != Stage::kNoSession) return false;
   if (withTables) {
     m_pGroups = new (std::nothrow) GroupNameTable();
     m_pCardLists = new (std::nothrow) CardListTable();
@@ -60,7 +69,7 @@ bool CABDatabase::StartSession(bool withTables) {
   // The engine puts the session's record buffer into the current record.
   m_lastResult = KordexEntry(&m_context, &m_pCurrent, kOpStartSession, 0, nullptr);
   if (m_lastResult != kDone) return false;
-  m_sessionStarted = true;
+  MoveTo(Stage::kSession);
   return true;
 }
 
@@ -70,7 +79,7 @@ bool CABDatabase::CreateFile(const std::string& path) {
   m_password.clear();
   if (Call(kOpCreateFile, 0, path.c_str()) == kDone) Call(kOpOpenCreated, 0, path.c_str());
   if (m_lastResult != kDone) return false;
-  m_open = true;
+  MoveTo(Stage::kOpen);
   if (m_pGroups && !LoadGroups()) {
     CloseFile();
     return false;
@@ -93,7 +102,7 @@ bool CABDatabase::OpenFile(const std::string& path, const std::string& password)
     m_password.clear();
     return false;
   }
-  m_open = true;
+  MoveTo(Stage::kOpen);
   if ((m_pGroups && !LoadGroups()) || (m_pCardLists && !LoadCardLists())) {
     CloseFile();
     return false;
@@ -104,7 +113,7 @@ bool CABDatabase::OpenFile(const std::string& path, const std::string& password)
 bool CABDatabase::CloseFile() {
   if (!CanUseFile() || m_path.empty()) return false;
   if (Call(kOpCloseFile, 0, m_path.c_str()) != kDone) return false;
-  m_open = false;
+  MoveTo(Stage::kSession);
   m_path.clear();
   return true;
 }
@@ -205,7 +214,7 @@ int CABDatabase::GetRecordCount() { return CanUseFile() ? Call(kOpRecordCount) :
 bool CABDatabase::GetFileName(char* buffer, size_t size) const {
   if (!buffer || size == 0) return false;
   buffer[0] = '\0';
-  if (!m_open || m_path.size() >= size) return false;
+  if (!IsOpen() || m_path.size() >= size) return false;
   std::memcpy(buffer, m_path.c_str(), m_path.size() + 1);
   return true;
 }

@@ -17,8 +17,20 @@
 #include "core/services/ABInstanceCount.h"
 #include "core/record/AddrRec.h"
 
+class CABBookWalk;
+
 class CABDatabase {
  public:
+  // The object's life cycle; each arrow is the one operation that takes it:
+  //
+  //   kNoSession --StartSession--> kSession --CreateFile / OpenFile--> kOpen
+  //                                   ^                                  |
+  //                                   +------------ CloseFile -----------+
+  //
+  // A session starts once per object; a closed book lets another be opened
+  // in the same session. Destruction ends the object in any stage.
+  enum class Stage { kNoSession, kSession, kOpen };
+
   CABDatabase();
   // Ends the engine when this is the last counted instance and frees the
   // buffers. An open book is not closed here; owners call CloseFile first.
@@ -129,7 +141,8 @@ class CABDatabase {
   GroupNameTable* GetGroupTable() const { return m_pGroups; }
   CardListTable* GetCardListTable() const { return m_pCardLists; }
   CardMarksRec* GetCardMarks() const { return m_pMarks; }
-  bool IsOpen() const { return m_open; }
+  bool IsOpen() const { return m_stage == Stage::kOpen; }
+  Stage GetStage() const { return m_stage; }
   // The password the book was opened with or last changed to (callers
   // reopen the book with it).
   const std::string& GetPassword() const { return m_password; }
@@ -139,8 +152,8 @@ class CABDatabase {
   int CallEngine(int op, int32_t param = 0, const void* buffer = nullptr, AddrRec* rec = nullptr);
   // The same, keeping the result as the last result.
   int Call(int op, int32_t param = 0, const void* buffer = nullptr, AddrRec* rec = nullptr);
-  bool CanUseFile() const { return m_sessionStarted && m_open; }
-  bool CanOpenFile() const { return m_sessionStarted && !m_open; }
+  bool CanUseFile() const { return m_stage == Stage::kOpen; }
+  bool CanOpenFile() const { return m_stage == Stage::kSession; }
 
   AddrRec* m_pCurrent = nullptr;
 
@@ -148,15 +161,21 @@ class CABDatabase {
   // Reads or writes the group table (kOpReadGroups or kOpWriteGroups) under
   // the remembered index, or index 1 when none is remembered.
   bool GroupTableIo(int op);
+  // Takes the life cycle to next; a debug build checks that the diagram has
+  // that arrow.
+  void MoveTo(Stage next);
+
+  // A book walk steps by the remembered index and puts it and the engine's
+  // place back when it ends.
+  friend class CABBookWalk;
 
   CABInstanceCount m_counted;
   GroupNameTable* m_pGroups = nullptr;
   CardListTable* m_pCardLists = nullptr;
   CardMarksRec* m_pMarks = nullptr;
-  bool m_sessionStarted = false;
+  Stage m_stage = Stage::kNoSession;
   int m_lastResult = 0;
   int32_t m_context = 0;
-  bool m_open = false;
   bool m_groupsLoaded = false;
   std::string m_path;
   int m_rememberedIndex = -1;

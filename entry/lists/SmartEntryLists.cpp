@@ -87,9 +87,13 @@ int CSmartEntryLists::AddRecord(const AddrRec& rec) {
   return Filling([&] { Feed(rec, false); });
 }
 
+int CSmartEntryLists::AddFromLoad(const AddrRec& rec) {
+  return Filling([&] { Feed(rec, true); });
+}
+
 int CSmartEntryLists::AddFromStore(const CABDatabase& database) {
   const AddrRec* current = database.GetCurrent();
-  return current ? Filling([&] { Feed(*current, true); }) : 0;
+  return current ? AddFromLoad(*current) : 0;
 }
 
 int CSmartEntryLists::SeedDefaults() {

@@ -53,9 +53,11 @@ class CSmartEntryLists {
   // to take the new one.
   int AddRecord(const AddrRec& rec);
 
-  // Adds the fields that a book's list load feeds from the database's
-  // current record, through the inserting operations: a full list takes
-  // nothing more. Nothing is added when the database has no current record.
+  // Adds the fields that a book's list load feeds from a record it meets,
+  // through the inserting operations: a full list takes nothing more.
+  int AddFromLoad(const AddrRec& rec);
+  // AddFromLoad of the database's current record; nothing is added when the
+  // database has none.
   int AddFromStore(const CABDatabase& database);
 
   // The one-time fill from the string table: city/state pairs, state and

@@ -2,41 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/store/ABAddressDatabase.h"
-#include "tests/support/FixtureBookCache.h"
 #include "tests/support/TempHome.h"
 
-std::string FullBook::LastName(int number) {
-  char name[8];
-  std::snprintf(name, sizeof name, "N%04d", number);
-  return name;
-}
-
 namespace {
-
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
-
-// Makes the book at `path`: numbers in a shuffled order, every third in the group.
-void MakeBook(const std::string& path) {
-  CABAddressDatabase db;
-  ASSERT_TRUE(db.StartSession(true));
-  ASSERT_TRUE(db.CreateFile(path));
-  EXPECT_TRUE(db.WriteCardLists());  // every group on every card list
-  for (int n = 0; n < FullBook::kRecords; ++n) {
-    const int number = n * 7919 % FullBook::kRecords;  // 7919 is prime to 2002: every number once
-    db.BlankRecord();
-    db.SetField(kLastName, FullBook::LastName(number).c_str());
-    db.SetField(kFirstName, "F");
-    if (FullBook::InGroup(number)) db.SetGroupMember(FullBook::kGroup, true);
-    ASSERT_TRUE(db.AddRecord());
-  }
-  EXPECT_TRUE(db.CloseFile());
-}
 
 // Reads back which number each record id carries.
 std::map<int32_t, int> NumbersOfIds(const std::string& path) {
@@ -60,7 +31,7 @@ const FullBook& FullBook::Get() {
   static const FullBook book = [] {
     FullBook made;
     made.path = home.Path("Full.AB2");
-    std::filesystem::copy_file(FixtureBookCache::Get("FullBook-v1.AB2", MakeBook), made.path);
+    FixtureBooks::CopyFullBookTo(made.path);
     made.numberOfId = NumbersOfIds(made.path);
     return made;
   }();

@@ -103,6 +103,33 @@ TEST(ABDatabaseNoSession, OperationsNeedASessionAndABook) {
   EXPECT_EQ(db.GetGroupCount(), -1);
 }
 
+// Each operation takes the life cycle along one arrow of its diagram; one
+// that fails or is refused leaves the stage as it was.
+TEST(ABDatabaseLifeCycle, StagesFollowTheDiagram) {
+  using Stage = CABDatabase::Stage;
+  TempHome home;
+  const std::string path = home.Path("Stages.AB2");
+  CABDatabase db;
+  EXPECT_EQ(db.GetStage(), Stage::kNoSession);
+  EXPECT_FALSE(db.CreateFile(path));
+  EXPECT_EQ(db.GetStage(), Stage::kNoSession);
+  ASSERT_TRUE(db.StartSession(true));
+  EXPECT_EQ(db.GetStage(), Stage::kSession);
+  EXPECT_FALSE(db.OpenFile(home.Path("Missing.AB2"), ""));
+  EXPECT_EQ(db.GetStage(), Stage::kSession);
+  ASSERT_TRUE(db.CreateFile(path));
+  EXPECT_EQ(db.GetStage(), Stage::kOpen);
+  EXPECT_FALSE(db.StartSession(true));
+  EXPECT_FALSE(db.OpenFile(path, ""));
+  EXPECT_EQ(db.GetStage(), Stage::kOpen);
+  ASSERT_TRUE(db.CloseFile());
+  EXPECT_EQ(db.GetStage(), Stage::kSession);
+  EXPECT_FALSE(db.CloseFile());
+  ASSERT_TRUE(db.OpenFile(path, ""));
+  EXPECT_EQ(db.GetStage(), Stage::kOpen);
+  EXPECT_TRUE(db.CloseFile());
+}
+
 TEST_F(ABDatabaseTest, RecordsAndWalks) {
   const int32_t baker = Add("Baker");
   const int32_t able = Add("Able");
