@@ -16,6 +16,7 @@
 #include "browser/ABTrackerList.h"
 #include "browser/AddressRowModel.h"
 #include "browser/AddressRowSource.h"
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
@@ -25,13 +26,9 @@
 namespace {
 
 constexpr int kRecords = 2002;
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
-constexpr int kCity = 7;
-// The field of list column 1: a book without a stored layout sorts by it.
-constexpr int kColumn1 = 36;
-const SortKeys kDefaultKeys{kColumn1, -1, -1};
-const SortKeys kThreeKeys{kCity, kLastName, kFirstName};
+// A book without a stored layout sorts by the field of list column 1.
+const SortKeys kDefaultKeys{kFieldColumn1, -1, -1};
+const SortKeys kThreeKeys{kFieldCity, kFieldLastName, kFieldFirstName};
 
 class BenchApp : public wxApp {
  public:
@@ -51,11 +48,11 @@ const std::string& BookPath() {
       char text[16];
       db.BlankRecord();
       std::snprintf(text, sizeof text, "Last%03d", n * 7919 % 500);
-      db.SetField(kLastName, text);
+      db.SetField(kFieldLastName, text);
       std::snprintf(text, sizeof text, "First%02d", n % 37);
-      db.SetField(kFirstName, text);
+      db.SetField(kFieldFirstName, text);
       std::snprintf(text, sizeof text, "City%02d", n % 23);
-      db.SetField(kCity, text);
+      db.SetField(kFieldCity, text);
       if (!db.AddRecord()) std::abort();
     }
     db.CloseFile();
@@ -145,7 +142,7 @@ void BM_OpenToPaintedList(benchmark::State& state) {
     panes.Create(frame, sources);
     CABAddressList* list = panes.GetActiveList();
     list->SetSize(pane);
-    if (!panes.Resort(kColumn1, -1, -1, true, true) || list->GetCount() != kRecords) std::abort();
+    if (!panes.Resort(kFieldColumn1, -1, -1, true, true) || list->GetCount() != kRecords) std::abort();
     wxMemoryDC dc(bitmap);
     list->PaintRows(dc, wxRect(wxPoint(0, 0), pane));
     list->Destroy();

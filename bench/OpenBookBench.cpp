@@ -14,6 +14,7 @@
 
 #include "browser/ABBrowserList.h"
 #include "browser/KelvorView.h"
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr int kRecords = 2002;
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
 
 class BenchApp : public wxApp {
  public:
@@ -59,8 +58,8 @@ const std::string& BookPath() {
       char text[16];
       db.BlankRecord();
       std::snprintf(text, sizeof text, "Last%04d", n * 7919 % kRecords);
-      db.SetField(kLastName, text);
-      db.SetField(kFirstName, "First");
+      db.SetField(kFieldLastName, text);
+      db.SetField(kFieldFirstName, "First");
       if (!db.AddRecord()) std::abort();
     }
     db.CloseFile();

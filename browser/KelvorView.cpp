@@ -36,11 +36,9 @@ constexpr int kMsgNoMemory = 61269;
 // The note field, shown in a column or used as a sort key.
 constexpr int kNoteField = 18;
 // The name fields: a change of the name order re-sorts a list keyed on one.
-constexpr int32_t kNameKeys[] = {31, 30, 112};
+constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpouseName};
 // A book without a stored layout is sorted by its first column alone.
-constexpr int32_t kFirstColumnKey = 36;
-constexpr int kLastNameField = 1;
-constexpr int kOrganizationField = 4;
+constexpr int32_t kFirstColumnKey = kFieldColumn1;
 constexpr size_t kLongestNote = 24576;
 // The preview-mode commands, in mode order.
 constexpr int kPreviewCommands[] = {32861, 32862, 32863, 32864, 32926, 32927};
@@ -322,7 +320,7 @@ void CKelvorView::SelectNamedAddress(const CSelectAddressHint& request) {
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
   if (!db || request.key.empty() || strcasecmp(request.path.c_str(), book->GetBookPath().c_str()) != 0) return;
   CABAddressList* list = panes_.GetActiveList();
-  const int field = request.byOrganisation ? kOrganizationField : kLastNameField;
+  const int field = request.byOrganisation ? kFieldOrganization : kFieldLastName;
   for (int row = 0; row < list->GetCount(); ++row) {
     std::string text;
     if (!db->GotoRecord(list->GetItemData(row)) || !book->GetData().GetFieldText(field, text, false, false, false))
@@ -400,8 +398,8 @@ void CKelvorView::RefreshCurrentRow() {
   CABAddressList* list = panes_.GetActiveList();
   CKelvorDoc* book = Book();
   for (int column = 1; column <= list->GetColumnCount(); ++column)
-    if (book->GetData().GetColumnField(column) == kNoteField) list->InvalidateColumn(column);
-  if (!list->IsSortField(kNoteField) || list->GetCaretIndex() < 0) return;
+    if (book->GetData().GetColumnField(column) == kFieldNote) list->InvalidateColumn(column);
+  if (!list->IsSortField(kFieldNote) || list->GetCaretIndex() < 0) return;
   CABDatabase* db = book->GetDatabase();
   const int32_t id = list->GetItemData(list->GetCaretIndex());
   panes_.DeleteRow(list->GetCaretIndex());

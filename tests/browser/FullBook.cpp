@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/support/FixtureBookCache.h"
 #include "tests/support/TempHome.h"
@@ -18,9 +19,6 @@ std::string FullBook::LastName(int number) {
 
 namespace {
 
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
-
 // Makes the book at `path`: numbers in a shuffled order, every third in the group.
 void MakeBook(const std::string& path) {
   CABAddressDatabase db;
@@ -30,8 +28,8 @@ void MakeBook(const std::string& path) {
   for (int n = 0; n < FullBook::kRecords; ++n) {
     const int number = n * 7919 % FullBook::kRecords;  // 7919 is prime to 2002: every number once
     db.BlankRecord();
-    db.SetField(kLastName, FullBook::LastName(number).c_str());
-    db.SetField(kFirstName, "F");
+    db.SetField(kFieldLastName, FullBook::LastName(number).c_str());
+    db.SetField(kFieldFirstName, "F");
     if (FullBook::InGroup(number)) db.SetGroupMember(FullBook::kGroup, true);
     ASSERT_TRUE(db.AddRecord());
   }

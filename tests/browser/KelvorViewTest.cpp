@@ -103,7 +103,7 @@ class KelvorViewTest : public testing::Test {
 TEST_F(KelvorViewTest, OpenedBookIsListedByItsFirstColumnWithTheFirstRowCurrent) {
   ASSERT_TRUE(Open());
   EXPECT_FALSE(doc_->IsLayoutLoaded());
-  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{36, -1, -1}));
+  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kFieldColumn1, -1, -1}));
   ExpectListedInOrder();
   EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
   EXPECT_NE(Preview().find(FullBook::LastName(0)), std::string::npos) << Preview();
@@ -147,11 +147,11 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
   EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(123));
 
   // Hint 2 re-sorts a list keyed on a name field; other keys stand.
-  view_->Resort(kLastName, -1, -1, true);
+  view_->Resort(kFieldLastName, -1, -1, true);
   List()->DeleteRow(0);
   Hint(CKelvorView::kHintNameOrder);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 1);
-  view_->Resort(31, -1, -1, true);
+  view_->Resort(kFieldName, -1, -1, true);
   List()->DeleteRow(0);
   Hint(CKelvorView::kHintNameOrder);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
@@ -164,13 +164,13 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
 
 TEST_F(KelvorViewTest, LayoutIsStoredAtCloseAndTakenAtOpen) {
   ASSERT_TRUE(Open());
-  view_->Resort(kLastName, -1, -1, true);
+  view_->Resort(kFieldLastName, -1, -1, true);
   ExpectListedInOrder();
   Close();
 
   ASSERT_TRUE(Open());
   EXPECT_TRUE(doc_->IsLayoutLoaded());
-  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kLastName, -1, -1}));
+  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kFieldLastName, -1, -1}));
   ExpectListedInOrder();
   EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "kordex/Kordex32.h"
 #include "tests/support/AnswerPrompt.h"
@@ -64,7 +65,7 @@ class ABDatabaseLimitsTest : public ::testing::Test {
 
   bool AddNamed(CABDatabase& db, const char* last) {
     db.BlankRecord();
-    db.SetField(1, last);
+    db.SetField(kFieldLastName, last);
     return db.AddRecord();
   }
 
