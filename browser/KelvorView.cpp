@@ -41,16 +41,25 @@ constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpo
 constexpr int32_t kFirstColumnKey = kFieldColumn1;
 constexpr size_t kLongestNote = 24576;
 // The preview-mode commands, in mode order.
-constexpr int kPreviewCommands[] = {32861, 32862, 32863, 32864, 32926, 32927};
+constexpr int kPreviewCommands[] = {kCmdPreviewStandard, kCmdPreviewPhones,       kCmdPreviewSecondary,
+                                    kCmdPreviewEvents,   kCmdPreviewOrganization, kCmdPreviewCustom};
 
 struct ContextItem {
   int command;  // 0: a separator
   const char* text;
 };
 constexpr ContextItem kContextMenu[] = {
-    {32892, "&Add Address"}, {32893, "&Edit Address"}, {32894, "&Delete Address"}, {0, nullptr},
-    {32991, "Add &Into List"}, {0, nullptr}, {32895, "&Copy"}, {32896, "&Paste"}, {0, nullptr},
-    {32887, "&Mark Selected"}, {32888, "&Unmark Selected"},
+    {kCmdContextAddAddress, "&Add Address"},
+    {kCmdContextEditAddress, "&Edit Address"},
+    {kCmdContextDeleteAddress, "&Delete Address"},
+    {0, nullptr},
+    {kCmdAddIntoList, "Add &Into List"},
+    {0, nullptr},
+    {kCmdContextCopy, "&Copy"},
+    {kCmdContextPaste, "&Paste"},
+    {0, nullptr},
+    {kCmdMarkSelected, "&Mark Selected"},
+    {kCmdUnmarkSelected, "&Unmark Selected"},
 };
 
 wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
@@ -189,7 +198,7 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
       FocusView();
       return;
     case kHintAddIntoList:
-      commands_.Run(32991, CommandState());
+      commands_.Run(kCmdAddIntoList, CommandState());
       return;
     default:
       break;
@@ -418,9 +427,9 @@ void CKelvorView::ScrollRowIntoView(int row) {
 
 // ---- What the lists and the book ask ---------------------------------------------------------
 
-void CKelvorView::AddAddress() { commands_.Run(32775, CommandState()); }
-void CKelvorView::DeleteAddress() { commands_.Run(32777, CommandState()); }
-void CKelvorView::EditAddress() { commands_.Run(32776, CommandState()); }
+void CKelvorView::AddAddress() { commands_.Run(kCmdAddAddress, CommandState()); }
+void CKelvorView::DeleteAddress() { commands_.Run(kCmdDeleteAddress, CommandState()); }
+void CKelvorView::EditAddress() { commands_.Run(kCmdEditAddress, CommandState()); }
 void CKelvorView::FocusNextPane() { Broadcast(kHintNotesFocus); }
 
 bool CKelvorView::IsBookReadOnly() const {

@@ -89,7 +89,7 @@ CKelvorDoc::~CKelvorDoc() {
 }
 
 void CKelvorDoc::BindCommands() {
-  const int saveAs = WxCommandId(kCmdSaveAs), password = WxCommandId(kCmdPassword),
+  const int saveAs = WxCommandId(kCmdFileSaveAs), password = WxCommandId(kCmdPassword),
             sendMail = WxCommandId(kCmdSendMail);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAsAndRetitle(); }, saveAs);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPassword(); }, password);

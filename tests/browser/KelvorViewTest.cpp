@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr int kLastName = 1;
-constexpr int kAddCommand = 32775;
-constexpr int kPhonePreview = 32862;
-
 // The full book opened through the document manager, as the program opens
 // it, in a main window of its own.
 class KelvorViewTest : public testing::Test {
@@ -211,16 +207,16 @@ TEST_F(KelvorViewTest, GroupFilterHidesRows) {
 
 TEST_F(KelvorViewTest, CommandsOfLaterWorkStayDisabledAndPreviewModesWork) {
   ASSERT_TRUE(Open());
-  EXPECT_FALSE(Enabled(kAddCommand));
+  EXPECT_FALSE(Enabled(kCmdAddAddress));
   int adds = 0;
-  view_->GetCommands().SetHandler(kAddCommand, [&] { ++adds; });
-  EXPECT_TRUE(Enabled(kAddCommand));
-  wxCommandEvent add(wxEVT_MENU, WxCommandId(kAddCommand));
+  view_->GetCommands().SetHandler(kCmdAddAddress, [&] { ++adds; });
+  EXPECT_TRUE(Enabled(kCmdAddAddress));
+  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
   view_->ProcessEvent(add);
   EXPECT_EQ(adds, 1);
 
-  EXPECT_TRUE(Enabled(kPhonePreview));
-  wxCommandEvent preview(wxEVT_MENU, WxCommandId(kPhonePreview));
+  EXPECT_TRUE(Enabled(kCmdPreviewPhones));
+  wxCommandEvent preview(wxEVT_MENU, WxCommandId(kCmdPreviewPhones));
   view_->ProcessEvent(preview);
   EXPECT_EQ(CKelvorView::GetPreviewMode(), 2);
 }

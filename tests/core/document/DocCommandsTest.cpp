@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "core/record/CommandIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/record/FieldTable.h"
 #include "tests/core/document/DocumentFixture.h"
@@ -23,7 +24,7 @@ class SendMailTest : public DocumentTest {
   }
 
   void SendMail() {
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CKelvorDoc::kCmdSendMail));
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdSendMail));
     doc_->ProcessEvent(command);
   }
 

@@ -129,7 +129,7 @@ TEST_F(LifeCycleTest, ThePasswordIsSetAndAskedAtTheNextOpen) {
   {
     ScriptedPasswordPrompt prompt;
     prompt.answers = {"secret"};
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CKelvorDoc::kCmdPassword));
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdPassword));
     doc->ProcessEvent(command);
     EXPECT_TRUE(prompt.answers.empty());
   }

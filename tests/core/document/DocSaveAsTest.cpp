@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/record/CommandIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/core/document/DocumentFixture.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
@@ -53,7 +54,7 @@ TEST_F(SaveAsTest, TheCopyBecomesTheBook) {
     doc->GetDatabase()->GotoRemembered(2);
 
     AnswerPrompt(home_.Path(c.chosen));
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CKelvorDoc::kCmdSaveAs));
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdFileSaveAs));
     doc->ProcessEvent(command);
 
     const std::string written = home_.Path(c.written);

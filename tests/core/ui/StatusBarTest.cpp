@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/record/CommandIds.h"
 #include "core/ui/ABStatusBar.h"
 #include "core/services/ABUtility.h"
 #include "core/services/IntlTimeFormat.h"
@@ -66,7 +67,7 @@ TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
   Pump(1200);
   EXPECT_EQ(Pane(4), Today());
 
-  Choose(CMainFrame::kToggleClockCommand);
+  Choose(kCmdToggleClock);
   EXPECT_FALSE(bar_->IsDateMode());
   EXPECT_NE(Pane(4), Today());
 }
