@@ -22,6 +22,7 @@
 #include "app/KelvorApp.h"
 #include "core/document/KelvorHint.h"
 #include "platform/Profile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -154,14 +155,14 @@ void CKelvorApp::RemoveSurveyItem() {
 void CKelvorApp::OnFileOpen() {
   theUtility.SetHelpId(kOpenHelp);
   std::string title;
-  theUtility.LoadText(kStrOpen, title);
+  theUtility.LoadText(kStrOpenTitle, title);
   wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString(), wxString(),
                       "Address Book (*.AB2)|*.AB2;*.ab2|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     if (HasBookExtension(dialog.GetPath()))
       OpenDocumentFile(dialog.GetPath().utf8_string());
     else
-      theUtility.MessageBoxId(kStrWrongFormat, wxOK | wxICON_EXCLAMATION, kStrWrongFormat);
+      theUtility.MessageBoxId(kMsgWrongFormat, wxOK | wxICON_EXCLAMATION, kMsgWrongFormat);
   }
   theUtility.ClearHelpId();
 }

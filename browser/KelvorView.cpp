@@ -23,6 +23,7 @@
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 #include "entry/lists/SmartEntryLists.h"
+#include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorView, wxView);
 
@@ -32,9 +33,6 @@ int CKelvorView::previewMode_ = CKelvorView::kFirstPreviewMode;
 
 namespace {
 
-constexpr int kMsgNoMemory = 61269;
-// The note field, shown in a column or used as a sort key.
-constexpr int kNoteField = 18;
 // The name fields: a change of the name order re-sorts a list keyed on one.
 constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpouseName};
 // A book without a stored layout is sorted by its first column alone.

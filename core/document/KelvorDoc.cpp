@@ -17,15 +17,13 @@
 #include "core/document/NewBookPrompt.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "kordex/Kordex32.h"
+#include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorDoc, wxDocument);
 
 namespace {
 
-constexpr int kMsgTooManyBooks = 61379;
 constexpr int kHelpTooManyBooksAtOpen = 61697;
-constexpr int kMsgOpenExisting = 61224;
-constexpr int kCmdAddAddress = 32775;
 constexpr char kReadOnlyText[] =
     "This file is Read Only. To open this file, remove the Read Only attribute. Refer to your operating system's "
     "Read Only file instructions.";

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/record/AddrRec.h"
+#include "core/record/CommandIds.h"
+#include "resources/StringIds.h"
 
 // Every field in id order: id, value type, maximum length, column command,
 // search kind.
@@ -265,12 +267,9 @@ constexpr FieldPlace kNowhere{FieldStore::None, 0, 0};
 
 // ---- Captions -----------------------------------------------------------------
 
-// Captions that are string-table texts sit at kCaptionBase + 2 * id (long
+// Captions that are string-table texts sit at kStrFirstFieldCaption + 2 * id (long
 // form) and one above it (short form).
-constexpr int kCaptionBase = 20000;
 // The long forms of fields 31 and 112 when the name order is first name first.
-constexpr int kFirstLastNameCaption = 20294;
-constexpr int kFirstLastSpouseCaption = 20295;
 
 enum class Caption : uint8_t {
   Text,         // the field's own string
@@ -332,7 +331,7 @@ int CaptionId(Caption c, int ownId, int fieldId, bool lastFirst) {
       return ownId;
     case Caption::ByNameOrder:
       if (lastFirst) return ownId;
-      return fieldId == 31 ? kFirstLastNameCaption : kFirstLastSpouseCaption;
+      return fieldId == kFieldName ? kStrFirstLastNameCaption : kStrFirstLastSpouseCaption;
     case Caption::Empty:
       return kEmptyCaption;
     default:
@@ -363,7 +362,7 @@ FieldCaptionIds GetFieldCaptionIds(int fieldId, bool lastFirst) {
       break;
     }
   }
-  const int ownLong = kCaptionBase + 2 * fieldId;
+  const int ownLong = kStrFirstFieldCaption + 2 * fieldId;
   return {CaptionId(longForm, ownLong, fieldId, lastFirst), CaptionId(shortForm, ownLong + 1, fieldId, lastFirst),
           LabelOptionOf(shortForm)};
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/record/FieldTable.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -62,9 +63,13 @@ constexpr NameFields kOwnName{kFieldLastName, kFieldFirstName, kFieldMiddleIniti
 constexpr NameFields kSpouseName{kFieldSpouseLastName, kFieldSpouseFirstName, kFieldSpouseMiddleInitial};
 
 // Group names of a new book, slots 0 to 10.
-constexpr int kDefaultGroupStrings[] = {61268, 61256, 61260, 61261, 61262, 61263, 61264, 61265, 61266, 61267, 397};
+constexpr int kDefaultGroupStrings[] = {kStrGroupUtilities,   kStrGroupBusiness,  kStrGroupContacts,   kStrGroupFriends,
+                                        kStrGroupFamily,      kStrGroupMailOrder, kStrGroupMedical,    kStrGroupRepair,
+                                        kStrGroupRestaurants, kStrGroupTravel,    kStrGroupHolidayCard};
 // "Card List #1" to "Card List #10".
-constexpr int kCardListNameStrings[kCardListCount] = {422, 423, 424, 666, 667, 668, 669, 670, 671, 672};
+constexpr int kCardListNameStrings[kCardListCount] = {kStrCardList1, kStrCardList2, kStrCardList3, kStrCardList4,
+                                                      kStrCardList5, kStrCardList6, kStrCardList7, kStrCardList8,
+                                                      kStrCardList9, kStrCardList10};
 
 // Trailing, then leading blanks off a field; a field left unterminated by a
 // damaged record is first cut to its width minus 1.

@@ -9,6 +9,7 @@
 #include "core/services/ReminderPush.h"
 #include "core/services/UserPrompts.h"
 #include "platform/Profile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ const OptionEntry kOptions[] = {
     Flag("Last,First", &ProgramOptions::lastFirst),
     Flag("Splash", &ProgramOptions::splash),
     Flag("Save Desktop", &ProgramOptions::saveDesktop),
-    Label("Custom Field 1", &ProgramOptions::customField1, 61321),
-    Label("Custom Field 2", &ProgramOptions::customField2, 61322),
-    Label("Custom Field 3", &ProgramOptions::customField3, 599),
+    Label("Custom Field 1", &ProgramOptions::customField1, kStrCustomField1Label),
+    Label("Custom Field 2", &ProgramOptions::customField2, kStrCustomField2Label),
+    Label("Custom Field 3", &ProgramOptions::customField3, kStrCustomField3Label),
     Flag("Smart Data Entry", &ProgramOptions::smartDataEntry),
-    Label("Custom Phone 1", &ProgramOptions::customPhone1, 61438),
-    Label("Custom Phone 2", &ProgramOptions::customPhone2, 61439),
+    Label("Custom Phone 1", &ProgramOptions::customPhone1, kStrCustomPhone1Label),
+    Label("Custom Phone 2", &ProgramOptions::customPhone2, kStrCustomPhone2Label),
     Flag("Metric Display", &ProgramOptions::metricDisplay),
     Flag("Enter As Tab", &ProgramOptions::enterAsTab),
     Flag("ABReminder Startup", &ProgramOptions::reminderAtStartup),

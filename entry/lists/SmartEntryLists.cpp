@@ -7,6 +7,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/services/ABUtility.h"
 #include "core/record/FieldTable.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -62,14 +63,6 @@ const FeedStep kFeedSteps[] = {
 
 // String ids of the seed data: cities with their state codes, state and
 // province names with their codes, titles and event titles.
-constexpr int kFirstCity = 217;
-constexpr int kLastCity = 266;
-constexpr int kFirstState = 267;
-constexpr int kLastState = 379;
-constexpr int kFirstTitle = 380;
-constexpr int kLastTitle = 383;
-constexpr int kFirstEventTitle = 384;
-constexpr int kLastEventTitle = 385;
 
 std::string TextOf(const AddrRec& rec, int fieldId) { return std::string(GetFieldText(&rec, fieldId)); }
 
@@ -120,8 +113,8 @@ int CSmartEntryLists::SeedDefaults() {
   return Filling([this] {
     SeedPairs();
     SeedStates();
-    SeedList(kTitles, kFirstTitle, kLastTitle);
-    SeedList(kEventTitles, kFirstEventTitle, kLastEventTitle);
+    SeedList(kTitles, kStrFirstTitle, kStrLastTitle);
+    SeedList(kEventTitles, kStrFirstEventTitle, kStrLastEventTitle);
   });
 }
 
@@ -129,7 +122,7 @@ int CSmartEntryLists::SeedDefaults() {
 // city without a state.
 void CSmartEntryLists::SeedPairs() {
   std::string text;
-  for (int id = kFirstCity; id <= kLastCity; ++id) {
+  for (int id = kStrFirstCity; id <= kStrLastCity; ++id) {
     if (!theUtility.LoadText(id, text)) continue;
     const size_t lineBreak = text.find('\n');
     pairs_.InsertSorted(text.substr(0, lineBreak), lineBreak == std::string::npos ? "" : text.substr(lineBreak + 1));
@@ -141,7 +134,7 @@ void CSmartEntryLists::SeedPairs() {
 void CSmartEntryLists::SeedStates() {
   CSmartEntryList& states = lists_[kStates];
   std::string text;
-  for (int id = kFirstState; id <= kLastState; ++id) {
+  for (int id = kStrFirstState; id <= kStrLastStateSlot; ++id) {
     if (!theUtility.LoadText(id, text)) continue;
     const size_t lineBreak = text.find('\n');
     if (lineBreak == std::string::npos) continue;

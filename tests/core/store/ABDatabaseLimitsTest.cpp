@@ -8,6 +8,7 @@
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "kordex/Kordex32.h"
+#include "resources/StringIds.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/FixtureBookCache.h"
 #include "tests/support/TempHome.h"
@@ -88,7 +89,7 @@ TEST_F(ABDatabaseLimitsTest, The2002ndAddressIsAddedAndThe2003rdRefused) {
   EXPECT_EQ(shown_.message,
             "You have reached the maximum number of addresses in this Address Book file. Create a new Address "
             "Book file to add additional addresses.");
-  EXPECT_EQ(shown_.helpId, 41);
+  EXPECT_EQ(shown_.helpId, kMsgBookFull);
   EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
 
   // A book of 2,002 addresses opens.
