@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include "browser/KelvorView.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/ABDisplayFonts.h"
 #include "core/services/ABUtility.h"
@@ -34,16 +35,6 @@ constexpr int kCommandHelpBase = 0x10000;
 constexpr int kWelcomeHelp = 0x20081;
 constexpr int kOpenHelp = 0x2E101;
 constexpr int kFontHelp = 0x2801C;
-
-constexpr int kStrOpen = 61440;
-constexpr int kStrWrongFormat = 45;
-
-constexpr int kPrintCommand = 32910;
-constexpr int kSurveyCommand = 33095;
-
-// Update hints of the font choosers.
-constexpr int kListFontHint = 9;
-constexpr int kPreviewFontHint = 13;
 
 // The help topics of the Help menu.
 constexpr int kHelpCommands[] = {
@@ -172,7 +163,7 @@ void CKelvorApp::ChooseFont(bool list) {
   theUtility.SetHelpId(kFontHelp);
   const bool changed = list ? fonts_->ChooseListFont(frame_) : fonts_->ChoosePreviewFont(frame_);
   theUtility.ClearHelpId();
-  if (changed) UpdateAllDocuments(list ? kListFontHint : kPreviewFontHint);
+  if (changed) UpdateAllDocuments(list ? kHintListFont : kHintPreviewFont);
 }
 
 // ---- Books --------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "browser/AddressListHost.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
 #include "core/ui/ABDisplayFonts.h"
 #include "core/store/ABProgramSettings.h"
@@ -25,7 +26,6 @@ namespace {
 // The engine's index by name, on whose first record a reload leaves the book.
 constexpr int kNameIndex = 1;
 // The update hint of a changed name order.
-constexpr int kHintNameOrder = 2;
 // Text starts this far into a cell and ends this far before its end.
 constexpr int kCellLeftGap = 4;
 constexpr int kCellRightGap = 8;

@@ -13,6 +13,7 @@
 #include "browser/KelvorViewWindow.h"
 #include "browser/ListCacheImage.h"
 #include "browser/ViewStatusTexts.h"
+#include "core/record/UpdateHints.h"
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABOpenFileCache.h"
@@ -173,10 +174,10 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   const int number = CKelvorHint::Of(hint);
   if (number != kHintListFont) window_->Refresh();
   switch (number) {
-    case CKelvorHint::kBookLoaded:
+    case kHintBookLoaded:
       ReloadFromBook();
       return;
-    case CSelectAddressHint::kSelectAddress:
+    case kHintSelectAddress:
       if (const auto* request = dynamic_cast<const CSelectAddressHint*>(hint)) SelectNamedAddress(*request);
       return;
     case kHintNameOrder:

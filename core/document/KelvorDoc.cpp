@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABProgramSettings.h"
@@ -159,7 +160,7 @@ void CKelvorDoc::FinishNewBook(const std::string& path) {
   theUtility.DefaultCardListNames(db_->GetCardListTable());
   db_->WriteCardLists();
 
-  CKelvorHint hint(CKelvorHint::kBookLoaded);
+  CKelvorHint hint(kHintBookLoaded);
   UpdateAllViews(nullptr, &hint);
   if (Hooks().newChosenAtStartup && Hooks().newChosenAtStartup()) return;
   if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
@@ -200,7 +201,7 @@ void CKelvorDoc::FinishOpenBook() {
   DeleteContents();
   Modify(false);
   SetDocumentSaved(true);
-  CKelvorHint hint(CKelvorHint::kBookLoaded);
+  CKelvorHint hint(kHintBookLoaded);
   UpdateAllViews(nullptr, &hint);
   if (theUtility.DefaultCardListNames(db_->GetCardListTable()))
     CABUtility::AllGroupsOnCardLists(db_->GetCardListTable());

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include "core/record/UpdateHints.h"
 #include "core/services/ABUtility.h"
 #include "core/record/Cp1252.h"
 #include "core/services/OpenBooks.h"
@@ -57,8 +58,8 @@ bool LabelsDiffer(const ProgramOptions& a, const ProgramOptions& b) {
 void TellOpenBooks(const SettingsChanges& changes, bool pushEvents) {
   OpenBooks* books = OpenBooks::Installed();
   if (!books) return;
-  if (changes.relabel) books->UpdateAllBooks(BookHint::kRepaintList);
-  if (changes.listRefresh) books->UpdateAllBooks(BookHint::kNameOrderChanged);
+  if (changes.relabel) books->UpdateAllBooks(kHintRepaint);
+  if (changes.listRefresh) books->UpdateAllBooks(kHintNameOrder);
   ReminderPush* push = ReminderPush::Installed();
   if (!pushEvents || !push) return;
   BusyScope wait;

@@ -10,6 +10,8 @@
 #include "browser/ABBrowserList.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
+#include "core/record/FieldIds.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
@@ -131,7 +133,7 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
   ASSERT_TRUE(Open());
   // Hint 11: preview and notes show the database's remembered record.
   Db()->SetRemembered(List()->GetItemData(7));
-  Hint(CKelvorView::kHintRecordChanged);
+  Hint(kHintRecordChanged);
   EXPECT_NE(Preview().find(FullBook::LastName(7)), std::string::npos) << Preview();
   EXPECT_TRUE(view_->GetNotesPane()->GetValue().empty());
 
@@ -145,11 +147,11 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
   // Hint 2 re-sorts a list keyed on a name field; other keys stand.
   view_->Resort(kFieldLastName, -1, -1, true);
   List()->DeleteRow(0);
-  Hint(CKelvorView::kHintNameOrder);
+  Hint(kHintNameOrder);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 1);
   view_->Resort(kFieldName, -1, -1, true);
   List()->DeleteRow(0);
-  Hint(CKelvorView::kHintNameOrder);
+  Hint(kHintNameOrder);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
 
   // A hint for every other pane leaves the list as it is.

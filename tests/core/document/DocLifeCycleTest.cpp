@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/record/CommandIds.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/document/KelvorHint.h"
@@ -27,7 +29,7 @@ TEST_F(LifeCycleTest, NewCreatesTheBookNamedInTheDialog) {
   EXPECT_TRUE(doc->IsAttached());
   EXPECT_EQ(doc->GetBookPath(), path);
   EXPECT_EQ(doc->GetFilename().utf8_string(), path);
-  EXPECT_EQ(HintsOf(doc), std::vector<int>{CKelvorHint::kBookLoaded});
+  EXPECT_EQ(HintsOf(doc), std::vector<int>{kHintBookLoaded});
   // The default group and card-list names are in the new file.
   EXPECT_NE(doc->GetDatabase()->GetGroupTable()->names[0][0], '\0');
   EXPECT_EQ(doc->FindCardList("Card List #1", false), 0);
@@ -71,7 +73,7 @@ TEST_F(LifeCycleTest, OpenAttachesTheBook) {
   EXPECT_TRUE(doc->IsAttached());
   EXPECT_EQ(doc->GetBookPath(), path);
   EXPECT_EQ(doc->GetDatabase()->GetRecordCount(), 3);
-  EXPECT_EQ(HintsOf(doc), std::vector<int>{CKelvorHint::kBookLoaded});
+  EXPECT_EQ(HintsOf(doc), std::vector<int>{kHintBookLoaded});
 }
 
 TEST_F(LifeCycleTest, OpenRefusesAReadOnlyFile) {
