@@ -37,11 +37,6 @@ constexpr const char* kSharedIni = "TOVRANE.INI";
 constexpr const char* kSharedSection = "TovraneKelvor";
 constexpr const char* kSharedPathKey = "AddrBook2Exe";
 
-// Commands the start-up posts to the main window.
-constexpr int kOptionsWizardCommand = 32901;
-constexpr int kAddAddressCommand = 32775;
-constexpr int kEventReminderCommand = 32930;
-
 // The splash stays until the clock has passed this many whole seconds.
 constexpr long kSplashSeconds = 2;
 
@@ -265,12 +260,12 @@ void CKelvorApp::WriteProgramPath() const {
 
 void CKelvorApp::PostStartupCommands() {
   if (Profile::Get().GetInt(kWizardSection, kWizardKey, 1) != 0)
-    PostCommand(kOptionsWizardCommand);
+    PostCommand(kCmdOptionsWizard);
   else if (newChosenAtStartup_)
-    PostCommand(kAddAddressCommand);
+    PostCommand(kCmdAddAddress);
   if (options_.reminderAtStartup && commandText_.empty() && !newChosenAtStartup_) {
     CloseSplash();
-    PostCommand(kEventReminderCommand);
+    PostCommand(kCmdEventReminder);
   }
 }
 

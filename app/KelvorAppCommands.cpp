@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include "browser/KelvorView.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/ABDisplayFonts.h"
 #include "core/services/ABUtility.h"
@@ -22,6 +23,7 @@
 #include "app/KelvorApp.h"
 #include "core/document/KelvorHint.h"
 #include "platform/Profile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -34,19 +36,12 @@ constexpr int kWelcomeHelp = 0x20081;
 constexpr int kOpenHelp = 0x2E101;
 constexpr int kFontHelp = 0x2801C;
 
-constexpr int kStrOpen = 61440;
-constexpr int kStrWrongFormat = 45;
-
-constexpr int kPrintCommand = 32910;
-constexpr int kSurveyCommand = 33095;
-
-// Update hints of the font choosers.
-constexpr int kListFontHint = 9;
-constexpr int kPreviewFontHint = 13;
-
 // The help topics of the Help menu.
-constexpr int kHelpCommands[] = {32791, 32858, 32933, 32934, 32935, 32992, 32937, 32938,
-                                 32939, 32960, 32953, 32954, 32956, 32957, 32958, 32959};
+constexpr int kHelpCommands[] = {
+    kCmdTechnicalSupport, kCmdOfficeCompatible, kCmdHowAddAddress,     kCmdHowEditAddress,
+    kCmdHowFindAddress,   kCmdHowUseGroups,     kCmdHowPrintAddresses, kCmdHowPrintLabels,
+    kCmdHowDial,          kCmdHowCallLog,       kCmdHowTrackCards,     kCmdHowEventReminder,
+    kCmdHowImportExport,  kCmdHowBackUp,        kCmdHowSearchReplace,  kCmdHowSetupColumns};
 
 // The maker's pages of the Online menu and the survey.
 struct OnlinePage {
@@ -54,12 +49,12 @@ struct OnlinePage {
   const char* address;
 };
 constexpr OnlinePage kOnlinePages[] = {
-    {32962, "https://www.tovrane.example/kelvor/"},
-    {32966, "https://www.tovrane.example/kelvor/news"},
-    {33097, "https://www.tovrane.example/kelvor/updates"},
-    {33096, "https://www.tovrane.example/kelvor/support"},
-    {33098, "https://www.tovrane.example/kelvor/faq"},
-    {33099, "https://www.tovrane.example/kelvor/register"},
+    {kCmdOnlineWeb, "https://www.tovrane.example/kelvor/"},
+    {kCmdOnlineNews, "https://www.tovrane.example/kelvor/news"},
+    {kCmdOnlineUpdates, "https://www.tovrane.example/kelvor/updates"},
+    {kCmdOnlineSupport, "https://www.tovrane.example/kelvor/support"},
+    {kCmdOnlineQuestions, "https://www.tovrane.example/kelvor/faq"},
+    {kCmdOnlineRegister, "https://www.tovrane.example/kelvor/register"},
 };
 constexpr const char* kSurveyPage = "https://www.tovrane.example/kelvor/survey";
 
@@ -78,24 +73,24 @@ void CKelvorApp::InstallCommands() {
   frame_->SetHooks(std::move(hooks));
 
   const auto haveBook = [this] { return manager_->GetCurrentDocument() != nullptr; };
-  frame_->SetCommandHandler(57600, [this] { manager_->CreateNewDocument(); });
-  frame_->SetCommandHandler(57601, [this] { OnFileOpen(); });
-  frame_->SetCommandHandler(57602, [this] { manager_->CloseDocument(manager_->GetCurrentDocument()); }, haveBook);
-  frame_->SetCommandHandler(57665, [this] { frame_->Close(); });
-  frame_->SetCommandHandler(32790, [this] { CloseAllDocuments(); });
-  frame_->SetCommandHandler(32799, [this] { ChooseFont(true); });
-  frame_->SetCommandHandler(32800, [this] { ChooseFont(false); });
-  frame_->SetCommandHandler(32902, [this] { RunTipOfDay(); });
+  frame_->SetCommandHandler(kCmdFileNew, [this] { manager_->CreateNewDocument(); });
+  frame_->SetCommandHandler(kCmdFileOpen, [this] { OnFileOpen(); });
+  frame_->SetCommandHandler(
+      kCmdFileClose, [this] { manager_->CloseDocument(manager_->GetCurrentDocument()); }, haveBook);
+  frame_->SetCommandHandler(kCmdExit, [this] { frame_->Close(); });
+  frame_->SetCommandHandler(kCmdCloseAll, [this] { CloseAllDocuments(); });
+  frame_->SetCommandHandler(kCmdBrowserFont, [this] { ChooseFont(true); });
+  frame_->SetCommandHandler(kCmdPreviewFont, [this] { ChooseFont(false); });
+  frame_->SetCommandHandler(kCmdTipOfTheDay, [this] { RunTipOfDay(); });
 
   if (PrintServices* print = PrintServices::Installed())
-    frame_->SetCommandHandler(57606, [this, print] { print->RunPrintSetup(frame_); });
+    frame_->SetCommandHandler(kCmdPrintSetup, [this, print] { print->RunPrintSetup(frame_); });
   if (PhoneServices* phone = PhoneServices::Installed())
-    for (int command : {PhoneServices::kDial, PhoneServices::kDialSetup, PhoneServices::kModemSetup,
-                        PhoneServices::kEnterCall, PhoneServices::kCallLog})
+    for (int command : {kCmdDial, kCmdDialSetup, kCmdModemSetup, kCmdEnterCall, kCmdCallLog})
       frame_->SetCommandHandler(command, [phone, command] { phone->RunCommand(command); });
   if (BackupServices* backup = BackupServices::Installed()) {
-    frame_->SetCommandHandler(32846, [backup] { backup->Backup(); });
-    frame_->SetCommandHandler(32847, [backup] { backup->Restore(); });
+    frame_->SetCommandHandler(kCmdBackup, [backup] { backup->Backup(); });
+    frame_->SetCommandHandler(kCmdRestore, [backup] { backup->Restore(); });
   }
   InstallHelpCommands();
   InstallOnlineCommands();
@@ -119,13 +114,15 @@ void CKelvorApp::InstallOnlineCommands() {
   for (const OnlinePage& page : kOnlinePages)
     frame_->SetCommandHandler(page.command, [open, page] { open(page.address); }, haveBrowser);
   frame_->SetCommandHandler(
-      32993, [] { BrowserLauncher::Installed()->SelectBrowser(); }, haveBrowser);
+      kCmdSetupBrowser, [] { BrowserLauncher::Installed()->SelectBrowser(); }, haveBrowser);
   // The survey item is only on the menu while the survey is offered.
-  frame_->SetCommandHandler(kSurveyCommand, [open] { open(kSurveyPage); }, [this, haveBrowser] {
-    if (SurveyOffered()) return haveBrowser();
-    frame_->CallAfter([this] { RemoveSurveyItem(); });
-    return false;
-  });
+  frame_->SetCommandHandler(
+      kCmdSurvey, [open] { open(kSurveyPage); },
+      [this, haveBrowser] {
+        if (SurveyOffered()) return haveBrowser();
+        frame_->CallAfter([this] { RemoveSurveyItem(); });
+        return false;
+      });
 }
 
 bool CKelvorApp::SurveyOffered() const {
@@ -138,7 +135,7 @@ bool CKelvorApp::SurveyOffered() const {
 void CKelvorApp::RemoveSurveyItem() {
   if (!frame_ || !frame_->GetMenuBar()) return;
   wxMenu* menu = nullptr;
-  wxMenuItem* item = frame_->GetMenuBar()->FindItem(WxCommandId(kSurveyCommand), &menu);
+  wxMenuItem* item = frame_->GetMenuBar()->FindItem(WxCommandId(kCmdSurvey), &menu);
   if (!item || !menu) return;
   const wxMenuItemList& items = menu->GetMenuItems();
   const int at = items.IndexOf(item);
@@ -149,14 +146,14 @@ void CKelvorApp::RemoveSurveyItem() {
 void CKelvorApp::OnFileOpen() {
   theUtility.SetHelpId(kOpenHelp);
   std::string title;
-  theUtility.LoadText(kStrOpen, title);
+  theUtility.LoadText(kStrOpenTitle, title);
   wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString(), wxString(),
                       "Address Book (*.AB2)|*.AB2;*.ab2|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     if (HasBookExtension(dialog.GetPath()))
       OpenDocumentFile(dialog.GetPath().utf8_string());
     else
-      theUtility.MessageBoxId(kStrWrongFormat, wxOK | wxICON_EXCLAMATION, kStrWrongFormat);
+      theUtility.MessageBoxId(kMsgWrongFormat, wxOK | wxICON_EXCLAMATION, kMsgWrongFormat);
   }
   theUtility.ClearHelpId();
 }
@@ -166,7 +163,7 @@ void CKelvorApp::ChooseFont(bool list) {
   theUtility.SetHelpId(kFontHelp);
   const bool changed = list ? fonts_->ChooseListFont(frame_) : fonts_->ChoosePreviewFont(frame_);
   theUtility.ClearHelpId();
-  if (changed) UpdateAllDocuments(list ? kListFontHint : kPreviewFontHint);
+  if (changed) UpdateAllDocuments(list ? kHintListFont : kHintPreviewFont);
 }
 
 // ---- Books --------------------------------------------------------------------
@@ -236,7 +233,7 @@ int CKelvorApp::RunCommandLine(const std::string& text) {
   // of the mask.
   if (!request.printText.empty() && request.printMask != 0) {
     PrintRequest::Current() = PrintRequest{request.printMask, request.printText};
-    PostCommand(kPrintCommand);
+    PostCommand(kCmdPrint);
   }
   return 0;
 }

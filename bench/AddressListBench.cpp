@@ -15,6 +15,7 @@
 #include "browser/ABTrackerList.h"
 #include "browser/AddressRowModel.h"
 #include "browser/AddressRowSource.h"
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
@@ -25,14 +26,10 @@
 namespace {
 
 constexpr int kRecords = FixtureBooks::kRecords;
-constexpr int kLastName = 1;
-constexpr int kOrganization = 4;
-constexpr int kCity = 7;
-// The field of list column 1: a book without a stored layout sorts by it.
-constexpr int kColumn1 = 36;
-const SortKeys kDefaultKeys{kColumn1, -1, -1};
+// A book without a stored layout sorts by the field of list column 1.
+const SortKeys kDefaultKeys{kFieldColumn1, -1, -1};
 // Cities and organisations repeat in the book, so every key counts.
-const SortKeys kThreeKeys{kCity, kOrganization, kLastName};
+const SortKeys kThreeKeys{kFieldCity, kFieldOrganization, kFieldLastName};
 
 class BenchApp : public wxApp {
  public:
@@ -131,7 +128,7 @@ void BM_OpenToPaintedList(benchmark::State& state) {
     panes.Create(frame, sources);
     CABAddressList* list = panes.GetActiveList();
     list->SetSize(pane);
-    if (!panes.Resort(kColumn1, -1, -1, true, true) || list->GetCount() != kRecords) std::abort();
+    if (!panes.Resort(kFieldColumn1, -1, -1, true, true) || list->GetCount() != kRecords) std::abort();
     wxMemoryDC dc(bitmap);
     list->PaintRows(dc, wxRect(wxPoint(0, 0), pane));
     list->Destroy();

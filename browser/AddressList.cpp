@@ -13,21 +13,19 @@
 #include <new>
 
 #include "browser/AddressListHost.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
 #include "core/ui/ABDisplayFonts.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/services/ABUtility.h"
 #include "core/store/KelvorDocData.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kMsgTooManyAddresses = 41;
-constexpr int kMsgListFull = 411;
-constexpr int kMsgNoMemory = 61269;
 // The engine's index by name, on whose first record a reload leaves the book.
 constexpr int kNameIndex = 1;
 // The update hint of a changed name order.
-constexpr int kHintNameOrder = 2;
 // Text starts this far into a cell and ends this far before its end.
 constexpr int kCellLeftGap = 4;
 constexpr int kCellRightGap = 8;
@@ -122,7 +120,7 @@ bool CABAddressList::RefillRows(int32_t key1, int32_t key2, int32_t key3, bool f
   filled_ = true;
   SyncVirtualSize();
   if (full) ShowMessage(kMsgListFull);
-  if (fill == CAddressRowSource::Fill::kTooMany) ShowMessage(kMsgTooManyAddresses);
+  if (fill == CAddressRowSource::Fill::kTooMany) ShowMessage(kMsgBookFull);
   if (fill == CAddressRowSource::Fill::kNoMemory) {
     ShowMessage(kMsgNoMemory);
     return false;
@@ -151,7 +149,7 @@ void CABAddressList::AfterFirstRecord(CABDatabase&, bool) {}
 int CABAddressList::AddRecordRow(const AddrRec& rec, const CardMarksRec* marks) {
   if (!source_) return -1;
   if (source_->IsOverLimit()) {
-    ShowMessage(kMsgTooManyAddresses);
+    ShowMessage(kMsgBookFull);
     return -1;
   }
   AddressRow row;

@@ -13,6 +13,7 @@
 #include "browser/KelvorViewWindow.h"
 #include "browser/ListCacheImage.h"
 #include "browser/ViewStatusTexts.h"
+#include "core/record/UpdateHints.h"
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABOpenFileCache.h"
@@ -23,6 +24,7 @@
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 #include "entry/lists/SmartEntryLists.h"
+#include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorView, wxView);
 
@@ -32,27 +34,31 @@ int CKelvorView::previewMode_ = CKelvorView::kFirstPreviewMode;
 
 namespace {
 
-constexpr int kMsgNoMemory = 61269;
-// The note field, shown in a column or used as a sort key.
-constexpr int kNoteField = 18;
 // The name fields: a change of the name order re-sorts a list keyed on one.
-constexpr int32_t kNameKeys[] = {31, 30, 112};
+constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpouseName};
 // A book without a stored layout is sorted by its first column alone.
-constexpr int32_t kFirstColumnKey = 36;
-constexpr int kLastNameField = 1;
-constexpr int kOrganizationField = 4;
+constexpr int32_t kFirstColumnKey = kFieldColumn1;
 constexpr size_t kLongestNote = 24576;
 // The preview-mode commands, in mode order.
-constexpr int kPreviewCommands[] = {32861, 32862, 32863, 32864, 32926, 32927};
+constexpr int kPreviewCommands[] = {kCmdPreviewStandard, kCmdPreviewPhones,       kCmdPreviewSecondary,
+                                    kCmdPreviewEvents,   kCmdPreviewOrganization, kCmdPreviewCustom};
 
 struct ContextItem {
   int command;  // 0: a separator
   const char* text;
 };
 constexpr ContextItem kContextMenu[] = {
-    {32892, "&Add Address"}, {32893, "&Edit Address"}, {32894, "&Delete Address"}, {0, nullptr},
-    {32991, "Add &Into List"}, {0, nullptr}, {32895, "&Copy"}, {32896, "&Paste"}, {0, nullptr},
-    {32887, "&Mark Selected"}, {32888, "&Unmark Selected"},
+    {kCmdContextAddAddress, "&Add Address"},
+    {kCmdContextEditAddress, "&Edit Address"},
+    {kCmdContextDeleteAddress, "&Delete Address"},
+    {0, nullptr},
+    {kCmdAddIntoList, "Add &Into List"},
+    {0, nullptr},
+    {kCmdContextCopy, "&Copy"},
+    {kCmdContextPaste, "&Paste"},
+    {0, nullptr},
+    {kCmdMarkSelected, "&Mark Selected"},
+    {kCmdUnmarkSelected, "&Unmark Selected"},
 };
 
 wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
@@ -168,10 +174,10 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   const int number = CKelvorHint::Of(hint);
   if (number != kHintListFont) window_->Refresh();
   switch (number) {
-    case CKelvorHint::kBookLoaded:
+    case kHintBookLoaded:
       ReloadFromBook();
       return;
-    case CSelectAddressHint::kSelectAddress:
+    case kHintSelectAddress:
       if (const auto* request = dynamic_cast<const CSelectAddressHint*>(hint)) SelectNamedAddress(*request);
       return;
     case kHintNameOrder:
@@ -191,7 +197,7 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
       FocusView();
       return;
     case kHintAddIntoList:
-      commands_.Run(32991, CommandState());
+      commands_.Run(kCmdAddIntoList, CommandState());
       return;
     default:
       break;
@@ -322,7 +328,7 @@ void CKelvorView::SelectNamedAddress(const CSelectAddressHint& request) {
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
   if (!db || request.key.empty() || strcasecmp(request.path.c_str(), book->GetBookPath().c_str()) != 0) return;
   CABAddressList* list = panes_.GetActiveList();
-  const int field = request.byOrganisation ? kOrganizationField : kLastNameField;
+  const int field = request.byOrganisation ? kFieldOrganization : kFieldLastName;
   for (int row = 0; row < list->GetCount(); ++row) {
     std::string text;
     if (!db->GotoRecord(list->GetItemData(row)) || !book->GetData().GetFieldText(field, text, false, false, false))
@@ -400,8 +406,8 @@ void CKelvorView::RefreshCurrentRow() {
   CABAddressList* list = panes_.GetActiveList();
   CKelvorDoc* book = Book();
   for (int column = 1; column <= list->GetColumnCount(); ++column)
-    if (book->GetData().GetColumnField(column) == kNoteField) list->InvalidateColumn(column);
-  if (!list->IsSortField(kNoteField) || list->GetCaretIndex() < 0) return;
+    if (book->GetData().GetColumnField(column) == kFieldNote) list->InvalidateColumn(column);
+  if (!list->IsSortField(kFieldNote) || list->GetCaretIndex() < 0) return;
   CABDatabase* db = book->GetDatabase();
   const int32_t id = list->GetItemData(list->GetCaretIndex());
   panes_.DeleteRow(list->GetCaretIndex());
@@ -420,9 +426,9 @@ void CKelvorView::ScrollRowIntoView(int row) {
 
 // ---- What the lists and the book ask ---------------------------------------------------------
 
-void CKelvorView::AddAddress() { commands_.Run(32775, CommandState()); }
-void CKelvorView::DeleteAddress() { commands_.Run(32777, CommandState()); }
-void CKelvorView::EditAddress() { commands_.Run(32776, CommandState()); }
+void CKelvorView::AddAddress() { commands_.Run(kCmdAddAddress, CommandState()); }
+void CKelvorView::DeleteAddress() { commands_.Run(kCmdDeleteAddress, CommandState()); }
+void CKelvorView::EditAddress() { commands_.Run(kCmdEditAddress, CommandState()); }
 void CKelvorView::FocusNextPane() { Broadcast(kHintNotesFocus); }
 
 bool CKelvorView::IsBookReadOnly() const {

@@ -27,10 +27,8 @@ struct ProgramOptions;
 // active list whose last name, or organisation, begins with `key`.
 class CSelectAddressHint : public CKelvorHint {
  public:
-  static constexpr int kSelectAddress = 3;
-
   CSelectAddressHint(std::string path, std::string key, bool byOrganisation)
-      : CKelvorHint(kSelectAddress), path(std::move(path)), key(std::move(key)), byOrganisation(byOrganisation) {}
+      : CKelvorHint(kHintSelectAddress), path(std::move(path)), key(std::move(key)), byOrganisation(byOrganisation) {}
 
   std::string path;
   std::string key;
@@ -47,20 +45,6 @@ class CSelectAddressHint : public CKelvorHint {
 // GetCommands(): a command stays disabled until its handler is installed.
 class CKelvorView : public wxView, public BookFrameView, public DocViewLink, public AddressListHost {
  public:
-  // The update hints the view and its panes answer.
-  enum Hint {
-    kHintLayout = 0,
-    kHintNameOrder = 2,
-    kHintRepaint = 7,
-    kHintListFont = 9,
-    kHintRecordsReplaced = 10,
-    kHintRecordChanged = 11,
-    kHintStoreNote = 12,
-    kHintPreviewFont = 13,
-    kHintNotesFocus = 14,
-    kHintViewFocus = 15,
-    kHintAddIntoList = 16,
-  };
   // The preview modes (standard, phone numbers, secondary, events,
   // organisation, custom).
   static constexpr int kFirstPreviewMode = 1;

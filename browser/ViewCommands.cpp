@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/record/CommandIds.h"
+
 namespace {
 
 using Rule = EnableRule;
@@ -14,26 +16,34 @@ struct RuleRow {
 
 std::map<int, Rule> BuildTable() {
   const RuleRow rows[] = {
-      {{32775, 32892, 57637, 32896, 32778, 32781, 32792, 32771, 32943, 32936, 32865}, Rule::kWritable},
-      {{32776, 32893, 32777, 32894, 57635, 32828}, Rule::kWritableAndSelection},
-      {{32840}, Rule::kWritableAndNotAllShown},
-      {{57643}, Rule::kWritableAndUndo},
-      {{57632}, Rule::kWritableAndEditSelection},
-      {{57634, 32895, 32910, 57609}, Rule::kSelection},
-      {{57642, 57636, 32797, 32772}, Rule::kRows},
-      {{32773}, Rule::kRowsAndFindText},
-      {{32991, 32829, 32830, 33073, 33074}, Rule::kBrowserActive},
-      {{32889, 32890}, Rule::kCardTracker},
-      {{32887, 32888}, Rule::kCardTrackerAndRows},
-      {{32901}, Rule::kNotCardTracker},
-      {{33101}, Rule::kSeveralColumns},
-      {{33093, 57607, 32886, 32861, 32862, 32863, 32864, 32926, 32927, 32891, 32899, 32850, 32930}, Rule::kAlways},
+      {{kCmdAddAddress, kCmdContextAddAddress, kCmdPaste, kCmdContextPaste, kCmdDial, kCmdGroupSetup, kCmdShowGroups,
+        kCmdImport, kCmdMergeBooks, kCmdCardTracker, kCmdShowCardList},
+       Rule::kWritable},
+      {{kCmdEditAddress, kCmdContextEditAddress, kCmdDeleteAddress, kCmdContextDeleteAddress, kCmdCut,
+        kCmdAssignGroups},
+       Rule::kWritableAndSelection},
+      {{kCmdShowAll}, Rule::kWritableAndNotAllShown},
+      {{kCmdUndo}, Rule::kWritableAndUndo},
+      {{kCmdClear}, Rule::kWritableAndEditSelection},
+      {{kCmdCopy, kCmdContextCopy, kCmdPrint, kCmdPrintPreview}, Rule::kSelection},
+      {{kCmdSelectAll, kCmdFind, kCmdSelect, kCmdExport}, Rule::kRows},
+      {{kCmdFindNext}, Rule::kRowsAndFindText},
+      {{kCmdAddIntoList, kCmdSort1FirstColumn, kCmdSort1Event1, kCmdSort3None, kCmdSort2None}, Rule::kBrowserActive},
+      {{kCmdRenameCardList, kCmdClearCardList}, Rule::kCardTracker},
+      {{kCmdMarkSelected, kCmdUnmarkSelected}, Rule::kCardTrackerAndRows},
+      {{kCmdOptionsWizard}, Rule::kNotCardTracker},
+      {{kCmdRemoveColumn}, Rule::kSeveralColumns},
+      {{kCmdSearchReplace, kCmdFilePrint, kCmdAddressBrowser, kCmdPreviewStandard, kCmdPreviewPhones,
+        kCmdPreviewSecondary, kCmdPreviewEvents, kCmdPreviewOrganization, kCmdPreviewCustom, kCmdAddressPreview,
+        kCmdPhoneLog, kCmdEnterCall, kCmdEventReminder},
+       Rule::kAlways},
   };
   std::map<int, Rule> table;
   for (const RuleRow& row : rows)
     for (int command : row.commands) table.emplace(command, row.rule);
   // The sort-key items.
-  for (auto [first, last] : {std::pair{32782, 32787}, std::pair{32972, 32988}})
+  for (auto [first, last] :
+       {std::pair{kCmdSort1NameOrOrganization, kCmdSort1Zip}, std::pair{kCmdSort2SecondColumn, kCmdSort3Event1}})
     for (int command = first; command <= last; ++command) table.emplace(command, Rule::kBrowserActive);
   return table;
 }

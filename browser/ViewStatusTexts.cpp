@@ -4,6 +4,7 @@
 
 #include "core/record/AddrRec.h"
 #include "core/store/KelvorDocData.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -41,13 +42,13 @@ int ShownNamedGroups(const GroupFilter& filter, const GroupNameTable* names) {
 
 namespace ViewStatusTexts {
 
-std::string Modified(const std::string& dateText) { return TableText(61389) + dateText; }
+std::string Modified(const std::string& dateText) { return TableText(kStrModified) + dateText; }
 
-std::string Count(int selected, int rows) { return FillTwoCounts(61292, selected, rows); }
+std::string Count(int selected, int rows) { return FillTwoCounts(kStrRowCount, selected, rows); }
 
 std::string Groups(const GroupFilter& filter, const GroupNameTable* names, int namedGroups) {
-  if (filter.showAll) return TableText(filter.showUngrouped ? 44 : 61323);
-  return FillTwoCounts(61324, ShownNamedGroups(filter, names), namedGroups < 0 ? 0 : namedGroups);
+  if (filter.showAll) return TableText(filter.showUngrouped ? kStrAllAddressesShown : kStrAllGroupsShown);
+  return FillTwoCounts(kStrGroupsShown, ShownNamedGroups(filter, names), namedGroups < 0 ? 0 : namedGroups);
 }
 
 }  // namespace ViewStatusTexts

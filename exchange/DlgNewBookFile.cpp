@@ -13,18 +13,9 @@
 #include "core/services/ABUtility.h"
 #include "core/record/Cp1252.h"
 #include "core/record/TextCompare.h"
+#include "resources/StringIds.h"
 
 namespace {
-
-constexpr int kMsgTooLong = 588;
-constexpr int kMsgBadName = 61222;
-constexpr int kMsgBadFolder = 61223;
-constexpr int kStrAllFiles = 87;
-constexpr int kStrDefaultName = 61221;
-constexpr int kStrInstruction = 61225;
-constexpr int kStrBookExtension = 61343;
-constexpr int kStrFallbackFilter = 61344;
-constexpr int kStrWildcardName = 61355;
 
 // Longest text of each edit, and the length that folder plus name (plus one)
 // must stay below.
@@ -77,8 +68,8 @@ wxString BrowseWildcard() {
     CABAddressDatabase probe;
     if (!probe.GetFileFilter(engineFilter, sizeof engineFilter)) engineFilter[0] = '\0';
   }
-  if (engineFilter[0] == '\0') return DialogWildcard(Text(kStrFallbackFilter));
-  return DialogWildcard(Cp1252::ToUtf8(engineFilter) + Text(kStrAllFiles));
+  if (engineFilter[0] == '\0') return DialogWildcard(Text(kStrBookFilter));
+  return DialogWildcard(Cp1252::ToUtf8(engineFilter) + Text(kStrAllFilesFilter));
 }
 
 std::string ProgramFolder() {
@@ -98,7 +89,7 @@ CDlgNewBookFile::CDlgNewBookFile(wxWindow* parent) : wxDialog(parent, kIdDialog,
 }
 
 void CDlgNewBookFile::CreateControls() {
-  auto* instruction = new wxStaticText(this, kIdInstruction, FromUtf8(Text(kStrInstruction)));
+  auto* instruction = new wxStaticText(this, kIdInstruction, FromUtf8(Text(kStrNewBookInstruction)));
   instruction->Wrap(kInstructionWidth);
 
   auto* edits = new wxFlexGridSizer(2, wxSize(8, 8));
@@ -134,9 +125,9 @@ void CDlgNewBookFile::CreateControls() {
 // user must replace when a book of the default name is there already.
 void CDlgNewBookFile::ShowInitialTexts() {
   const std::string folder = ProgramFolder();
-  std::string name = Text(kStrDefaultName);
+  std::string name = Text(kStrDefaultBookName);
   std::error_code ec;
-  if (std::filesystem::exists(folder + name, ec)) name = Text(kStrWildcardName);
+  if (std::filesystem::exists(folder + name, ec)) name = Text(kStrBookWildcard);
   folderEdit_->ChangeValue(FromUtf8(folder));
   nameEdit_->ChangeValue(FromUtf8(name));
   FocusWithAllSelected(nameEdit_);
@@ -148,11 +139,11 @@ void CDlgNewBookFile::OnOK(wxCommandEvent&) {
   // Blanks are trimmed before the emptiness test, so that a name of blanks
   // cannot become the hidden file ".AB2".
   CABUtility::TrimString(name);
-  if (name.empty()) return Refuse(kMsgBadName, nameEdit_);
+  if (name.empty()) return Refuse(kMsgBadBookName, nameEdit_);
   const std::string extension = Text(kStrBookExtension);
   if (!HasExtension(name, extension)) name += "." + extension;
-  if (folder.size() + name.size() + 1 >= kMaxPathLength) return Refuse(kMsgTooLong, nameEdit_);
-  if (!CABUtility::IsValidFileName(name)) return Refuse(kMsgBadName, nameEdit_);
+  if (folder.size() + name.size() + 1 >= kMaxPathLength) return Refuse(kMsgPathTooLong, nameEdit_);
+  if (!CABUtility::IsValidFileName(name)) return Refuse(kMsgBadBookName, nameEdit_);
   if (!CABUtility::IsExistingFolder(folder)) return Refuse(kMsgBadFolder, folderEdit_);
   fileName_ = name;
   folder_ = folder;

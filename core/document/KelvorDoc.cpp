@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABProgramSettings.h"
@@ -17,15 +18,13 @@
 #include "core/document/NewBookPrompt.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "kordex/Kordex32.h"
+#include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorDoc, wxDocument);
 
 namespace {
 
-constexpr int kMsgTooManyBooks = 61379;
 constexpr int kHelpTooManyBooksAtOpen = 61697;
-constexpr int kMsgOpenExisting = 61224;
-constexpr int kCmdAddAddress = 32775;
 constexpr char kReadOnlyText[] =
     "This file is Read Only. To open this file, remove the Read Only attribute. Refer to your operating system's "
     "Read Only file instructions.";
@@ -89,7 +88,7 @@ CKelvorDoc::~CKelvorDoc() {
 }
 
 void CKelvorDoc::BindCommands() {
-  const int saveAs = WxCommandId(kCmdSaveAs), password = WxCommandId(kCmdPassword),
+  const int saveAs = WxCommandId(kCmdFileSaveAs), password = WxCommandId(kCmdPassword),
             sendMail = WxCommandId(kCmdSendMail);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAsAndRetitle(); }, saveAs);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPassword(); }, password);
@@ -161,7 +160,7 @@ void CKelvorDoc::FinishNewBook(const std::string& path) {
   theUtility.DefaultCardListNames(db_->GetCardListTable());
   db_->WriteCardLists();
 
-  CKelvorHint hint(CKelvorHint::kBookLoaded);
+  CKelvorHint hint(kHintBookLoaded);
   UpdateAllViews(nullptr, &hint);
   if (Hooks().newChosenAtStartup && Hooks().newChosenAtStartup()) return;
   if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
@@ -202,7 +201,7 @@ void CKelvorDoc::FinishOpenBook() {
   DeleteContents();
   Modify(false);
   SetDocumentSaved(true);
-  CKelvorHint hint(CKelvorHint::kBookLoaded);
+  CKelvorHint hint(kHintBookLoaded);
   UpdateAllViews(nullptr, &hint);
   if (theUtility.DefaultCardListNames(db_->GetCardListTable()))
     CABUtility::AllGroupsOnCardLists(db_->GetCardListTable());

@@ -29,11 +29,6 @@ struct ProgramOptions;
 // installs on GetData().
 class CKelvorDoc : public wxDocument {
  public:
-  // Command numbers the document handles (wx ids by WxCommandId).
-  static constexpr int kCmdSaveAs = 57604;
-  static constexpr int kCmdPassword = 32859;
-  static constexpr int kCmdSendMail = 57612;
-
   // What starting the mail program came to.
   enum class MailLaunch { kStarted, kMissing, kFailed };
   // Starts the mail program with the argument vector (argv[0] is the

@@ -10,10 +10,10 @@
 #include "core/record/TextCompare.h"
 #include "core/document/KelvorDoc.h"
 #include "kordex/Kordex32.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kMsgTooManyGroups = 14;
 constexpr char kMailProgram[] = "xdg-email";
 constexpr char kMailMissingText[] =
     "Unable to send mail: the program \"xdg-email\" was not found. Install the xdg-utils package, then try "

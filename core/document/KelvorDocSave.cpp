@@ -11,6 +11,7 @@
 #include "core/record/TextCompare.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
+#include "resources/StringIds.h"
 
 // Save As copies the book's file and goes on with the copy. The open book is
 // never the target: a copy onto its own file (by any name) is refused before
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr int kStrSaveAs = 61441;
-constexpr int kStrSaveCopyAs = 61444;
-constexpr int kStrBookExtension = 61343;
 // Paths this long or longer keep the extension they have.
 constexpr size_t kMostPathForExtension = 256;
 // A name proposed from the title keeps at most this many characters.
@@ -71,7 +69,7 @@ bool CKelvorDoc::DoSave(const wxString& given, bool replace) {
 
 bool CKelvorDoc::PromptForPath(wxString& path, bool replace) {
   path = ProposedName(replace);
-  const int titleId = replace ? kStrSaveAs : kStrSaveCopyAs;
+  const int titleId = replace ? kStrSaveAsTitle : kStrSaveCopyAsTitle;
   if (Hooks().promptFileName) return Hooks().promptFileName(path, titleId, *this);
 
   std::string title;

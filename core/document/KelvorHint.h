@@ -2,13 +2,12 @@
 
 #include <wx/object.h>
 
+#include "core/record/UpdateHints.h"
+
 // The update hint a book sends to its views (wxDocument::UpdateAllViews):
-// the hint's number, which the views read with CKelvorHint::Of.
+// the hint's number (UpdateHint), which the views read with CKelvorHint::Of.
 class CKelvorHint : public wxObject {
  public:
-  // The book was created or opened: every pane reloads.
-  static constexpr int kBookLoaded = 1;
-
   explicit CKelvorHint(int hint) : hint_(hint) {}
   int GetHint() const { return hint_; }
 

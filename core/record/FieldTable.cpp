@@ -4,157 +4,159 @@
 #include <cstring>
 
 #include "core/record/AddrRec.h"
+#include "core/record/CommandIds.h"
+#include "resources/StringIds.h"
 
 // Every field in id order: id, value type, maximum length, column command,
 // search kind.
 const FieldInfo theFieldTable[kFieldCount] = {
-    {0, kValueText, 40, -1, 11},        // Name - First
-    {1, kValueText, 40, -1, 11},        // Name - Last
-    {2, kValueText, 40, 32806, 11},     // Title - Ms., Mr., etc.
-    {3, kValueText, 40, 32807, 9},      // Title - Job
-    {4, kValueText, 80, 32824, 13},     // Name - Organization
-    {5, kValueText, 40, 32808, 3},      // Primary Address - Line 1
-    {6, kValueText, 40, 32809, 3},      // Primary Address - Line 2
-    {7, kValueText, 40, 32810, 4},      // Primary Address - City
-    {8, kValueState, 40, 32811, 17},    // Primary Address - State/Prov.
-    {9, kValueZip, 20, 32812, 2},       // Primary Address - Zip
-    {10, kValueText, 40, 32826, 5},     // Primary Address - Country
-    {11, kValuePhone, 40, -1, 16},      // Phone - Work
-    {12, kValueText, 10, -1, 15},       // Phone - Work Ext.
-    {13, kValuePhone, 40, -1, 16},      // Phone - Home
-    {14, kValueText, 10, -1, 15},       // Phone - Home Ext.
-    {15, kValuePhone, 40, 32815, 16},   // Phone - Work Fax
-    {16, kValueText, 40, 32848, 6},     // Custom Fields - Field 1
-    {17, kValueText, 40, 32849, 6},     // Custom Fields - Field 2
-    {18, kValueText, 24576, -1, 12},    // Notes
-    {19, kValueText, 40, 32816, 3},     // Secondary Address - Line 1
-    {20, kValueText, 40, 32817, 3},     // Secondary Address - Line 2
-    {21, kValueText, 40, 32818, 4},     // Secondary Address - City
-    {22, kValueState, 40, 32819, 17},   // Secondary Address - State/Prov.
-    {23, kValueZip, 20, 32820, 2},      // Secondary Address - Zip
-    {24, kValueText, 40, 32827, 5},     // Secondary Address - Country
-    {25, kValuePhone, 40, -1, 16},      // Phone - Secondary
-    {26, kValueText, 10, -1, 15},       // Phone - Secondary Ext.
-    {27, kValueText, -1, -1, 19},       // no caption
-    {28, kValueText, 20, -1, 19},       // Custom Field title 1
-    {29, kValueText, 20, -1, 19},       // Custom Field title 2
-    {30, kValueText, -1, 32802, 19},    // Name - Name or Organization
-    {31, kValueText, -1, 32823, 19},    // Name - Last Name, First Name
-    {32, kValueText, -1, 32813, 19},    // Phone - Work & Ext.
-    {33, kValueText, -1, 32814, 19},    // Phone - Home & Ext.
-    {34, kValueText, -1, 32822, 19},    // Events - Event 1 & Date
-    {35, kValueText, -1, 32821, 19},    // Phone - Secondary & Ext.
-    {36, kValueText, -1, -1, 19},       // field of list column 1
-    {37, kValueText, -1, 32857, 19},    // Events - Event 2 & Date
-    {38, kValueText, -1, 32855, 19},    // Phone - Custom 1 & Ext.
-    {39, kValuePhone, 40, -1, 16},      // Phone - Custom 1
-    {40, kValueText, 10, -1, 15},       // Phone - Custom 1 Ext.
-    {41, kValueText, -1, 32856, 19},    // Phone - Custom 2 & Ext.
-    {42, kValuePhone, 40, -1, 16},      // Phone - Custom 2
-    {43, kValueText, 10, -1, 15},       // Phone - Custom 2 Ext.
-    {44, kValueText, 36, -1, 18},       // Events - Event Title 1
-    {45, kValueText, 36, -1, 18},       // Events - Event Title 2
-    {46, kValueText, -1, -1, 19},       // Name - Title, First Name, Last Name
-    {47, kValueText, -1, -1, 19},       // Name - Title, Last Name
-    {48, kValueText, -1, -1, 19},       // Primary Address - City, State, Zip
-    {49, kValueText, -1, -1, 19},       // Secondary Address - City, State, Zip
-    {50, kValueText, -1, -1, 19},       // Primary Address - City, State, Zip, Country
-    {51, kValueText, -1, -1, 19},       // Secondary Address - City, State, Zip, Country
-    {52, kValueText, -1, -1, 19},       // Primary Address - City, State, Country
-    {53, kValueText, -1, -1, 19},       // Secondary Address - City, State, Country
-    {54, kValueText, -1, -1, 19},       // Name - First Name, Last Name
-    {55, kValueText, -1, -1, 19},       // Name - Last Name, First Name
-    {56, kValueDate, -1, -1, 7},        // Events - Event Date 1
-    {57, kValueDate, -1, -1, 7},        // Events - Event Date 2
-    {58, kValueText, -1, 32866, 19},    // 1994 Sent
-    {59, kValueText, -1, 32867, 19},    // 1994 Received
-    {60, kValueText, -1, 32868, 19},    // 1995 Sent
-    {61, kValueText, -1, 32885, 19},    // 1995 Received
-    {62, kValueText, -1, 32869, 19},    // 1996 Sent
-    {63, kValueText, -1, 32870, 19},    // 1996 Received
-    {64, kValueText, -1, 32871, 19},    // 1997 Sent
-    {65, kValueText, -1, 32872, 19},    // 1997 Received
-    {66, kValueText, -1, 32873, 19},    // 1998 Sent
-    {67, kValueText, -1, 32874, 19},    // 1998 Received
-    {68, kValueText, -1, 32875, 19},    // 1999 Sent
-    {69, kValueText, -1, 32876, 19},    // 1999 Received
-    {70, kValueText, -1, 32877, 19},    // 2000 Sent
-    {71, kValueText, -1, 32884, 19},    // 2000 Received
-    {72, kValueText, -1, 32878, 19},    // 2001 Sent
-    {73, kValueText, -1, 32883, 19},    // 2001 Received
-    {74, kValueText, -1, 32879, 19},    // 2002 Sent
-    {75, kValueText, -1, 32882, 19},    // 2002 Received
-    {76, kValueText, -1, 32881, 19},    // 2003 Sent
-    {77, kValueText, -1, 32880, 19},    // 2003 Received
-    {78, kValueText, 40, -1, 19},       // name of card list 0
-    {79, kValueText, 40, -1, 19},       // name of card list 1
-    {80, kValueText, 40, -1, 19},       // name of card list 2
-    {81, kValueText, 40, -1, 19},       // name of card list 3
-    {82, kValueText, 40, -1, 19},       // name of card list 4
-    {83, kValueText, 40, -1, 19},       // name of card list 5
-    {84, kValueText, 40, -1, 19},       // name of card list 6
-    {85, kValueText, 40, -1, 19},       // name of card list 7
-    {86, kValueText, 40, -1, 19},       // name of card list 8
-    {87, kValueText, 40, -1, 19},       // name of card list 9
-    {88, kValueText, -1, -1, 19},       // empty caption
-    {89, kValueText, 80, 32905, 8},     // Computer - E-Mail
-    {90, kValuePhone, 40, 32906, 16},   // Phone - Pager
-    {91, kValuePhone, 40, 32907, 16},   // Phone - Cellular Phone
-    {92, kValueText, 2, -1, 11},        // Name - Middle Initial
-    {93, kValueText, 80, 32919, 10},    // Computer - Internet Home Page
-    {94, kValueText, 40, 32912, 18},    // Spouse - Title
-    {95, kValueText, 40, -1, 11},       // Spouse - First Name
-    {96, kValueText, 2, -1, 11},        // Spouse - Middle Initial
-    {97, kValueText, 40, -1, 11},       // Spouse - Last Name
-    {98, kValuePhone, 40, -1, 16},      // Phone - Spouse Phone
-    {99, kValueText, 40, -1, 15},       // Phone - Spouse Ext.
-    {100, kValueText, 80, 32913, 0},    // Child - Child 1 Name
-    {101, kValueText, 80, 32914, 11},   // Child - Child 2 Name
-    {102, kValueText, 80, 32915, 11},   // Child - Child 3 Name
-    {103, kValueText, 80, 32916, 11},   // Child - Child 4 Name
-    {104, kValueText, 80, 32917, 11},   // Child - Child 5 Name
-    {105, kValueText, 80, 32918, 11},   // Child - Child 6 Name
-    {106, kValueDate, 40, 32923, 7},    // Events - Birthday
-    {107, kValueDate, 40, 32924, 7},    // Events - Spouse Birthday
-    {108, kValueDate, 40, 32925, 7},    // Events- Anniversary
-    {109, kValueText, 40, 32922, 6},    // Custom Fields - Field 3
-    {110, kValueText, 20, -1, 19},      // Custom Field title 3
-    {111, kValuePhone, 40, 32920, 16},  // Phone - Home Fax
-    {112, kValueText, -1, 32911, 19},   // Spouse - Last Name, First Name
-    {113, kValueText, -1, 32921, 19},   // Phone - Spouse Phone & Ext.
-    {114, kValueText, -1, -1, 19},      // Name (with Spouse Name)
-    {115, kValueText, -1, -1, 19},      // Year Col.
-    {116, kValueText, -1, -1, 19},      // Sent Col.
-    {117, kValueText, -1, -1, 19},      // Received Col.
-    {118, kValueText, -1, -1, 19},      // Name (Call Log)
-    {119, kValueText, -1, -1, 19},      // Phone (Call Log)
-    {120, kValueText, -1, -1, 19},      // Topic (Call Log)
-    {121, kValueText, -1, -1, 19},      // Note (Call Log)
-    {122, kValueText, -1, -1, 19},      // Date (Call Log)
-    {123, kValueText, -1, -1, 19},      // Time (Call Log)
-    {124, kValueText, -1, -1, 19},      // Duration (Call Log)
-    {125, kValueText, -1, -1, 19},      // field of list column 2
-    {126, kValueText, -1, -1, 19},      // field of list column 3
-    {127, kValueText, 80, 32971, 8},    // Computer - E-Mail 2
-    {128, kValueText, 80, 32968, 13},   // Spouse - Organization
-    {129, kValueText, 40, 32969, 9},    // Spouse - Job Title
-    {130, kValuePhone, 40, 32970, 16},  // Spouse - Fax
-    {131, kValueDate, 40, 33064, 7},    // Events - Child 1 Birthday
-    {132, kValueDate, 40, 33065, 7},    // Events - Child 2 Birthday
-    {133, kValueDate, 40, 33066, 7},    // Events - Child 3 Birthday
-    {134, kValueDate, 40, 33067, 7},    // Events - Child 4 Birthday
-    {135, kValueDate, 40, 33068, 7},    // Events - Child 5 Birthday
-    {136, kValueDate, 40, 33069, 7},    // Events - Child 6 Birthday
-    {137, kValueText, -1, -1, 19},      // Name - First Name, Middle, Last Name
-    {138, kValueText, -1, -1, 19},      // Name - Last Name, First Name, Middle
-    {139, kValueText, -1, -1, 19},      // Mr. and Mrs. - Name (with Spouse Name)
-    {140, kValueText, -1, -1, 19},      // Mr. and Mrs. - First Name, Last Name
-    {141, kValueText, -1, -1, 19},      // Mr. and Mrs. - Last Name
-    {142, kValueText, -1, -1, 19},      // Spouse - First Name, Last Name
-    {143, kValueText, -1, -1, 19},      // Spouse - Title, First Name, Last Name
-    {144, kValueText, -1, -1, 19},      // Spouse - Title, Last Name
-    {145, kValueText, -1, -1, 19},      // Primary Address - City, State
-    {146, kValueText, -1, -1, 19},      // Last Modified Date
+    {kFieldFirstName, kValueText, 40, -1, 11},                                     // Name - First
+    {kFieldLastName, kValueText, 40, -1, 11},                                      // Name - Last
+    {kFieldTitle, kValueText, 40, kCmdColumnTitle, 11},                            // Title - Ms., Mr., etc.
+    {kFieldJobTitle, kValueText, 40, kCmdColumnJobTitle, 9},                       // Title - Job
+    {kFieldOrganization, kValueText, 80, kCmdColumnOrganization, 13},              // Name - Organization
+    {kFieldAddressLine1, kValueText, 40, kCmdColumnAddressLine1, 3},               // Primary Address - Line 1
+    {kFieldAddressLine2, kValueText, 40, kCmdColumnAddressLine2, 3},               // Primary Address - Line 2
+    {kFieldCity, kValueText, 40, kCmdColumnCity, 4},                               // Primary Address - City
+    {kFieldState, kValueState, 40, kCmdColumnState, 17},                           // Primary Address - State/Prov.
+    {kFieldZip, kValueZip, 20, kCmdColumnZip, 2},                                  // Primary Address - Zip
+    {kFieldCountry, kValueText, 40, kCmdColumnCountry, 5},                         // Primary Address - Country
+    {kFieldWorkPhone, kValuePhone, 40, -1, 16},                                    // Phone - Work
+    {kFieldWorkPhoneExt, kValueText, 10, -1, 15},                                  // Phone - Work Ext.
+    {kFieldHomePhone, kValuePhone, 40, -1, 16},                                    // Phone - Home
+    {kFieldHomePhoneExt, kValueText, 10, -1, 15},                                  // Phone - Home Ext.
+    {kFieldWorkFax, kValuePhone, 40, kCmdColumnWorkFax, 16},                       // Phone - Work Fax
+    {kFieldCustomField1, kValueText, 40, kCmdColumnCustomField1, 6},               // Custom Fields - Field 1
+    {kFieldCustomField2, kValueText, 40, kCmdColumnCustomField2, 6},               // Custom Fields - Field 2
+    {kFieldNote, kValueText, 24576, -1, 12},                                       // Notes
+    {kFieldSecondAddressLine1, kValueText, 40, kCmdColumnSecondAddressLine1, 3},   // Secondary Address - Line 1
+    {kFieldSecondAddressLine2, kValueText, 40, kCmdColumnSecondAddressLine2, 3},   // Secondary Address - Line 2
+    {kFieldSecondCity, kValueText, 40, kCmdColumnSecondCity, 4},                   // Secondary Address - City
+    {kFieldSecondState, kValueState, 40, kCmdColumnSecondState, 17},               // Secondary Address - State/Prov.
+    {kFieldSecondZip, kValueZip, 20, kCmdColumnSecondZip, 2},                      // Secondary Address - Zip
+    {kFieldSecondCountry, kValueText, 40, kCmdColumnSecondCountry, 5},             // Secondary Address - Country
+    {kFieldSecondPhone, kValuePhone, 40, -1, 16},                                  // Phone - Secondary
+    {kFieldSecondPhoneExt, kValueText, 10, -1, 15},                                // Phone - Secondary Ext.
+    {kFieldUnused27, kValueText, -1, -1, 19},                                      // no caption
+    {kFieldCustomField1Label, kValueText, 20, -1, 19},                             // Custom Field title 1
+    {kFieldCustomField2Label, kValueText, 20, -1, 19},                             // Custom Field title 2
+    {kFieldNameOrOrganization, kValueText, -1, kCmdColumnNameOrOrganization, 19},  // Name - Name or Organization
+    {kFieldName, kValueText, -1, kCmdColumnName, 19},                              // Name - Last Name, First Name
+    {kFieldWorkPhoneAndExt, kValueText, -1, kCmdColumnWorkPhoneAndExt, 19},        // Phone - Work & Ext.
+    {kFieldHomePhoneAndExt, kValueText, -1, kCmdColumnHomePhoneAndExt, 19},        // Phone - Home & Ext.
+    {kFieldEvent1AndDate, kValueText, -1, kCmdColumnEvent1AndDate, 19},            // Events - Event 1 & Date
+    {kFieldSecondPhoneAndExt, kValueText, -1, kCmdColumnSecondPhoneAndExt, 19},    // Phone - Secondary & Ext.
+    {kFieldColumn1, kValueText, -1, -1, 19},                                       // field of list column 1
+    {kFieldEvent2AndDate, kValueText, -1, kCmdColumnEvent2AndDate, 19},            // Events - Event 2 & Date
+    {kFieldCustomPhone1AndExt, kValueText, -1, kCmdColumnCustomPhone1AndExt, 19},  // Phone - Custom 1 & Ext.
+    {kFieldCustomPhone1, kValuePhone, 40, -1, 16},                                 // Phone - Custom 1
+    {kFieldCustomPhone1Ext, kValueText, 10, -1, 15},                               // Phone - Custom 1 Ext.
+    {kFieldCustomPhone2AndExt, kValueText, -1, kCmdColumnCustomPhone2AndExt, 19},  // Phone - Custom 2 & Ext.
+    {kFieldCustomPhone2, kValuePhone, 40, -1, 16},                                 // Phone - Custom 2
+    {kFieldCustomPhone2Ext, kValueText, 10, -1, 15},                               // Phone - Custom 2 Ext.
+    {kFieldEvent1Title, kValueText, 36, -1, 18},                                   // Events - Event Title 1
+    {kFieldEvent2Title, kValueText, 36, -1, 18},                                   // Events - Event Title 2
+    {kFieldTitleFirstLast, kValueText, -1, -1, 19},                    // Name - Title, First Name, Last Name
+    {kFieldTitleLast, kValueText, -1, -1, 19},                         // Name - Title, Last Name
+    {kFieldCityStateZip, kValueText, -1, -1, 19},                      // Primary Address - City, State, Zip
+    {kFieldSecondCityStateZip, kValueText, -1, -1, 19},                // Secondary Address - City, State, Zip
+    {kFieldCityStateZipCountry, kValueText, -1, -1, 19},               // Primary Address - City, State, Zip, Country
+    {kFieldSecondCityStateZipCountry, kValueText, -1, -1, 19},         // Secondary Address - City, State, Zip, Country
+    {kFieldCityStateCountry, kValueText, -1, -1, 19},                  // Primary Address - City, State, Country
+    {kFieldSecondCityStateCountry, kValueText, -1, -1, 19},            // Secondary Address - City, State, Country
+    {kFieldFirstLast, kValueText, -1, -1, 19},                         // Name - First Name, Last Name
+    {kFieldLastFirst, kValueText, -1, -1, 19},                         // Name - Last Name, First Name
+    {kFieldEvent1Date, kValueDate, -1, -1, 7},                         // Events - Event Date 1
+    {kFieldEvent2Date, kValueDate, -1, -1, 7},                         // Events - Event Date 2
+    {kFieldSent1994, kValueText, -1, kCmdColumnSent1994, 19},          // 1994 Sent
+    {kFieldReceived1994, kValueText, -1, kCmdColumnReceived1994, 19},  // 1994 Received
+    {kFieldSent1995, kValueText, -1, kCmdColumnSent1995, 19},          // 1995 Sent
+    {kFieldReceived1995, kValueText, -1, kCmdColumnReceived1995, 19},  // 1995 Received
+    {kFieldSent1996, kValueText, -1, kCmdColumnSent1996, 19},          // 1996 Sent
+    {kFieldReceived1996, kValueText, -1, kCmdColumnReceived1996, 19},  // 1996 Received
+    {kFieldSent1997, kValueText, -1, kCmdColumnSent1997, 19},          // 1997 Sent
+    {kFieldReceived1997, kValueText, -1, kCmdColumnReceived1997, 19},  // 1997 Received
+    {kFieldSent1998, kValueText, -1, kCmdColumnSent1998, 19},          // 1998 Sent
+    {kFieldReceived1998, kValueText, -1, kCmdColumnReceived1998, 19},  // 1998 Received
+    {kFieldSent1999, kValueText, -1, kCmdColumnSent1999, 19},          // 1999 Sent
+    {kFieldReceived1999, kValueText, -1, kCmdColumnReceived1999, 19},  // 1999 Received
+    {kFieldSent2000, kValueText, -1, kCmdColumnSent2000, 19},          // 2000 Sent
+    {kFieldReceived2000, kValueText, -1, kCmdColumnReceived2000, 19},  // 2000 Received
+    {kFieldSent2001, kValueText, -1, kCmdColumnSent2001, 19},          // 2001 Sent
+    {kFieldReceived2001, kValueText, -1, kCmdColumnReceived2001, 19},  // 2001 Received
+    {kFieldSent2002, kValueText, -1, kCmdColumnSent2002, 19},          // 2002 Sent
+    {kFieldReceived2002, kValueText, -1, kCmdColumnReceived2002, 19},  // 2002 Received
+    {kFieldSent2003, kValueText, -1, kCmdColumnSent2003, 19},          // 2003 Sent
+    {kFieldReceived2003, kValueText, -1, kCmdColumnReceived2003, 19},  // 2003 Received
+    {kFieldCardList0, kValueText, 40, -1, 19},                         // name of card list 0
+    {kFieldCardList1, kValueText, 40, -1, 19},                         // name of card list 1
+    {kFieldCardList2, kValueText, 40, -1, 19},                         // name of card list 2
+    {kFieldCardList3, kValueText, 40, -1, 19},                         // name of card list 3
+    {kFieldCardList4, kValueText, 40, -1, 19},                         // name of card list 4
+    {kFieldCardList5, kValueText, 40, -1, 19},                         // name of card list 5
+    {kFieldCardList6, kValueText, 40, -1, 19},                         // name of card list 6
+    {kFieldCardList7, kValueText, 40, -1, 19},                         // name of card list 7
+    {kFieldCardList8, kValueText, 40, -1, 19},                         // name of card list 8
+    {kFieldCardList9, kValueText, 40, -1, 19},                         // name of card list 9
+    {kFieldBlank88, kValueText, -1, -1, 19},                           // empty caption
+    {kFieldEmail, kValueText, 80, kCmdColumnEmail, 8},                 // Computer - E-Mail
+    {kFieldPager, kValuePhone, 40, kCmdColumnPager, 16},               // Phone - Pager
+    {kFieldCellularPhone, kValuePhone, 40, kCmdColumnCellularPhone, 16},           // Phone - Cellular Phone
+    {kFieldMiddleInitial, kValueText, 2, -1, 11},                                  // Name - Middle Initial
+    {kFieldHomePage, kValueText, 80, kCmdColumnHomePage, 10},                      // Computer - Internet Home Page
+    {kFieldSpouseTitle, kValueText, 40, kCmdColumnSpouseTitle, 18},                // Spouse - Title
+    {kFieldSpouseFirstName, kValueText, 40, -1, 11},                               // Spouse - First Name
+    {kFieldSpouseMiddleInitial, kValueText, 2, -1, 11},                            // Spouse - Middle Initial
+    {kFieldSpouseLastName, kValueText, 40, -1, 11},                                // Spouse - Last Name
+    {kFieldSpousePhone, kValuePhone, 40, -1, 16},                                  // Phone - Spouse Phone
+    {kFieldSpousePhoneExt, kValueText, 40, -1, 15},                                // Phone - Spouse Ext.
+    {kFieldChild1, kValueText, 80, kCmdColumnChild1, 0},                           // Child - Child 1 Name
+    {kFieldChild2, kValueText, 80, kCmdColumnChild2, 11},                          // Child - Child 2 Name
+    {kFieldChild3, kValueText, 80, kCmdColumnChild3, 11},                          // Child - Child 3 Name
+    {kFieldChild4, kValueText, 80, kCmdColumnChild4, 11},                          // Child - Child 4 Name
+    {kFieldChild5, kValueText, 80, kCmdColumnChild5, 11},                          // Child - Child 5 Name
+    {kFieldChild6, kValueText, 80, kCmdColumnChild6, 11},                          // Child - Child 6 Name
+    {kFieldBirthday, kValueDate, 40, kCmdColumnBirthday, 7},                       // Events - Birthday
+    {kFieldSpouseBirthday, kValueDate, 40, kCmdColumnSpouseBirthday, 7},           // Events - Spouse Birthday
+    {kFieldAnniversary, kValueDate, 40, kCmdColumnAnniversary, 7},                 // Events- Anniversary
+    {kFieldCustomField3, kValueText, 40, kCmdColumnCustomField3, 6},               // Custom Fields - Field 3
+    {kFieldCustomField3Label, kValueText, 20, -1, 19},                             // Custom Field title 3
+    {kFieldHomeFax, kValuePhone, 40, kCmdColumnHomeFax, 16},                       // Phone - Home Fax
+    {kFieldSpouseName, kValueText, -1, kCmdColumnSpouseName, 19},                  // Spouse - Last Name, First Name
+    {kFieldSpousePhoneAndExt, kValueText, -1, kCmdColumnSpousePhoneAndExt, 19},    // Phone - Spouse Phone & Ext.
+    {kFieldNameWithSpouse, kValueText, -1, -1, 19},                                // Name (with Spouse Name)
+    {kFieldYearColumn, kValueText, -1, -1, 19},                                    // Year Col.
+    {kFieldSentColumn, kValueText, -1, -1, 19},                                    // Sent Col.
+    {kFieldReceivedColumn, kValueText, -1, -1, 19},                                // Received Col.
+    {kFieldCallName, kValueText, -1, -1, 19},                                      // Name (Call Log)
+    {kFieldCallPhone, kValueText, -1, -1, 19},                                     // Phone (Call Log)
+    {kFieldCallTopic, kValueText, -1, -1, 19},                                     // Topic (Call Log)
+    {kFieldCallNote, kValueText, -1, -1, 19},                                      // Note (Call Log)
+    {kFieldCallDate, kValueText, -1, -1, 19},                                      // Date (Call Log)
+    {kFieldCallTime, kValueText, -1, -1, 19},                                      // Time (Call Log)
+    {kFieldCallDuration, kValueText, -1, -1, 19},                                  // Duration (Call Log)
+    {kFieldColumn2, kValueText, -1, -1, 19},                                       // field of list column 2
+    {kFieldColumn3, kValueText, -1, -1, 19},                                       // field of list column 3
+    {kFieldEmail2, kValueText, 80, kCmdColumnEmail2, 8},                           // Computer - E-Mail 2
+    {kFieldSpouseOrganization, kValueText, 80, kCmdColumnSpouseOrganization, 13},  // Spouse - Organization
+    {kFieldSpouseJobTitle, kValueText, 40, kCmdColumnSpouseJobTitle, 9},           // Spouse - Job Title
+    {kFieldSpouseFax, kValuePhone, 40, kCmdColumnSpouseFax, 16},                   // Spouse - Fax
+    {kFieldChild1Birthday, kValueDate, 40, kCmdColumnChild1Birthday, 7},           // Events - Child 1 Birthday
+    {kFieldChild2Birthday, kValueDate, 40, kCmdColumnChild2Birthday, 7},           // Events - Child 2 Birthday
+    {kFieldChild3Birthday, kValueDate, 40, kCmdColumnChild3Birthday, 7},           // Events - Child 3 Birthday
+    {kFieldChild4Birthday, kValueDate, 40, kCmdColumnChild4Birthday, 7},           // Events - Child 4 Birthday
+    {kFieldChild5Birthday, kValueDate, 40, kCmdColumnChild5Birthday, 7},           // Events - Child 5 Birthday
+    {kFieldChild6Birthday, kValueDate, 40, kCmdColumnChild6Birthday, 7},           // Events - Child 6 Birthday
+    {kFieldFirstMiddleLast, kValueText, -1, -1, 19},       // Name - First Name, Middle, Last Name
+    {kFieldLastFirstMiddle, kValueText, -1, -1, 19},       // Name - Last Name, First Name, Middle
+    {kFieldCoupleWithTitles, kValueText, -1, -1, 19},      // Mr. and Mrs. - Name (with Spouse Name)
+    {kFieldMrAndMrsFirstLast, kValueText, -1, -1, 19},     // Mr. and Mrs. - First Name, Last Name
+    {kFieldMrAndMrsLast, kValueText, -1, -1, 19},          // Mr. and Mrs. - Last Name
+    {kFieldSpouseFirstLast, kValueText, -1, -1, 19},       // Spouse - First Name, Last Name
+    {kFieldSpouseTitleFirstLast, kValueText, -1, -1, 19},  // Spouse - Title, First Name, Last Name
+    {kFieldSpouseTitleLast, kValueText, -1, -1, 19},       // Spouse - Title, Last Name
+    {kFieldCityState, kValueText, -1, -1, 19},             // Primary Address - City, State
+    {kFieldLastModified, kValueText, -1, -1, 19},          // Last Modified Date
 };
 
 namespace {
@@ -176,76 +178,76 @@ struct StoredField {
   FieldPlace { FieldStore::Ext, offsetof(AddrRecExt, member[i]), sizeof(AddrRecExt::member[i]) }
 
 constexpr StoredField kStoredFields[] = {
-    {0, KV_MAIN(firstName)},
-    {1, KV_MAIN(lastName)},
-    {2, KV_MAIN(title)},
-    {3, KV_MAIN(jobTitle)},
-    {4, KV_MAIN(organization)},
-    {5, KV_MAIN(address1)},
-    {6, KV_MAIN(address2)},
-    {7, KV_MAIN(city)},
-    {8, KV_MAIN(state)},
-    {9, KV_MAIN(zip)},
-    {10, KV_MAIN(country)},
-    {11, KV_MAIN(workPhone)},
-    {12, KV_MAIN(workExt)},
-    {13, KV_MAIN(homePhone)},
-    {14, KV_MAIN(homeExt)},
-    {15, KV_MAIN(workFax)},
-    {16, KV_MAIN(custom1)},
-    {17, KV_MAIN(custom2)},
+    {kFieldFirstName, KV_MAIN(firstName)},
+    {kFieldLastName, KV_MAIN(lastName)},
+    {kFieldTitle, KV_MAIN(title)},
+    {kFieldJobTitle, KV_MAIN(jobTitle)},
+    {kFieldOrganization, KV_MAIN(organization)},
+    {kFieldAddressLine1, KV_MAIN(address1)},
+    {kFieldAddressLine2, KV_MAIN(address2)},
+    {kFieldCity, KV_MAIN(city)},
+    {kFieldState, KV_MAIN(state)},
+    {kFieldZip, KV_MAIN(zip)},
+    {kFieldCountry, KV_MAIN(country)},
+    {kFieldWorkPhone, KV_MAIN(workPhone)},
+    {kFieldWorkPhoneExt, KV_MAIN(workExt)},
+    {kFieldHomePhone, KV_MAIN(homePhone)},
+    {kFieldHomePhoneExt, KV_MAIN(homeExt)},
+    {kFieldWorkFax, KV_MAIN(workFax)},
+    {kFieldCustomField1, KV_MAIN(custom1)},
+    {kFieldCustomField2, KV_MAIN(custom2)},
     {kFieldNote, FieldPlace{FieldStore::Note, offsetof(AddrRecImage, note), sizeof(AddrRecImage::note)}},
-    {19, KV_MAIN(secAddress1)},
-    {20, KV_MAIN(secAddress2)},
-    {21, KV_MAIN(secCity)},
-    {22, KV_MAIN(secState)},
-    {23, KV_MAIN(secZip)},
-    {24, KV_MAIN(secCountry)},
-    {25, KV_MAIN(secPhone)},
-    {26, KV_MAIN(secExt)},
-    {28, KV_MAIN(custom1Label)},
-    {29, KV_MAIN(custom2Label)},
-    {39, KV_MAIN(customPhone1)},
-    {40, KV_MAIN(customPhone1Ext)},
-    {42, KV_MAIN(customPhone2)},
-    {43, KV_MAIN(customPhone2Ext)},
-    {44, KV_MAIN(event1Title)},
-    {45, KV_MAIN(event2Title)},
+    {kFieldSecondAddressLine1, KV_MAIN(secAddress1)},
+    {kFieldSecondAddressLine2, KV_MAIN(secAddress2)},
+    {kFieldSecondCity, KV_MAIN(secCity)},
+    {kFieldSecondState, KV_MAIN(secState)},
+    {kFieldSecondZip, KV_MAIN(secZip)},
+    {kFieldSecondCountry, KV_MAIN(secCountry)},
+    {kFieldSecondPhone, KV_MAIN(secPhone)},
+    {kFieldSecondPhoneExt, KV_MAIN(secExt)},
+    {kFieldCustomField1Label, KV_MAIN(custom1Label)},
+    {kFieldCustomField2Label, KV_MAIN(custom2Label)},
+    {kFieldCustomPhone1, KV_MAIN(customPhone1)},
+    {kFieldCustomPhone1Ext, KV_MAIN(customPhone1Ext)},
+    {kFieldCustomPhone2, KV_MAIN(customPhone2)},
+    {kFieldCustomPhone2Ext, KV_MAIN(customPhone2Ext)},
+    {kFieldEvent1Title, KV_MAIN(event1Title)},
+    {kFieldEvent2Title, KV_MAIN(event2Title)},
     {kFieldEvent1Date, KV_DATE(event1Date)},
     {kFieldEvent2Date, KV_DATE(event2Date)},
-    {89, KV_EXT(email)},
-    {90, KV_EXT(pager)},
-    {91, KV_EXT(cellular)},
-    {92, KV_EXT(middleInitial)},
-    {93, KV_EXT(homePage)},
-    {94, KV_EXT(spouseTitle)},
-    {95, KV_EXT(spouseFirstName)},
-    {96, KV_EXT(spouseMiddleInitial)},
-    {97, KV_EXT(spouseLastName)},
-    {98, KV_EXT(spousePhone)},
-    {99, KV_EXT(spouseExt)},
-    {100, KV_EXT_ROW(childName, 0)},
-    {101, KV_EXT_ROW(childName, 1)},
-    {102, KV_EXT_ROW(childName, 2)},
-    {103, KV_EXT_ROW(childName, 3)},
-    {104, KV_EXT_ROW(childName, 4)},
-    {105, KV_EXT_ROW(childName, 5)},
-    {106, KV_EXT(birthday)},
-    {107, KV_EXT(spouseBirthday)},
-    {108, KV_EXT(anniversary)},
-    {109, KV_EXT(custom3)},
-    {110, KV_EXT(custom3Label)},
-    {111, KV_EXT(homeFax)},
-    {127, KV_EXT(email2)},
-    {128, KV_EXT(spouseOrganization)},
-    {129, KV_EXT(spouseJobTitle)},
-    {130, KV_EXT(spouseFax)},
-    {131, KV_EXT_ROW(childBirthday, 0)},
-    {132, KV_EXT_ROW(childBirthday, 1)},
-    {133, KV_EXT_ROW(childBirthday, 2)},
-    {134, KV_EXT_ROW(childBirthday, 3)},
-    {135, KV_EXT_ROW(childBirthday, 4)},
-    {136, KV_EXT_ROW(childBirthday, 5)},
+    {kFieldEmail, KV_EXT(email)},
+    {kFieldPager, KV_EXT(pager)},
+    {kFieldCellularPhone, KV_EXT(cellular)},
+    {kFieldMiddleInitial, KV_EXT(middleInitial)},
+    {kFieldHomePage, KV_EXT(homePage)},
+    {kFieldSpouseTitle, KV_EXT(spouseTitle)},
+    {kFieldSpouseFirstName, KV_EXT(spouseFirstName)},
+    {kFieldSpouseMiddleInitial, KV_EXT(spouseMiddleInitial)},
+    {kFieldSpouseLastName, KV_EXT(spouseLastName)},
+    {kFieldSpousePhone, KV_EXT(spousePhone)},
+    {kFieldSpousePhoneExt, KV_EXT(spouseExt)},
+    {kFieldChild1, KV_EXT_ROW(childName, 0)},
+    {kFieldChild2, KV_EXT_ROW(childName, 1)},
+    {kFieldChild3, KV_EXT_ROW(childName, 2)},
+    {kFieldChild4, KV_EXT_ROW(childName, 3)},
+    {kFieldChild5, KV_EXT_ROW(childName, 4)},
+    {kFieldChild6, KV_EXT_ROW(childName, 5)},
+    {kFieldBirthday, KV_EXT(birthday)},
+    {kFieldSpouseBirthday, KV_EXT(spouseBirthday)},
+    {kFieldAnniversary, KV_EXT(anniversary)},
+    {kFieldCustomField3, KV_EXT(custom3)},
+    {kFieldCustomField3Label, KV_EXT(custom3Label)},
+    {kFieldHomeFax, KV_EXT(homeFax)},
+    {kFieldEmail2, KV_EXT(email2)},
+    {kFieldSpouseOrganization, KV_EXT(spouseOrganization)},
+    {kFieldSpouseJobTitle, KV_EXT(spouseJobTitle)},
+    {kFieldSpouseFax, KV_EXT(spouseFax)},
+    {kFieldChild1Birthday, KV_EXT_ROW(childBirthday, 0)},
+    {kFieldChild2Birthday, KV_EXT_ROW(childBirthday, 1)},
+    {kFieldChild3Birthday, KV_EXT_ROW(childBirthday, 2)},
+    {kFieldChild4Birthday, KV_EXT_ROW(childBirthday, 3)},
+    {kFieldChild5Birthday, KV_EXT_ROW(childBirthday, 4)},
+    {kFieldChild6Birthday, KV_EXT_ROW(childBirthday, 5)},
     {kFieldLastModified, KV_EXT(lastModified)},
 };
 
@@ -265,12 +267,9 @@ constexpr FieldPlace kNowhere{FieldStore::None, 0, 0};
 
 // ---- Captions -----------------------------------------------------------------
 
-// Captions that are string-table texts sit at kCaptionBase + 2 * id (long
+// Captions that are string-table texts sit at kStrFirstFieldCaption + 2 * id (long
 // form) and one above it (short form).
-constexpr int kCaptionBase = 20000;
 // The long forms of fields 31 and 112 when the name order is first name first.
-constexpr int kFirstLastNameCaption = 20294;
-constexpr int kFirstLastSpouseCaption = 20295;
 
 enum class Caption : uint8_t {
   Text,         // the field's own string
@@ -293,13 +292,20 @@ struct CaptionRange {
 };
 
 constexpr CaptionRange kCaptionRanges[] = {
-    {16, 16, Caption::Text, Caption::CustomField1},  {17, 17, Caption::Text, Caption::CustomField2},
-    {27, 27, Caption::None, Caption::None},          {31, 31, Caption::ByNameOrder, Caption::Text},
-    {36, 36, Caption::None, Caption::None},          {38, 38, Caption::Text, Caption::CustomPhone1},
-    {41, 41, Caption::Text, Caption::CustomPhone2},  {78, 87, Caption::None, Caption::None},
-    {88, 88, Caption::Empty, Caption::Empty},        {109, 109, Caption::Text, Caption::CustomField3},
-    {112, 112, Caption::ByNameOrder, Caption::Text}, {114, 124, Caption::Text, Caption::Empty},
-    {125, 126, Caption::None, Caption::None},        {137, 145, Caption::Text, Caption::Empty},
+    {kFieldCustomField1, kFieldCustomField1, Caption::Text, Caption::CustomField1},
+    {kFieldCustomField2, kFieldCustomField2, Caption::Text, Caption::CustomField2},
+    {kFieldUnused27, kFieldUnused27, Caption::None, Caption::None},
+    {kFieldName, kFieldName, Caption::ByNameOrder, Caption::Text},
+    {kFieldColumn1, kFieldColumn1, Caption::None, Caption::None},
+    {kFieldCustomPhone1AndExt, kFieldCustomPhone1AndExt, Caption::Text, Caption::CustomPhone1},
+    {kFieldCustomPhone2AndExt, kFieldCustomPhone2AndExt, Caption::Text, Caption::CustomPhone2},
+    {kFieldCardList0, kFieldCardList9, Caption::None, Caption::None},
+    {kFieldBlank88, kFieldBlank88, Caption::Empty, Caption::Empty},
+    {kFieldCustomField3, kFieldCustomField3, Caption::Text, Caption::CustomField3},
+    {kFieldSpouseName, kFieldSpouseName, Caption::ByNameOrder, Caption::Text},
+    {kFieldNameWithSpouse, kFieldCallDuration, Caption::Text, Caption::Empty},
+    {kFieldColumn2, kFieldColumn3, Caption::None, Caption::None},
+    {kFieldFirstMiddleLast, kFieldCityState, Caption::Text, Caption::Empty},
 };
 
 const char* LabelOptionOf(Caption c) {
@@ -325,7 +331,7 @@ int CaptionId(Caption c, int ownId, int fieldId, bool lastFirst) {
       return ownId;
     case Caption::ByNameOrder:
       if (lastFirst) return ownId;
-      return fieldId == 31 ? kFirstLastNameCaption : kFirstLastSpouseCaption;
+      return fieldId == kFieldName ? kStrFirstLastNameCaption : kStrFirstLastSpouseCaption;
     case Caption::Empty:
       return kEmptyCaption;
     default:
@@ -356,7 +362,7 @@ FieldCaptionIds GetFieldCaptionIds(int fieldId, bool lastFirst) {
       break;
     }
   }
-  const int ownLong = kCaptionBase + 2 * fieldId;
+  const int ownLong = kStrFirstFieldCaption + 2 * fieldId;
   return {CaptionId(longForm, ownLong, fieldId, lastFirst), CaptionId(shortForm, ownLong + 1, fieldId, lastFirst),
           LabelOptionOf(shortForm)};
 }

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-struct AddrRec;
+#include "core/record/FieldIds.h"
 
-constexpr int kFieldCount = 147;
+struct AddrRec;
 
 // Value types of a field.
 constexpr int32_t kValueText = 0;
@@ -21,12 +21,6 @@ constexpr int32_t kValueZip = 4;
 
 // The search kind of fields that Search and Replace does not search.
 constexpr int32_t kSearchKindNone = 19;
-
-// Fields the record operations refer to by id.
-constexpr int kFieldNote = 18;
-constexpr int kFieldEvent1Date = 56;
-constexpr int kFieldEvent2Date = 57;
-constexpr int kFieldLastModified = 146;
 
 // One row of the dictionary.
 struct FieldInfo {
@@ -75,7 +69,7 @@ struct FieldCaptionIds {
   const char* labelOption;
 };
 
-// The caption ids of a field; the long caption of the name fields 31 and 112
+// The caption ids of a field; the long caption of the name fields kFieldName and kFieldSpouseName
 // follows the "Last,First" name order. All kNoCaption outside 0-146.
 FieldCaptionIds GetFieldCaptionIds(int fieldId, bool lastFirst);
 

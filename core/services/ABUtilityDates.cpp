@@ -10,13 +10,9 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/IntlTimeFormat.h"
+#include "resources/StringIds.h"
 
 namespace {
-
-constexpr int kMsgMonthFirst = 61250;
-constexpr int kMsgDayFirst = 61368;
-constexpr int kMsgYearFirst = 61369;
-constexpr int kMsgYearRange = 61370;
 
 constexpr size_t kLongestDateText = 39;
 constexpr char kDefaultPicture[] = "M/d/yy";
@@ -75,9 +71,9 @@ std::string Lowered(std::string text) {
 // describes it.
 int OrderOfPicture(const std::string& picture) {
   const std::string p = Lowered(picture);
-  if (!p.empty() && p.front() == 'd' && p.back() == 'y') return kMsgDayFirst;
-  if (!p.empty() && p.front() == 'y' && p.back() == 'd') return kMsgYearFirst;
-  return kMsgMonthFirst;
+  if (!p.empty() && p.front() == 'd' && p.back() == 'y') return kMsgDateDayFirst;
+  if (!p.empty() && p.front() == 'y' && p.back() == 'd') return kMsgDateYearFirst;
+  return kMsgDateMonthFirst;
 }
 
 struct DateParts {
@@ -89,18 +85,18 @@ struct DateParts {
 DateParts PartsInOrder(const std::vector<int>& runs, int order) {
   auto run = [&](size_t i, int missing) { return i < runs.size() ? runs[i] : missing; };
   DateParts d;
-  if (order == kMsgDayFirst) {
+  if (order == kMsgDateDayFirst) {
     d.day = run(0, 0);
     d.month = run(1, 0);
     d.year = run(2, -1);
-  } else if (order == kMsgYearFirst && runs.size() == 3) {
+  } else if (order == kMsgDateYearFirst && runs.size() == 3) {
     d.year = runs[0];
     d.month = runs[1];
     d.day = runs[2];
   } else {
     d.month = run(0, 0);
     d.day = run(1, 0);
-    d.year = order == kMsgMonthFirst ? run(2, -1) : -1;
+    d.year = order == kMsgDateMonthFirst ? run(2, -1) : -1;
   }
   return d;
 }
@@ -156,7 +152,7 @@ bool CABUtility::ParseDate(const char* text, uint8_t& day, uint8_t& month, int16
   }
   if (length > kLongestDateText) return false;
   if (!IsDateText(text)) {
-    dateMessageId_ = kMsgMonthFirst;
+    dateMessageId_ = kMsgDateMonthFirst;
     if (showMessage) MessageBoxId(dateMessageId_, wxOK, -1);
     return false;
   }
@@ -209,7 +205,7 @@ bool CABUtility::FormatDate(std::string& output, int day, int month, int year) c
 bool CABUtility::IsValidDate(int month, int day, int year) {
   if (!IsMonthDay(month, day, year)) return false;
   if (IsYearInRange(year)) return true;
-  dateMessageId_ = kMsgYearRange;
+  dateMessageId_ = kMsgDateYearRange;
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/record/FieldTable.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -15,14 +16,42 @@ namespace {
 // telephones, custom fields and labels, the first event title and the note,
 // the number typed in the dial dialog (below), and the extension's fields from
 // the e-mail address through the home fax.
-constexpr int kTrimmedFields[] = {1,  0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                  44, 16, 17, 15, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, kFieldNote};
-constexpr int kFirstTrimmedExtField = 89;
-constexpr int kLastTrimmedExtField = 111;
+constexpr int kTrimmedFields[] = {kFieldLastName,
+                                  kFieldFirstName,
+                                  kFieldTitle,
+                                  kFieldJobTitle,
+                                  kFieldOrganization,
+                                  kFieldAddressLine1,
+                                  kFieldAddressLine2,
+                                  kFieldCity,
+                                  kFieldState,
+                                  kFieldZip,
+                                  kFieldCountry,
+                                  kFieldWorkPhone,
+                                  kFieldWorkPhoneExt,
+                                  kFieldHomePhone,
+                                  kFieldHomePhoneExt,
+                                  kFieldEvent1Title,
+                                  kFieldCustomField1,
+                                  kFieldCustomField2,
+                                  kFieldWorkFax,
+                                  kFieldSecondAddressLine1,
+                                  kFieldSecondAddressLine2,
+                                  kFieldSecondCity,
+                                  kFieldSecondState,
+                                  kFieldSecondZip,
+                                  kFieldSecondCountry,
+                                  kFieldSecondPhone,
+                                  kFieldSecondPhoneExt,
+                                  kFieldCustomField1Label,
+                                  kFieldCustomField2Label,
+                                  kFieldNote};
+constexpr int kFirstTrimmedExtField = kFieldEmail;
+constexpr int kLastTrimmedExtField = kFieldHomeFax;
 
 // An address needs at least one of these: last name, first name, job title,
 // organization.
-constexpr int kNameFields[] = {1, 0, 3, 4};
+constexpr int kNameFields[] = {kFieldLastName, kFieldFirstName, kFieldJobTitle, kFieldOrganization};
 
 // Field ids of the parts of a person's and a spouse's name.
 struct NameFields {
@@ -30,13 +59,17 @@ struct NameFields {
   int first;
   int middle;
 };
-constexpr NameFields kOwnName{1, 0, 92};
-constexpr NameFields kSpouseName{97, 95, 96};
+constexpr NameFields kOwnName{kFieldLastName, kFieldFirstName, kFieldMiddleInitial};
+constexpr NameFields kSpouseName{kFieldSpouseLastName, kFieldSpouseFirstName, kFieldSpouseMiddleInitial};
 
 // Group names of a new book, slots 0 to 10.
-constexpr int kDefaultGroupStrings[] = {61268, 61256, 61260, 61261, 61262, 61263, 61264, 61265, 61266, 61267, 397};
+constexpr int kDefaultGroupStrings[] = {kStrGroupUtilities,   kStrGroupBusiness,  kStrGroupContacts,   kStrGroupFriends,
+                                        kStrGroupFamily,      kStrGroupMailOrder, kStrGroupMedical,    kStrGroupRepair,
+                                        kStrGroupRestaurants, kStrGroupTravel,    kStrGroupHolidayCard};
 // "Card List #1" to "Card List #10".
-constexpr int kCardListNameStrings[kCardListCount] = {422, 423, 424, 666, 667, 668, 669, 670, 671, 672};
+constexpr int kCardListNameStrings[kCardListCount] = {kStrCardList1, kStrCardList2, kStrCardList3, kStrCardList4,
+                                                      kStrCardList5, kStrCardList6, kStrCardList7, kStrCardList8,
+                                                      kStrCardList9, kStrCardList10};
 
 // Trailing, then leading blanks off a field; a field left unterminated by a
 // damaged record is first cut to its width minus 1.

@@ -2,15 +2,10 @@
 
 #include <vector>
 
+#include "core/record/UpdateHints.h"
 #include "core/services/ServiceSlot.h"
 
 class wxView;
-
-// Update hints the program broadcasts to the views of every open book.
-namespace BookHint {
-constexpr int kNameOrderChanged = 2;  // name order or row shading changed
-constexpr int kRepaintList = 7;       // repaint the list (labels changed)
-}  // namespace BookHint
 
 // What the core needs of the open address books. The application installs
 // its implementation at start-up (Install(this)) and removes it at exit

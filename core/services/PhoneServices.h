@@ -8,13 +8,6 @@
 // telephone commands are off.
 class PhoneServices : public ServiceSlot<PhoneServices> {
  public:
-  // The telephone commands of the main menu.
-  static constexpr int kDial = 32778;
-  static constexpr int kDialSetup = 32779;
-  static constexpr int kModemSetup = 32860;
-  static constexpr int kEnterCall = 32850;
-  static constexpr int kCallLog = 32851;
-
   virtual ~PhoneServices() = default;
 
   // Opens the call log "PHONELOG.FIL" of the program folder; failures are

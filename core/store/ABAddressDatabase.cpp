@@ -5,12 +5,10 @@
 #include "core/services/ABUtility.h"
 #include "core/record/Cp1252.h"
 #include "kordex/Kordex32.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kMsgBookFull = 41;
-constexpr int kMsgTooManyAddresses = 42;
-constexpr int kMsgFileNotFound = 46;
 constexpr int kHelpFileNotFound = 61697;
 
 void ShowFileNotFound(const std::string& path) {
@@ -39,7 +37,7 @@ bool CABAddressDatabase::OpenFile(const std::string& path, const std::string& pa
     return false;
   }
   if (GetRecordCount() > kMaxBookRecords) {
-    theUtility.MessageBoxId(kMsgTooManyAddresses, wxOK, kMsgTooManyAddresses);
+    theUtility.MessageBoxId(kMsgTooManyToOpen, wxOK, kMsgTooManyToOpen);
     CloseFile();
     return false;
   }

@@ -3,12 +3,14 @@
 
 #include <strings.h>
 
+#include "core/record/UpdateHints.h"
 #include "core/services/ABUtility.h"
 #include "core/record/Cp1252.h"
 #include "core/services/OpenBooks.h"
 #include "core/services/ReminderPush.h"
 #include "core/services/UserPrompts.h"
 #include "platform/Profile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -30,12 +32,12 @@ const OptionEntry kOptions[] = {
     Flag("Last,First", &ProgramOptions::lastFirst),
     Flag("Splash", &ProgramOptions::splash),
     Flag("Save Desktop", &ProgramOptions::saveDesktop),
-    Label("Custom Field 1", &ProgramOptions::customField1, 61321),
-    Label("Custom Field 2", &ProgramOptions::customField2, 61322),
-    Label("Custom Field 3", &ProgramOptions::customField3, 599),
+    Label("Custom Field 1", &ProgramOptions::customField1, kStrCustomField1Label),
+    Label("Custom Field 2", &ProgramOptions::customField2, kStrCustomField2Label),
+    Label("Custom Field 3", &ProgramOptions::customField3, kStrCustomField3Label),
     Flag("Smart Data Entry", &ProgramOptions::smartDataEntry),
-    Label("Custom Phone 1", &ProgramOptions::customPhone1, 61438),
-    Label("Custom Phone 2", &ProgramOptions::customPhone2, 61439),
+    Label("Custom Phone 1", &ProgramOptions::customPhone1, kStrCustomPhone1Label),
+    Label("Custom Phone 2", &ProgramOptions::customPhone2, kStrCustomPhone2Label),
     Flag("Metric Display", &ProgramOptions::metricDisplay),
     Flag("Enter As Tab", &ProgramOptions::enterAsTab),
     Flag("ABReminder Startup", &ProgramOptions::reminderAtStartup),
@@ -56,8 +58,8 @@ bool LabelsDiffer(const ProgramOptions& a, const ProgramOptions& b) {
 void TellOpenBooks(const SettingsChanges& changes, bool pushEvents) {
   OpenBooks* books = OpenBooks::Installed();
   if (!books) return;
-  if (changes.relabel) books->UpdateAllBooks(BookHint::kRepaintList);
-  if (changes.listRefresh) books->UpdateAllBooks(BookHint::kNameOrderChanged);
+  if (changes.relabel) books->UpdateAllBooks(kHintRepaint);
+  if (changes.listRefresh) books->UpdateAllBooks(kHintNameOrder);
   ReminderPush* push = ReminderPush::Installed();
   if (!pushEvents || !push) return;
   BusyScope wait;

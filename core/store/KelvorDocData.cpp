@@ -20,10 +20,18 @@ constexpr int kMinColumnWidth = 20;
 constexpr int kLastColumn = kDocColumnCount - 1;
 
 // The column sets of a new book.
-const std::initializer_list<int32_t> kDefaultBrowserFields = {0,  31, 112, 4,  3,  5,  6,  7,  8,   9,  10,
-                                                              33, 111, 91, 90, 32, 15, 89, 93, 106, 107};
-const std::initializer_list<int32_t> kDefaultTrackerFields = {0,  30, 60, 61, 62, 63, 64, 65, 66, 67,
-                                                              68, 69, 70, 71, 72, 73, 74, 75, 76, 77};
+const std::initializer_list<int32_t> kDefaultBrowserFields = {
+    kFieldFirstName,     kFieldName,          kFieldSpouseName,   kFieldOrganization,
+    kFieldJobTitle,      kFieldAddressLine1,  kFieldAddressLine2, kFieldCity,
+    kFieldState,         kFieldZip,           kFieldCountry,      kFieldHomePhoneAndExt,
+    kFieldHomeFax,       kFieldCellularPhone, kFieldPager,        kFieldWorkPhoneAndExt,
+    kFieldWorkFax,       kFieldEmail,         kFieldHomePage,     kFieldBirthday,
+    kFieldSpouseBirthday};
+const std::initializer_list<int32_t> kDefaultTrackerFields = {
+    kFieldFirstName,    kFieldNameOrOrganization, kFieldSent1995,     kFieldReceived1995, kFieldSent1996,
+    kFieldReceived1996, kFieldSent1997,           kFieldReceived1997, kFieldSent1998,     kFieldReceived1998,
+    kFieldSent1999,     kFieldReceived1999,       kFieldSent2000,     kFieldReceived2000, kFieldSent2001,
+    kFieldReceived2001, kFieldSent2002,           kFieldReceived2002, kFieldSent2003,     kFieldReceived2003};
 
 LayoutColumnSet MakeColumnSet(std::initializer_list<int32_t> fieldIds) {
   LayoutColumnSet set{};
@@ -85,11 +93,11 @@ CKelvorDocData::CKelvorDocData(const ProgramOptions& options)
 
 int CKelvorDocData::PositionalColumn(int fieldId) {
   switch (fieldId) {
-    case 36:
+    case kFieldColumn1:
       return 1;
-    case 125:
+    case kFieldColumn2:
       return 2;
-    case 126:
+    case kFieldColumn3:
       return 3;
     default:
       return 0;
@@ -97,9 +105,12 @@ int CKelvorDocData::PositionalColumn(int fieldId) {
 }
 
 int CKelvorDocData::DefaultColumnWidth(int fieldId) {
-  if (fieldId == 30 || fieldId == 31) return 180;
-  if ((fieldId >= 58 && fieldId <= 77 && fieldId % 2 == 0) || fieldId == 116) return 65;  // "Sent"
-  if ((fieldId >= 59 && fieldId <= 77 && fieldId % 2 == 1) || fieldId == 117) return 88;  // "Received"
+  if (fieldId == kFieldNameOrOrganization || fieldId == kFieldName) return 180;
+  if ((fieldId >= kFieldSent1994 && fieldId <= kFieldReceived2003 && fieldId % 2 == 0) || fieldId == kFieldSentColumn)
+    return 65;  // "Sent"
+  if ((fieldId >= kFieldReceived1994 && fieldId <= kFieldReceived2003 && fieldId % 2 == 1) ||
+      fieldId == kFieldReceivedColumn)
+    return 88;  // "Received"
   return 135;
 }
 

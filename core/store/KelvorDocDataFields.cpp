@@ -14,28 +14,6 @@
 
 namespace {
 
-// Stored fields the composed texts are made of.
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
-constexpr int kTitle = 2;
-constexpr int kOrganization = 4;
-constexpr int kAddressLine1 = 5;
-constexpr int kAddressLine2 = 6;
-constexpr int kWorkPhone = 11;
-constexpr int kHomePhone = 13;
-constexpr int kEvent1Title = 44;
-constexpr int kEvent2Title = 45;
-constexpr int kMiddleInitial = 92;
-constexpr int kSpouseTitle = 94;
-constexpr int kSpouseFirstName = 95;
-constexpr int kSpouseLastName = 97;
-
-// Composed fields of the card tracker.
-constexpr int kFirstCardMarkField = 58;
-constexpr int kLastCardMarkField = 77;
-constexpr int kFirstCardListField = 78;
-constexpr int kLastCardListField = 87;
-
 const char kMrAndMrs[] = "Mr. & Mrs. ";
 
 // A telephone number and its extension, shown as one text.
@@ -44,8 +22,12 @@ struct PhoneField {
   int number;
   int extension;
 };
-constexpr PhoneField kPhoneFields[] = {{32, 11, 12}, {33, 13, 14}, {35, 25, 26},
-                                       {38, 39, 40}, {41, 42, 43}, {113, 98, 99}};
+constexpr PhoneField kPhoneFields[] = {{kFieldWorkPhoneAndExt, kFieldWorkPhone, kFieldWorkPhoneExt},
+                                       {kFieldHomePhoneAndExt, kFieldHomePhone, kFieldHomePhoneExt},
+                                       {kFieldSecondPhoneAndExt, kFieldSecondPhone, kFieldSecondPhoneExt},
+                                       {kFieldCustomPhone1AndExt, kFieldCustomPhone1, kFieldCustomPhone1Ext},
+                                       {kFieldCustomPhone2AndExt, kFieldCustomPhone2, kFieldCustomPhone2Ext},
+                                       {kFieldSpousePhoneAndExt, kFieldSpousePhone, kFieldSpousePhoneExt}};
 
 // The parts of the primary or secondary address.
 struct AddressFields {
@@ -54,10 +36,13 @@ struct AddressFields {
   int zip;
   int country;
 };
-constexpr AddressFields kPrimary{7, 8, 9, 10};
-constexpr AddressFields kSecondary{21, 22, 23, 24};
+constexpr AddressFields kPrimary{kFieldCity, kFieldState, kFieldZip, kFieldCountry};
+constexpr AddressFields kSecondary{kFieldSecondCity, kFieldSecondState, kFieldSecondZip, kFieldSecondCountry};
 
-bool HasNoText(int fieldId) { return fieldId == 27 || fieldId == 88 || (fieldId >= 118 && fieldId <= 124); }
+bool HasNoText(int fieldId) {
+  return fieldId == kFieldUnused27 || fieldId == kFieldBlank88 ||
+         (fieldId >= kFieldCallName && fieldId <= kFieldCallDuration);
+}
 
 // Reads the stored fields of one record.
 class Fields {
@@ -81,7 +66,8 @@ void AppendAfterTwoBlanks(std::string& text, const std::string& part) {
 }
 
 bool LastNamesDiffer(const Fields& f) {
-  return f.Has(kSpouseLastName) && CompareNoCase1252(f[kLastName].c_str(), f[kSpouseLastName].c_str()) != 0;
+  return f.Has(kFieldSpouseLastName) &&
+         CompareNoCase1252(f[kFieldLastName].c_str(), f[kFieldSpouseLastName].c_str()) != 0;
 }
 
 // Every one-digit number that some further character follows gets a leading
@@ -139,21 +125,22 @@ std::string NameText(const AddrRec* rec, bool spouse, bool lastFirst) {
   return name;
 }
 
-// 114: the name with the spouse's name.
+// kFieldNameWithSpouse: the name with the spouse's name.
 std::string CoupleText(const Fields& f) {
   if (LastNamesDiffer(f))
-    return f[kFirstName] + ' ' + f[kLastName] + " & " + f[kSpouseFirstName] + ' ' + f[kSpouseLastName];
-  std::string text = f[kFirstName];
-  if (f.Has(kSpouseFirstName)) text += " & " + f[kSpouseFirstName];
-  return text + ' ' + f[kLastName];
+    return f[kFieldFirstName] + ' ' + f[kFieldLastName] + " & " + f[kFieldSpouseFirstName] + ' ' +
+           f[kFieldSpouseLastName];
+  std::string text = f[kFieldFirstName];
+  if (f.Has(kFieldSpouseFirstName)) text += " & " + f[kFieldSpouseFirstName];
+  return text + ' ' + f[kFieldLastName];
 }
 
-// 139: the same with titles, or in the "Mr. & Mrs." form.
+// kFieldCoupleWithTitles: the same with titles, or in the "Mr. & Mrs." form.
 std::string CoupleWithTitlesText(const Fields& f) {
   if (LastNamesDiffer(f))
-    return WithBlank(f[kTitle]) + f[kFirstName] + ' ' + f[kLastName] + " & " + WithBlank(f[kSpouseTitle]) +
-           f[kSpouseFirstName] + ' ' + f[kSpouseLastName];
-  return kMrAndMrs + f[kFirstName] + " & " + f[kSpouseFirstName] + ' ' + f[kLastName];
+    return WithBlank(f[kFieldTitle]) + f[kFieldFirstName] + ' ' + f[kFieldLastName] + " & " +
+           WithBlank(f[kFieldSpouseTitle]) + f[kFieldSpouseFirstName] + ' ' + f[kFieldSpouseLastName];
+  return kMrAndMrs + f[kFieldFirstName] + " & " + f[kFieldSpouseFirstName] + ' ' + f[kFieldLastName];
 }
 
 // The texts made of the record alone (no card marks, no column set); false
@@ -171,103 +158,104 @@ bool RecordText(const AddrRec* rec, int fieldId, bool sortForm, bool printForm, 
       text = f[kFieldNote];
       if (printForm) text = text.substr(0, text.find_first_of("\r\n"));
       return true;
-    case 30:
+    case kFieldNameOrOrganization:
       text = NameText(rec, false, lastFirst);
-      if (text.empty()) text = f[kOrganization];
+      if (text.empty()) text = f[kFieldOrganization];
       return true;
-    case 31:
+    case kFieldName:
       text = NameText(rec, false, lastFirst);
       return true;
-    case 112:
+    case kFieldSpouseName:
       text = NameText(rec, true, lastFirst);
       return true;
-    case 34:
-      text = EventText(rec, kFieldEvent1Date, kEvent1Title, sortForm);
+    case kFieldEvent1AndDate:
+      text = EventText(rec, kFieldEvent1Date, kFieldEvent1Title, sortForm);
       return true;
-    case 37:
-      text = EventText(rec, kFieldEvent2Date, kEvent2Title, sortForm);
+    case kFieldEvent2AndDate:
+      text = EventText(rec, kFieldEvent2Date, kFieldEvent2Title, sortForm);
       return true;
-    case 46:
-      text = WithBlank(WithBlank(f[kTitle]) + f[kFirstName]) + f[kLastName];
+    case kFieldTitleFirstLast:
+      text = WithBlank(WithBlank(f[kFieldTitle]) + f[kFieldFirstName]) + f[kFieldLastName];
       return true;
-    case 47:
-      text = WithBlank(f[kTitle]) + f[kLastName];
+    case kFieldTitleLast:
+      text = WithBlank(f[kFieldTitle]) + f[kFieldLastName];
       return true;
-    case 48:
-    case 49:
-      text = CityStateZip(f, fieldId == 48 ? kPrimary : kSecondary, blankAfterCity);
+    case kFieldCityStateZip:
+    case kFieldSecondCityStateZip:
+      text = CityStateZip(f, fieldId == kFieldCityStateZip ? kPrimary : kSecondary, blankAfterCity);
       return true;
-    case 50:
-    case 51: {
-      const AddressFields& a = fieldId == 50 ? kPrimary : kSecondary;
+    case kFieldCityStateZipCountry:
+    case kFieldSecondCityStateZipCountry: {
+      const AddressFields& a = fieldId == kFieldCityStateZipCountry ? kPrimary : kSecondary;
       text = CityStateZip(f, a, blankAfterCity);
       AppendAfterTwoBlanks(text, f[a.country]);
       return true;
     }
-    case 52:
-    case 53: {
-      const AddressFields& a = fieldId == 52 ? kPrimary : kSecondary;
+    case kFieldCityStateCountry:
+    case kFieldSecondCityStateCountry: {
+      const AddressFields& a = fieldId == kFieldCityStateCountry ? kPrimary : kSecondary;
       text = CityState(f, a, blankAfterCity);
       AppendAfterTwoBlanks(text, f[a.country]);
       return true;
     }
-    case 54:
-      text = WithBlank(f[kFirstName]) + f[kLastName];
+    case kFieldFirstLast:
+      text = WithBlank(f[kFieldFirstName]) + f[kFieldLastName];
       return true;
-    case 55:
-      text = f[kLastName];
+    case kFieldLastFirst:
+      text = f[kFieldLastName];
       if (!text.empty()) text += ", ";
-      text += f[kFirstName];
+      text += f[kFieldFirstName];
       return true;
     case kFieldEvent1Date:
     case kFieldEvent2Date:
       text = EventDateText(rec, fieldId, sortForm);
       return true;
-    case 106:
-    case 107:
-    case 108:
+    case kFieldBirthday:
+    case kFieldSpouseBirthday:
+    case kFieldAnniversary:
       text = sortForm ? PadOneDigitNumbers(f[fieldId]) : f[fieldId];
       return true;
-    case 114:
+    case kFieldNameWithSpouse:
       text = CoupleText(f);
       return true;
-    case 115:
+    case kFieldYearColumn:
       text = "Year(s)";
       return true;
-    case 116:
+    case kFieldSentColumn:
       text = "Sent";
       return true;
-    case 117:
+    case kFieldReceivedColumn:
       text = "Received";
       return true;
-    case 137:
-      text = f[kFirstName];
-      if (f.Has(kMiddleInitial)) text += ' ' + f[kMiddleInitial];
-      text += ' ' + f[kLastName];
+    case kFieldFirstMiddleLast:
+      text = f[kFieldFirstName];
+      if (f.Has(kFieldMiddleInitial)) text += ' ' + f[kFieldMiddleInitial];
+      text += ' ' + f[kFieldLastName];
       return true;
-    case 138:
-      text = f[kLastName] + ", " + f[kFirstName];
-      if (f.Has(kMiddleInitial)) text += ' ' + f[kMiddleInitial];
+    case kFieldLastFirstMiddle:
+      text = f[kFieldLastName] + ", " + f[kFieldFirstName];
+      if (f.Has(kFieldMiddleInitial)) text += ' ' + f[kFieldMiddleInitial];
       return true;
-    case 139:
+    case kFieldCoupleWithTitles:
       text = CoupleWithTitlesText(f);
       return true;
-    case 140:
-      text = kMrAndMrs + f[kFirstName] + ' ' + f[kLastName];
+    case kFieldMrAndMrsFirstLast:
+      text = kMrAndMrs + f[kFieldFirstName] + ' ' + f[kFieldLastName];
       return true;
-    case 141:
-      text = kMrAndMrs + f[kLastName];
+    case kFieldMrAndMrsLast:
+      text = kMrAndMrs + f[kFieldLastName];
       return true;
-    case 142:
-      text = f[kSpouseFirstName] + ' ' + f[kSpouseLastName];
+    case kFieldSpouseFirstLast:
+      text = f[kFieldSpouseFirstName] + ' ' + f[kFieldSpouseLastName];
       return true;
-    case 143:
-      text = WithBlank(f[kSpouseTitle]) + f[kSpouseFirstName] + ' ' + f[kSpouseLastName];
+    case kFieldSpouseTitleFirstLast:
+      text = WithBlank(f[kFieldSpouseTitle]) + f[kFieldSpouseFirstName] + ' ' + f[kFieldSpouseLastName];
       return true;
-    case 144:
-      text = (f.Has(kSpouseTitle) ? f[kSpouseTitle] : f[kSpouseFirstName]) + ' ' + f[kSpouseLastName];
+    case kFieldSpouseTitleLast:
+      text =
+          (f.Has(kFieldSpouseTitle) ? f[kFieldSpouseTitle] : f[kFieldSpouseFirstName]) + ' ' + f[kFieldSpouseLastName];
       return true;
-    case 145:
+    case kFieldCityState:
       text = f[kPrimary.city];
       if (f.Has(kPrimary.state)) text += ", " + f[kPrimary.state];
       return true;
@@ -362,11 +350,11 @@ bool CKelvorDocData::GetRecordText(int flag, std::string& output) const {
   const AddrRec* rec = RecordOrCurrent(nullptr);
   if (!rec || (flag != 0 && flag != 1)) return false;
   const Fields f(rec);
-  std::string text = "\r\n" + WithBlank(f[kTitle]);
+  std::string text = "\r\n" + WithBlank(f[kFieldTitle]);
   AppendLine(text, NameText(rec, false, false));
-  AppendLine(text, f[kOrganization]);
-  AppendLine(text, f[kAddressLine1]);
-  AppendLine(text, f[kAddressLine2]);
+  AppendLine(text, f[kFieldOrganization]);
+  AppendLine(text, f[kFieldAddressLine1]);
+  AppendLine(text, f[kFieldAddressLine2]);
   if (f.Has(kPrimary.city)) {
     std::string line = f[kPrimary.city];
     if (f.Has(kPrimary.state)) line += ", " + f[kPrimary.state];
@@ -374,10 +362,10 @@ bool CKelvorDocData::GetRecordText(int flag, std::string& output) const {
     AppendLine(text, line);
   }
   AppendLine(text, f[kPrimary.country]);
-  if (flag == 0 && (f.Has(kWorkPhone) || f.Has(kHomePhone))) {
+  if (flag == 0 && (f.Has(kFieldWorkPhone) || f.Has(kFieldHomePhone))) {
     text += "\r\n";
-    AppendLine(text, f[kWorkPhone]);
-    AppendLine(text, f[kHomePhone]);
+    AppendLine(text, f[kFieldWorkPhone]);
+    AppendLine(text, f[kFieldHomePhone]);
   }
   output = text.substr(0, kRecordTextMax);
   return true;

@@ -8,6 +8,7 @@
 #include "core/ui/BitmapResource.h"
 #include "core/record/Cp1252.h"
 #include "core/services/HelpLayer.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -66,7 +67,7 @@ CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, c
 }
 
 int CDlgTipOfDay::NextTipIndex(int index) {
-  if (index < -1 || index + kFirstTipString >= kLastTipString) index = -1;
+  if (index < -1 || index + kStrFirstTip >= kStrLastTip) index = -1;
   return index + 1;
 }
 
@@ -80,7 +81,7 @@ int CDlgTipOfDay::ShowModal() {
 
 void CDlgTipOfDay::ShowNextTip() {
   tipIndex_ = NextTipIndex(tipIndex_);
-  const char* tip = StringTable::Find(kFirstTipString + tipIndex_);
+  const char* tip = StringTable::Find(kStrFirstTip + tipIndex_);
   tip_ = wxString::FromUTF8(Cp1252::ToUtf8(tip ? tip : ""));
   tipText_->SetLabel(tip_);
   tipText_->Wrap(kTextSize.x);

@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
+#include "resources/StringIds.h"
+
 class wxFont;
 class wxStaticText;
 
@@ -18,8 +20,6 @@ class CDlgTipOfDay : public wxDialog {
   static constexpr int kNextTipButton = 1331;
   static constexpr int kMoreTipsButton = 691;
   static constexpr int kHelpButton = wxID_HELP;
-  static constexpr int kFirstTipString = 482;
-  static constexpr int kLastTipString = 579;
 
   // tipIndex is the index of the tip shown last (-1 for none yet); the tip
   // text takes the list font when one is given.

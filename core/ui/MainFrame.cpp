@@ -56,7 +56,7 @@ bool CMainFrame::CreateBars() {
   StatusPanes::Install(statusBar_);
 
   ShowMenu(false);
-  wxAcceleratorEntry toggleClockKey(wxACCEL_CTRL, 'T', WxCommandId(kToggleClockCommand));
+  wxAcceleratorEntry toggleClockKey(wxACCEL_CTRL, 'T', WxCommandId(kCmdToggleClock));
   SetAcceleratorTable(wxAcceleratorTable(1, &toggleClockKey));
 
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -64,8 +64,8 @@ bool CMainFrame::CreateBars() {
     BookFrameView::RepaintActiveEditedRow();
     event.Skip();
   });
-  const int toggleClock = WxCommandId(kToggleClockCommand), toolbars = WxCommandId(kToolbarsCommand),
-            homePage = WxCommandId(kHomePageCommand);
+  const int toggleClock = WxCommandId(kCmdToggleClock), toolbars = WxCommandId(kCmdToolbars),
+            homePage = WxCommandId(kCmdHomePage);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { statusBar_->ToggleDateMode(); }, toggleClock);
   Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, toggleClock);
   Bind(wxEVT_MENU, &CMainFrame::OnToolbars, this, toolbars);

@@ -27,10 +27,6 @@ class InstanceBus;
 // stays disabled.
 class CMainFrame : public wxDocMDIParentFrame {
  public:
-  static constexpr int kToggleClockCommand = 32845;
-  static constexpr int kToolbarsCommand = 32798;
-  static constexpr int kHomePageCommand = 32909;
-
   // What the frame asks of the application. Each may be left empty.
   struct Hooks {
     // Runs the program's command text handed over by another program.
@@ -43,7 +39,7 @@ class CMainFrame : public wxDocMDIParentFrame {
     // Removes the clipboard's transfer book when the clipboard no longer
     // names it.
     std::function<void()> cleanUpClipboard;
-    // The print wizard, run by 32909 while no book is open.
+    // The print wizard, run by kCmdHomePage while no book is open.
     std::function<void()> runPrintWizard;
     // The Toolbars dialog: shows the values, true on OK with the new ones.
     std::function<bool(wxWindow* parent, ToolbarValues& values)> runToolbarsDialog;

@@ -7,6 +7,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/services/ABUtility.h"
 #include "core/record/FieldTable.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -26,29 +27,42 @@ using L = CSmartEntryLists;
 
 // The fields in the order a saved record feeds them.
 const FeedStep kFeedSteps[] = {
-    {1, L::kLastNames, true},         {0, L::kFirstNames, true},       {97, L::kLastNames, false},
-    {95, L::kFirstNames, false},      {4, L::kOrganizations, true},    {3, L::kJobTitles, true},
-    {2, L::kTitles, true},            {5, L::kAddressLine1, true},     {6, L::kAddressLine2, true},
-    {7, kCityPairs, true, 8},         {21, kCityPairs, false, 22},     {8, L::kStates, true},
-    {22, L::kStates, false},          {9, L::kZips, true},             {23, L::kZips, false},
-    {10, L::kCountries, true},        {24, L::kCountries, false},      {11, L::kWorkPhones, true},
-    {13, L::kHomePhones, true},       {15, L::kFaxes, true},           {19, L::kSecAddressLine1, true},
-    {20, L::kSecAddressLine2, true},  {25, L::kSecPhones, true},       {39, L::kCustomPhones1, true},
-    {42, L::kCustomPhones2, true},    {16, L::kCustomFields1, true},   {17, L::kCustomFields2, true},
-    {109, L::kCustomFields3, true},   {44, L::kEventTitles, true},     {45, L::kEventTitles, true},
-    {90, L::kPagers, true},           {91, L::kCellularPhones, true},
+    {kFieldLastName, L::kLastNames, true},
+    {kFieldFirstName, L::kFirstNames, true},
+    {kFieldSpouseLastName, L::kLastNames, false},
+    {kFieldSpouseFirstName, L::kFirstNames, false},
+    {kFieldOrganization, L::kOrganizations, true},
+    {kFieldJobTitle, L::kJobTitles, true},
+    {kFieldTitle, L::kTitles, true},
+    {kFieldAddressLine1, L::kAddressLine1, true},
+    {kFieldAddressLine2, L::kAddressLine2, true},
+    {kFieldCity, kCityPairs, true, kFieldState},
+    {kFieldSecondCity, kCityPairs, false, kFieldSecondState},
+    {kFieldState, L::kStates, true},
+    {kFieldSecondState, L::kStates, false},
+    {kFieldZip, L::kZips, true},
+    {kFieldSecondZip, L::kZips, false},
+    {kFieldCountry, L::kCountries, true},
+    {kFieldSecondCountry, L::kCountries, false},
+    {kFieldWorkPhone, L::kWorkPhones, true},
+    {kFieldHomePhone, L::kHomePhones, true},
+    {kFieldWorkFax, L::kFaxes, true},
+    {kFieldSecondAddressLine1, L::kSecAddressLine1, true},
+    {kFieldSecondAddressLine2, L::kSecAddressLine2, true},
+    {kFieldSecondPhone, L::kSecPhones, true},
+    {kFieldCustomPhone1, L::kCustomPhones1, true},
+    {kFieldCustomPhone2, L::kCustomPhones2, true},
+    {kFieldCustomField1, L::kCustomFields1, true},
+    {kFieldCustomField2, L::kCustomFields2, true},
+    {kFieldCustomField3, L::kCustomFields3, true},
+    {kFieldEvent1Title, L::kEventTitles, true},
+    {kFieldEvent2Title, L::kEventTitles, true},
+    {kFieldPager, L::kPagers, true},
+    {kFieldCellularPhone, L::kCellularPhones, true},
 };
 
 // String ids of the seed data: cities with their state codes, state and
 // province names with their codes, titles and event titles.
-constexpr int kFirstCity = 217;
-constexpr int kLastCity = 266;
-constexpr int kFirstState = 267;
-constexpr int kLastState = 379;
-constexpr int kFirstTitle = 380;
-constexpr int kLastTitle = 383;
-constexpr int kFirstEventTitle = 384;
-constexpr int kLastEventTitle = 385;
 
 std::string TextOf(const AddrRec& rec, int fieldId) { return std::string(GetFieldText(&rec, fieldId)); }
 
@@ -103,8 +117,8 @@ int CSmartEntryLists::SeedDefaults() {
   return Filling([this] {
     SeedPairs();
     SeedStates();
-    SeedList(kTitles, kFirstTitle, kLastTitle);
-    SeedList(kEventTitles, kFirstEventTitle, kLastEventTitle);
+    SeedList(kTitles, kStrFirstTitle, kStrLastTitle);
+    SeedList(kEventTitles, kStrFirstEventTitle, kStrLastEventTitle);
   });
 }
 
@@ -112,7 +126,7 @@ int CSmartEntryLists::SeedDefaults() {
 // city without a state.
 void CSmartEntryLists::SeedPairs() {
   std::string text;
-  for (int id = kFirstCity; id <= kLastCity; ++id) {
+  for (int id = kStrFirstCity; id <= kStrLastCity; ++id) {
     if (!theUtility.LoadText(id, text)) continue;
     const size_t lineBreak = text.find('\n');
     pairs_.InsertSorted(text.substr(0, lineBreak), lineBreak == std::string::npos ? "" : text.substr(lineBreak + 1));
@@ -124,7 +138,7 @@ void CSmartEntryLists::SeedPairs() {
 void CSmartEntryLists::SeedStates() {
   CSmartEntryList& states = lists_[kStates];
   std::string text;
-  for (int id = kFirstState; id <= kLastState; ++id) {
+  for (int id = kStrFirstState; id <= kStrLastStateSlot; ++id) {
     if (!theUtility.LoadText(id, text)) continue;
     const size_t lineBreak = text.find('\n');
     if (lineBreak == std::string::npos) continue;

@@ -169,7 +169,7 @@ TEST_F(KelvorAppTest, ExitStoresFontsTipWelcomeOptionsRecentFilesAndPlacement) {
   {
     ModalScript script;
     script.Then(CDlgTipOfDay::kId, Dismiss);
-    wxCommandEvent tip(wxEVT_MENU, WxCommandId(32902));
+    wxCommandEvent tip(wxEVT_MENU, WxCommandId(kCmdTipOfTheDay));
     app_->GetMainFrame()->ProcessWindowEvent(tip);
   }
   Stop();

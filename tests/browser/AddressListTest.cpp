@@ -12,6 +12,7 @@
 #include "browser/ABListPanes.h"
 #include "browser/ABTrackerList.h"
 #include "browser/AddressListHost.h"
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
@@ -20,11 +21,6 @@
 #include "tests/support/TempHome.h"
 
 namespace {
-
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
-// The field shown in column 1 (the name, by default).
-constexpr int kColumn1 = 36;
 
 class FakeHost : public AddressListHost {
  public:
@@ -113,7 +109,7 @@ class AddressListTest : public testing::Test {
 }  // namespace
 
 TEST_F(AddressListTest, FullBookListedByDefaultKeyWithRowZeroCurrent) {
-  ASSERT_TRUE(panes_.Resort(kColumn1, -1, -1, true, true));
+  ASSERT_TRUE(panes_.Resort(kFieldColumn1, -1, -1, true, true));
   ASSERT_EQ(List()->GetCount(), FullBook::kRecords);
   for (int row = 0; row < FullBook::kRecords; ++row) ASSERT_EQ(NumberAt(row), row) << row;
   EXPECT_EQ(List()->GetSelItems(), std::vector<int>{0});
@@ -136,11 +132,11 @@ TEST_F(AddressListTest, FullBookListedByDefaultKeyWithRowZeroCurrent) {
 }
 
 TEST_F(AddressListTest, UnchangedKeysDoNotRefillUnlessForced) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   List()->DeleteRow(0);
   panes_.Resort(CABAddressList::kKeepKey, -1, CABAddressList::kKeepKey, false, false);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 1);
-  panes_.Resort(kLastName, -1, -1, false, true);
+  panes_.Resort(kFieldLastName, -1, -1, false, true);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
 }
 
@@ -160,7 +156,7 @@ TEST_F(AddressListTest, ListOfAddedRowsOnlyIsFilledWhateverTheKeys) {
 }
 
 TEST_F(AddressListTest, TypeAheadSelectsFirstMatchingRowAtTheTop) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   Type("n012");
   EXPECT_EQ(List()->GetSelItems(), std::vector<int>{120});
   Type("3");
@@ -175,13 +171,13 @@ TEST_F(AddressListTest, TypeAheadSelectsFirstMatchingRowAtTheTop) {
 
 TEST_F(AddressListTest, GroupFilterHidesRows) {
   ShowGroupOnly();
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   EXPECT_EQ(List()->GetCount(), (FullBook::kRecords + 2) / 3);
   for (int row = 0; row < List()->GetCount(); ++row) ASSERT_TRUE(FullBook::InGroup(NumberAt(row))) << row;
 }
 
 TEST_F(AddressListTest, CurrentRecordFollowsTheCaretNotThePainting) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   Key(WXK_DOWN);
   EXPECT_EQ(db_.GetRemembered(), List()->GetItemData(1));
   EXPECT_EQ(host_.remembered, 2);
@@ -200,7 +196,7 @@ TEST_F(AddressListTest, CurrentRecordFollowsTheCaretNotThePainting) {
 }
 
 TEST_F(AddressListTest, ExtendedSelectionByKeysAndMouse) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   Key(WXK_DOWN, true);
   Key(WXK_DOWN, true);
   EXPECT_EQ(List()->GetSelItems(), (std::vector<int>{0, 1, 2}));
@@ -220,7 +216,7 @@ TEST_F(AddressListTest, ExtendedSelectionByKeysAndMouse) {
 }
 
 TEST_F(AddressListTest, KeysReachTheView) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   Key(WXK_INSERT);
   Key(WXK_DELETE);
   Type("\r\t");
@@ -231,7 +227,7 @@ TEST_F(AddressListTest, KeysReachTheView) {
 }
 
 TEST_F(AddressListTest, DeleteRowRemovesTheRecordFromBothListsByIdentity) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   panes_.SetActiveTracker();
   ASSERT_TRUE(panes_.Resort(-1, -1, -1, false, true));  // ordered by id text: another order
   CABAddressList* browser = panes_.GetBrowserList();
@@ -251,7 +247,7 @@ TEST_F(AddressListTest, DeleteRowRemovesTheRecordFromBothListsByIdentity) {
 }
 
 TEST_F(AddressListTest, OnlyRowsInViewArePainted) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   const int page = List()->GetClientSize().y / List()->GetRowHeight() + 2;
   for (int top : {0, 1000, FullBook::kRecords - 1}) {
     List()->SetTopIndex(top);
@@ -271,7 +267,7 @@ TEST_F(AddressListTest, OnlyRowsInViewArePainted) {
 }
 
 TEST_F(AddressListTest, HeaderHookFollowsHorizontalScrolling) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   std::vector<int> offsets;
   List()->SetScrollOffsetHook([&](int offset) { offsets.push_back(offset); });
   EXPECT_EQ(List()->GetHorizontalExtent(), data_.GetColumnRight(data_.GetLastColumn()) + 2);
@@ -285,7 +281,7 @@ TEST_F(AddressListTest, HeaderHookFollowsHorizontalScrolling) {
 }
 
 TEST_F(AddressListTest, RegisterEffectShadesOddRows) {
-  ASSERT_TRUE(panes_.Resort(kLastName, -1, -1, false, true));
+  ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   const int height = List()->GetRowHeight();
   const auto pixel = [&](int row) {
     wxBitmap bitmap(50, 4 * height);
@@ -325,7 +321,7 @@ TEST(AddressListEmptyBook, ReloadLeavesNoSelectionAndTheRememberedRecord) {
   AddressListSources sources;
   sources.data = &data;
   panes.Create(frame, sources);
-  EXPECT_TRUE(panes.Resort(kFirstName, -1, -1, false, true));
+  EXPECT_TRUE(panes.Resort(kFieldFirstName, -1, -1, false, true));
   EXPECT_EQ(panes.GetActiveList()->GetCount(), 0);
   EXPECT_EQ(panes.GetActiveList()->GetSelCount(), 0);
   EXPECT_EQ(panes.GetActiveList()->GetCaretIndex(), -1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "browser/AddressRowSource.h"
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kFirstName = 0;
-constexpr int kLastName = 1;
-constexpr int kCity = 7;
 constexpr int kGroup = 4;
 
 // A small book with its data services.
@@ -31,8 +29,8 @@ class AddressRowSourceTest : public testing::Test {
 
   int32_t Add(const std::string& last, const std::string& first, std::initializer_list<int> groups = {}) {
     EXPECT_TRUE(db_.BlankRecord());
-    db_.SetField(kLastName, last.c_str());
-    db_.SetField(kFirstName, first.c_str());
+    db_.SetField(kFieldLastName, last.c_str());
+    db_.SetField(kFieldFirstName, first.c_str());
     for (int group : groups) db_.SetGroupMember(group, true);
     EXPECT_TRUE(db_.AddRecord());
     return db_.GetCurrent()->id;
@@ -67,10 +65,13 @@ TEST_F(AddressRowSourceTest, RowTextIsKeysOfTwentyThenId) {
   const int32_t id = Add("Abercrombie-Fitzgerald-Smythe", "Jo");
   const std::string idText = std::to_string(id);
   // A longer field is cut to 20 characters, a shorter one filled with blanks.
-  EXPECT_EQ(TextOf(id, {kLastName, kFirstName, -1}), "Abercrombie-Fitzgera" "Jo                  " + idText);
-  EXPECT_EQ(TextOf(id, {-1, kFirstName, -1}), "Jo                  " + idText);
+  EXPECT_EQ(TextOf(id, {kFieldLastName, kFieldFirstName, -1}),
+            "Abercrombie-Fitzgera"
+            "Jo                  " +
+                idText);
+  EXPECT_EQ(TextOf(id, {-1, kFieldFirstName, -1}), "Jo                  " + idText);
   EXPECT_EQ(TextOf(id, {-1, -1, -1}), idText);
-  EXPECT_EQ(TextOf(id, {kCity, -1, -1}), std::string(20, ' ') + idText);
+  EXPECT_EQ(TextOf(id, {kFieldCity, -1, -1}), std::string(20, ' ') + idText);
 }
 
 TEST_F(AddressRowSourceTest, RowTextFailsForFieldWithoutText) {
@@ -95,7 +96,7 @@ TEST_F(AddressRowSourceTest, CollectsRowsPassingTheGroupFilterAndFeedsEveryAddre
 
   CSmartEntryLists smart;
   std::vector<AddressRow> rows;
-  EXPECT_EQ(source_.Collect({kLastName, -1, -1}, &smart, rows), CAddressRowSource::Fill::kDone);
+  EXPECT_EQ(source_.Collect({kFieldLastName, -1, -1}, &smart, rows), CAddressRowSource::Fill::kDone);
   std::vector<int32_t> ids;
   for (const AddressRow& row : rows) ids.push_back(row.id);
   std::sort(ids.begin(), ids.end());
@@ -108,6 +109,6 @@ TEST_F(AddressRowSourceTest, CollectsRowsPassingTheGroupFilterAndFeedsEveryAddre
 
 TEST_F(AddressRowSourceTest, EmptyBookGivesNoRows) {
   std::vector<AddressRow> rows;
-  EXPECT_EQ(source_.Collect({kLastName, -1, -1}, nullptr, rows), CAddressRowSource::Fill::kDone);
+  EXPECT_EQ(source_.Collect({kFieldLastName, -1, -1}, nullptr, rows), CAddressRowSource::Fill::kDone);
   EXPECT_TRUE(rows.empty());
 }

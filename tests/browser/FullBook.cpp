@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/support/TempHome.h"
 

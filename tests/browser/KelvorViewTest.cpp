@@ -10,6 +10,8 @@
 #include "browser/ABBrowserList.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
+#include "core/record/FieldIds.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
@@ -21,10 +23,6 @@
 #include "tests/support/TempHome.h"
 
 namespace {
-
-constexpr int kLastName = 1;
-constexpr int kAddCommand = 32775;
-constexpr int kPhonePreview = 32862;
 
 // The full book opened through the document manager, as the program opens
 // it, in a main window of its own.
@@ -103,7 +101,7 @@ class KelvorViewTest : public testing::Test {
 TEST_F(KelvorViewTest, OpenedBookIsListedByItsFirstColumnWithTheFirstRowCurrent) {
   ASSERT_TRUE(Open());
   EXPECT_FALSE(doc_->IsLayoutLoaded());
-  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{36, -1, -1}));
+  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kFieldColumn1, -1, -1}));
   ExpectListedInOrder();
   EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
   EXPECT_NE(Preview().find(FullBook::LastName(0)), std::string::npos) << Preview();
@@ -135,7 +133,7 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
   ASSERT_TRUE(Open());
   // Hint 11: preview and notes show the database's remembered record.
   Db()->SetRemembered(List()->GetItemData(7));
-  Hint(CKelvorView::kHintRecordChanged);
+  Hint(kHintRecordChanged);
   EXPECT_NE(Preview().find(FullBook::LastName(7)), std::string::npos) << Preview();
   EXPECT_TRUE(view_->GetNotesPane()->GetValue().empty());
 
@@ -147,13 +145,13 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
   EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(123));
 
   // Hint 2 re-sorts a list keyed on a name field; other keys stand.
-  view_->Resort(kLastName, -1, -1, true);
+  view_->Resort(kFieldLastName, -1, -1, true);
   List()->DeleteRow(0);
-  Hint(CKelvorView::kHintNameOrder);
+  Hint(kHintNameOrder);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 1);
-  view_->Resort(31, -1, -1, true);
+  view_->Resort(kFieldName, -1, -1, true);
   List()->DeleteRow(0);
-  Hint(CKelvorView::kHintNameOrder);
+  Hint(kHintNameOrder);
   EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
 
   // A hint for every other pane leaves the list as it is.
@@ -164,13 +162,13 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
 
 TEST_F(KelvorViewTest, LayoutIsStoredAtCloseAndTakenAtOpen) {
   ASSERT_TRUE(Open());
-  view_->Resort(kLastName, -1, -1, true);
+  view_->Resort(kFieldLastName, -1, -1, true);
   ExpectListedInOrder();
   Close();
 
   ASSERT_TRUE(Open());
   EXPECT_TRUE(doc_->IsLayoutLoaded());
-  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kLastName, -1, -1}));
+  EXPECT_EQ(List()->GetSortKeys(), (SortKeys{kFieldLastName, -1, -1}));
   ExpectListedInOrder();
   EXPECT_EQ(view_->GetRememberedId(), List()->GetItemData(0));
 }
@@ -211,16 +209,16 @@ TEST_F(KelvorViewTest, GroupFilterHidesRows) {
 
 TEST_F(KelvorViewTest, CommandsOfLaterWorkStayDisabledAndPreviewModesWork) {
   ASSERT_TRUE(Open());
-  EXPECT_FALSE(Enabled(kAddCommand));
+  EXPECT_FALSE(Enabled(kCmdAddAddress));
   int adds = 0;
-  view_->GetCommands().SetHandler(kAddCommand, [&] { ++adds; });
-  EXPECT_TRUE(Enabled(kAddCommand));
-  wxCommandEvent add(wxEVT_MENU, WxCommandId(kAddCommand));
+  view_->GetCommands().SetHandler(kCmdAddAddress, [&] { ++adds; });
+  EXPECT_TRUE(Enabled(kCmdAddAddress));
+  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
   view_->ProcessEvent(add);
   EXPECT_EQ(adds, 1);
 
-  EXPECT_TRUE(Enabled(kPhonePreview));
-  wxCommandEvent preview(wxEVT_MENU, WxCommandId(kPhonePreview));
+  EXPECT_TRUE(Enabled(kCmdPreviewPhones));
+  wxCommandEvent preview(wxEVT_MENU, WxCommandId(kCmdPreviewPhones));
   view_->ProcessEvent(preview);
   EXPECT_EQ(CKelvorView::GetPreviewMode(), 2);
 }

@@ -5,18 +5,13 @@
 #include "browser/ViewCommands.h"
 #include "browser/ViewStatusTexts.h"
 #include "core/record/AddrRec.h"
+#include "core/record/CommandIds.h"
 #include "core/store/KelvorDocData.h"
 
 namespace {
 
-constexpr int kAdd = 32775;
-constexpr int kEdit = 32776;
-constexpr int kFindNext = 32773;
-constexpr int kSortKey = 32975;
-constexpr int kMarkSelected = 32887;
-constexpr int kOptionsWizard = 32901;
-constexpr int kShowAll = 32840;
-constexpr int kStandardPreview = 32861;
+// A number no menu, bar or pane sends.
+constexpr int kUnroutedCommand = 12345;
 
 TEST(ViewCommandsTest, RulesFollowTheViewState) {
   ViewCommandState readOnly;
@@ -33,20 +28,20 @@ TEST(ViewCommandsTest, RulesFollowTheViewState) {
     ViewCommandState state;
     bool enabled;
   } cases[] = {
-      {kAdd, {}, true},
-      {kAdd, readOnly, false},
-      {kEdit, {}, false},  // no selection
-      {kEdit, readOnly, false},
-      {kFindNext, {.rows = true}, false},  // no find text
-      {kFindNext, {.rows = true, .findText = true}, true},
-      {kSortKey, {}, true},
-      {kSortKey, tracker, false},
-      {kMarkSelected, {}, false},
-      {kMarkSelected, tracker, true},
-      {kOptionsWizard, tracker, false},
-      {kShowAll, {}, false},
-      {kShowAll, filtered, true},
-      {kStandardPreview, readOnly, true},
+      {kCmdAddAddress, {}, true},
+      {kCmdAddAddress, readOnly, false},
+      {kCmdEditAddress, {}, false},  // no selection
+      {kCmdEditAddress, readOnly, false},
+      {kCmdFindNext, {.rows = true}, false},  // no find text
+      {kCmdFindNext, {.rows = true, .findText = true}, true},
+      {kCmdSort2NameOrOrganization, {}, true},
+      {kCmdSort2NameOrOrganization, tracker, false},
+      {kCmdMarkSelected, {}, false},
+      {kCmdMarkSelected, tracker, true},
+      {kCmdOptionsWizard, tracker, false},
+      {kCmdShowAll, {}, false},
+      {kCmdShowAll, filtered, true},
+      {kCmdPreviewStandard, readOnly, true},
   };
   CViewCommands commands;
   for (const Case& c : cases) commands.SetHandler(c.command, [] {});
@@ -56,24 +51,25 @@ TEST(ViewCommandsTest, RulesFollowTheViewState) {
 TEST(ViewCommandsTest, CommandsWithoutAHandlerStayDisabled) {
   CViewCommands commands;
   int runs = 0;
-  EXPECT_FALSE(commands.IsEnabled(kAdd, {}));
-  EXPECT_FALSE(commands.Run(kAdd, {}));
-  commands.SetHandler(kAdd, [&] { ++runs; });
-  EXPECT_TRUE(commands.Run(kAdd, {}));
+  EXPECT_FALSE(commands.IsEnabled(kCmdAddAddress, {}));
+  EXPECT_FALSE(commands.Run(kCmdAddAddress, {}));
+  commands.SetHandler(kCmdAddAddress, [&] { ++runs; });
+  EXPECT_TRUE(commands.Run(kCmdAddAddress, {}));
   ViewCommandState readOnly;
   readOnly.readOnly = true;
-  EXPECT_FALSE(commands.Run(kAdd, readOnly));
+  EXPECT_FALSE(commands.Run(kCmdAddAddress, readOnly));
   EXPECT_EQ(runs, 1);
   // A command the view does not route is never enabled.
-  commands.SetHandler(12345, [&] { ++runs; });
-  EXPECT_FALSE(commands.Run(12345, {}));
+  commands.SetHandler(kUnroutedCommand, [&] { ++runs; });
+  EXPECT_FALSE(commands.Run(kUnroutedCommand, {}));
   EXPECT_EQ(runs, 1);
 }
 
 TEST(ViewCommandsTest, EverySortKeyItemIsRouted) {
-  for (int command : {32782, 32787, 32829, 32830, 32972, 32988, 33073, 33074})
+  for (int command : {kCmdSort1NameOrOrganization, kCmdSort1Zip, kCmdSort1FirstColumn, kCmdSort1Event1,
+                      kCmdSort2SecondColumn, kCmdSort3Event1, kCmdSort3None, kCmdSort2None})
     EXPECT_EQ(CViewCommands::RuleOf(command), EnableRule::kBrowserActive) << command;
-  EXPECT_FALSE(CViewCommands::RuleOf(32788));
+  EXPECT_FALSE(CViewCommands::RuleOf(kCmdSort1Zip + 1));  // between the sort items, no command
 }
 
 TEST(ViewStatusTextsTest, PaneTexts) {

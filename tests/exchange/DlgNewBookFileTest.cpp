@@ -15,6 +15,7 @@
 #include "core/services/ABUtility.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -121,7 +122,7 @@ TEST_F(DlgNewBookFileTest, StartsWithTheDefaultNameInTheProgramFolder) {
   ASSERT_NE(instruction, nullptr);
   wxString shown = instruction->GetLabel();
   shown.Replace("\n", " ");
-  EXPECT_EQ(shown, TableText(61225));
+  EXPECT_EQ(shown, TableText(kStrNewBookInstruction));
   EXPECT_EQ(dialog_->FindWindow(CDlgNewBookFile::kIdBrowse)->GetLabel(), "&Browse");
   ExpectRefusedEdit(NameEdit());
 }
@@ -132,7 +133,7 @@ TEST_F(DlgNewBookFileTest, ProposesAWildcardNameWhenTheDefaultBookExists) {
   EXPECT_EQ(NameEdit()->GetValue(), "*.AB2");
   // The wildcard is not a name: OK refuses it until the user types one.
   const ShownMessage shown = PressOkRefused();
-  EXPECT_EQ(shown.message, TableText(61222));
+  EXPECT_EQ(shown.message, TableText(kMsgBadBookName));
 }
 
 TEST_F(DlgNewBookFileTest, EditsHoldAtMost260Characters) {
@@ -179,8 +180,8 @@ TEST_F(DlgNewBookFileTest, RefusesBadNamesInTheNameEdit) {
     Open();
     Type(name, home_.Path("books"));
     const ShownMessage shown = PressOkRefused();
-    EXPECT_EQ(shown.message, TableText(61222));
-    EXPECT_EQ(shown.helpId, 61222);
+    EXPECT_EQ(shown.message, TableText(kMsgBadBookName));
+    EXPECT_EQ(shown.helpId, kMsgBadBookName);
     ExpectRefusedEdit(NameEdit());
   }
 }
@@ -193,8 +194,8 @@ TEST_F(DlgNewBookFileTest, RefusesFoldersThatDoNotExistInTheFolderEdit) {
     Open();
     Type("family", folder);
     const ShownMessage shown = PressOkRefused();
-    EXPECT_EQ(shown.message, TableText(61223));
-    EXPECT_EQ(shown.helpId, 61223);
+    EXPECT_EQ(shown.message, TableText(kMsgBadFolder));
+    EXPECT_EQ(shown.helpId, kMsgBadFolder);
     ExpectRefusedEdit(FolderEdit());
   }
 }
@@ -215,8 +216,8 @@ TEST_F(DlgNewBookFileTest, RefusesAPathThatReachesTheMaximumLength) {
   Open();
   Type(std::string(55, 'n'), folder);
   const ShownMessage shown = PressOkRefused();
-  EXPECT_EQ(shown.message, TableText(588));
-  EXPECT_EQ(shown.helpId, 588);
+  EXPECT_EQ(shown.message, TableText(kMsgPathTooLong));
+  EXPECT_EQ(shown.helpId, kMsgPathTooLong);
   ExpectRefusedEdit(NameEdit());
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/support/TempHome.h"
@@ -40,7 +41,7 @@ std::vector<std::string> FuzzSeeds() {
     if (!book.StartSession(true) || !book.CreateFile(Path())) return {};
     for (const char* name : {"Avery", "Brook", "Castellano"}) {
       book.BlankRecord();
-      book.SetField(1, name);
+      book.SetField(kFieldLastName, name);
       book.AddRecord();
     }
     book.CloseFile();

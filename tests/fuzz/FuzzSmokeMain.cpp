@@ -23,28 +23,31 @@ void Run(const std::string& input) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
 }
 
+// The kinds of change one mutation makes.
+enum Mutation { kChangeByte, kFlipBit, kCutShort, kRepeatRun, kExtremeNumber, kSplice, kMutationCount };
+
 std::string Mutated(const std::vector<std::string>& seeds, std::mt19937& random) {
   std::string input = seeds[random() % seeds.size()];
   const int edits = 1 + static_cast<int>(random() % 8);
   for (int e = 0; e < edits; ++e) {
     const size_t at = input.empty() ? 0 : random() % input.size();
-    switch (random() % 6) {
-      case 0:  // a changed byte
+    switch (static_cast<Mutation>(random() % kMutationCount)) {
+      case kChangeByte:
         if (!input.empty()) input[at] = static_cast<char>(random());
         break;
-      case 1:  // a flipped bit
+      case kFlipBit:
         if (!input.empty()) input[at] = static_cast<char>(input[at] ^ (1 << (random() % 8)));
         break;
-      case 2:  // cut short
+      case kCutShort:
         input.resize(at);
         break;
-      case 3:  // a run repeated
+      case kRepeatRun:
         input.insert(at, input.substr(at, random() % 64));
         break;
-      case 4:  // an extreme number
+      case kExtremeNumber:
         if (input.size() >= at + 4) std::memset(&input[at], random() % 2 ? 0xFF : 0x7F, 4);
         break;
-      default: {  // spliced with another seed
+      default: {  // kSplice: spliced with another seed
         const std::string& other = seeds[random() % seeds.size()];
         input = input.substr(0, at) + other.substr(std::min(at / 2, other.size()));
         break;

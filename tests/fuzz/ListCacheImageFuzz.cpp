@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
@@ -25,7 +26,7 @@ struct CachedBook {
     book.StartSession(true);
     book.CreateFile(path);
     book.BlankRecord();
-    book.SetField(1, "Avery");
+    book.SetField(kFieldLastName, "Avery");
     book.AddRecord();
     book.CloseFile();
     Lists lists;

@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/record/FieldIds.h"
 #include "printdefs/ABReportKinds.h"
 #include "tests/printdefs/LayoutRecorder.h"
 #include "tests/printdefs/PrintStoreFixture.h"
@@ -32,7 +33,7 @@ class ReportDefRecord : public PrintStoreFixture {
     def.SetDescription("Desc");
     def.SetGroupText("Open Your Saved Reports");
     def.SetPreviewId(760);
-    def.SetColumnField(0, 31);
+    def.SetColumnField(0, kFieldName);
     def.SetColumnField(1, kColumnCurrent);
     def.SetColumnField(2, kColumnNone);
     def.SetLineStyle(-1);
@@ -109,7 +110,7 @@ TEST_F(ReportDefRecord, FieldRules) {
   def.SetTitle(1, 0.5f, "New");
   EXPECT_EQ(def.GetTitle().text, "New");
 
-  def.SetColumnField(10, 5);
+  def.SetColumnField(10, kFieldAddressLine1);
   int32_t out = 77;
   EXPECT_FALSE(def.GetColumnField(10, out));
   EXPECT_EQ(out, 77);
@@ -123,7 +124,7 @@ TEST_F(ReportDefRecord, FieldRules) {
   // Reset empties the layout but keeps the folder, picture and columns.
   def.SetGroupText("Folder");
   def.SetPreviewId(759);
-  def.SetColumnField(3, 12);
+  def.SetColumnField(3, kFieldWorkPhoneExt);
   def.SetRows(4);
   def.Reset();
   EXPECT_EQ(def.GetName(), "");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/StringIds.h"
+
 TEST(StringTable, FindsKnownIdsAndRejectsUnknown) {
   EXPECT_STREQ(StringTable::Find(61268), "Utilities");
   EXPECT_STREQ(StringTable::Find(672), "Card List #10");
@@ -9,3 +11,17 @@ TEST(StringTable, FindsKnownIdsAndRejectsUnknown) {
 }
 
 TEST(StringTable, HasNoIdTwice) { EXPECT_EQ(StringTable::DuplicateCount(), 0); }
+
+// Every id the code names has its text in the table.
+TEST(StringTable, HasARowForEveryNamedId) {
+  struct Named {
+    const char* name;
+    int id;
+  };
+#define KV_STRING_ID_ROW(name, id) Named{#name, id},
+  const Named named[] = {KV_STRING_IDS(KV_STRING_ID_ROW)};
+#undef KV_STRING_ID_ROW
+  for (const Named& n : named) EXPECT_NE(StringTable::Find(n.id), nullptr) << n.name << " = " << n.id;
+  EXPECT_EQ(StringTable::Find(kStrLastStateSlot), nullptr);  // past the last state: skipped, not listed
+  EXPECT_NE(StringTable::Find(kStrFirstState), nullptr);
+}

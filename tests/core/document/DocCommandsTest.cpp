@@ -1,7 +1,9 @@
 #include <cstring>
 
+#include "core/record/CommandIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/record/FieldTable.h"
+#include "resources/StringIds.h"
 #include "tests/core/document/DocumentFixture.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 
@@ -23,7 +25,7 @@ class SendMailTest : public DocumentTest {
   }
 
   void SendMail() {
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CKelvorDoc::kCmdSendMail));
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdSendMail));
     doc_->ProcessEvent(command);
   }
 
@@ -162,7 +164,7 @@ TEST_F(MergeTest, AFullGroupTableTakesNoMore) {
   StoreFieldText(other.names[1], sizeof other.names[1], "New 2");
   ShownMessage shown;
   wxTEST_DIALOG(doc->MergeGroupNames(*own.GetGroupTable(), other), ExpectMessageBox(shown));
-  EXPECT_EQ(shown.message, TableText(14));
+  EXPECT_EQ(shown.message, TableText(kMsgTooManyGroups));
   EXPECT_EQ(Groups(own).back(), "New 1");
 }
 

@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include "core/record/CommandIds.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/document/KelvorHint.h"
+#include "resources/StringIds.h"
 #include "tests/core/document/DocumentFixture.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 
@@ -19,14 +22,14 @@ TEST_F(LifeCycleTest, NewCreatesTheBookNamedInTheDialog) {
   ShownMessage refused;
   CKelvorDoc* doc = nullptr;
   wxTEST_DIALOG(doc = New(), FillNewBook(Books(), {"   ", "Family"}), ExpectMessageBox(refused));
-  EXPECT_EQ(refused.message, TableText(61222));
+  EXPECT_EQ(refused.message, TableText(kMsgBadBookName));
 
   ASSERT_NE(doc, nullptr);
   const std::string path = BookPath("Family.AB2");
   EXPECT_TRUE(doc->IsAttached());
   EXPECT_EQ(doc->GetBookPath(), path);
   EXPECT_EQ(doc->GetFilename().utf8_string(), path);
-  EXPECT_EQ(HintsOf(doc), std::vector<int>{CKelvorHint::kBookLoaded});
+  EXPECT_EQ(HintsOf(doc), std::vector<int>{kHintBookLoaded});
   // The default group and card-list names are in the new file.
   EXPECT_NE(doc->GetDatabase()->GetGroupTable()->names[0][0], '\0');
   EXPECT_EQ(doc->FindCardList("Card List #1", false), 0);
@@ -49,7 +52,7 @@ TEST_F(LifeCycleTest, NewOnAnExistingFileOffersToOpenIt) {
     ShownMessage offer;
     CKelvorDoc* doc = nullptr;
     wxTEST_DIALOG(doc = New(), FillNewBook(Books(), {"Old"}), ExpectMessageBox(offer, answer));
-    EXPECT_EQ(offer.message, TableText(61224));
+    EXPECT_EQ(offer.message, TableText(kMsgOpenExisting));
     EXPECT_EQ(doc, nullptr);  // the new document goes; the old book opens as another
     ASSERT_EQ(OpenDocuments(), answer == wxID_YES ? 1u : 0u);
     if (answer == wxID_YES) {
@@ -70,7 +73,7 @@ TEST_F(LifeCycleTest, OpenAttachesTheBook) {
   EXPECT_TRUE(doc->IsAttached());
   EXPECT_EQ(doc->GetBookPath(), path);
   EXPECT_EQ(doc->GetDatabase()->GetRecordCount(), 3);
-  EXPECT_EQ(HintsOf(doc), std::vector<int>{CKelvorHint::kBookLoaded});
+  EXPECT_EQ(HintsOf(doc), std::vector<int>{kHintBookLoaded});
 }
 
 TEST_F(LifeCycleTest, OpenRefusesAReadOnlyFile) {
@@ -108,15 +111,15 @@ TEST_F(LifeCycleTest, TheTwelfthBookIsRefused) {
   CKelvorDoc* doc = nullptr;
   wxTEST_DIALOG(doc = Open(twelfth), ExpectMessageBox(atOpen));
   EXPECT_EQ(doc, nullptr);
-  EXPECT_EQ(atOpen.message, TableText(61379));
+  EXPECT_EQ(atOpen.message, TableText(kMsgTooManyBooks));
   EXPECT_EQ(atOpen.helpId, 61697);
 
   // New asks only after the dialog, and creates no file.
   ShownMessage atNew;
   wxTEST_DIALOG(doc = New(), FillNewBook(Books(), {"Another"}), ExpectMessageBox(atNew));
   EXPECT_EQ(doc, nullptr);
-  EXPECT_EQ(atNew.message, TableText(61379));
-  EXPECT_EQ(atNew.helpId, 61379);
+  EXPECT_EQ(atNew.message, TableText(kMsgTooManyBooks));
+  EXPECT_EQ(atNew.helpId, kMsgTooManyBooks);
   EXPECT_FALSE(std::filesystem::exists(BookPath("Another.AB2")));
   EXPECT_EQ(OpenDocuments(), 11u);
 }
@@ -129,7 +132,7 @@ TEST_F(LifeCycleTest, ThePasswordIsSetAndAskedAtTheNextOpen) {
   {
     ScriptedPasswordPrompt prompt;
     prompt.answers = {"secret"};
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CKelvorDoc::kCmdPassword));
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdPassword));
     doc->ProcessEvent(command);
     EXPECT_TRUE(prompt.answers.empty());
   }

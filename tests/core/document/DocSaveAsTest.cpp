@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/record/CommandIds.h"
 #include "core/store/ABAddressDatabase.h"
+#include "resources/StringIds.h"
 #include "tests/core/document/DocumentFixture.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 
@@ -53,12 +55,12 @@ TEST_F(SaveAsTest, TheCopyBecomesTheBook) {
     doc->GetDatabase()->GotoRemembered(2);
 
     AnswerPrompt(home_.Path(c.chosen));
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CKelvorDoc::kCmdSaveAs));
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdFileSaveAs));
     doc->ProcessEvent(command);
 
     const std::string written = home_.Path(c.written);
     EXPECT_EQ(proposedName_.utf8_string(), path);
-    EXPECT_EQ(titleId_, 61441);
+    EXPECT_EQ(titleId_, kStrSaveAsTitle);
     // The copy opened with the book's password: nobody was asked again.
     EXPECT_EQ(prompt.attempts, std::vector<int>{1});
     EXPECT_TRUE(doc->IsAttached());

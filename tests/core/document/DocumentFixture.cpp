@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/document/KelvorHint.h"
 #include "resources/StringTable.h"
@@ -49,7 +50,7 @@ void DocumentTest::MakeBook(const std::string& path, const std::vector<std::stri
   ASSERT_TRUE(db.CreateFile(path));
   for (const std::string& name : lastNames) {
     db.BlankRecord();
-    db.SetField(1, name.c_str());
+    db.SetField(kFieldLastName, name.c_str());
     ASSERT_TRUE(db.AddRecord());
   }
   if (!password.empty()) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/record/UpdateHints.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/services/ABUtility.h"
 #include "core/services/OpenBooks.h"
@@ -55,15 +56,15 @@ TEST_F(StoreSettingsTest, HintsFollowWhatChanged) {
     std::vector<int> hints;
   } const cases[] = {
       {"nothing", [](ProgramOptions&) {}, {}},
-      {"label", [](ProgramOptions& o) { o.customPhone2 = "Boat"; }, {BookHint::kRepaintList}},
-      {"name order", [](ProgramOptions& o) { o.lastFirst = !o.lastFirst; }, {BookHint::kNameOrderChanged}},
-      {"shading", [](ProgramOptions& o) { o.registerEffect = !o.registerEffect; }, {BookHint::kNameOrderChanged}},
+      {"label", [](ProgramOptions& o) { o.customPhone2 = "Boat"; }, {kHintRepaint}},
+      {"name order", [](ProgramOptions& o) { o.lastFirst = !o.lastFirst; }, {kHintNameOrder}},
+      {"shading", [](ProgramOptions& o) { o.registerEffect = !o.registerEffect; }, {kHintNameOrder}},
       {"label and order",
        [](ProgramOptions& o) {
          o.customField1 = "Size";
          o.lastFirst = !o.lastFirst;
        },
-       {BookHint::kRepaintList, BookHint::kNameOrderChanged}},
+       {kHintRepaint, kHintNameOrder}},
       {"other flags", [](ProgramOptions& o) { o.metricDisplay = o.splash = o.enterAsTab = !o.splash; }, {}},
   };
   for (const Case& c : cases) {

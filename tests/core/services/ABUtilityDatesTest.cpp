@@ -3,14 +3,10 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "resources/StringIds.h"
 #include "tests/core/services/IntlFixture.h"
 
 namespace {
-
-constexpr int kMonthFirst = 61250;
-constexpr int kDayFirst = 61368;
-constexpr int kYearFirst = 61369;
-constexpr int kYearRange = 61370;
 
 class DatesTest : public IntlFixture {};
 
@@ -33,19 +29,19 @@ TEST_F(DatesTest, ParsesInTheUsersDateOrder) {
       {"M/d/yy", " 7 ; 4 , 1998 ", true, 4, 7, 1998, 0},
       {"M/d/yy", "7/4/1998/12", true, 4, 7, 1998, 0},
       {"MM/dd/yyyy", "12/31/2999", true, 31, 12, 2999, 0},
-      {"M/d/yy", "13/4/98", false, 0, 0, 0, kMonthFirst},
-      {"M/d/yy", "2/30/99", false, 0, 0, 0, kMonthFirst},
-      {"M/d/yy", "7", false, 0, 0, 0, kMonthFirst},
-      {"M/d/yy", "7/4/1850", false, 0, 0, 0, kYearRange},
-      {"M/d/yy", "7/4/3000", false, 0, 0, 0, kYearRange},
-      {"M/d/yy", "7/4/99999999999999999", false, 0, 0, 0, kYearRange},
+      {"M/d/yy", "13/4/98", false, 0, 0, 0, kMsgDateMonthFirst},
+      {"M/d/yy", "2/30/99", false, 0, 0, 0, kMsgDateMonthFirst},
+      {"M/d/yy", "7", false, 0, 0, 0, kMsgDateMonthFirst},
+      {"M/d/yy", "7/4/1850", false, 0, 0, 0, kMsgDateYearRange},
+      {"M/d/yy", "7/4/3000", false, 0, 0, 0, kMsgDateYearRange},
+      {"M/d/yy", "7/4/99999999999999999", false, 0, 0, 0, kMsgDateYearRange},
       {"d/M/yy", "4/7/98", true, 4, 7, 98, 0},
       {"dd.MM.yyyy", "04.07.1998", true, 4, 7, 1998, 0},
-      {"d/M/yy", "32/7/98", false, 0, 0, 0, kDayFirst},
+      {"d/M/yy", "32/7/98", false, 0, 0, 0, kMsgDateDayFirst},
       {"yy/MM/dd", "98/07/09", true, 9, 7, 98, 0},
       {"yyyy-MM-dd", "1998-07-09", true, 9, 7, 1998, 0},
       {"yy/MM/dd", "7/9", true, 9, 7, 0, 0},
-      {"yy/MM/dd", "98/13/01", false, 0, 0, 0, kYearFirst},
+      {"yy/MM/dd", "98/13/01", false, 0, 0, 0, kMsgDateYearFirst},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.text);
@@ -88,7 +84,7 @@ TEST_F(DatesTest, EmptyTextIsNoDateAndForeignOrOverlongTextFailsUntouched) {
   for (const char* picture : {"M/d/yy", "d/M/yy"}) {
     SetDatePicture(picture);
     EXPECT_FALSE(theUtility.ParseDate("7x4", day, month, year, false));
-    EXPECT_EQ(theUtility.GetDateMessageId(), kMonthFirst);
+    EXPECT_EQ(theUtility.GetDateMessageId(), kMsgDateMonthFirst);
     EXPECT_EQ(day, 5);
     EXPECT_EQ(month, 5);
     EXPECT_EQ(year, 5);
@@ -124,7 +120,7 @@ TEST(DateValidity, MonthsDaysAndYearRanges) {
     EXPECT_EQ(theUtility.IsValidDate(c.month, c.day, c.year), c.valid);
   }
   EXPECT_FALSE(theUtility.IsValidDate(7, 4, 1850));
-  EXPECT_EQ(theUtility.GetDateMessageId(), kYearRange);
+  EXPECT_EQ(theUtility.GetDateMessageId(), kMsgDateYearRange);
 }
 
 TEST_F(DatesTest, FormatsInThePicturesOrder) {

@@ -6,15 +6,20 @@
 #include "core/services/ABUtility.h"
 #include "core/services/IntlTimeFormat.h"
 #include "platform/Profile.h"
+#include "resources/StringIds.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
+// An id the string table has no row for.
+constexpr int kNoSuchString = 987654;
+
 TEST(MessageBoxId, ShowsTheStringWithTheHelpIdWhileUp) {
   ShownMessage shown;
   int answer = 0;
-  ANSWER_PROMPT(answer = theUtility.MessageBoxId(61370, wxYES_NO, 0x20000 + 125), AnswerPrompt(shown, wxID_NO));
+  ANSWER_PROMPT(answer = theUtility.MessageBoxId(kMsgDateYearRange, wxYES_NO, 0x20000 + 125),
+                AnswerPrompt(shown, wxID_NO));
   EXPECT_EQ(shown.message, "Please enter a date with the year between 1900 and 2999.");
   EXPECT_EQ(shown.helpId, 0x20000 + 125);
   EXPECT_EQ(answer, wxNO);
@@ -24,7 +29,7 @@ TEST(MessageBoxId, ShowsTheStringWithTheHelpIdWhileUp) {
 TEST(MessageBoxId, AMissingStringShowsTheFailureText) {
   ShownMessage shown;
   int answer = 0;
-  ANSWER_PROMPT(answer = theUtility.MessageBoxId(987654, wxOK, 7), AnswerPrompt(shown));
+  ANSWER_PROMPT(answer = theUtility.MessageBoxId(kNoSuchString, wxOK, 7), AnswerPrompt(shown));
   EXPECT_EQ(shown.message, "Unable to complete operation.");
   EXPECT_EQ(answer, wxOK);
 

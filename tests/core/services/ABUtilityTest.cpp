@@ -4,26 +4,30 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "resources/StringIds.h"
 
 namespace {
 
+// An id the string table has no row for.
+constexpr int kNoSuchString = 987654;
+
 TEST(LoadText, ExistingMissingAndTooLong) {
   char buffer[80];
-  EXPECT_TRUE(theUtility.LoadText(61370, buffer, sizeof buffer));
+  EXPECT_TRUE(theUtility.LoadText(kMsgDateYearRange, buffer, sizeof buffer));
   EXPECT_STREQ(buffer, "Please enter a date with the year between 1900 and 2999.");
 
   char small[7];
-  EXPECT_FALSE(theUtility.LoadText(61370, small, sizeof small));
+  EXPECT_FALSE(theUtility.LoadText(kMsgDateYearRange, small, sizeof small));
   EXPECT_STREQ(small, "Please");
 
   std::strcpy(buffer, "old");
-  EXPECT_FALSE(theUtility.LoadText(987654, buffer, sizeof buffer));
+  EXPECT_FALSE(theUtility.LoadText(kNoSuchString, buffer, sizeof buffer));
   EXPECT_STREQ(buffer, "");
 
   std::string text = "old";
-  EXPECT_TRUE(theUtility.LoadText(61321, text));
+  EXPECT_TRUE(theUtility.LoadText(kStrCustomField1Label, text));
   EXPECT_EQ(text, "Custom #1");
-  EXPECT_FALSE(theUtility.LoadText(987654, text));
+  EXPECT_FALSE(theUtility.LoadText(kNoSuchString, text));
   EXPECT_EQ(text, "");
 }
 

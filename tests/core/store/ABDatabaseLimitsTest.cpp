@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "kordex/Kordex32.h"
+#include "resources/StringIds.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/FixtureBookCache.h"
 #include "tests/support/TempHome.h"
@@ -64,7 +66,7 @@ class ABDatabaseLimitsTest : public ::testing::Test {
 
   bool AddNamed(CABDatabase& db, const char* last) {
     db.BlankRecord();
-    db.SetField(1, last);
+    db.SetField(kFieldLastName, last);
     return db.AddRecord();
   }
 
@@ -87,7 +89,7 @@ TEST_F(ABDatabaseLimitsTest, The2002ndAddressIsAddedAndThe2003rdRefused) {
   EXPECT_EQ(shown_.message,
             "You have reached the maximum number of addresses in this Address Book file. Create a new Address "
             "Book file to add additional addresses.");
-  EXPECT_EQ(shown_.helpId, 41);
+  EXPECT_EQ(shown_.helpId, kMsgBookFull);
   EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
 
   // A book of 2,002 addresses opens.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABDatabase.h"
 #include "core/services/ABUtility.h"
@@ -29,7 +30,7 @@ class ABDatabaseTest : public ::testing::Test {
   // Adds an address with this last name, member of the given groups; its id.
   int32_t Add(const char* last, std::initializer_list<int> groups = {}) {
     EXPECT_TRUE(db_.BlankRecord());
-    db_.SetField(1, last);
+    db_.SetField(kFieldLastName, last);
     for (int group : groups) db_.SetGroupMember(group, true);
     EXPECT_TRUE(db_.AddRecord());
     return db_.GetCurrent()->id;
@@ -144,7 +145,7 @@ TEST_F(ABDatabaseTest, RecordsAndWalks) {
   EXPECT_STREQ(db_.GetCurrent()->lastName, "Baker");
 
   ASSERT_TRUE(db_.GotoRecord(able));
-  db_.SetField(1, "Zed");
+  db_.SetField(kFieldLastName, "Zed");
   ASSERT_TRUE(db_.UpdateRecord());
   EXPECT_EQ(WalkNames(), (Names{"Baker", "Carter", "Zed"}));
   AddrRec other{};
@@ -233,7 +234,7 @@ TEST(ABDatabaseGroupDelete, AGroupStaysWhenOneOfItsRecordsCannotBeCleared) {
   ASSERT_TRUE(db.AddGroup("Friends"));
   for (const char* name : {"Ann", "Bob"}) {
     db.BlankRecord();
-    db.SetField(1, name);
+    db.SetField(kFieldLastName, name);
     db.SetGroupMember(0, true);
     ASSERT_TRUE(db.AddRecord());
   }

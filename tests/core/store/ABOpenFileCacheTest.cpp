@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
@@ -29,7 +30,7 @@ class ABOpenFileCacheTest : public ::testing::Test {
     EXPECT_TRUE(book.StartSession(true));
     EXPECT_TRUE(book.CreateFile(path));
     EXPECT_TRUE(book.BlankRecord());
-    book.SetField(1, "Avery");
+    book.SetField(kFieldLastName, "Avery");
     EXPECT_TRUE(book.AddRecord());
     EXPECT_TRUE(book.CloseFile());
     return path;
@@ -114,7 +115,7 @@ TEST_F(ABOpenFileCacheTest, AChangedBookIsReadFromItsRecords) {
          ASSERT_EQ(::stat(path.c_str(), &before), 0);
          WithOpenBook(path, [](CABDatabase& book) {
            ASSERT_TRUE(book.First(1));
-           book.SetField(1, "Bvery");
+           book.SetField(kFieldLastName, "Bvery");
            ASSERT_TRUE(book.UpdateRecord());
          });
          const struct timespec times[2] = {before.st_atim, before.st_mtim};

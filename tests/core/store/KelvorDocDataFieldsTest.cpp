@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/store/KelvorTempDoc.h"
 #include "tests/core/store/KelvorDocDataFixture.h"
@@ -224,10 +225,10 @@ TEST_F(FixtureAddressTest, CardMarksNeedACardList) {
 }
 
 TEST_F(FixtureAddressTest, StaticSortTextAndColumnTexts) {
-  EXPECT_EQ(doc_.GetFieldTextStatic(56), "07/04/1998");
-  const std::string& kept = doc_.GetFieldTextStatic(31);
+  EXPECT_EQ(doc_.GetFieldTextStatic(kFieldEvent1Date), "07/04/1998");
+  const std::string& kept = doc_.GetFieldTextStatic(kFieldName);
   EXPECT_EQ(kept, "Smith, Ann B");
-  doc_.GetFieldTextStatic(1);
+  doc_.GetFieldTextStatic(kFieldLastName);
   EXPECT_EQ(kept, "Smith");  // the one buffer, overwritten
 
   std::string text;
@@ -244,7 +245,7 @@ TEST_F(FixtureAddressTest, PositionalFieldsFollowTheActiveColumns) {
   EXPECT_EQ(Text(36), "Smith, Ann B");
   EXPECT_EQ(Text(125), "X");
   // A column showing a positional field would stand for itself: no text.
-  doc_.SetColumnField(1, 36);
+  doc_.SetColumnField(1, kFieldColumn1);
   EXPECT_EQ(Text(36), "");
   EXPECT_EQ(Text(126), "X");
 }
@@ -278,7 +279,7 @@ TEST_F(KelvorDocDataTest, AddressBlockLeavesOutWhatIsMissing) {
   CKelvorDocData unattached(options_);
   EXPECT_FALSE(unattached.GetRecordText(1, text));
   EXPECT_FALSE(unattached.GetNoteText(text, 10));
-  EXPECT_FALSE(unattached.GetFieldText(0, text, false, false, false));
+  EXPECT_FALSE(unattached.GetFieldText(kFieldFirstName, text, false, false, false));
 }
 
 // Small records for the joins of the composed texts.
@@ -338,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldJoinTest, testing::ValuesIn(kJoinCases),
 TEST_F(KelvorDocDataTest, LongTextsAreCutTo99Characters) {
   RecordWithExt record;
   const std::string title(39, 't'), first(39, 'f'), last(39, 'l');
-  CABDatabase::SetFieldIn(94, title.c_str(), &record.rec);
-  CABDatabase::SetFieldIn(95, first.c_str(), &record.rec);
-  CABDatabase::SetFieldIn(97, last.c_str(), &record.rec);
+  CABDatabase::SetFieldIn(kFieldSpouseTitle, title.c_str(), &record.rec);
+  CABDatabase::SetFieldIn(kFieldSpouseFirstName, first.c_str(), &record.rec);
+  CABDatabase::SetFieldIn(kFieldSpouseLastName, last.c_str(), &record.rec);
   std::string text;
   ASSERT_TRUE(doc_.GetFieldTextFor(&record.rec, nullptr, 143, text, false, false, false));
   EXPECT_EQ(text, (title + ' ' + first + ' ' + last).substr(0, kFieldTextMax));
@@ -405,7 +406,7 @@ TEST_F(KelvorDocDataTest, CaptionsFollowTheOptionsAtTheTimeOfTheCall) {
   }
   options_.customPhone2 = "Lake House";
   std::string caption;
-  ASSERT_TRUE(doc_.GetFieldCaption(41, caption, false));
+  ASSERT_TRUE(doc_.GetFieldCaption(kFieldCustomPhone2AndExt, caption, false));
   EXPECT_EQ(caption, "Lake House");
 }
 
@@ -427,19 +428,19 @@ TEST_F(KelvorDocDataTest, TemporaryDocumentReadsAnotherBookAndLeavesItOpen) {
   ASSERT_TRUE(other.StartSession(true));
   ASSERT_TRUE(other.CreateFile(home_.Path("Other.AB2")));
   ASSERT_TRUE(other.BlankRecord());
-  other.SetField(0, "Carl");
-  other.SetField(1, "Other");
-  other.SetField(4, "Elsewhere Ltd");
+  other.SetField(kFieldFirstName, "Carl");
+  other.SetField(kFieldLastName, "Other");
+  other.SetField(kFieldOrganization, "Elsewhere Ltd");
   ASSERT_TRUE(other.AddRecord());
   {
     CKelvorTempDoc temp(other, options_);
     EXPECT_EQ(temp.GetDatabase(), &other);
     std::string text;
-    ASSERT_TRUE(temp.GetFieldText(31, text, false, false, false));
+    ASSERT_TRUE(temp.GetFieldText(kFieldName, text, false, false, false));
     EXPECT_EQ(text, "Other, Carl");
     ASSERT_TRUE(temp.GetFieldTextFor(other.GetCurrent(), nullptr, 30, text, false, false, false));
     EXPECT_EQ(text, "Other, Carl");
-    ASSERT_TRUE(temp.GetFieldCaption(4, text, false));
+    ASSERT_TRUE(temp.GetFieldCaption(kFieldOrganization, text, false));
     EXPECT_EQ(text, "Organization");
   }
   EXPECT_TRUE(other.IsOpen());

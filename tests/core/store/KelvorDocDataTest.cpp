@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABConfigFile.h"
 #include "core/record/FieldTable.h"
 #include "tests/core/store/KelvorDocDataFixture.h"
@@ -98,7 +99,7 @@ TEST_F(KelvorDocDataTest, ColumnWidthFromTheDraggedEdge) {
 }
 
 TEST_F(KelvorDocDataTest, SwitchingModesKeepsEachSet) {
-  doc_.SetColumnField(3, 9);
+  doc_.SetColumnField(3, kFieldZip);
   EXPECT_EQ(doc_.GetBrowserColumns().fieldIds[3], 9);  // the saved set of the mode shown
   FakeDocView view;
   doc_.SetView(&view);
@@ -110,15 +111,15 @@ TEST_F(KelvorDocDataTest, SwitchingModesKeepsEachSet) {
   EXPECT_EQ(doc_.GetColumnRight(2), 180 + 65);
   EXPECT_EQ(doc_.GetBrowserColumns().widths[1], 100);  // kept on leaving
 
-  doc_.SetColumnField(2, 58);
+  doc_.SetColumnField(2, kFieldSent1994);
   EXPECT_EQ(doc_.GetTrackerColumns().fieldIds[2], 58);
   EXPECT_EQ(doc_.GetBrowserColumns().fieldIds[2], 112);
   doc_.SwitchColumnSet(false);  // already shown: only kept
-  EXPECT_EQ(doc_.GetColumnField(2), 58);
+  EXPECT_EQ(doc_.GetColumnField(2), kFieldSent1994);
 
   doc_.SwitchColumnSet(true);
   EXPECT_TRUE(doc_.IsBrowserSetActive());
-  EXPECT_EQ(doc_.GetColumnField(3), 9);
+  EXPECT_EQ(doc_.GetColumnField(3), kFieldZip);
   EXPECT_EQ(doc_.GetColumnWidth(1), 100);
   EXPECT_EQ(doc_.GetColumnRight(1), 100);
   EXPECT_EQ(doc_.GetTrackerColumns().fieldIds[2], 58);
@@ -146,7 +147,7 @@ TEST_F(KelvorDocDataTest, NewColumnSetsTakeDefaultWidthsForNewColumns) {
   const int32_t tracker[kDocColumnCount] = {0, 30, 58, 59};
   doc_.SetTrackerColumns(tracker, 3);
   EXPECT_EQ(FieldsOf(doc_.GetTrackerColumns()), (Ids{0, 30, 58, 59}));
-  EXPECT_EQ(doc_.GetColumnField(2), 112);
+  EXPECT_EQ(doc_.GetColumnField(2), kFieldSpouseName);
   EXPECT_EQ(view.refreshes, 2);
 
   doc_.SetBrowserColumns(ids, 31);  // no such last index
@@ -227,7 +228,7 @@ class FilterTest : public KelvorDocDataTest {
     for (const auto& [name, groups] : std::vector<std::pair<const char*, std::vector<int>>>{
              {"Loose", {}}, {"Two", {2}}, {"TwoFive", {2, 5}}, {"Five", {5}}, {"Ninety", {99}}}) {
       ASSERT_TRUE(db_.BlankRecord());
-      db_.SetField(1, name);
+      db_.SetField(kFieldLastName, name);
       for (int group : groups) db_.SetGroupMember(group, true);
       ASSERT_TRUE(db_.AddRecord());
       records_.push_back(*db_.GetCurrent());
@@ -367,13 +368,13 @@ class SearchTest : public KelvorDocDataTest {
   void SetUp() override {
     KelvorDocDataTest::SetUp();
     ASSERT_TRUE(db_.BlankRecord());
-    db_.SetField(0, "Ann");
-    db_.SetField(1, "Smith");
-    db_.SetField(89, "ann@acme.com");  // e-mail is not searched
-    db_.SetField(4, "Acme Corp");
-    db_.SetField(97, "O'Brien");
+    db_.SetField(kFieldFirstName, "Ann");
+    db_.SetField(kFieldLastName, "Smith");
+    db_.SetField(kFieldEmail, "ann@acme.com");  // e-mail is not searched
+    db_.SetField(kFieldOrganization, "Acme Corp");
+    db_.SetField(kFieldSpouseLastName, "O'Brien");
     db_.SetField(kFieldEvent1Date, "7/4/1998");
-    db_.SetField(44, "Party");
+    db_.SetField(kFieldEvent1Title, "Party");
     const std::string note = "Notes begin here. " + std::string(150, '.') + " Ask for the zebra key. " +
                              std::string(150, '.') + "\r\nLast line";
     StoreFieldText(db_.GetCurrent()->note, sizeof db_.GetCurrent()->note, note.c_str());

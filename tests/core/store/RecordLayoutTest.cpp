@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABDatabase.h"
 #include "tests/core/services/IntlFixture.h"
 #include "tests/core/record/RecordFixture.h"
@@ -68,8 +69,8 @@ TEST(SetFieldIn, StoresEachFieldAtItsOffsetCutToWidthLessOne) {
 
 TEST(SetFieldIn, AShortTextIsStoredWhole) {
   RecordWithExt r;
-  CABDatabase::SetFieldIn(1, "Smith", &r.rec);
-  CABDatabase::SetFieldIn(92, "B", &r.rec);
+  CABDatabase::SetFieldIn(kFieldLastName, "Smith", &r.rec);
+  CABDatabase::SetFieldIn(kFieldMiddleInitial, "B", &r.rec);
   EXPECT_EQ(TextAt(r.Main(), 30), "Smith");
   EXPECT_EQ(TextAt(r.Ext(), 160), "B");
 }
@@ -77,7 +78,7 @@ TEST(SetFieldIn, AShortTextIsStoredWhole) {
 TEST(SetFieldIn, AFullWidthTextKeepsWidthLessOneCharacters) {
   RecordWithExt r;
   const std::string forty = Pattern(40);
-  CABDatabase::SetFieldIn(1, forty.c_str(), &r.rec);
+  CABDatabase::SetFieldIn(kFieldLastName, forty.c_str(), &r.rec);
   EXPECT_EQ(TextAt(r.Main(), 30), forty.substr(0, 39));
   EXPECT_EQ(r.Main()[69], 0);
 }
@@ -98,11 +99,11 @@ TEST(SetFieldIn, FieldsWithoutAPlaceOfTheirOwnAreIgnored) {
 
 TEST(SetFieldIn, ExtensionFieldsOfABareRecordAndNullArgumentsAreSafe) {
   AddrRec bare{};
-  CABDatabase::SetFieldIn(89, "ann@example.com", &bare);  // no extension: nothing to store into
+  CABDatabase::SetFieldIn(kFieldEmail, "ann@example.com", &bare);  // no extension: nothing to store into
   EXPECT_EQ(bare.ext, nullptr);
-  CABDatabase::SetFieldIn(1, "Smith", nullptr);
-  CABDatabase::SetFieldIn(1, "Smith", &bare);
-  CABDatabase::SetFieldIn(1, nullptr, &bare);  // a null text stores an empty one
+  CABDatabase::SetFieldIn(kFieldLastName, "Smith", nullptr);
+  CABDatabase::SetFieldIn(kFieldLastName, "Smith", &bare);
+  CABDatabase::SetFieldIn(kFieldLastName, nullptr, &bare);  // a null text stores an empty one
   EXPECT_EQ(bare.lastName[0], 0);
 }
 
@@ -114,12 +115,12 @@ class CurrentRecordDatabase : public CABDatabase {
 TEST(SetField, StoresIntoTheCurrentRecord) {
   RecordWithExt r;
   CurrentRecordDatabase db(&r.rec);
-  db.SetField(7, "Springfield");
-  db.SetField(89, "ann@example.com");
+  db.SetField(kFieldCity, "Springfield");
+  db.SetField(kFieldEmail, "ann@example.com");
   EXPECT_EQ(TextAt(r.Main(), 350), "Springfield");
   EXPECT_EQ(TextAt(r.Ext(), 0), "ann@example.com");
   CurrentRecordDatabase none(nullptr);
-  none.SetField(7, "Springfield");  // no current record: nothing happens
+  none.SetField(kFieldCity, "Springfield");  // no current record: nothing happens
 }
 
 // ---- Event dates ------------------------------------------------------------
@@ -149,8 +150,8 @@ class EventDateTest : public IntlFixture {
 };
 
 TEST_F(EventDateTest, ADateTextIsStoredAsDayMonthAndYear) {
-  CABDatabase::SetFieldIn(56, "7/4/1998", &r.rec);
-  CABDatabase::SetFieldIn(57, "12/25/2001", &r.rec);
+  CABDatabase::SetFieldIn(kFieldEvent1Date, "7/4/1998", &r.rec);
+  CABDatabase::SetFieldIn(kFieldEvent2Date, "12/25/2001", &r.rec);
   const DateBytes first = DateAt(r.Main(), 626);
   const DateBytes second = DateAt(r.Main(), 1146);
   EXPECT_EQ(first.day, 4);

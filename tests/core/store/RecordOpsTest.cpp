@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABDatabase.h"
 #include "core/services/ABUtility.h"
 #include "tests/core/record/RecordFixture.h"
@@ -195,12 +196,12 @@ TEST(FormatNames, OwnAndSpouseNamesInBothOrders) {
   for (const NameCase& c : kNameCases) {
     SCOPED_TRACE(std::string(c.last) + "|" + c.first + "|" + c.middle + (c.lastFirst ? " last-first" : ""));
     RecordWithExt r;
-    CABDatabase::SetFieldIn(1, c.last, &r.rec);
-    CABDatabase::SetFieldIn(0, c.first, &r.rec);
-    CABDatabase::SetFieldIn(92, c.middle, &r.rec);
-    CABDatabase::SetFieldIn(97, c.last, &r.rec);
-    CABDatabase::SetFieldIn(95, c.first, &r.rec);
-    CABDatabase::SetFieldIn(96, c.middle, &r.rec);
+    CABDatabase::SetFieldIn(kFieldLastName, c.last, &r.rec);
+    CABDatabase::SetFieldIn(kFieldFirstName, c.first, &r.rec);
+    CABDatabase::SetFieldIn(kFieldMiddleInitial, c.middle, &r.rec);
+    CABDatabase::SetFieldIn(kFieldSpouseLastName, c.last, &r.rec);
+    CABDatabase::SetFieldIn(kFieldSpouseFirstName, c.first, &r.rec);
+    CABDatabase::SetFieldIn(kFieldSpouseMiddleInitial, c.middle, &r.rec);
     char own[100] = "old";
     char spouse[100] = "old";
     CABUtility::FormatOwnName(&r.rec, c.lastFirst, own, sizeof own);
@@ -212,8 +213,8 @@ TEST(FormatNames, OwnAndSpouseNamesInBothOrders) {
 
 TEST(FormatNames, TheOutputIsBounded) {
   RecordWithExt r;
-  CABDatabase::SetFieldIn(1, "Smith", &r.rec);
-  CABDatabase::SetFieldIn(0, "Ann", &r.rec);
+  CABDatabase::SetFieldIn(kFieldLastName, "Smith", &r.rec);
+  CABDatabase::SetFieldIn(kFieldFirstName, "Ann", &r.rec);
   char out[8];
   std::memset(out, 'z', sizeof out);
   CABUtility::FormatOwnName(&r.rec, true, out, 7);
@@ -223,10 +224,10 @@ TEST(FormatNames, TheOutputIsBounded) {
 
 TEST(FormatNames, ABareRecordHasNoMiddleInitialAndNoSpouse) {
   RecordWithExt r;
-  CABDatabase::SetFieldIn(1, "Smith", &r.rec);
-  CABDatabase::SetFieldIn(0, "Ann", &r.rec);
-  CABDatabase::SetFieldIn(92, "B", &r.rec);
-  CABDatabase::SetFieldIn(97, "Jones", &r.rec);
+  CABDatabase::SetFieldIn(kFieldLastName, "Smith", &r.rec);
+  CABDatabase::SetFieldIn(kFieldFirstName, "Ann", &r.rec);
+  CABDatabase::SetFieldIn(kFieldMiddleInitial, "B", &r.rec);
+  CABDatabase::SetFieldIn(kFieldSpouseLastName, "Jones", &r.rec);
   r.rec.ext = nullptr;
   char out[100];
   CABUtility::FormatOwnName(&r.rec, false, out, sizeof out);
@@ -237,10 +238,10 @@ TEST(FormatNames, ABareRecordHasNoMiddleInitialAndNoSpouse) {
 
 TEST(FormatNames, PersonNameFollowsTheLastFirstSetting) {
   RecordWithExt r;
-  CABDatabase::SetFieldIn(1, "Smith", &r.rec);
-  CABDatabase::SetFieldIn(0, "Ann", &r.rec);
-  CABDatabase::SetFieldIn(97, "Smith", &r.rec);
-  CABDatabase::SetFieldIn(95, "Bob", &r.rec);
+  CABDatabase::SetFieldIn(kFieldLastName, "Smith", &r.rec);
+  CABDatabase::SetFieldIn(kFieldFirstName, "Ann", &r.rec);
+  CABDatabase::SetFieldIn(kFieldSpouseLastName, "Smith", &r.rec);
+  CABDatabase::SetFieldIn(kFieldSpouseFirstName, "Bob", &r.rec);
   const bool saved = theUtility.GetLastFirst();
   char out[100];
   theUtility.SetLastFirst(true);

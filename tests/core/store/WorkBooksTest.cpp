@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABClipboardDatabase.h"
 #include "core/store/ABUndoDatabase.h"
@@ -35,7 +36,7 @@ class WorkBooksTest : public ::testing::Test {
     bool first = true;
     for (const char* last : lastNames) {
       ASSERT_TRUE(book.BlankRecord());
-      book.SetField(1, last);
+      book.SetField(kFieldLastName, last);
       if (first) {
         book.SetGroupMember(3, true);
         book.SetGroupMember(70, true);

@@ -1,6 +1,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "core/record/CommandIds.h"
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/ui/ABSplitWnd.h"
 #include "core/ui/ABToolBar.h"
@@ -56,12 +57,12 @@ TEST_F(FrameTest, StartsWithTheAddressBrowserMenuAndToolBar) {
   ASSERT_TRUE(MakeFrame());
   EXPECT_FALSE(frame_->IsCardTrackerMenu());
   wxMenuBar* bar = frame_->GetMenuBar();
-  EXPECT_NE(bar->FindItem(WxCommandId(32936)), nullptr);
-  EXPECT_EQ(bar->FindItem(WxCommandId(32887)), nullptr);
+  EXPECT_NE(bar->FindItem(WxCommandId(kCmdCardTracker)), nullptr);
+  EXPECT_EQ(bar->FindItem(WxCommandId(kCmdMarkSelected)), nullptr);
   EXPECT_EQ(bar->FindMenu("Cards"), wxNOT_FOUND);
   ASSERT_NE(frame_->GetABToolBar(), nullptr);
   EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 2);  // colour, small, address buttons
-  EXPECT_EQ(bar->GetLabel(WxCommandId(57600)), "&New...\tCtrl+N");
+  EXPECT_EQ(bar->GetLabel(WxCommandId(kCmdFileNew)), "&New...\tCtrl+N");
 }
 
 TEST_F(FrameTest, TheMenuFollowsTheActiveBooksMode) {
@@ -74,7 +75,7 @@ TEST_F(FrameTest, TheMenuFollowsTheActiveBooksMode) {
 
   frame_->FollowViewMode(first);
   EXPECT_TRUE(frame_->IsCardTrackerMenu());
-  EXPECT_NE(frame_->GetMenuBar()->FindItem(WxCommandId(32887)), nullptr);
+  EXPECT_NE(frame_->GetMenuBar()->FindItem(WxCommandId(kCmdMarkSelected)), nullptr);
   const CABToolBar* trackerBar = frame_->GetABToolBar();
   EXPECT_EQ(trackerBar->GetVariant(), 10);
 
@@ -92,18 +93,19 @@ TEST_F(FrameTest, TheMenuFollowsTheActiveBooksMode) {
 
 TEST_F(FrameTest, CommandsWithoutHandlersStayDisabled) {
   ASSERT_TRUE(MakeFrame());
-  EXPECT_FALSE(IsEnabled(57664));
-  EXPECT_FALSE(IsEnabled(32798));  // no Toolbars dialog yet
-  EXPECT_FALSE(IsEnabled(32909));  // no print wizard yet
+  EXPECT_FALSE(IsEnabled(kCmdAbout));
+  EXPECT_FALSE(IsEnabled(kCmdToolbars));  // no Toolbars dialog yet
+  EXPECT_FALSE(IsEnabled(kCmdHomePage));  // no print wizard yet
 
   int runs = 0;
   bool allowed = true;
-  frame_->SetCommandHandler(57664, [&] { ++runs; }, [&] { return allowed; });
-  EXPECT_TRUE(IsEnabled(57664));
-  Choose(57664);
+  frame_->SetCommandHandler(
+      kCmdAbout, [&] { ++runs; }, [&] { return allowed; });
+  EXPECT_TRUE(IsEnabled(kCmdAbout));
+  Choose(kCmdAbout);
   EXPECT_EQ(runs, 1);
   allowed = false;
-  EXPECT_FALSE(IsEnabled(57664));
+  EXPECT_FALSE(IsEnabled(kCmdAbout));
 }
 
 TEST_F(FrameTest, TheHomePageCommandRunsThePrintWizardWhileNoBookIsOpen) {
@@ -112,14 +114,14 @@ TEST_F(FrameTest, TheHomePageCommandRunsThePrintWizardWhileNoBookIsOpen) {
   CMainFrame::Hooks hooks;
   hooks.runPrintWizard = [&] { ++wizards; };
   frame_->SetHooks(hooks);
-  EXPECT_TRUE(IsEnabled(32909));
-  Choose(32909);
+  EXPECT_TRUE(IsEnabled(kCmdHomePage));
+  Choose(kCmdHomePage);
   EXPECT_EQ(wizards, 1);
 
   frame_->Show();
   ASSERT_TRUE(OpenBook());
-  EXPECT_FALSE(IsEnabled(32909));  // the book's own handler is not there yet
-  Choose(32909);
+  EXPECT_FALSE(IsEnabled(kCmdHomePage));  // the book's own handler is not there yet
+  Choose(kCmdHomePage);
   EXPECT_EQ(wizards, 1);
 }
 
@@ -134,8 +136,8 @@ TEST_F(FrameTest, ToolbarSettingsAreAppliedAndStored) {
     return true;
   };
   frame_->SetHooks(hooks);
-  EXPECT_TRUE(IsEnabled(32798));
-  Choose(32798);
+  EXPECT_TRUE(IsEnabled(kCmdToolbars));
+  Choose(kCmdToolbars);
   EXPECT_EQ(shown.visible, 1);
   EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 1);  // plain, large
 

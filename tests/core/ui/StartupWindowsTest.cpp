@@ -12,6 +12,7 @@
 #include "core/ui/DlgWelcome.h"
 #include "core/services/HelpLayer.h"
 #include "core/ui/SplashWnd.h"
+#include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "tests/core/ui/FrameFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -145,8 +146,7 @@ TEST(DlgWelcome, HelpOpensItsPageAndLeavesTheDialogOpen) {
 wxString TipString(int id) { return wxString::FromUTF8(StringTable::Find(id)); }
 
 TEST(DlgTipOfDay, EveryTipHasItsString) {
-  for (int id = CDlgTipOfDay::kFirstTipString; id <= CDlgTipOfDay::kLastTipString; ++id)
-    EXPECT_NE(StringTable::Find(id), nullptr) << id;
+  for (int id = kStrFirstTip; id <= kStrLastTip; ++id) EXPECT_NE(StringTable::Find(id), nullptr) << id;
 }
 
 TEST(DlgTipOfDay, TheNinetyNinthShowingIsTheFirstTipAgain) {

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "core/record/CommandIds.h"
 #include "core/ui/ABStatusBar.h"
 #include "core/services/ABUtility.h"
 #include "core/services/IntlTimeFormat.h"
+#include "resources/StringIds.h"
 #include "tests/core/ui/FrameFixture.h"
 
 namespace {
+
+// An id the string table has no row for.
+constexpr int kNoSuchString = 987654;
 
 class StatusBarTest : public FrameTest {
  protected:
@@ -66,7 +71,7 @@ TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
   Pump(1200);
   EXPECT_EQ(Pane(4), Today());
 
-  Choose(CMainFrame::kToggleClockCommand);
+  Choose(kCmdToggleClock);
   EXPECT_FALSE(bar_->IsDateMode());
   EXPECT_NE(Pane(4), Today());
 }
@@ -74,9 +79,9 @@ TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
 TEST_F(StatusBarTest, TextsReachThePanesThroughTheUtilities) {
   theUtility.SetStatusText(1, "Ready \xE9");
   EXPECT_EQ(Pane(1), "Ready \xC3\xA9");
-  theUtility.SetStatusTextId(2, 57344);
+  theUtility.SetStatusTextId(2, kStrAppTitle);
   EXPECT_EQ(Pane(2), "Address Book");
-  theUtility.SetStatusTextId(2, 987654);
+  theUtility.SetStatusTextId(2, kNoSuchString);
   EXPECT_EQ(Pane(2), "");
 }
 

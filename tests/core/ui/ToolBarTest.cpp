@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "core/record/CommandIds.h"
 #include "core/ui/ABToolBar.h"
 #include "tests/core/ui/FrameFixture.h"
 
@@ -71,8 +72,8 @@ TEST_F(ToolBarTest, EveryVariantLoadsItsButtonsAndPictures) {
 TEST_F(ToolBarTest, TipsAndStatusTextsComeFromTheCommandStrings) {
   auto* bar = new CABToolBar(frame_, true);
   ASSERT_TRUE(bar->LoadVariant(0));
-  EXPECT_EQ(bar->GetToolShortHelp(WxCommandId(32936)), "Card Tracker");
-  EXPECT_EQ(bar->GetToolLongHelp(WxCommandId(32936)), "View a Card List");
+  EXPECT_EQ(bar->GetToolShortHelp(WxCommandId(kCmdCardTracker)), "Card Tracker");
+  EXPECT_EQ(bar->GetToolLongHelp(WxCommandId(kCmdCardTracker)), "View a Card List");
   EXPECT_TRUE(bar->ShowsToolTips());
   EXPECT_FALSE((new CABToolBar(frame_, false))->ShowsToolTips());
 }

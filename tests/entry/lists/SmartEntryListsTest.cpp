@@ -1,3 +1,4 @@
+#include "core/record/FieldIds.h"
 #include "entry/lists/SmartEntryLists.h"
 
 #include <gtest/gtest.h>
@@ -176,13 +177,13 @@ TEST_F(SmartEntryFeedTest, FullListsTakeSavedValuesButNotLoadedOnes) {
   ASSERT_TRUE(db.StartSession(false));
   ASSERT_TRUE(db.CreateFile(home.Path("Full.AB2")));
   ASSERT_TRUE(db.BlankRecord());
-  db.SetField(1, "Aaron");
+  db.SetField(kFieldLastName, "Aaron");
   FillLastNames(lists_);
   ASSERT_EQ(lists_.AddFromStore(db), 0);
   EXPECT_FALSE(Holds(lists_.GetList(L::kLastNames), "Aaron"));
   EXPECT_TRUE(db.CloseFile());
 
-  CABDatabase::SetFieldIn(1, "Aaron", &rec_);
+  CABDatabase::SetFieldIn(kFieldLastName, "Aaron", &rec_);
   ASSERT_EQ(lists_.AddRecord(rec_), 0);
   const CSmartEntryList& names = lists_.GetList(L::kLastNames);
   EXPECT_TRUE(Holds(names, "Aaron"));

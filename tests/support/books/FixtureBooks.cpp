@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/support/FixtureBookCache.h"
@@ -13,19 +14,6 @@
 namespace {
 
 // The fields the book fills.
-constexpr int kFirstNameField = 0;
-constexpr int kLastNameField = 1;
-constexpr int kJobTitleField = 3;
-constexpr int kOrganizationField = 4;
-constexpr int kAddressField = 5;
-constexpr int kCityField = 7;
-constexpr int kStateField = 8;
-constexpr int kZipField = 9;
-constexpr int kCountryField = 10;
-constexpr int kWorkPhoneField = 11;
-constexpr int kWorkExtField = 12;
-constexpr int kHomePhoneField = 13;
-constexpr int kEmailField = 89;
 
 // Bump whenever the book's content changes, so that cached copies are made again.
 constexpr const char* kCacheName = "FixtureFull-v2.AB2";
@@ -62,7 +50,7 @@ struct Town {
 constexpr Town kTowns[] = {
     {"Albany", "NY", 12207},      {"Austin", "TX", 73301},     {"Boise", "ID", 83702},    {"Boston", "MA", 2108},
     {"Chicago", "IL", 60601},     {"Denver", "CO", 80202},     {"Des Moines", "IA", 50309}, {"Hartford", "CT", 6103},
-    {"Helena", "MT", 59601},      {"Madison", "WI", 53703},    {"Memphis", "TN", 37501},  {"Miami", "FL", 33101},
+    {"Helena", "MT", 59601},      {"Madison", "WI", 53703},    {"Memphis", "TN", 37501},  {"Miami", "FL", 33101},  // ZIP codes: not ids
     {"Nashville", "TN", 37201},   {"Omaha", "NE", 68102},      {"Phoenix", "AZ", 85001},  {"Portland", "OR", 97201},
     {"Raleigh", "NC", 27601},     {"Richmond", "VA", 23219},   {"Sacramento", "CA", 94203}, {"Salem", "OR", 97301},
     {"Santa Fe", "NM", 87501},    {"Seattle", "WA", 98101},    {"Tucson", "AZ", 85701}};  // 23
@@ -100,19 +88,19 @@ void FillAddress(CABDatabase& db, int number) {
   const std::string organization(Pick(kOrganizations, number));
   const Town& town = kTowns[static_cast<size_t>(number) % std::size(kTowns)];
   const auto set = [&db](int field, const std::string& text) { db.SetField(field, text.c_str()); };
-  set(kLastNameField, FixtureBooks::LastName(number));
-  set(kFirstNameField, first);
-  set(kOrganizationField, organization);
-  set(kJobTitleField, std::string(Pick(kJobTitles, number)));
-  set(kAddressField, Format("%d %s", 10 + number % 890, std::string(Pick(kStreets, number)).c_str()));
-  set(kCityField, std::string(town.city));
-  set(kStateField, std::string(town.state));
-  set(kZipField, Format("%05d", town.zip + number % 9));
-  set(kCountryField, "USA");
-  set(kWorkPhoneField, Format("(%03d) 555-%04d", 200 + number % 700, number));
-  set(kWorkExtField, Format("%d", 100 + number % 400));
-  set(kHomePhoneField, Format("(%03d) 555-%04d", 200 + (number * 7) % 700, 9999 - number));
-  set(kEmailField, Lower(first) + "." + Lower(FixtureBooks::LastName(number)) + "@" + Lower(organization) + ".example");
+  set(kFieldLastName, FixtureBooks::LastName(number));
+  set(kFieldFirstName, first);
+  set(kFieldOrganization, organization);
+  set(kFieldJobTitle, std::string(Pick(kJobTitles, number)));
+  set(kFieldAddressLine1, Format("%d %s", 10 + number % 890, std::string(Pick(kStreets, number)).c_str()));
+  set(kFieldCity, std::string(town.city));
+  set(kFieldState, std::string(town.state));
+  set(kFieldZip, Format("%05d", town.zip + number % 9));
+  set(kFieldCountry, "USA");
+  set(kFieldWorkPhone, Format("(%03d) 555-%04d", 200 + number % 700, number));
+  set(kFieldWorkPhoneExt, Format("%d", 100 + number % 400));
+  set(kFieldHomePhone, Format("(%03d) 555-%04d", 200 + (number * 7) % 700, 9999 - number));
+  set(kFieldEmail, Lower(first) + "." + Lower(FixtureBooks::LastName(number)) + "@" + Lower(organization) + ".example");
   if (FixtureBooks::HasNote(number)) {
     const std::string note = Format("%s, %s.\r\nCall the office first; ask for %s in %s.", first.c_str(),
                                     std::string(Pick(kNoteTopics, number)).c_str(), first.c_str(),

@@ -1,0 +1,97 @@
+#pragma once
+
+// The string ids the program's code uses, named once beside the string table
+// (strings/*.inc). KV_STRING_IDS lists every named id that must have a row;
+// the string-table test checks each of them against the table.
+//
+// Message texts are named kMsg..., other texts kStr....
+#define KV_STRING_IDS(X)                                                                \
+  /* Address books and their records */                                                \
+  X(kMsgTooManyGroups, 14)        /* "Unable to add this group. ..." */                 \
+  X(kMsgBookFull, 41)             /* "You have reached the maximum number of ..." */    \
+  X(kMsgTooManyToOpen, 42)        /* "Unable to open file. ... too many addresses" */   \
+  X(kMsgWrongFormat, 45)          /* "Incorrect file format, ..." */                    \
+  X(kMsgFileNotFound, 46)         /* "Unable to open the file %s because ..." */        \
+  X(kMsgListFull, 411)            /* "The listbox limit has been reached. ..." */       \
+  X(kMsgPathTooLong, 588)         /* "The total characters included in ..." */          \
+  X(kMsgBadBookName, 61222)       /* "The given file name is not valid. ..." */         \
+  X(kMsgBadFolder, 61223)         /* "The given path is not valid. ..." */              \
+  X(kMsgOpenExisting, 61224)      /* "The given file already exists. ..." */            \
+  X(kMsgNoMemory, 61269)          /* "Not enough memory to complete operation." */      \
+  X(kMsgTooManyBooks, 61379)      /* "Unable to open or create a new address book..." */ \
+  /* Dates */                                                                           \
+  X(kMsgDateMonthFirst, 61250)    /* "... in the format MM/DD or MM/DD/YYYY." */        \
+  X(kMsgDateDayFirst, 61368)      /* "... in the format DD/MM or DD/MM/YYYY ..." */     \
+  X(kMsgDateYearFirst, 61369)     /* "... in the format MM/DD or YYYY/MM/DD ..." */     \
+  X(kMsgDateYearRange, 61370)     /* "Please enter a date with the year between ..." */ \
+  /* Titles, file names and filters */                                                  \
+  X(kStrAppTitle, 57344)          /* "Address Book" */                                  \
+  X(kStrAllFilesFilter, 87)       /* "All Files (*.*) | *.* ||" */                      \
+  X(kStrDefaultBookName, 61221)   /* "KELVOR.AB2" */                                    \
+  X(kStrNewBookInstruction, 61225) /* "To make a new Address Book, ..." */              \
+  X(kStrBookExtension, 61343)     /* "AB2" */                                           \
+  X(kStrBookFilter, 61344)        /* "Kelvor (*.ab2) | *.ab2 | ..." */                  \
+  X(kStrBookWildcard, 61355)      /* "*.AB2" */                                         \
+  X(kStrOpenTitle, 61440)         /* "Open" */                                          \
+  X(kStrSaveAsTitle, 61441)       /* "Save As" */                                       \
+  X(kStrSaveCopyAsTitle, 61444)   /* "Save Copy As" */                                  \
+  /* Status bar panes */                                                                \
+  X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
+  X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \
+  X(kStrAllGroupsShown, 61323)    /* "All groups displayed" */                          \
+  X(kStrGroupsShown, 61324)       /* "%d of %d Groups" */                               \
+  X(kStrModified, 61389)          /* "Modified: " */                                    \
+  /* Default labels of the custom fields and phones */                                  \
+  X(kStrCustomField1Label, 61321) /* "Custom #1" */                                     \
+  X(kStrCustomField2Label, 61322) /* "Custom #2" */                                     \
+  X(kStrCustomField3Label, 599)   /* "Custom #3" */                                     \
+  X(kStrCustomPhone1Label, 61438) /* "Custom Phone #1" */                               \
+  X(kStrCustomPhone2Label, 61439) /* "Custom Phone #2" */                               \
+  /* Group names of a new book */                                                       \
+  X(kStrGroupUtilities, 61268)                                                          \
+  X(kStrGroupBusiness, 61256)                                                           \
+  X(kStrGroupContacts, 61260)                                                           \
+  X(kStrGroupFriends, 61261)                                                            \
+  X(kStrGroupFamily, 61262)                                                             \
+  X(kStrGroupMailOrder, 61263)                                                          \
+  X(kStrGroupMedical, 61264)                                                            \
+  X(kStrGroupRepair, 61265)                                                             \
+  X(kStrGroupRestaurants, 61266)                                                        \
+  X(kStrGroupTravel, 61267)                                                             \
+  X(kStrGroupHolidayCard, 397)                                                          \
+  /* Card list names of a new book: "Card List #1" to "Card List #10" */                \
+  X(kStrCardList1, 422)                                                                 \
+  X(kStrCardList2, 423)                                                                 \
+  X(kStrCardList3, 424)                                                                 \
+  X(kStrCardList4, 666)                                                                 \
+  X(kStrCardList5, 667)                                                                 \
+  X(kStrCardList6, 668)                                                                 \
+  X(kStrCardList7, 669)                                                                 \
+  X(kStrCardList8, 670)                                                                 \
+  X(kStrCardList9, 671)                                                                 \
+  X(kStrCardList10, 672)                                                                \
+  /* Field captions: long and short form of field n at kStrFirstFieldCaption + 2n */    \
+  X(kStrFirstFieldCaption, 20000)   /* "Name - First" */                                \
+  X(kStrFirstLastNameCaption, 20294) /* "Name - First Name, Last Name" */               \
+  X(kStrFirstLastSpouseCaption, 20295) /* "Spouse - First Name, Last Name" */           \
+  /* Tips of the day, every id in between a tip */                                      \
+  X(kStrFirstTip, 482)                                                                  \
+  X(kStrLastTip, 579)                                                                   \
+  /* Seed data of the Smart Data Entry lists */                                         \
+  X(kStrFirstCity, 217)           /* "New York\nNY": a city, a line break, its state */ \
+  X(kStrLastCity, 266)                                                                  \
+  X(kStrFirstState, 267)          /* "Alabama\nAL": a name, a line break, its code */   \
+  X(kStrFirstTitle, 380)          /* "Mr." */                                           \
+  X(kStrLastTitle, 383)                                                                 \
+  X(kStrFirstEventTitle, 384)     /* "Birthday" */                                      \
+  X(kStrLastEventTitle, 385)
+
+enum StringId : int {
+#define KV_STRING_ID_VALUE(name, id) name = id,
+  KV_STRING_IDS(KV_STRING_ID_VALUE)
+#undef KV_STRING_ID_VALUE
+};
+
+// The state ids run on to this slot; the ids after the last state have no
+// row, so the list load skips them.
+constexpr int kStrLastStateSlot = 379;
