@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "core/services/ShortDatePicture.h"
 #include "core/record/Cp1252.h"
 
 CIntlTimeFormat theIntlTimeFormat;
@@ -93,7 +94,9 @@ void CIntlTimeFormat::FormatToday(char* output, size_t size) {
   std::string text;
   // The full year is handed over, so that a picture that begins with the
   // year shows it with four digits.
-  if (!localtime_r(&now, &local) || !theUtility.FormatDate(text, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900))
+  if (localtime_r(&now, &local))
+    text = ShortDatePicture::Format(Settings(), local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  else
     text = "  ";
   CopyBounded(output, size, text.c_str());
 }
