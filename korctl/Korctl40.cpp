@@ -14,8 +14,10 @@ std::map<uint32_t, std::unique_ptr<KeyedStore>> openFiles;
 uint32_t lastHandle = 0;
 
 KeyedStore* FindOpen(const KorctlBlock* block) {
-  if (block->handle == 0) return nullptr;
-  const auto it = openFiles.find(block->handle);
+  // The block is packed: its fields are copied, never bound to a reference.
+  const uint32_t handle = block->handle;
+  if (handle == 0) return nullptr;
+  const auto it = openFiles.find(handle);
   return it == openFiles.end() ? nullptr : it->second.get();
 }
 
@@ -55,9 +57,10 @@ int OpenFile(KorctlBlock* block, const char* path, int level, int mode, const ui
   std::unique_ptr<KeyedStore> store;
   const int result = KeyedStore::Open(path, mode != 1, known ? &kind : nullptr, store);
   if (result != kKcOk) return result;
-  block->handle = NewHandle();
+  const uint32_t handle = NewHandle();
+  block->handle = handle;
   block->position = 0;
-  openFiles[block->handle] = std::move(store);
+  openFiles[handle] = std::move(store);
   return kKcOk;
 }
 
@@ -95,7 +98,8 @@ int Close(KorctlBlock* block) {
   if (!block) return kKcBadArgument;
   const std::lock_guard<std::mutex> lock(tableLock);
   if (!FindOpen(block)) return kKcNotOpen;
-  openFiles.erase(block->handle);
+  const uint32_t handle = block->handle;
+  openFiles.erase(handle);
   block->handle = 0;
   return kKcOk;
 }
