@@ -105,7 +105,9 @@ bool CABPrintStore::Get(const std::string& key, std::vector<uint8_t>& record, si
   record.assign(maxLength + 1, 0);
   const int result = Korctl40::Read(&block_, kKeyNumber, k.data(), 0, record.data(),
                                     static_cast<int32_t>(record.size()));
-  const size_t copied = result == kKcOk ? static_cast<size_t>(std::max<int32_t>(block_.length, 0)) : 0;
+  // The block is packed: its length is copied before it is compared.
+  const int32_t length = block_.length;
+  const size_t copied = result == kKcOk ? static_cast<size_t>(std::max<int32_t>(length, 0)) : 0;
   if (result != kKcOk || copied > maxLength) {
     record.clear();
     return false;

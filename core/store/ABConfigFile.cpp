@@ -126,7 +126,7 @@ bool CABConfigFile::PutExportFields(const int32_t (&include)[kCfgExportFlagCount
 bool CABConfigFile::GetExportFields(int32_t (&include)[kCfgExportFlagCount], int32_t& standard) {
   CfgExportRec rec;
   if (!GetTyped(kCfgExportId, &rec, sizeof rec)) return false;
-  std::copy(std::begin(rec.include), std::end(rec.include), include);
+  std::memcpy(include, rec.include, sizeof rec.include);  // a packed record: copied byte for byte
   standard = rec.standard;
   return true;
 }

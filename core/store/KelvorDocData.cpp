@@ -323,8 +323,12 @@ bool CKelvorDocData::LoadLayout(CABConfigFile& config, const std::string& path) 
     return false;
   }
   TakeLayout(layout);
-  view_->SetSortKeys(true, layout.browserSort);
-  view_->SetSortKeys(false, layout.trackerSort);
+  // The record is packed: the keys are copied out before they are handed on.
+  int32_t browserSort[3], trackerSort[3];
+  std::memcpy(browserSort, layout.browserSort, sizeof browserSort);
+  std::memcpy(trackerSort, layout.trackerSort, sizeof trackerSort);
+  view_->SetSortKeys(true, browserSort);
+  view_->SetSortKeys(false, trackerSort);
   return true;
 }
 
@@ -336,33 +340,40 @@ void CKelvorDocData::TakeLayout(const BookLayoutRec& layout) {
   if (IsColumn(layout.tracker.lastIndex)) tracker_ = layout.tracker;
   filter_.showAll = layout.showAll;
   filter_.showUngrouped = layout.showUngrouped;
-  std::copy(std::begin(layout.groups), std::end(layout.groups), std::begin(filter_.groups));
+  // The record is packed: its arrays are copied byte for byte, never bound
+  // to references.
+  static_assert(sizeof layout.groups == sizeof filter_.groups && sizeof layout.markSettings == sizeof markSettings_ &&
+                sizeof layout.markValues == sizeof markValues_ && sizeof layout.splitter == sizeof splitter_);
+  std::memcpy(filter_.groups, layout.groups, sizeof filter_.groups);
   SetCardList(layout.cardList);
-  std::copy(std::begin(layout.markSettings), std::end(layout.markSettings), std::begin(markSettings_));
-  std::copy(std::begin(layout.markValues), std::end(layout.markValues), std::begin(markValues_));
-  std::copy(std::begin(layout.splitter), std::end(layout.splitter), std::begin(splitter_));
+  std::memcpy(markSettings_, layout.markSettings, sizeof markSettings_);
+  std::memcpy(markValues_, layout.markValues, sizeof markValues_);
+  std::memcpy(splitter_, layout.splitter, sizeof splitter_);
 }
 
 bool CKelvorDocData::SaveLayout(CABConfigFile& config) {
   BookLayoutRec layout{};
   StoreFieldText(layout.path, sizeof layout.path, path_.c_str());
-  std::fill(std::begin(layout.browserSort), std::end(layout.browserSort), -1);
-  std::fill(std::begin(layout.trackerSort), std::end(layout.trackerSort), -1);
+  int32_t browserSort[3] = {-1, -1, -1}, trackerSort[3] = {-1, -1, -1};
   if (view_) {
     placement_ = view_->GetFramePlacement();
-    view_->GetSortKeys(true, layout.browserSort);
-    view_->GetSortKeys(false, layout.trackerSort);
+    view_->GetSortKeys(true, browserSort);
+    view_->GetSortKeys(false, trackerSort);
   }
+  // The record is packed: arrays are copied in byte for byte.
+  static_assert(sizeof layout.browserSort == sizeof browserSort && sizeof layout.trackerSort == sizeof trackerSort);
+  std::memcpy(layout.browserSort, browserSort, sizeof browserSort);
+  std::memcpy(layout.trackerSort, trackerSort, sizeof trackerSort);
   layout.placement = placement_;
   layout.browser = browser_;
   layout.tracker = tracker_;
   layout.showAll = filter_.showAll;
   layout.showUngrouped = filter_.showUngrouped;
-  std::copy(std::begin(filter_.groups), std::end(filter_.groups), std::begin(layout.groups));
+  std::memcpy(layout.groups, filter_.groups, sizeof layout.groups);
   layout.cardList = cardList_;
-  std::copy(std::begin(markSettings_), std::end(markSettings_), std::begin(layout.markSettings));
-  std::copy(std::begin(markValues_), std::end(markValues_), std::begin(layout.markValues));
-  std::copy(std::begin(splitter_), std::end(splitter_), std::begin(layout.splitter));
+  std::memcpy(layout.markSettings, markSettings_, sizeof layout.markSettings);
+  std::memcpy(layout.markValues, markValues_, sizeof layout.markValues);
+  std::memcpy(layout.splitter, splitter_, sizeof layout.splitter);
   return config.PutBookLayout(layout);
 }
 

@@ -45,7 +45,7 @@ wxSize MultiLineExtent(const wxWindow* window, const wxString& text) {
   return total;
 }
 
-wxTopLevelWindow* DialogOf(wxWindow* window) { return wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow); }
+wxTopLevelWindow* DialogOf(wxWindow* window) { return dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window)); }
 
 }  // namespace
 
@@ -183,7 +183,7 @@ void C3DPicBtn::OnFocusChanged(bool gained, wxWindow* other) {
     return;
   }
   if (!other || DialogOf(other) != dialog) return;
-  if (auto* button = wxDynamicCast(other, wxButton)) {
+  if (auto* button = dynamic_cast<wxButton*>(other)) {
     dialog->SetDefaultItem(button);  // a push button that takes the focus is the default
     return;
   }

@@ -18,7 +18,8 @@ std::map<int32_t, int> NumbersOfIds(const std::string& path) {
   EXPECT_TRUE(db.OpenFile(path, ""));
   for (bool more = db.First(0); more; more = db.Next()) {
     const AddrRec* rec = db.GetCurrent();
-    numbers[rec->id] = std::atoi(rec->lastName + 1);  // past the "N"
+    const int32_t id = rec->id;  // a field of a packed record: copied first
+    numbers[id] = std::atoi(rec->lastName + 1);  // past the "N"
   }
   db.CloseFile();
   EXPECT_EQ(numbers.size(), static_cast<size_t>(FullBook::kRecords));

@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 std::vector<std::string> FuzzSeeds() {
+  static const char kArguments[] = "-f\0/home/u/my \"best\" book.AB2\0-r\0O'Brien";
   return {"-f /home/u/Friends.AB2 -r Smi", "-f\"/a b/c.AB2\" -ro Acme Corp -s\"print me\" -wacd",
-          std::string("-f\0/home/u/my \"best\" book.AB2\0-r\0O'Brien", 42), "\"open", "a\\\"b \\\\ \"c\\\"d\""};
+          std::string(kArguments, sizeof kArguments - 1), "\"open", "a\\\"b \\\\ \"c\\\"d\""};
 }

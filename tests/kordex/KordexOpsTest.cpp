@@ -36,7 +36,7 @@ TEST(KordexSessionTest, StartGivesABlankRecordWithItsExtension) {
   ASSERT_NE(rec, nullptr);
   ASSERT_NE(rec->ext, nullptr);
   EXPECT_EQ(rec->kind, 1);
-  EXPECT_EQ(rec->cardMarksId, -1);
+  EXPECT_EQ(+rec->cardMarksId, -1);
   EXPECT_EQ(KordexEntry(&context, &rec, kOpStartSession, 0, nullptr), kSessionStarted);
   int32_t stranger = 9999;
   EXPECT_EQ(KordexEntry(&stranger, &rec, kOpRecordCount, 0, nullptr), kNoSession);
@@ -86,7 +86,7 @@ TEST_F(KordexOpsTest, EveryByteOfARecordRoundTrips) {
   Call(kOpBlankRecord);
   ASSERT_EQ(Goto(id), kDone);
   EXPECT_EQ(std::memcmp(rec_->ext, &expectedExt, kAddrRecExtSize), 0);
-  EXPECT_EQ(rec_->id, id);
+  EXPECT_EQ(+rec_->id, id);
 }
 
 TEST_F(KordexOpsTest, ABareBufferLeavesTheStoredExtensionAlone) {
@@ -126,8 +126,8 @@ TEST_F(KordexOpsTest, BlankKeepsTheExtensionPointer) {
   ASSERT_EQ(Call(kOpBlankRecord), kDone);
   EXPECT_EQ(rec_->ext, ext);
   EXPECT_EQ(rec_->kind, 1);
-  EXPECT_EQ(rec_->id, 0);
-  EXPECT_EQ(rec_->cardMarksId, -1);
+  EXPECT_EQ(+rec_->id, 0);
+  EXPECT_EQ(+rec_->cardMarksId, -1);
   EXPECT_EQ(rec_->lastName[0], 0);
   EXPECT_EQ(rec_->note[24575], 0);
   EXPECT_EQ(rec_->ext->childBirthday[5][39], 0);
@@ -188,18 +188,18 @@ TEST_F(KordexOpsTest, CardMarks) {
   CardMarksRec marks;
   std::memset(&marks, 'x', sizeof marks);
   ASSERT_EQ(Call(kOpBlankCardMarks, 0, &marks), kDone);
-  EXPECT_EQ(marks.id, -1);
+  EXPECT_EQ(+marks.id, -1);
   EXPECT_EQ(std::string(marks.marks, 100), std::string(100, '0'));
   EXPECT_EQ(Call(kOpLoadCardMarks, withMarks, &marks), kNotFound);
 
   marks.marks[CardMarkIndex(3, 1996)] = '1';
   marks.marks[CardMarkIndex(4, 2003)] = '3';
   ASSERT_EQ(Call(kOpInsertCardMarks, 0, &marks), kDone);
-  EXPECT_GT(marks.id, 0);
-  EXPECT_EQ(rec_->cardMarksId, marks.id);
+  EXPECT_GT(+marks.id, 0);
+  EXPECT_EQ(+rec_->cardMarksId, +marks.id);
   Call(kOpBlankRecord);
   ASSERT_EQ(Goto(withMarks), kDone);
-  EXPECT_EQ(rec_->cardMarksId, marks.id);  // the link is kept with the record
+  EXPECT_EQ(+rec_->cardMarksId, +marks.id);  // the link is kept with the record
 
   CardMarksRec read;
   Call(kOpBlankCardMarks, 0, &read);
@@ -219,7 +219,7 @@ TEST_F(KordexOpsTest, CardMarks) {
   // A second side record replaces the first.
   const int32_t first = again.id;
   ASSERT_EQ(Call(kOpInsertCardMarks, 0, &again), kDone);
-  EXPECT_NE(again.id, first);
+  EXPECT_NE(+again.id, first);
   read.id = first;
   EXPECT_EQ(Call(kOpUpdateCardMarks, 0, &read), kNotFound);
   // Blank marks have no side record to store into.

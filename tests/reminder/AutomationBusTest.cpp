@@ -171,7 +171,9 @@ TEST_F(AutomationBusTest, EveryMethodOverTheBus) {
   EXPECT_EQ(TextOf("LoadReminder", key), "Ann Lee\r42\r");
   EXPECT_EQ(I4("LoadReoccurs", Key(key)), 1);
   EXPECT_EQ(I4("LoadSent", Key(key)), 0);
-  EXPECT_EQ(Get<gint16>("LoadOverdue", "(n)", Key(key)), 40);
+  // Days are counted from this moment, a day begun by a whole hour or more
+  // counting as one: in the last hour of today the event is 39 days away.
+  EXPECT_EQ(Get<gint16>("LoadOverdue", "(n)", Key(key)), today.hour < 23 ? 40 : 39);
 
   // The event is in its month stream, its note in Windows-1252.
   CCompoundFile::Streams streams;

@@ -59,7 +59,7 @@ class ABBookWalkTest : public ::testing::Test {
   // The caller's place is untouched: the current record with its change,
   // and Next goes on by name from it.
   void ExpectCallerPlaceKept() {
-    EXPECT_EQ(db_.GetCurrent()->id, baker_);
+    EXPECT_EQ(+db_.GetCurrent()->id, baker_);
     EXPECT_STREQ(db_.GetCurrent()->lastName, "Unsaved");
     ASSERT_TRUE(db_.Next());
     EXPECT_STREQ(db_.GetCurrent()->lastName, "Cole");

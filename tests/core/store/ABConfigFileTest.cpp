@@ -304,12 +304,12 @@ TEST_F(ABConfigFileTest, ThousandAndFirstLayoutIsStoredAndFound) {
   ASSERT_TRUE(config.PutBookLayout(SampleLayout(LayoutPath(1000), 1000)));
   BookLayoutRec found{};
   ASSERT_TRUE(config.GetBookLayout(LayoutPath(1000), found));
-  EXPECT_EQ(found.splitter[0], 1200);
+  EXPECT_EQ(+found.splitter[0], 1200);
   // Only the layout stored first made room; the others stay and are found.
   EXPECT_FALSE(config.GetBookLayout(LayoutPath(0), found));
   for (int n : {1, 2, 500, 998, 999}) {
     ASSERT_TRUE(config.GetBookLayout(LayoutPath(n), found)) << n;
-    EXPECT_EQ(found.splitter[0], 200 + n);
+    EXPECT_EQ(+found.splitter[0], 200 + n);
   }
   // The run of ids stays gap-free and no id past it is used.
   for (uint32_t id : {1000u, 1001u, 1500u, 1998u, 1999u}) EXPECT_EQ(StoredBytes(id).size(), 1310u) << id;
@@ -319,7 +319,7 @@ TEST_F(ABConfigFileTest, ThousandAndFirstLayoutIsStoredAndFound) {
   ASSERT_TRUE(config.PutBookLayout(SampleLayout(LayoutPath(1), 7)));
   ASSERT_TRUE(config.GetBookLayout(LayoutPath(2), found));
   ASSERT_TRUE(config.GetBookLayout(LayoutPath(1), found));
-  EXPECT_EQ(found.splitter[0], 207);
+  EXPECT_EQ(+found.splitter[0], 207);
 }
 
 TEST_F(ABConfigFileTest, CacheBlobsUseTheirSlotAndPart) {

@@ -136,7 +136,7 @@ TEST_F(ABDatabaseTest, RecordsAndWalks) {
   const int32_t able = Add("Able");
   Add("Carter");
   EXPECT_EQ(db_.GetRecordCount(), 3);
-  EXPECT_EQ(db_.GetCurrent()->cardMarksId, -1);
+  EXPECT_EQ(+db_.GetCurrent()->cardMarksId, -1);
   EXPECT_EQ(WalkNames(), (Names{"Able", "Baker", "Carter"}));
 
   ASSERT_TRUE(db_.Last(1));
@@ -169,10 +169,10 @@ TEST_F(ABDatabaseTest, RememberedRecord) {
   EXPECT_FALSE(db_.GotoRemembered(0));  // nothing remembered
   ASSERT_TRUE(db_.GotoRemembered(a));
   EXPECT_EQ(db_.GetRemembered(), a);
-  EXPECT_EQ(db_.GetCurrent()->id, a);
+  EXPECT_EQ(+db_.GetCurrent()->id, a);
   ASSERT_TRUE(db_.GotoRecord(b));
   ASSERT_TRUE(db_.GotoRemembered(0));  // back to a
-  EXPECT_EQ(db_.GetCurrent()->id, a);
+  EXPECT_EQ(+db_.GetCurrent()->id, a);
   ASSERT_TRUE(db_.GotoRecord(b));
   db_.SetRemembered(a);
   ASSERT_TRUE(db_.GotoRemembered(b));  // already current: remembered stays
@@ -275,7 +275,7 @@ TEST_F(ABDatabaseTest, CardMarksStoredClearedPerListAndReadBack) {
   db_.SetCardMark(3, 2003, '3');
   db_.SetCardMark(0, 1994, '2');
   ASSERT_TRUE(db_.InsertCardMarks());
-  EXPECT_EQ(db_.GetCurrent()->cardMarksId, db_.GetCardMarks()->id);
+  EXPECT_EQ(+db_.GetCurrent()->cardMarksId, +db_.GetCardMarks()->id);
 
   ASSERT_TRUE(db_.GotoRecord(plain));
   EXPECT_EQ(db_.GetCardMark(3, 1996), '0');  // the current record has no side record
@@ -295,7 +295,7 @@ TEST_F(ABDatabaseTest, CardMarksStoredClearedPerListAndReadBack) {
   EXPECT_EQ(db_.GetCardMark(0, 1994, &read), '2');
   EXPECT_EQ(db_.GetCardMark(9, 2000, &read), '3');
   EXPECT_FALSE(db_.LoadCardMarksInto(plain, &read));
-  EXPECT_EQ(read.id, -1);  // blanked first
+  EXPECT_EQ(+read.id, -1);  // blanked first
 }
 
 TEST_F(ABDatabaseTest, UpdatingARecordBlanksTheOwnMarks) {
@@ -303,7 +303,7 @@ TEST_F(ABDatabaseTest, UpdatingARecordBlanksTheOwnMarks) {
   db_.SetCardMark(1, 1999, '1');
   ASSERT_TRUE(db_.InsertCardMarks());
   ASSERT_TRUE(db_.UpdateRecord());
-  EXPECT_EQ(db_.GetCardMarks()->id, -1);
+  EXPECT_EQ(+db_.GetCardMarks()->id, -1);
   ASSERT_TRUE(db_.LoadCardMarks(id));
   EXPECT_EQ(db_.GetCardMark(1, 1999), '1');
 }

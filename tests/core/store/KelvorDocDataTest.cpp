@@ -410,7 +410,7 @@ TEST_F(SearchTest, FindsEveryWord) {
       {"", false, false, true},
   };
   for (const auto& c : cases) EXPECT_EQ(doc_.SearchRecord(c.text, ann_, c.wholeWords, c.matchCase), c.found) << c.text;
-  EXPECT_EQ(db_.GetCurrent()->id, ann_);
+  EXPECT_EQ(+db_.GetCurrent()->id, ann_);
   EXPECT_FALSE(doc_.SearchRecord("ann", other_, false, false));
   EXPECT_FALSE(doc_.SearchRecord("ann", 987654, false, false));  // no such record
 }
@@ -469,16 +469,16 @@ TEST_F(KelvorDocDataTest, LayoutRoundTripThroughTheConfigurationFile) {
   // The reserved card-marking values go out and come back unchanged.
   BookLayoutRec stored;
   ASSERT_TRUE(config.GetBookLayout(path_, stored));
-  EXPECT_EQ(stored.markSettings[0], 0);
-  EXPECT_EQ(stored.markValues[0], 2);
-  EXPECT_EQ(stored.markValues[10], -1);
+  EXPECT_EQ(+stored.markSettings[0], 0);
+  EXPECT_EQ(+stored.markValues[0], 2);
+  EXPECT_EQ(+stored.markValues[10], -1);
   stored.markValues[3] = 42;
   ASSERT_TRUE(config.PutBookLayout(stored));
   ASSERT_TRUE(loaded.LoadLayout(config, path_));
   loaded.SetPath(path_);
   ASSERT_TRUE(loaded.SaveLayout(config));
   ASSERT_TRUE(config.GetBookLayout(path_, stored));
-  EXPECT_EQ(stored.markValues[3], 42);
+  EXPECT_EQ(+stored.markValues[3], 42);
 }
 
 TEST_F(KelvorDocDataTest, LayoutOfAnotherBookOrADamagedOneChangesNothing) {

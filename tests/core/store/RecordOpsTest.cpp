@@ -100,7 +100,7 @@ TEST(CopyCardMarks, CopiesAllBytes) {
   EXPECT_EQ(std::memcmp(&target, &source, sizeof source), 0);
   CABDatabase::CopyCardMarks(&target, nullptr);
   CABDatabase::CopyCardMarks(nullptr, &source);
-  EXPECT_EQ(target.id, 42);
+  EXPECT_EQ(+target.id, 42);
 }
 
 // ---- Trim and has-a-name ----------------------------------------------------------

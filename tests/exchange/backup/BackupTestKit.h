@@ -58,7 +58,7 @@ class CMemorySource : public IByteSource {
   explicit CMemorySource(const Bytes& bytes) : bytes_(bytes) {}
   ptrdiff_t Read(uint8_t* buffer, size_t size) override {
     size = std::min(size, bytes_.size() - at_);
-    std::memcpy(buffer, bytes_.data() + at_, size);
+    if (size > 0) std::memcpy(buffer, bytes_.data() + at_, size);
     at_ += size;
     return static_cast<ptrdiff_t>(size);
   }
