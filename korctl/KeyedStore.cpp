@@ -139,7 +139,11 @@ int KeyedStore::Prepare() {
   return kKcOk;
 }
 
+int KeyedStore::CheckBatch() const { return batch_ && !db_.InTransaction() ? kKcIoError : kKcOk; }
+
 int KeyedStore::Write(Query query, const void* key, const void* data, int32_t length, int32_t& position) {
+  const int batch = CheckBatch();
+  if (batch != kKcOk) return batch;
   SqliteStatement::Use st(db_.Kept(kQueries[query]));
   int rc = BindKey(*st, kind_, key);
   if (rc == SQLITE_OK) rc = st->BindBlob(2, data, static_cast<size_t>(length));
@@ -149,7 +153,8 @@ int KeyedStore::Write(Query query, const void* key, const void* data, int32_t le
   if ((rc & 0xff) == SQLITE_CONSTRAINT) return kKcDuplicate;
   if (rc != SQLITE_ROW) return FailureOf(rc);
   const auto rowid = st->Int(0);
-  // The statement commits when it completes; only then is the write on disk.
+  // Outside a batch the statement commits when it completes; only then is
+  // the write on disk.
   rc = st->Step();
   if (rc != SQLITE_DONE) return FailureOf(rc);
   position = static_cast<int32_t>(rowid);
@@ -183,10 +188,38 @@ int KeyedStore::Read(const void* key, void* buffer, int32_t length, int32_t& cop
 }
 
 int KeyedStore::Delete(const void* key) {
+  const int batch = CheckBatch();
+  if (batch != kKcOk) return batch;
   SqliteStatement::Use st(db_.Kept(kQueries[kDelete]));
   int rc = BindKey(*st, kind_, key);
   if (rc != SQLITE_OK) return FailureOf(rc);
   rc = st->Step();
   if (rc != SQLITE_DONE) return FailureOf(rc);
   return db_.Changes() > 0 ? kKcOk : kKcNotFound;
+}
+
+int KeyedStore::BeginBatch() {
+  if (batch_) return kKcBatchState;
+  if (db_.IsReadOnly()) return kKcReadOnly;
+  auto batch = std::make_unique<SqliteTransaction>(db_, SqliteTransaction::Kind::kImmediate);
+  if (batch->BeginResult() != SQLITE_OK) return FailureOf(batch->BeginResult());
+  batch_ = std::move(batch);
+  return kKcOk;
+}
+
+int KeyedStore::CommitBatch() {
+  if (!batch_) return kKcBatchState;
+  int result = CheckBatch();
+  if (result == kKcOk) {
+    const int rc = batch_->Commit();
+    if (rc != SQLITE_OK) result = FailureOf(rc);
+  }
+  batch_.reset();  // rolls back what a failed commit left
+  return result;
+}
+
+int KeyedStore::CancelBatch() {
+  if (!batch_) return kKcBatchState;
+  batch_.reset();
+  return kKcOk;
 }

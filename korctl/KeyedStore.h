@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/SqliteTransaction.h"
 
 class KeyedStore {
  public:
@@ -27,14 +28,21 @@ class KeyedStore {
   KeyedStore(const KeyedStore&) = delete;
   KeyedStore& operator=(const KeyedStore&) = delete;
 
-  // Each write is committed to disk before it returns. `position` receives
-  // where the record lies in the file.
+  // Outside a batch each write is committed to disk before it returns; in a
+  // batch it waits for CommitBatch. `position` receives where the record lies
+  // in the file.
   int Insert(const void* key, const void* data, int32_t length, int32_t& position);
   int Rewrite(const void* key, const void* data, int32_t length, int32_t& position);
   int Replace(const void* key, const void* data, int32_t length, int32_t& position);
   // Copies at most `length` bytes of the record; `copied` tells how many.
   int Read(const void* key, void* buffer, int32_t length, int32_t& copied, int32_t& position);
   int Delete(const void* key);
+
+  // A batch: the writes from BeginBatch to CommitBatch are one transaction,
+  // all on disk or (after a crash, a failure or CancelBatch) none of them.
+  int BeginBatch();
+  int CommitBatch();
+  int CancelBatch();
 
  private:
   // The statements of the record calls, prepared once per open file.
@@ -44,7 +52,13 @@ class KeyedStore {
   int CheckFormat(const KeyKind* expected);
   int Prepare();
   int Write(Query query, const void* key, const void* data, int32_t length, int32_t& position);
+  // kKcOk unless a batch is open that SQLite already ended after a failure
+  // (its later writes would otherwise be committed one by one).
+  int CheckBatch() const;
 
   SqliteConnection db_;
   KeyKind kind_ = KeyKind::Text;
+  // Declared after the connection, so an open batch is rolled back before
+  // the connection closes.
+  std::unique_ptr<SqliteTransaction> batch_;
 };

@@ -66,18 +66,26 @@ int OpenFile(KorctlBlock* block, const char* path, int level, int mode, const ui
 
 bool ValidData(const void* data, int32_t length) { return length >= 0 && (data || length == 0); }
 
+// Runs one call on the block's open file.
+template <typename Call>
+int OnFile(KorctlBlock* block, Call call) {
+  if (!block) return kKcBadArgument;
+  const std::lock_guard<std::mutex> lock(tableLock);
+  KeyedStore* store = FindOpen(block);
+  return store ? call(*store) : kKcNotOpen;
+}
+
 // Runs one record call on the block's open file after the common checks, and
 // keeps the record's position in the block when the call succeeds.
 template <typename Call>
 int OnRecord(KorctlBlock* block, int keyNumber, const void* key, Call call) {
   if (!block || keyNumber != 1 || !key) return kKcBadArgument;
-  const std::lock_guard<std::mutex> lock(tableLock);
-  KeyedStore* store = FindOpen(block);
-  if (!store) return kKcNotOpen;
-  int32_t position = 0;
-  const int result = call(*store, position);
-  if (result == kKcOk) block->position = position;
-  return result;
+  return OnFile(block, [&](KeyedStore& store) {
+    int32_t position = 0;
+    const int result = call(store, position);
+    if (result == kKcOk) block->position = position;
+    return result;
+  });
 }
 
 }  // namespace
@@ -117,9 +125,7 @@ int Rewrite(KorctlBlock* block, int keyNumber, const void* key, int32_t, const v
 }
 
 int Commit(KorctlBlock* block) {
-  if (!block) return kKcBadArgument;
-  const std::lock_guard<std::mutex> lock(tableLock);
-  return FindOpen(block) ? kKcOk : kKcNotOpen;
+  return OnFile(block, [](KeyedStore&) { return kKcOk; });
 }
 
 int Read(KorctlBlock* block, int keyNumber, const void* key, int32_t, void* buffer, int32_t length) {
@@ -140,6 +146,18 @@ int Replace(KorctlBlock* block, int keyNumber, const void* key, int32_t, const v
   if (!ValidData(data, length)) return kKcBadArgument;
   return OnRecord(block, keyNumber, key,
                   [&](KeyedStore& store, int32_t& position) { return store.Replace(key, data, length, position); });
+}
+
+int BeginBatch(KorctlBlock* block) {
+  return OnFile(block, [](KeyedStore& store) { return store.BeginBatch(); });
+}
+
+int CommitBatch(KorctlBlock* block) {
+  return OnFile(block, [](KeyedStore& store) { return store.CommitBatch(); });
+}
+
+int CancelBatch(KorctlBlock* block) {
+  return OnFile(block, [](KeyedStore& store) { return store.CancelBatch(); });
 }
 
 }  // namespace Korctl40

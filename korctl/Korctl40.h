@@ -6,7 +6,9 @@
 // returns 0 on success or one of the negative results below.
 //
 // Each file is one SQLite database. Every write is committed to disk before
-// the call returns. A damaged, truncated or foreign file gives an error result
+// the call returns, except in a batch: the writes between BeginBatch and
+// CommitBatch are committed together, so that after a crash either all of
+// them are on disk or none is. A damaged, truncated or foreign file gives an error result
 // (kKcNotKeyedFile), never a crash.
 //
 // Keys. A file keeps one kind of key, chosen at create by the key description:
@@ -74,6 +76,7 @@ enum KorctlResult : int {
   kKcBusy = -10,          // another program holds the file locked
   kKcIoError = -11,       // the disk refused a read or write (full, failing)
   kKcNoMemory = -12,
+  kKcBatchState = -13,    // BeginBatch with a batch open; CommitBatch or CancelBatch without one
 };
 
 namespace Korctl40 {
@@ -100,8 +103,9 @@ int Insert(KorctlBlock* block, int keyNumber, const void* key, int32_t zero, con
 int Rewrite(KorctlBlock* block, int keyNumber, const void* key, int32_t position, const void* data,
             int32_t length);
 
-// Ordinal 10: commits a rewrite. Every write is committed as it is made, so
-// this only checks that the file is open.
+// Ordinal 10: commits a rewrite. Every write outside a batch is committed as
+// it is made, and one in a batch with the batch, so this only checks that the
+// file is open.
 int Commit(KorctlBlock* block);
 
 // Ordinal 8: copies the record with that key into the buffer, at most `length`
@@ -113,5 +117,16 @@ int Delete(KorctlBlock* block, int keyNumber, const void* key, int32_t zero);
 
 // Ordinal 19: stores the record, replacing one with the same key.
 int Replace(KorctlBlock* block, int keyNumber, const void* key, int32_t zero, const void* data, int32_t length);
+
+// Begins a batch on the open file (kKcReadOnly on a file opened read only).
+int BeginBatch(KorctlBlock* block);
+
+// Commits every write since BeginBatch in one transaction. On failure none
+// of them is kept. Either way the batch has ended.
+int CommitBatch(KorctlBlock* block);
+
+// Ends the batch, dropping every write made since BeginBatch. Closing the
+// file with a batch open does the same.
+int CancelBatch(KorctlBlock* block);
 
 }  // namespace Korctl40

@@ -51,6 +51,11 @@ class Engine {
     return CallSession(found->second, record ? *record : nullptr, op, param, buffer);
   }
 
+  int EndSession(int32_t context) {
+    std::lock_guard lock(mutex_);
+    return sessions_.erase(context) ? kDone : kNoSession;
+  }
+
   void SetPrompt(PasswordPrompt* prompt) {
     std::lock_guard lock(mutex_);
     prompt_ = prompt;
@@ -160,6 +165,8 @@ class Engine {
 namespace kordex {
 
 void SetPasswordPrompt(PasswordPrompt* prompt) { Engine::Instance().SetPrompt(prompt); }
+
+int EndSession(int32_t context) { return Engine::Instance().EndSession(context); }
 
 int ReadChangeCount(const char* path, int64_t& count) {
   if (!path) return kBadArgument;

@@ -133,6 +133,11 @@ class PasswordPrompt {
 // Installs the prompt (nullptr: none). The caller keeps it alive.
 void SetPasswordPrompt(PasswordPrompt* prompt);
 
+// Ends the session `context` (closing its book) without shutting the engine
+// down, so a caller that is not the last one frees what its session holds.
+// kDone, or kNoSession. The caller still owns the session's record buffer.
+int EndSession(int32_t context);
+
 // The book's change counter: it grows by one with every write (records,
 // tables, card marks, password), so a changed file can be told from an
 // unchanged one. kDone, or an error code when the file cannot be read.

@@ -96,6 +96,25 @@ bool SodiumReady() {
   return ready;
 }
 
+// The stored hash of a protected book, as SetPassword writes it: Argon2id
+// under exactly the limits below, with the salt and hash that
+// crypto_pwhash_str makes. A hash names its own cost, so any other algorithm
+// or cost (a damaged or crafted book) is refused before it is verified: a
+// crafted cost could keep the engine busy for hours.
+constexpr unsigned long long kHashOpsLimit = crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE;
+constexpr size_t kHashMemLimit = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE;
+
+std::string HashPrefix() {
+  return std::string(crypto_pwhash_argon2id_STRPREFIX) + "v=19$m=" + std::to_string(kHashMemLimit / 1024) +
+         ",t=" + std::to_string(kHashOpsLimit) + ",p=1$";
+}
+
+bool IsEngineHash(const std::string& hash) {
+  return hash.size() < crypto_pwhash_STRBYTES && hash.find('\0') == std::string::npos &&
+         hash.rfind(HashPrefix(), 0) == 0 &&
+         crypto_pwhash_argon2id_str_needs_rehash(hash.c_str(), kHashOpsLimit, kHashMemLimit) == 0;
+}
+
 const char* TableColumnSelect(KordexBook::Table table) {
   return table == KordexBook::Table::kGroups ? "SELECT groups FROM book" : "SELECT card_lists FROM book";
 }
@@ -171,21 +190,27 @@ std::string KordexBook::NameKey(const AddrRecImage& rec) {
 
 // ---- Password ------------------------------------------------------------
 
-int KordexBook::IsProtected(bool& isProtected) {
-  SqliteStatement::Use query(Sql("SELECT password FROM book"));
-  const int rc = query->Step();
-  if (rc != SQLITE_ROW) return Failure(rc);
-  isProtected = !query->IsNull(0);
-  return kDone;
-}
-
-int KordexBook::CheckPassword(const std::string& password) {
+int KordexBook::ReadHash(bool& isProtected, std::string& hash) {
   if (!SodiumReady()) return kOutOfMemory;
   SqliteStatement::Use query(Sql("SELECT password FROM book"));
   const int rc = query->Step();
   if (rc != SQLITE_ROW) return Failure(rc);
-  if (query->IsNull(0)) return kDone;
-  const std::string hash = query->Bytes(0);
+  isProtected = !query->IsNull(0);
+  if (!isProtected) return kDone;
+  hash = query->Bytes(0);
+  return IsEngineHash(hash) ? kDone : kDamaged;
+}
+
+int KordexBook::IsProtected(bool& isProtected) {
+  std::string hash;
+  return ReadHash(isProtected, hash);
+}
+
+int KordexBook::CheckPassword(const std::string& password) {
+  bool isProtected = false;
+  std::string hash;
+  const int result = ReadHash(isProtected, hash);
+  if (result != kDone || !isProtected) return result;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0 ? kDone : kWrongPassword;
 }
 
@@ -195,8 +220,7 @@ int KordexBook::SetPassword(const std::string& password) {
     // Argon2id with libsodium's interactive limits: a book password is short
     // (12 characters at most), so every guess is made deliberately costly.
     if (!SodiumReady() ||
-        crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        crypto_pwhash_argon2id_str(hash, password.data(), password.size(), kHashOpsLimit, kHashMemLimit) != 0)
       return kOutOfMemory;
   }
   return Write([&]() -> int {

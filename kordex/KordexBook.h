@@ -40,6 +40,8 @@ class KordexBook {
   const std::string& Path() const { return db_.Path(); }
 
   // ---- Password (a salted slow hash; never the password itself) ----------
+  // A stored hash other than the kind and cost SetPassword writes makes the
+  // book damaged (kDamaged), for both calls.
   int IsProtected(bool& isProtected);
   int CheckPassword(const std::string& password);  // kDone or kWrongPassword
   int SetPassword(const std::string& password);    // empty removes it
@@ -76,6 +78,8 @@ class KordexBook {
   // when it gives kDone, else rolls back.
   int Write(const std::function<int()>& body);
   int NextId(const char* counter, int64_t& id);
+  // The stored password hash, checked to be one SetPassword writes.
+  int ReadHash(bool& isProtected, std::string& hash);
   int ReadRow(SqliteStatement& row, AddrRec& rec, Key& key);
   int Failure(int sqliteResult);
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "kordex/SecretWipe.h"
+
 using namespace kordex;
 
 namespace {
@@ -34,8 +36,10 @@ int KordexSession::Open(OpenRequest* request, bool withPassword, PasswordPrompt*
   std::string given, used;
   if (withPassword && !RequestPassword(*request, given)) return kPasswordTooLong;
   const int result = OpenBook(request->path, withPassword ? given.c_str() : nullptr, prompt, used);
-  std::memset(request->password, 0, sizeof request->password);
+  WipeSecret(request->password, sizeof request->password);
   if (result == kDone) used.copy(request->password, kMaxPasswordLength);
+  WipeSecret(given);
+  WipeSecret(used);
   return result;
 }
 
@@ -65,12 +69,11 @@ int KordexSession::AskPassword(KordexBook& book, PasswordPrompt* prompt, std::st
   if (!prompt) return kPasswordRequired;
   for (int attempt = 1; attempt <= kPasswordAttempts; ++attempt) {
     std::string answer;
-    if (!prompt->AskPassword(book.Path().c_str(), attempt, answer)) return kCancelled;
-    const int result = book.CheckPassword(answer);
-    if (result != kWrongPassword) {
-      used = answer;
-      return result;
-    }
+    const bool answered = prompt->AskPassword(book.Path().c_str(), attempt, answer);
+    const int result = answered ? book.CheckPassword(answer) : kCancelled;
+    if (result == kDone) used = answer;
+    WipeSecret(answer);
+    if (result != kWrongPassword) return result;
   }
   return kWrongPassword;
 }
@@ -98,14 +101,19 @@ int KordexSession::ChangePassword(char* buffer, PasswordPrompt* prompt) {
   if (!buffer) return kBadArgument;
   if (!prompt) return kNoPrompt;
   std::string password;
-  if (!prompt->AskNewPassword(book_->Path().c_str(), password)) return kCancelled;
-  if (password.size() > static_cast<size_t>(kMaxPasswordLength)) return kPasswordTooLong;
-  const int result = book_->SetPassword(password);
+  const int result = SetNewPassword(prompt, password);
   if (result == kDone) {
-    std::memset(buffer, 0, kPasswordBufferSize);
+    WipeSecret(buffer, kPasswordBufferSize);
     password.copy(buffer, kMaxPasswordLength);
   }
+  WipeSecret(password);
   return result;
+}
+
+int KordexSession::SetNewPassword(PasswordPrompt* prompt, std::string& password) {
+  if (!prompt->AskNewPassword(book_->Path().c_str(), password)) return kCancelled;
+  if (password.size() > static_cast<size_t>(kMaxPasswordLength)) return kPasswordTooLong;
+  return book_->SetPassword(password);
 }
 
 // ---- Records -----------------------------------------------------------------

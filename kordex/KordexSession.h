@@ -1,11 +1,15 @@
 #pragma once
 
 // One caller's session with the engine: at most one open book and the walk
-// position in it. The operations take the caller's buffers as the entry
+// position in it. Passwords pass through the session only while a call
+// needs them and are wiped from its memory before the call returns (the open
+// request and the change-password buffer hand them on to the caller). The
+// operations take the caller's buffers as the entry
 // point received them and give the engine's result codes.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/record/AddrRec.h"
 #include "kordex/Kordex32.h"
@@ -48,6 +52,8 @@ class KordexSession {
   // protected book when none is given, the prompt's answer.
   int OpenBook(const char* path, const char* given, kordex::PasswordPrompt* prompt, std::string& used);
   int AskPassword(KordexBook& book, kordex::PasswordPrompt* prompt, std::string& used);
+  // Asks for a new password and stores it; `password` receives the answer.
+  int SetNewPassword(kordex::PasswordPrompt* prompt, std::string& password);
 
   std::unique_ptr<KordexBook> book_;
   bool positioned_ = false;  // the walk position is set

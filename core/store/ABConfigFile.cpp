@@ -264,9 +264,7 @@ bool CABConfigFile::PutBookLayout(const BookLayoutRec& layout) {
     case LayoutPlace::Free:
       break;
     case LayoutPlace::Full:
-      if (!MakeRoomForLayout()) return false;
-      id = kCfgLastLayoutId;
-      break;
+      return PutLayoutMakingRoom(rec);
     case LayoutPlace::Failed:
       return false;
   }
@@ -276,9 +274,17 @@ bool CABConfigFile::PutBookLayout(const BookLayoutRec& layout) {
 // Layouts are found only in a gap-free run of ids from the first. To make room
 // the layout at the first id, the one stored longest ago, is dropped and every
 // later one moves down by one id, keeping the run gap-free and in the order
-// stored; the last id is then free. Each layout is copied before its old place
-// is written over, so an interruption leaves at most one layout twice and never
-// loses one.
+// stored; the new layout then takes the last id. The whole shift and the new
+// layout are one transaction: after an interruption the file holds either
+// the layouts as they were or the shift complete with the new layout, never
+// a layout twice or a stored one lost.
+bool CABConfigFile::PutLayoutMakingRoom(BookLayoutRec& rec) {
+  if (!BeginBatch()) return false;
+  if (MakeRoomForLayout() && PutTyped(kCfgLastLayoutId, &rec, sizeof rec)) return CommitBatch();
+  CancelBatch();
+  return false;
+}
+
 bool CABConfigFile::MakeRoomForLayout() {
   BookLayoutRec rec;
   for (uint32_t id = kCfgFirstLayoutId + 1; id <= kCfgLastLayoutId; ++id) {

@@ -62,7 +62,7 @@ class CABConfigFile : public CABKeyedFile {
 
   // The layout of the book named by layout.path (the header is set here).
   // When all layout ids are taken, the layout stored longest ago is dropped
-  // to make room.
+  // to make room, in the same transaction that stores the new one.
   bool PutBookLayout(const BookLayoutRec& layout);
   // Finds the layout whose path equals `path`, letter case ignored.
   bool GetBookLayout(const std::string& path, BookLayoutRec& layout);
@@ -79,6 +79,7 @@ class CABConfigFile : public CABKeyedFile {
   ReadOutcome ReadTyped(uint32_t id, void* record, size_t size);
   bool GetTyped(uint32_t id, void* record, size_t size);
   LayoutPlace FindLayout(const std::string& path, BookLayoutRec& found, uint32_t& id);
+  bool PutLayoutMakingRoom(BookLayoutRec& rec);
   bool MakeRoomForLayout();
   static bool CacheBlobId(int slot, int part, uint32_t& id);
   bool HandOutOpenPath(std::string& path);

@@ -8,12 +8,14 @@
 
 #include "core/services/ABUtility.h"
 #include "kordex/Kordex32.h"
+#include "kordex/SecretWipe.h"
 
 using namespace kordex;
 
 CABDatabase::CABDatabase() = default;
 
 CABDatabase::~CABDatabase() {
+  WipeSecret(m_password);
   if (IsLastInstance()) {
     const int result = CallEngine(kOpShutdown);
     if (result != kDone) {
@@ -21,6 +23,10 @@ CABDatabase::~CABDatabase() {
       CallEngine(kOpErrorText, result, text);
       theUtility.MessageBoxText(text, wxOK, -1);
     }
+  } else if (m_stage != Stage::kNoSession) {
+    // The engine goes on for the other instances; this object's session
+    // ends with it.
+    EndSession(m_context);
   }
   // The current record is the object's only once the session has given it.
   if (m_stage != Stage::kNoSession) {
@@ -76,7 +82,7 @@ bool CABDatabase::StartSession(bool withTables) {
 bool CABDatabase::CreateFile(const std::string& path) {
   if (!CanOpenFile()) return false;
   m_path = path;
-  m_password.clear();
+  WipeSecret(m_password);
   if (Call(kOpCreateFile, 0, path.c_str()) == kDone) Call(kOpOpenCreated, 0, path.c_str());
   if (m_lastResult != kDone) return false;
   MoveTo(Stage::kOpen);
@@ -97,11 +103,9 @@ bool CABDatabase::OpenFile(const std::string& path, const std::string& password)
   request.path = path.c_str();
   password.copy(request.password, sizeof request.password);
   Call(password.empty() ? kOpOpenFile : kOpOpenWithPassword, 0, &request);
-  m_password.assign(request.password, strnlen(request.password, kMaxPasswordLength));
-  if (m_lastResult != kDone) {
-    m_password.clear();
-    return false;
-  }
+  if (m_lastResult == kDone) m_password.assign(request.password, strnlen(request.password, kMaxPasswordLength));
+  WipeSecret(request.password, sizeof request.password);
+  if (m_lastResult != kDone) return false;
   MoveTo(Stage::kOpen);
   if ((m_pGroups && !LoadGroups()) || (m_pCardLists && !LoadCardLists())) {
     CloseFile();
@@ -115,14 +119,19 @@ bool CABDatabase::CloseFile() {
   if (Call(kOpCloseFile, 0, m_path.c_str()) != kDone) return false;
   MoveTo(Stage::kSession);
   m_path.clear();
+  WipeSecret(m_password);
   return true;
 }
 
 bool CABDatabase::ChangePassword() {
   char buffer[kPasswordBufferSize] = {};
-  if (Call(kOpChangePassword, 0, buffer) != kDone) return false;
-  m_password.assign(buffer, strnlen(buffer, kMaxPasswordLength));
-  return true;
+  const bool changed = Call(kOpChangePassword, 0, buffer) == kDone;
+  if (changed) {
+    WipeSecret(m_password);
+    m_password.assign(buffer, strnlen(buffer, kMaxPasswordLength));
+  }
+  WipeSecret(buffer, sizeof buffer);
+  return changed;
 }
 
 // ---- Records -------------------------------------------------------------------

@@ -32,8 +32,8 @@ class CABDatabase {
   enum class Stage { kNoSession, kSession, kOpen };
 
   CABDatabase();
-  // Ends the engine when this is the last counted instance and frees the
-  // buffers. An open book is not closed here; owners call CloseFile first.
+  // Ends the engine when this is the last counted instance, else this
+  // object's engine session, and frees the buffers. An open book is not closed here; owners call CloseFile first.
   virtual ~CABDatabase();
   CABDatabase(const CABDatabase&) = delete;
   CABDatabase& operator=(const CABDatabase&) = delete;
@@ -144,7 +144,8 @@ class CABDatabase {
   bool IsOpen() const { return m_stage == Stage::kOpen; }
   Stage GetStage() const { return m_stage; }
   // The password the book was opened with or last changed to (callers
-  // reopen the book with it).
+  // reopen the book with it). It is kept only while the book is open and is
+  // wiped from memory when the book is closed or the object ends.
   const std::string& GetPassword() const { return m_password; }
 
  protected:

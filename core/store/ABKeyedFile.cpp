@@ -148,3 +148,21 @@ bool CABKeyedFile::Delete(const void* record) {
 bool CABKeyedFile::PutBlob(uint32_t id, size_t length, const void* data) { return Store(id, length, data); }
 
 bool CABKeyedFile::ReadBlob(uint32_t id, size_t length, void* buffer) { return ReadRaw(id, length, buffer); }
+
+bool CABKeyedFile::BeginBatch() {
+  if (!CanUseRecords()) return false;
+  lastResult_ = Korctl40::BeginBatch(block_.get());
+  return lastResult_ == kKcOk;
+}
+
+bool CABKeyedFile::CommitBatch() {
+  if (!CanUseRecords()) return false;
+  lastResult_ = Korctl40::CommitBatch(block_.get());
+  return lastResult_ == kKcOk;
+}
+
+bool CABKeyedFile::CancelBatch() {
+  if (!CanUseRecords()) return false;
+  lastResult_ = Korctl40::CancelBatch(block_.get());
+  return lastResult_ == kKcOk;
+}

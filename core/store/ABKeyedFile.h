@@ -54,6 +54,14 @@ class CABKeyedFile {
   bool PutBlob(uint32_t id, size_t length, const void* data);
   bool ReadBlob(uint32_t id, size_t length, void* buffer);
 
+  // A batch: the record writes from BeginBatch to CommitBatch reach the disk
+  // together, so that after a crash either all of them are there or none is.
+  // CancelBatch (or Close) drops them. Each needs an open file; BeginBatch
+  // also one that can be written and has no batch open.
+  bool BeginBatch();
+  bool CommitBatch();
+  bool CancelBatch();
+
   bool IsInitialised() const { return block_ != nullptr; }
   bool IsOpen() const { return open_; }
   const std::string& GetPath() const { return path_; }

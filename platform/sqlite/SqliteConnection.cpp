@@ -30,19 +30,37 @@ SqliteConnection::SqliteConnection() = default;
 SqliteConnection::~SqliteConnection() { Close(); }
 
 int SqliteConnection::Open(const std::string& path, Access access, int busyWaitMs) {
+  bool hotJournal = false;
+  int rc = OpenOnce(path, access, busyWaitMs, hotJournal);
+  if (hotJournal && access == Access::kReadOnly && RollBackJournal(path, busyWaitMs))
+    rc = OpenOnce(path, access, busyWaitMs, hotJournal);
+  return rc;
+}
+
+int SqliteConnection::OpenOnce(const std::string& path, Access access, int busyWaitMs, bool& hotJournal) {
   Close();
   const int flags = access == Access::kReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   int rc = sqlite3_open_v2(PlainPath(path).c_str(), &db_, flags, nullptr);
   if (rc == SQLITE_OK) rc = Harden(db_);
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, busyWaitMs);
-  // Each commit reaches the disk before the call that made it returns.
+  // Each commit reaches the disk before the call that made it returns. Like
+  // every first statement, this reads the file's schema.
   if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous = FULL");
   if (rc != SQLITE_OK) {
+    hotJournal = db_ && sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK;
     Close();
     return rc;
   }
   path_ = path;
   return SQLITE_OK;
+}
+
+bool SqliteConnection::RollBackJournal(const std::string& path, int busyWaitMs) {
+  // A connection that may write rolls a hot journal back when it first reads
+  // the file, which opening does. A file that cannot be written is opened
+  // for reading only and keeps its journal.
+  SqliteConnection writer;
+  return writer.Open(path, Access::kReadWrite, busyWaitMs) == SQLITE_OK && !writer.IsReadOnly();
 }
 
 void SqliteConnection::Close() {

@@ -27,6 +27,10 @@ class SqliteConnection {
   // program's lock on each access. SQLITE_OK, or the SQLite result that
   // refused it (the connection then stays closed). A file that cannot be
   // written is opened for reading only even when kReadWrite is asked for.
+  // A crash in the middle of a write leaves a hot journal that only a
+  // connection able to write can roll back; a read-only open rolls it back
+  // first through a short read-write connection, so that its reads see the
+  // file as the last commit left it.
   int Open(const std::string& path, Access access, int busyWaitMs);
   void Close();
 
@@ -45,6 +49,11 @@ class SqliteConnection {
   SqliteStatement& Kept(const std::string& sql);
 
  private:
+  int OpenOnce(const std::string& path, Access access, int busyWaitMs, bool& hotJournal);
+  // True when a read-write connection could open the file (and so rolled a
+  // hot journal back).
+  static bool RollBackJournal(const std::string& path, int busyWaitMs);
+
   sqlite3* db_ = nullptr;
   std::string path_;
   std::map<std::string, std::unique_ptr<SqliteStatement>> kept_;
