@@ -10,6 +10,7 @@
 #include "core/record/TextCompare.h"
 #include "core/document/KelvorDoc.h"
 #include "kordex/Kordex32.h"
+#include "kordex/SecretWipe.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -76,11 +77,11 @@ void CKelvorDoc::OnSendMail() {
   if (view->CommitInPlaceEdit() == 0) return;
 
   const std::string path = GetBookPath();
-  const std::string password = db_->GetPassword();
+  const ScopedSecret password(db_->GetPassword());
   db_->CloseFile();
   const MailLauncher& launch = Hooks().launchMail ? Hooks().launchMail : MailLauncher(StartMailProgram);
   const MailLaunch launched = launch({kMailProgram, "--attach", path});
-  const bool reopened = db_->OpenFile(path, password);
+  const bool reopened = db_->OpenFile(path, password.Text());
   view->RepaintActiveList();
 
   if (launched == MailLaunch::kMissing)

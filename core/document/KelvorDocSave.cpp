@@ -11,6 +11,7 @@
 #include "core/record/TextCompare.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
+#include "kordex/SecretWipe.h"
 #include "resources/StringIds.h"
 
 // Save As copies the book's file and goes on with the copy. The open book is
@@ -114,17 +115,17 @@ bool CKelvorDoc::OnSaveDocument(const wxString& name) {
     return false;
   }
   const std::string oldPath = GetBookPath();
-  const std::string password = db_->GetPassword();
+  const ScopedSecret password(db_->GetPassword());
   const int32_t remembered = db_->GetRemembered();
   db_->CloseFile();
   // Both the copy and, after a failure, the old book reopen with the
   // password the book was opened with, so the user is not asked again.
-  if (CABUtility::CopyFileRaw(oldPath, path) == 0 && db_->OpenFile(path, password)) {
+  if (CABUtility::CopyFileRaw(oldPath, path) == 0 && db_->OpenFile(path, password.Text())) {
     db_->SetRemembered(remembered);
     data_->SetPath(path);
     return true;
   }
-  db_->OpenFile(oldPath, password);
+  db_->OpenFile(oldPath, password.Text());
   theUtility.MessageBoxFailed();
   return false;
 }
