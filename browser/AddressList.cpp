@@ -269,6 +269,7 @@ int CABAddressList::RowsPerPage() const { return std::max(GetClientSize().y / ro
 void CABAddressList::SelectionChanged() {
   Refresh();
   FollowCaret();
+  if (sources_.host) sources_.host->SelectionChanged();
 }
 
 void CABAddressList::FollowCaret() {

@@ -245,8 +245,7 @@ void CKelvorView::ReplaceRecords() {
 // and gives its list the focus.
 void CKelvorView::FocusView() {
   if (wxDocManager* manager = wxDocManager::GetDocumentManager()) manager->ActivateView(this);
-  for (int pane : {ViewStatusTexts::kCountPane, ViewStatusTexts::kGroupPane, ViewStatusTexts::kModifiedPane})
-    theUtility.SetStatusText(pane, statusTexts_[static_cast<size_t>(pane)]);
+  ShowStatusTexts();
   if (CABAddressList* list = panes_.GetActiveList(); list && wxWindow::FindFocus() != list) list->SetFocus();
 }
 
@@ -344,6 +343,20 @@ void CKelvorView::SelectNamedAddress(const CSelectAddressHint& request) {
 
 // ---- Status panes ----------------------------------------------------------------------------
 
+void CKelvorView::OnActivateView(bool activate, wxView*, wxView*) {
+  if (activate && !closed_) ShowStatusTexts();
+}
+
+void CKelvorView::ShowStatusTexts() {
+  for (int pane : {ViewStatusTexts::kCountPane, ViewStatusTexts::kGroupPane, ViewStatusTexts::kModifiedPane})
+    theUtility.SetStatusText(pane, statusTexts_[static_cast<size_t>(pane)]);
+}
+
+void CKelvorView::SelectionChanged() {
+  if (CABAddressList* list = panes_.GetActiveList())
+    SetStatusText(ViewStatusTexts::kCountPane, ViewStatusTexts::Count(list->GetSelCount(), list->GetCount()));
+}
+
 void CKelvorView::SetStatusText(int pane, const std::string& text) {
   statusTexts_[static_cast<size_t>(pane)] = text;
   theUtility.SetStatusText(pane, text);
@@ -361,8 +374,7 @@ void CKelvorView::UpdateStatusPanes() {
   if (CABDatabase* db = book->GetDatabase(); db->GotoRemembered(0))
     book->GetData().GetFieldText(kFieldLastModified, date, false, false, false);
   SetStatusText(ViewStatusTexts::kModifiedPane, ViewStatusTexts::Modified(date));
-  CABAddressList* list = panes_.GetActiveList();
-  SetStatusText(ViewStatusTexts::kCountPane, ViewStatusTexts::Count(list->GetSelCount(), list->GetCount()));
+  SelectionChanged();
 }
 
 void CKelvorView::UpdateGroupStatusPane() {

@@ -73,6 +73,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool OnClose(bool deleteWindow) override;
   void OnDraw(wxDC* dc) override;
   void OnUpdate(wxView* sender, wxObject* hint) override;
+  // The view that becomes the active one (a tab switch, another book
+  // closing, a click) shows its book's status texts.
+  void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
 
   // ---- Book window -------------------------------------------------------------
   bool IsCardTrackerMode() const override { return cardTracker_; }
@@ -91,6 +94,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
 
   // ---- The lists ---------------------------------------------------------------------
   void RememberCurrentRecord(bool force) override;
+  void SelectionChanged() override;
   void AddAddress() override;
   void DeleteAddress() override;
   void EditAddress() override;
@@ -143,6 +147,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void ReplaceRecords();
   void ResortAfterNameOrder();
   void FocusView();
+  void ShowStatusTexts();
   void ShowContextMenu(const wxPoint& screen);
   void SetStatusText(int pane, const std::string& text);
 

@@ -20,9 +20,25 @@
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 #include "tests/browser/FullBook.h"
+#include "core/services/StatusPanes.h"
 #include "tests/support/TempHome.h"
 
 namespace {
+
+// The status bar's text panes as the shared utilities reach them, installed
+// while it lives.
+class PaneRecorder : public StatusPanes {
+ public:
+  PaneRecorder() : previous_(Install(this)) {}
+  ~PaneRecorder() override { Install(previous_); }
+  void SetPaneText(int pane, const std::string& text) override { texts[static_cast<size_t>(pane)] = text; }
+  void SetDispatchAll(bool) override {}
+  void SetMeter(int, bool) override {}
+  std::string texts[5];
+
+ private:
+  StatusPanes* previous_;
+};
 
 // The full book opened through the document manager, as the program opens
 // it, in a main window of its own.
@@ -54,8 +70,9 @@ class KelvorViewTest : public testing::Test {
     delete frame_;  // before the manager it refers to
   }
 
-  CKelvorView* Open() {
-    wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(book_), wxDOC_SILENT);
+  CKelvorView* Open() { return Open(book_); }
+  CKelvorView* Open(const std::string& path) {
+    wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
     EXPECT_NE(doc, nullptr);
     doc_ = dynamic_cast<CKelvorDoc*>(doc);
     view_ = doc_ ? dynamic_cast<CKelvorView*>(doc_->GetFirstView()) : nullptr;
@@ -231,6 +248,58 @@ TEST_F(KelvorViewTest, WheelScrollsTheListThreeRowsANotch) {
   EXPECT_EQ(List()->GetTopIndex(), 6);
   view_->GetWindow()->ScrollByWheel(120);
   EXPECT_EQ(List()->GetTopIndex(), 3);
+}
+
+TEST_F(KelvorViewTest, StatusPanesFollowTheActiveBookAndEverySelectionChange) {
+  PaneRecorder panes;
+  const std::string other = home_.Path("Other.AB2");
+  std::filesystem::copy_file(FullBook::Get().path, other);
+  CKelvorView* firstView = Open();
+  ASSERT_TRUE(firstView);
+  CKelvorDoc* firstDoc = doc_;
+  EXPECT_EQ(panes.texts[2], "1 of 2002 Addresses");
+
+  // Ctrl+Space takes the caret row out of the selection: the same record
+  // stays current, and the count follows.
+  wxKeyEvent space(wxEVT_KEY_DOWN);
+  space.m_keyCode = WXK_SPACE;
+  space.SetControlDown(true);
+  List()->GetEventHandler()->ProcessEvent(space);
+  EXPECT_EQ(panes.texts[2], "0 of 2002 Addresses");
+
+  // The second book has a group filter, so each book's panes differ.
+  ASSERT_TRUE(Open(other));
+  GroupFilter& filter = doc_->GetData().GetGroupFilter();
+  filter.showAll = 0;
+  filter.showUngrouped = 0;
+  std::fill(std::begin(filter.groups), std::end(filter.groups), 0);
+  filter.groups[FullBook::kGroup] = 1;
+  view_->ResortActiveList();
+  view_->UpdateGroupStatusPane();
+  const std::string secondGroups = view_->GetStatusText(3);
+  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
+
+  // A tab switch shows the first book's texts, with no focus change.
+  CKelvorView* second = view_;
+  auto tabOf = [](CKelvorView* view) { return dynamic_cast<wxMDIChildFrame*>(view->GetFrame()); };
+  tabOf(firstView)->Activate();
+  wxYield();
+  EXPECT_EQ(panes.texts[2], "0 of 2002 Addresses");
+  EXPECT_EQ(panes.texts[3], "All addresses displayed");
+
+  tabOf(second)->Activate();
+  wxYield();
+  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
+  EXPECT_EQ(panes.texts[3], secondGroups);
+
+  // Closing the active book shows the texts of the one that stays.
+  tabOf(firstView)->Activate();
+  wxYield();
+  doc_ = firstDoc;
+  Close();
+  wxYield();
+  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
+  EXPECT_EQ(panes.texts[3], secondGroups);
 }
 
 }  // namespace
