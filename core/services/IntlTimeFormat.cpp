@@ -71,7 +71,10 @@ void CIntlTimeFormat::FormatTimeOfDay(char* output, size_t size, bool withSecond
     return;
   }
   const IntlSettings& s = Settings();
-  const std::string& designator = local.tm_hour >= 12 ? s.pm : s.am;
+  // A 24-hour clock needs no morning or afternoon marker, even where the
+  // locale still names one.
+  static const std::string none;
+  const std::string& designator = s.time24 ? none : local.tm_hour >= 12 ? s.pm : s.am;
   int hour = local.tm_hour;
   if (!s.time24) hour = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
 
