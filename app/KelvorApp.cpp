@@ -47,7 +47,16 @@ std::string RecentKey(int index) { return "File" + std::to_string(index + 1); }
 // The document manager of the program: a recent-file list of four.
 class CKelvorDocManager : public wxDocManager {
  public:
-  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount); }
+  // Set up here, not by the base constructor, so that the recent-file list
+  // is the one made below.
+  CKelvorDocManager() : wxDocManager(0, false) { Initialize(); }
+
+  // The menu names each book by its file name alone, wherever it lies.
+  wxFileHistory* OnCreateFileHistory() override {
+    auto* history = new wxFileHistory(kRecentFileCount);
+    history->SetMenuPathStyle(wxFH_PATH_SHOW_NEVER);
+    return history;
+  }
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ CMainFrame* CMainFrame::Create(wxDocManager* manager, CABConfigFile* config, con
 }
 
 CMainFrame::CMainFrame(wxDocManager* manager, CABConfigFile* config, const wxString& title)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title), config_(config) {}
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title), config_(config), programTitle_(title) {}
 
 CMainFrame::~CMainFrame() {
   if (hooks_.cleanUpClipboard) hooks_.cleanUpClipboard();
@@ -74,6 +74,10 @@ bool CMainFrame::CreateBars() {
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHomePage, this, homePage);
   Bind(wxEVT_SIZE, &CMainFrame::OnGeometry, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnGeometry, this);
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    UpdateTitle();
+    event.Skip();
+  });
   return true;
 }
 
@@ -225,6 +229,12 @@ void CMainFrame::RestorePlacement() {
 void CMainFrame::SavePlacement() {
   if (!config_ || !placementShown_) return;
   config_->PutPlacement(WindowPlacement::Of(*this, normalRect_));
+}
+
+void CMainFrame::UpdateTitle() {
+  const wxDocument* book = GetDocumentManager() ? GetDocumentManager()->GetCurrentDocument() : nullptr;
+  const wxString title = book ? programTitle_ + " - " + book->GetUserReadableName() : programTitle_;
+  if (title != GetTitle()) SetTitle(title);
 }
 
 // Follows the restored window's rectangle, which is what is stored.

@@ -66,6 +66,12 @@ class CMainFrame : public wxDocMDIParentFrame {
   // Stores the window's placement in "ab6.cfg" (done when the frame goes).
   void SavePlacement();
 
+  // Shows the active book's name after the program's ("Address Book -
+  // Friends.AB2"), or the program's name alone while no book is open. Runs
+  // whenever the frame is idle, so the title follows tab switches, closing
+  // and Save As.
+  void UpdateTitle();
+
   // The menus and tool bar of the Card Tracker, or of the Address Browser.
   void ShowCardTrackerMenu();
   void ShowAddressMenu();
@@ -121,6 +127,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   };
 
   CABConfigFile* config_;
+  wxString programTitle_;
   CABStatusBar* statusBar_ = nullptr;
   ToolbarValues toolbar_{1, 1, 0, 1, 1};
   bool cardTrackerMenu_ = false;

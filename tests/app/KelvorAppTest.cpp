@@ -1,6 +1,7 @@
 #include <wx/checkbox.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
+#include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -18,6 +19,7 @@
 #include "core/ui/DlgTipOfDay.h"
 #include "core/ui/DlgWelcome.h"
 #include "core/ui/MainFrame.h"
+#include "core/ui/MainMenus.h"
 #include "core/ui/SplashWnd.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/InstanceBus.h"
@@ -194,6 +196,24 @@ TEST_F(KelvorAppTest, ExitStoresFontsTipWelcomeOptionsRecentFilesAndPlacement) {
   Profile::Reset();
   EXPECT_EQ(Profile::Get().GetString("Program", "Enter As Tab", ""), "No");
   EXPECT_EQ(Profile::Get().GetString("Recent File List", "File1", ""), path);
+}
+
+TEST_F(KelvorAppTest, RecentFilesTitleAndTabNameBooksByTheirFileNames) {
+  const std::string path = StartWithNewBook("Friends");
+  app_->GetDocManager()->AddFileToHistory(wxString::FromUTF8(home_.Path("club/Club.AB2")));
+  wxMenu* recent = MainMenus::RecentFilesMenu(app_->GetMainFrame()->GetMenuBar());
+  ASSERT_NE(recent, nullptr);
+  std::vector<std::string> labels;
+  for (int i = 0; i < 2; ++i)
+    if (const wxMenuItem* item = recent->FindItem(wxID_FILE1 + i)) labels.push_back(item->GetItemLabelText().utf8_string());
+  EXPECT_EQ(labels, (std::vector<std::string>{"1 Club.AB2", "2 Friends.AB2"}));
+
+  app_->GetMainFrame()->UpdateTitle();
+  EXPECT_EQ(app_->GetMainFrame()->GetTitle(), "Address Book - Friends.AB2");
+  const wxDocument* book = app_->GetDocManager()->GetCurrentDocument();
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->GetFirstView()->GetFrame()->GetLabel(), "Friends.AB2");
+  EXPECT_EQ(book->GetFilename().utf8_string(), path);
 }
 
 TEST_F(KelvorAppTest, RecentFilesOfGoneBooksAreEmptied) {

@@ -1,6 +1,9 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <string>
+#include <vector>
+
 #include "core/record/CommandIds.h"
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/ui/ABSplitWnd.h"
@@ -89,6 +92,38 @@ TEST_F(FrameTest, TheMenuFollowsTheActiveBooksMode) {
   first->GetFrame()->GetEventHandler()->ProcessEvent(activate);
   EXPECT_FALSE(frame_->IsCardTrackerMenu());
   EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 2);
+}
+
+TEST_F(FrameTest, TitleAndTabsNameTheBooksByTheirFileNames) {
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  auto idle = [this] {
+    Pump();
+    wxIdleEvent event;
+    frame_->ProcessWindowEvent(event);
+    return frame_->GetTitle().utf8_string();
+  };
+  EXPECT_EQ(idle(), "Address Book");
+  // Books named by their files, as the program's books are.
+  auto openBook = [this](const std::string& path) {
+    TestBookView* view = OpenBook();
+    if (!view) return view;
+    view->GetDocument()->SetTitle(wxString());
+    view->GetDocument()->SetFilename(wxString::FromUTF8(path), true);
+    return view;
+  };
+  TestBookView* first = openBook(home_.Path("Friends.AB2"));
+  ASSERT_TRUE(first);
+  TestBookView* second = openBook(home_.Path("club/Club.AB2"));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(idle(), "Address Book - Club.AB2");
+  EXPECT_EQ(first->GetFrame()->GetLabel(), "Friends.AB2");
+  EXPECT_EQ(second->GetFrame()->GetLabel(), "Club.AB2");
+
+  static_cast<wxMDIChildFrame*>(first->GetFrame())->Activate();
+  EXPECT_EQ(idle(), "Address Book - Friends.AB2");
+  manager_->CloseDocuments(true);
+  EXPECT_EQ(idle(), "Address Book");
 }
 
 TEST_F(FrameTest, CommandsWithoutHandlersStayDisabled) {
