@@ -116,6 +116,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void FreeStores();
 
   void OnFileOpen();
+  std::string OpenFolder() const;
   void ChooseFont(bool list);
   void PostCommand(int command);
   bool SurveyOffered() const;
@@ -143,4 +144,6 @@ class CKelvorApp : public wxApp, public OpenBooks {
   bool welcomeShow_ = true;
   bool newChosenAtStartup_ = false;
   std::string commandText_;
+  // Where the Open dialog last chose a book; empty before the first choice.
+  std::string openFolder_;
 };

@@ -1,9 +1,11 @@
 #include <wx/checkbox.h>
 #include <wx/docview.h>
+#include <wx/filedlg.h>
 #include <wx/fileconf.h>
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
+#include <wx/testing.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -38,6 +40,35 @@ auto WhilePumping(F call) {
   auto result = std::async(std::launch::async, call);
   while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) Pump(10);
   return result.get();
+}
+
+// Notes the folder the next file dialog starts in, then picks the path in it
+// (or cancels when the path is empty). GTK's file chooser takes the picked
+// path only once it has read the folder, which it does in the background.
+class PickBook : public wxExpectModalBase<wxFileDialog, PickBook> {
+ public:
+  PickBook(const std::string& path, std::string& startFolder) : path_(wxString::FromUTF8(path)), start_(&startFolder) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    *start_ = dialog->GetDirectory().utf8_string();
+    if (path_.empty()) return wxID_CANCEL;
+    dialog->SetPath(path_);
+    for (int wait = 0; wait < 200 && dialog->GetPath() != path_; ++wait) {
+      wxMilliSleep(10);
+      wxTheApp->Yield(true);
+    }
+    return wxID_OK;
+  }
+
+ private:
+  wxString path_;
+  std::string* start_;
+};
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
 }
 
 class KelvorAppTest : public AppTest {
@@ -214,6 +245,24 @@ TEST_F(KelvorAppTest, RecentFilesTitleAndTabNameBooksByTheirFileNames) {
   ASSERT_NE(book, nullptr);
   EXPECT_EQ(book->GetFirstView()->GetFrame()->GetLabel(), "Friends.AB2");
   EXPECT_EQ(book->GetFilename().utf8_string(), path);
+}
+
+TEST_F(KelvorAppTest, OpenStartsInTheBooksFolderThenInTheLastFolderUsed) {
+  const std::string made = MakeBook("Club");
+  std::filesystem::create_directories(home_.Path("club"));
+  const std::string book = home_.Path("club/Club.AB2");
+  std::filesystem::rename(made, book);
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+
+  std::string first, second;
+  wxCommandEvent open(wxEVT_MENU, WxCommandId(kCmdFileOpen));
+  wxTEST_DIALOG(app_->GetMainFrame()->ProcessWindowEvent(open), PickBook(book, first));
+  EXPECT_TRUE(SameFolder(first, ProgramFolders::DataDir())) << first;
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
+
+  wxTEST_DIALOG(app_->GetMainFrame()->ProcessWindowEvent(open), PickBook("", second));
+  EXPECT_TRUE(SameFolder(second, home_.Path("club"))) << second;
 }
 
 TEST_F(KelvorAppTest, RecentFilesOfGoneBooksAreEmptied) {
