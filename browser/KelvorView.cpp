@@ -521,6 +521,16 @@ void CKelvorView::OnCommand(wxCommandEvent& event) {
 void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
   const int command = CommandFromWxId(event.GetId());
   event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
+  if (command == kCmdAddressBrowser) MarkMode(event, !cardTracker_);
+  if (command == kCmdCardTracker || command == kCmdShowCardList) MarkMode(event, cardTracker_);
+}
+
+// The View menu's radio mark on the shown mode. The Cards menu's plain Show
+// Card List shares its command with a radio item and takes no mark.
+void CKelvorView::MarkMode(wxUpdateUIEvent& event, bool shown) {
+  const auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject());
+  const wxMenuItem* item = menu ? menu->FindItem(event.GetId()) : nullptr;
+  if (item && item->IsCheckable()) event.Check(shown);
 }
 
 void CKelvorView::SetPreviewMode(int mode) {

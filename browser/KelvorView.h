@@ -156,6 +156,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   ViewCommandState CommandState() const;
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
+  static void MarkMode(wxUpdateUIEvent& event, bool shown);
   void SetPreviewMode(int mode);
 
   static wxMDIParentFrame* mainFrame_;

@@ -98,11 +98,29 @@ void CMainFrame::SetCommandHandler(int command, std::function<void()> run, std::
 
 bool CMainFrame::TryAfter(wxEvent& event) {
   if (wxDocMDIParentFrame::TryAfter(event)) return true;
+  if (event.GetEventType() != wxEVT_UPDATE_UI) return false;
+  auto& update = static_cast<wxUpdateUIEvent&>(event);
+  if (wxMenu* popup = MainMenus::PopupOf(GetMenuBar(), event.GetId())) {
+    update.Enable(HasEnabledItem(*popup));
+    return true;
+  }
   // No view, document, frame or application rule enabled the command.
-  if (event.GetEventType() != wxEVT_UPDATE_UI || !MainMenus::IsProgramCommand(CommandFromWxId(event.GetId())))
-    return false;
-  static_cast<wxUpdateUIEvent&>(event).Enable(false);
+  if (!MainMenus::IsProgramCommand(CommandFromWxId(event.GetId()))) return false;
+  update.Enable(false);
   return true;
+}
+
+// Whether the update rules enable any of the popup's commands now (a popup
+// whose every item is disabled is disabled itself).
+bool CMainFrame::HasEnabledItem(const wxMenu& popup) {
+  for (const wxMenuItem* item : popup.GetMenuItems()) {
+    if (item->IsSeparator()) continue;
+    wxUpdateUIEvent update(item->GetId());
+    update.SetEventObject(const_cast<wxMenu*>(&popup));
+    const bool handled = ProcessWindowEvent(update);
+    if (!handled || !update.GetSetEnabled() || update.GetEnabled()) return true;
+  }
+  return false;
 }
 
 void CMainFrame::OnToolbars(wxCommandEvent&) {

@@ -114,6 +114,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void RestorePlacement();
   void BringToFront();
   bool HasOpenBooks() const;
+  bool HasEnabledItem(const wxMenu& popup);
 
   void OnClose(wxCloseEvent& event);
   void OnToolbars(wxCommandEvent& event);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/docmdi.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
+#include "core/ui/MainMenus.h"
 #include "tests/browser/FullBook.h"
 #include "core/services/StatusPanes.h"
 #include "tests/support/TempHome.h"
@@ -300,6 +302,15 @@ TEST_F(KelvorViewTest, StatusPanesFollowTheActiveBookAndEverySelectionChange) {
   wxYield();
   EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
   EXPECT_EQ(panes.texts[3], secondGroups);
+}
+
+TEST_F(KelvorViewTest, TheViewMenuMarksTheShownMode) {
+  frame_->SetMenuBar(MainMenus::Build(false));
+  ASSERT_TRUE(Open());
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  const wxMenuBar* bar = frame_->GetMenuBar();
+  EXPECT_TRUE(bar->IsChecked(WxCommandId(kCmdAddressBrowser)));
+  EXPECT_FALSE(bar->IsChecked(WxCommandId(kCmdCardTracker)));
 }
 
 }  // namespace

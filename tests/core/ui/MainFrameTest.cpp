@@ -126,6 +126,44 @@ TEST_F(FrameTest, TitleAndTabsNameTheBooksByTheirFileNames) {
   EXPECT_EQ(idle(), "Address Book");
 }
 
+TEST_F(FrameTest, ModeItemsAreRadioItemsInBothMenus) {
+  ASSERT_TRUE(MakeFrame());
+  for (bool cardTracker : {false, true}) {
+    SCOPED_TRACE(cardTracker);
+    cardTracker ? frame_->ShowCardTrackerMenu() : frame_->ShowAddressMenu();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    for (int command : {kCmdAddressBrowser, cardTracker ? kCmdShowCardList : kCmdCardTracker}) {
+      wxMenu* menu = nullptr;
+      const wxMenuItem* item = bar->FindItem(WxCommandId(command), &menu);
+      ASSERT_NE(item, nullptr) << command;
+      EXPECT_EQ(item->GetKind(), wxITEM_RADIO) << command;
+      EXPECT_EQ(menu, bar->GetMenu(bar->FindMenu("View")));
+    }
+  }
+}
+
+TEST_F(FrameTest, SortPopupsAreDisabledWhileAllTheirItemsAre) {
+  ASSERT_TRUE(MakeFrame());
+  wxMenuBar* bar = frame_->GetMenuBar();
+  // The View menu's popups in order: First Sort By, Then By, Then By.
+  std::vector<const wxMenuItem*> popups;
+  for (const wxMenuItem* item : bar->GetMenu(bar->FindMenu("View"))->GetMenuItems())
+    if (item->IsSubMenu()) popups.push_back(item);
+  ASSERT_EQ(popups.size(), 3u);
+  auto enabled = [&] {
+    frame_->UpdateWindowUI();
+    return std::vector<bool>{popups[0]->IsEnabled(), popups[1]->IsEnabled(), popups[2]->IsEnabled()};
+  };
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
+
+  frame_->SetCommandHandler(kCmdSort2City, [] {});
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(bar->IsEnabled(WxCommandId(kCmdSort2City)));
+  EXPECT_FALSE(bar->IsEnabled(WxCommandId(kCmdSort2Name)));
+  // The recent-file list is the document manager's and stays as it is.
+  EXPECT_TRUE(bar->FindItem(bar->FindMenuItem("&File", "Recent &Files"))->IsEnabled());
+}
+
 TEST_F(FrameTest, CommandsWithoutHandlersStayDisabled) {
   ASSERT_TRUE(MakeFrame());
   EXPECT_FALSE(IsEnabled(kCmdAbout));
