@@ -73,11 +73,14 @@ CKelvorApp::~CKelvorApp() = default;
 bool CKelvorApp::OnInit() {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].utf8_string());
-  return InitInstance(arguments);
+  // A second start that handed its request over ends at once, successfully.
+  return InitInstance(arguments) || handedOver_;
 }
 
+int CKelvorApp::OnRun() { return handedOver_ ? 0 : wxApp::OnRun(); }
+
 int CKelvorApp::OnExit() {
-  ExitInstance();
+  if (!handedOver_) ExitInstance();
   return wxApp::OnExit();
 }
 
@@ -135,7 +138,7 @@ bool CKelvorApp::SecondInstance(const std::vector<std::string>& arguments) {
       !instance_->IsAnotherRunning())
     return false;
   instance_.reset();
-  ForwardToRunningInstance(arguments, wxGetCwd().utf8_string() + "/", InstanceBus::kDefaultName);
+  handedOver_ = ForwardToRunningInstance(arguments, wxGetCwd().utf8_string() + "/", InstanceBus::kDefaultName);
   return true;
 }
 

@@ -2,6 +2,8 @@
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/fileconf.h>
+#include <wx/process.h>
+#include <wx/snglinst.h>
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "core/ui/3WaySplitterFrame.h"
@@ -69,6 +72,40 @@ class PickBook : public wxExpectModalBase<wxFileDialog, PickBook> {
 bool SameFolder(const std::string& a, const std::string& b) {
   std::error_code ec;
   return std::filesystem::equivalent(a, b, ec);
+}
+
+// Runs the program as another process while this one keeps its event loop
+// going; its exit status, or none when it has not ended within twenty
+// seconds.
+std::optional<int> RunSecondStart(std::vector<const char*> command) {
+  class Ended : public wxProcess {
+   public:
+    void OnTerminate(int, int exitStatus) override {
+      if (abandoned) {
+        delete this;
+        return;
+      }
+      status = exitStatus;
+      done = true;
+    }
+    int status = 0;
+    bool done = false;
+    bool abandoned = false;
+  };
+  command.push_back(nullptr);
+  auto* process = new Ended;
+  if (wxExecute(command.data(), wxEXEC_ASYNC, process) == 0) {
+    delete process;
+    return std::nullopt;
+  }
+  for (int i = 0; i < 2000 && !process->done; ++i) Pump(10);
+  if (!process->done) {
+    process->abandoned = true;  // deletes itself when the process ends
+    return std::nullopt;
+  }
+  const int status = process->status;
+  delete process;
+  return status;
 }
 
 class KelvorAppTest : public AppTest {
@@ -330,14 +367,23 @@ TEST_F(KelvorAppTest, TheRunningProgramOpensTheBookASecondStartNames) {
   ASSERT_EQ(app_->CountOpenDocuments(), 0);
 
   // A second start of the program finds this one by its lock, hands the
-  // book over and ends.
-  const char* const command[] = {KELVOR_BINARY, "-f", path.c_str(), nullptr};
-  ASSERT_NE(wxExecute(command, wxEXEC_ASYNC), 0);
+  // book over and ends successfully.
+  EXPECT_EQ(RunSecondStart({KELVOR_BINARY, "-f", path.c_str()}), std::optional<int>(0));
   EXPECT_TRUE([&] {
     for (int i = 0; i < 1000 && app_->CountOpenDocuments() == 0; ++i) Pump(10);
     return app_->CountOpenDocuments() == 1;
   }());
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+}
+
+TEST_F(KelvorAppTest, ASecondStartThatNobodyAnswersEndsWithAFailure) {
+  // The running copy's lock is held, but no program answers on the bus.
+  ProgramFolders::EnsureDir(ProgramFolders::ConfigDir());
+  wxSingleInstanceChecker lock;
+  ASSERT_TRUE(lock.Create("Kelvor", wxString::FromUTF8(ProgramFolders::ConfigDir())));
+  const std::optional<int> status = RunSecondStart({KELVOR_BINARY, "-f", home_.Path("book.AB2").c_str()});
+  ASSERT_TRUE(status.has_value());
+  EXPECT_NE(*status, 0);
 }
 
 }  // namespace
