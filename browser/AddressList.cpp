@@ -1,5 +1,6 @@
 #include "browser/AddressList.h"
 
+#include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
@@ -432,10 +433,15 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
   }
 }
 
+wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {
+  return wxControl::Ellipsize(wxString(text.c_str(), Cp1252Conv()), dc, wxELLIPSIZE_END, width,
+                               wxELLIPSIZE_FLAGS_NONE);
+}
+
 void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) {
   const wxRect inner(cell.x + kCellLeftGap, cell.y, cell.width - kCellLeftGap - kCellRightGap, cell.height);
   if (inner.width <= 0 || text.empty()) return;
-  const wxString shown(text.c_str(), Cp1252Conv());
+  const wxString shown = FitCellText(dc, text, inner.width);
   wxDCClipper clip(dc, inner);
   const wxCoord height = dc.GetCharHeight();
   dc.DrawText(shown, inner.x, inner.GetBottom() + 1 - height);
