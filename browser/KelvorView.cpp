@@ -17,6 +17,7 @@
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABOpenFileCache.h"
+#include "core/store/ABUndoDatabase.h"
 #include "core/services/ABUtility.h"
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
@@ -39,6 +40,8 @@ constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpo
 // A book without a stored layout is sorted by its first column alone.
 constexpr int32_t kFirstColumnKey = kFieldColumn1;
 constexpr size_t kLongestNote = 24576;
+// Find Next searches for at most this much of the last Find text.
+constexpr size_t kLongestFindText = 40;
 // The preview-mode commands, in mode order.
 constexpr int kPreviewCommands[] = {kCmdPreviewStandard, kCmdPreviewPhones,       kCmdPreviewSecondary,
                                     kCmdPreviewEvents,   kCmdPreviewOrganization, kCmdPreviewCustom};
@@ -506,12 +509,30 @@ ViewCommandState CKelvorView::CommandState() const {
   state.rows = list && list->GetCount() > 0;
   state.browserActive = panes_.IsBrowserActive();
   state.cardTracker = cardTracker_;
+  state.findText = findTextValid_;
+  state.editSelection = FocusedEditHasSelection();
   if (book) {
+    state.undoFile = CABUndoDatabase::UndoFileExists(book->GetBookPath());
     const GroupFilter& filter = book->GetData().GetGroupFilter();
     state.allGroupsShown = filter.showAll && filter.showUngrouped;
     state.severalColumns = book->GetData().GetLastColumn() > 1;
   }
   return state;
+}
+
+// Whether the edit control with the focus (the notes, a row editor) has text
+// selected, which Clear Text would remove.
+bool CKelvorView::FocusedEditHasSelection() {
+  const auto* edit = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+  if (!edit) return false;
+  long from = 0, to = 0;
+  edit->GetSelection(&from, &to);
+  return from != to;
+}
+
+void CKelvorView::RememberFindText(const std::string& text) {
+  findText_ = text.substr(0, kLongestFindText);
+  findTextValid_ = true;
 }
 
 void CKelvorView::OnCommand(wxCommandEvent& event) {

@@ -124,6 +124,11 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // which is stored.
   void StoreLayout();
 
+  // Keeps the text of a Find (its first 40 characters) for Find Next, which
+  // is enabled from then on while the list has rows.
+  void RememberFindText(const std::string& text);
+  const std::string& GetFindText() const { return findText_; }
+
   CViewCommands& GetCommands() { return commands_; }
   CABListPanes& GetListPanes() { return panes_; }
   CKelvorViewWindow* GetWindow() const { return window_; }
@@ -154,6 +159,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // Command routing.
   void BindCommands();
   ViewCommandState CommandState() const;
+  static bool FocusedEditHasSelection();
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
   static void MarkMode(wxUpdateUIEvent& event, bool shown);
@@ -176,6 +182,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool fillSmartLists_ = true;
   bool resortAllowed_ = true;
   bool closed_ = false;
+  // The find state: whether a Find stored its text, and that text.
+  bool findTextValid_ = false;
+  std::string findText_;
   CViewCommands commands_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);

@@ -16,6 +16,7 @@
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
+#include "core/store/ABUndoDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
@@ -23,6 +24,7 @@
 #include "core/ui/MainMenus.h"
 #include "tests/browser/FullBook.h"
 #include "core/services/StatusPanes.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -311,6 +313,43 @@ TEST_F(KelvorViewTest, TheViewMenuMarksTheShownMode) {
   const wxMenuBar* bar = frame_->GetMenuBar();
   EXPECT_TRUE(bar->IsChecked(WxCommandId(kCmdAddressBrowser)));
   EXPECT_FALSE(bar->IsChecked(WxCommandId(kCmdCardTracker)));
+}
+
+TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
+  ASSERT_TRUE(Open());
+  for (int command : {kCmdUndo, kCmdFindNext, kCmdClear}) view_->GetCommands().SetHandler(command, [] {});
+  EXPECT_FALSE(Enabled(kCmdUndo));
+  EXPECT_FALSE(Enabled(kCmdFindNext));
+  EXPECT_FALSE(Enabled(kCmdClear));
+
+  // A delete puts the record into the book's undo book.
+  {
+    CABUndoDatabase undo;
+    ASSERT_TRUE(undo.Begin(doc_->GetBookPath()));
+    ASSERT_TRUE(undo.OpenOrCreate());
+    ASSERT_TRUE(Db()->GotoRecord(List()->GetItemData(0)));
+    ASSERT_TRUE(undo.AddCopyOf(Db()->GetCurrent()));
+    ASSERT_TRUE(Db()->DeleteRecord());
+    List()->DeleteRow(0);
+    undo.CloseFile();
+  }
+  EXPECT_TRUE(Enabled(kCmdUndo));
+  ASSERT_TRUE(CABUndoDatabase::DeleteUndoFile(doc_->GetBookPath()));
+  EXPECT_FALSE(Enabled(kCmdUndo));
+
+  view_->RememberFindText(std::string(50, 'x'));
+  EXPECT_EQ(view_->GetFindText(), std::string(40, 'x'));
+  EXPECT_TRUE(Enabled(kCmdFindNext));
+
+  // Clear Text: the focused edit control has text selected.
+  wxTextCtrl* notes = view_->GetNotesPane();
+  notes->ChangeValue("a note");
+  notes->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == notes; }));
+  notes->SetSelection(0, 0);
+  EXPECT_FALSE(Enabled(kCmdClear));
+  notes->SetSelection(0, 3);
+  EXPECT_TRUE(Enabled(kCmdClear));
 }
 
 }  // namespace
