@@ -451,13 +451,18 @@ void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::strin
 
 void CABAddressList::OnKeyDown(wxKeyEvent& event) {
   AddressListHost* host = sources_.host;
+  // Insert and Delete with Ctrl or Shift are the main window's keys of Copy,
+  // Paste and Cut.
+  const bool plain = !event.HasAnyModifiers();
   switch (event.GetKeyCode()) {
     case WXK_INSERT:
     case WXK_NUMPAD_INSERT:
+      if (!plain) break;
       if (host) host->AddAddress();
       return;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
+      if (!plain) break;
       if (host) host->DeleteAddress();
       return;
     case WXK_SPACE:

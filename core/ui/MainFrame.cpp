@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 
 #include "core/store/ABConfigFile.h"
@@ -56,8 +57,7 @@ bool CMainFrame::CreateBars() {
   StatusPanes::Install(statusBar_);
 
   ShowMenu(false);
-  wxAcceleratorEntry toggleClockKey(wxACCEL_CTRL, 'T', WxCommandId(kCmdToggleClock));
-  SetAcceleratorTable(wxAcceleratorTable(1, &toggleClockKey));
+  SetAcceleratorTable(SecondKeys());
 
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_MENU_OPEN, [](wxMenuEvent& event) {
@@ -82,6 +82,19 @@ bool CMainFrame::CreateBars() {
 }
 
 // ---- Commands ---------------------------------------------------------------
+
+// The keys that are not shown in the menus: the clock's Ctrl+T and the
+// second keys of Copy, Paste, Cut and Find Next.
+wxAcceleratorTable CMainFrame::SecondKeys() {
+  wxAcceleratorEntry keys[] = {
+      {wxACCEL_CTRL, 'T', WxCommandId(kCmdToggleClock)},
+      {wxACCEL_CTRL, WXK_INSERT, WxCommandId(kCmdCopy)},
+      {wxACCEL_SHIFT, WXK_INSERT, WxCommandId(kCmdPaste)},
+      {wxACCEL_SHIFT, WXK_DELETE, WxCommandId(kCmdCut)},
+      {wxACCEL_SHIFT, WXK_F3, WxCommandId(kCmdFindNext)},
+  };
+  return wxAcceleratorTable(static_cast<int>(std::size(keys)), keys);
+}
 
 void CMainFrame::SetCommandHandler(int command, std::function<void()> run, std::function<bool()> enabled) {
   if (commands_.count(command) == 0) {

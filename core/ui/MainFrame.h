@@ -109,6 +109,7 @@ class CMainFrame : public wxDocMDIParentFrame {
  private:
   CMainFrame(wxDocManager* manager, CABConfigFile* config, const wxString& title);
   bool CreateBars();
+  static wxAcceleratorTable SecondKeys();
   void ShowMenu(bool cardTracker);
   void RemakeToolBar(bool cardTracker);
   void RestorePlacement();

@@ -221,6 +221,11 @@ TEST_F(AddressListTest, KeysReachTheView) {
   ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   Key(WXK_INSERT);
   Key(WXK_DELETE);
+  // With Ctrl or Shift they are Copy, Paste and Cut, which the main window
+  // handles.
+  Key(WXK_INSERT, false, true);
+  Key(WXK_INSERT, true, false);
+  Key(WXK_DELETE, true, false);
   Type("\r\t");
   EXPECT_EQ(host_.adds, 1);
   EXPECT_EQ(host_.deletes, 1);

@@ -1,4 +1,6 @@
+#include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -162,6 +164,40 @@ TEST_F(FrameTest, SortPopupsAreDisabledWhileAllTheirItemsAre) {
   EXPECT_FALSE(bar->IsEnabled(WxCommandId(kCmdSort2Name)));
   // The recent-file list is the document manager's and stays as it is.
   EXPECT_TRUE(bar->FindItem(bar->FindMenuItem("&File", "Recent &Files"))->IsEnabled());
+}
+
+TEST_F(FrameTest, SecondKeysBarIdsAndTheBookWindowsLeastSize) {
+  ASSERT_TRUE(MakeFrame());
+  struct Key {
+    int modifiers;
+    int code;
+    int command;
+  } const keys[] = {{wxMOD_CONTROL, 'T', kCmdToggleClock},
+                    {wxMOD_CONTROL, WXK_INSERT, kCmdCopy},
+                    {wxMOD_SHIFT, WXK_INSERT, kCmdPaste},
+                    {wxMOD_SHIFT, WXK_DELETE, kCmdCut},
+                    {wxMOD_SHIFT, WXK_F3, kCmdFindNext}};
+  for (const Key& key : keys) {
+    SCOPED_TRACE(key.command);
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key.code;
+    event.SetControlDown((key.modifiers & wxMOD_CONTROL) != 0);
+    event.SetShiftDown((key.modifiers & wxMOD_SHIFT) != 0);
+    EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(event), WxCommandId(key.command));
+  }
+  wxKeyEvent plainDelete(wxEVT_KEY_DOWN);
+  plainDelete.m_keyCode = WXK_DELETE;
+  EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(plainDelete), -1);
+
+  EXPECT_EQ(frame_->GetStatusBar()->GetId(), WxCommandId(kIdwStatusBar));
+  EXPECT_EQ(frame_->GetToolBar()->GetId(), WxCommandId(kIdwToolBar));
+  frame_->ShowCardTrackerMenu();  // a remade bar keeps its id
+  EXPECT_EQ(frame_->GetToolBar()->GetId(), WxCommandId(kIdwToolBar));
+
+  frame_->Show();
+  TestBookView* book = OpenBook();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->GetFrame()->GetMinSize(), wxSize(200, 200));
 }
 
 TEST_F(FrameTest, CommandsWithoutHandlersStayDisabled) {
