@@ -124,6 +124,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   if (!commandText_.empty()) RunCommandLine(commandText_);
 
   WriteProgramPath();
+  frame_->AcceptDroppedFiles();
   PostStartupCommands();
   CountRun();
   return true;

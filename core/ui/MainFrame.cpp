@@ -328,11 +328,26 @@ int CMainFrame::OpenTo(const std::string& text) {
 int CMainFrame::CopyData(const std::string& path) {
   std::error_code ec;
   if (path.empty() || path.size() > kMostPathBytes || !std::filesystem::is_regular_file(path, ec)) return 0;
-  CallAfter([this, path] {
-    if (hooks_.openDocumentFile)
-      hooks_.openDocumentFile(path);
-    else if (GetDocumentManager())
-      GetDocumentManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
-  });
+  CallAfter([this, path] { OpenBook(path); });
   return 1;
+}
+
+void CMainFrame::OpenBook(const std::string& path) {
+  if (hooks_.openDocumentFile)
+    hooks_.openDocumentFile(path);
+  else if (GetDocumentManager())
+    GetDocumentManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+}
+
+// ---- Dropped files ---------------------------------------------------------------
+
+void CMainFrame::AcceptDroppedFiles() {
+  DragAcceptFiles(true);
+  Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
+}
+
+// The window comes to the front and each dropped file opens, in order.
+void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
+  BringToFront();
+  for (int i = 0; i < event.GetNumberOfFiles(); ++i) OpenBook(event.GetFiles()[i].utf8_string());
 }

@@ -92,6 +92,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   // when its look changes, shows or hides it and stores the settings.
   void ChangeToolbarSettings(const ToolbarValues& values);
 
+  // From now on, files dropped on the window open as books.
+  void AcceptDroppedFiles();
+
   // Answers other programs on the session bus under that name; false when
   // there is no session bus or another process answers under it.
   bool ListenForOtherPrograms(const std::string& busName);
@@ -117,7 +120,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool HasOpenBooks() const;
   bool HasEnabledItem(const wxMenu& popup);
 
+  void OpenBook(const std::string& path);
   void OnClose(wxCloseEvent& event);
+  void OnDropFiles(wxDropFilesEvent& event);
   void OnToolbars(wxCommandEvent& event);
   void OnHomePage(wxCommandEvent& event);
   void OnUpdateHomePage(wxUpdateUIEvent& event);

@@ -302,6 +302,19 @@ TEST_F(KelvorAppTest, OpenStartsInTheBooksFolderThenInTheLastFolderUsed) {
   EXPECT_TRUE(SameFolder(second, home_.Path("club"))) << second;
 }
 
+TEST_F(KelvorAppTest, FilesDroppedOnTheMainWindowOpenAsBooks) {
+  const std::string first = MakeBook("First");
+  const std::string second = MakeBook("Second");
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(app_->CountOpenDocuments(), 0);
+  // The event owns its array of names.
+  auto* files = new wxString[2]{wxString::FromUTF8(first), wxString::FromUTF8(second)};
+  wxDropFilesEvent drop(wxEVT_DROP_FILES, 2, files);
+  app_->GetMainFrame()->ProcessWindowEvent(drop);
+  EXPECT_EQ(OpenPaths(), (std::vector<std::string>{first, second}));
+}
+
 TEST_F(KelvorAppTest, RecentFilesOfGoneBooksAreEmptied) {
   const std::string kept = MakeBook("Kept");
   Profile::Get().WriteString("Recent File List", "File2", home_.Path("gone.AB2"));
