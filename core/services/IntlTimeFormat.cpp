@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
 #include "core/record/Cp1252.h"
 
 CIntlTimeFormat theIntlTimeFormat;
@@ -64,7 +65,7 @@ const IntlSettings& CIntlTimeFormat::Settings() {
 }
 
 void CIntlTimeFormat::FormatTimeOfDay(char* output, size_t size, bool withSeconds, const time_t* time) {
-  const time_t when = time ? *time : std::time(nullptr);
+  const time_t when = time ? *time : Clock::Now();
   struct tm local {};
   if (when < 0 || when >= kFirstTimeRefused || !localtime_r(&when, &local)) {
     CopyBounded(output, size, "  ");
@@ -91,12 +92,11 @@ void CIntlTimeFormat::FormatTimeOfDay(char* output, size_t size, bool withSecond
 }
 
 void CIntlTimeFormat::FormatToday(char* output, size_t size) {
-  const time_t now = std::time(nullptr);
   struct tm local {};
   std::string text;
   // The full year is handed over, so that a picture that begins with the
   // year shows it with four digits.
-  if (!localtime_r(&now, &local) || !theUtility.FormatDate(text, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900))
+  if (!Clock::LocalNow(local) || !theUtility.FormatDate(text, local.tm_mday, local.tm_mon + 1, local.tm_year + 1900))
     text = "  ";
   CopyBounded(output, size, text.c_str());
 }
