@@ -47,7 +47,16 @@ std::string RecentKey(int index) { return "File" + std::to_string(index + 1); }
 // The document manager of the program: a recent-file list of four.
 class CKelvorDocManager : public wxDocManager {
  public:
-  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount); }
+  // Set up here, not by the base constructor, so that the recent-file list
+  // is the one made below.
+  CKelvorDocManager() : wxDocManager(0, false) { Initialize(); }
+
+  // The menu names each book by its file name alone, wherever it lies.
+  wxFileHistory* OnCreateFileHistory() override {
+    auto* history = new wxFileHistory(kRecentFileCount);
+    history->SetMenuPathStyle(wxFH_PATH_SHOW_NEVER);
+    return history;
+  }
 };
 
 }  // namespace
@@ -64,11 +73,14 @@ CKelvorApp::~CKelvorApp() = default;
 bool CKelvorApp::OnInit() {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].utf8_string());
-  return InitInstance(arguments);
+  // A second start that handed its request over ends at once, successfully.
+  return InitInstance(arguments) || handedOver_;
 }
 
+int CKelvorApp::OnRun() { return handedOver_ ? 0 : wxApp::OnRun(); }
+
 int CKelvorApp::OnExit() {
-  ExitInstance();
+  if (!handedOver_) ExitInstance();
   return wxApp::OnExit();
 }
 
@@ -112,6 +124,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   if (!commandText_.empty()) RunCommandLine(commandText_);
 
   WriteProgramPath();
+  frame_->AcceptDroppedFiles();
   PostStartupCommands();
   CountRun();
   return true;
@@ -126,7 +139,7 @@ bool CKelvorApp::SecondInstance(const std::vector<std::string>& arguments) {
       !instance_->IsAnotherRunning())
     return false;
   instance_.reset();
-  ForwardToRunningInstance(arguments, wxGetCwd().utf8_string() + "/", InstanceBus::kDefaultName);
+  handedOver_ = ForwardToRunningInstance(arguments, wxGetCwd().utf8_string() + "/", InstanceBus::kDefaultName);
   return true;
 }
 

@@ -37,7 +37,10 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CKelvorApp();
   ~CKelvorApp() override;
 
+  // A second start exits with 0 when the running copy took its request,
+  // with a failure status when it did not.
   bool OnInit() override;
+  int OnRun() override;
   int OnExit() override;
 
   // The whole start-up with the program's arguments (without its own name);
@@ -116,6 +119,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void FreeStores();
 
   void OnFileOpen();
+  std::string OpenFolder() const;
   void ChooseFont(bool list);
   void PostCommand(int command);
   bool SurveyOffered() const;
@@ -143,4 +147,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   bool welcomeShow_ = true;
   bool newChosenAtStartup_ = false;
   std::string commandText_;
+  // A second start whose request the running copy took.
+  bool handedOver_ = false;
+  // Where the Open dialog last chose a book; empty before the first choice.
+  std::string openFolder_;
 };

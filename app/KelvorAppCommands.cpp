@@ -36,6 +36,9 @@ constexpr int kWelcomeHelp = 0x20081;
 constexpr int kOpenHelp = 0x2E101;
 constexpr int kFontHelp = 0x2801C;
 
+// Room for a folder's path.
+constexpr size_t kFolderSize = 4096;
+
 // The help topics of the Help menu.
 constexpr int kHelpCommands[] = {
     kCmdTechnicalSupport, kCmdOfficeCompatible, kCmdHowAddAddress,     kCmdHowEditAddress,
@@ -147,15 +150,24 @@ void CKelvorApp::OnFileOpen() {
   theUtility.SetHelpId(kOpenHelp);
   std::string title;
   theUtility.LoadText(kStrOpenTitle, title);
-  wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString(), wxString(),
+  wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString::FromUTF8(OpenFolder()), wxString(),
                       "Address Book (*.AB2)|*.AB2;*.ab2|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
+    openFolder_ = dialog.GetDirectory().utf8_string();
     if (HasBookExtension(dialog.GetPath()))
       OpenDocumentFile(dialog.GetPath().utf8_string());
     else
       theUtility.MessageBoxId(kMsgWrongFormat, wxOK | wxICON_EXCLAMATION, kMsgWrongFormat);
   }
   theUtility.ClearHelpId();
+}
+
+// The folder a book was last chosen in, else the one where new books go.
+std::string CKelvorApp::OpenFolder() const {
+  if (!openFolder_.empty()) return openFolder_;
+  char folder[kFolderSize] = "";
+  theUtility.GetProgramDir(folder, sizeof folder);
+  return folder;
 }
 
 void CKelvorApp::ChooseFont(bool list) {

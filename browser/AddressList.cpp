@@ -1,5 +1,6 @@
 #include "browser/AddressList.h"
 
+#include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
@@ -269,6 +270,7 @@ int CABAddressList::RowsPerPage() const { return std::max(GetClientSize().y / ro
 void CABAddressList::SelectionChanged() {
   Refresh();
   FollowCaret();
+  if (sources_.host) sources_.host->SelectionChanged();
 }
 
 void CABAddressList::FollowCaret() {
@@ -431,10 +433,15 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
   }
 }
 
+wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {
+  return wxControl::Ellipsize(wxString(text.c_str(), Cp1252Conv()), dc, wxELLIPSIZE_END, width,
+                               wxELLIPSIZE_FLAGS_NONE);
+}
+
 void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) {
   const wxRect inner(cell.x + kCellLeftGap, cell.y, cell.width - kCellLeftGap - kCellRightGap, cell.height);
   if (inner.width <= 0 || text.empty()) return;
-  const wxString shown(text.c_str(), Cp1252Conv());
+  const wxString shown = FitCellText(dc, text, inner.width);
   wxDCClipper clip(dc, inner);
   const wxCoord height = dc.GetCharHeight();
   dc.DrawText(shown, inner.x, inner.GetBottom() + 1 - height);
@@ -444,13 +451,18 @@ void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::strin
 
 void CABAddressList::OnKeyDown(wxKeyEvent& event) {
   AddressListHost* host = sources_.host;
+  // Insert and Delete with Ctrl or Shift are the main window's keys of Copy,
+  // Paste and Cut.
+  const bool plain = !event.HasAnyModifiers();
   switch (event.GetKeyCode()) {
     case WXK_INSERT:
     case WXK_NUMPAD_INSERT:
+      if (!plain) break;
       if (host) host->AddAddress();
       return;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
+      if (!plain) break;
       if (host) host->DeleteAddress();
       return;
     case WXK_SPACE:

@@ -82,6 +82,10 @@ class CABAddressList : public wxScrolledCanvas {
   // Selects or clears one row, or every row with -1.
   void SetSel(int row, bool on);
   int GetSelCount() const { return rows_.SelectedCount(); }
+
+  // The cell text (Windows-1252) as drawn within width pixels in the dc's
+  // font: whole when it fits, else cut and ended with an ellipsis.
+  static wxString FitCellText(const wxDC& dc, const std::string& text, int width);
   std::vector<int> GetSelItems() const { return rows_.SelectedRows(); }
   // The first selected row; -1 with none.
   int GetCurSel() const;
@@ -131,7 +135,7 @@ class CABAddressList : public wxScrolledCanvas {
   // book has none).
   virtual void AfterFirstRecord(CABDatabase& db, bool onFirst);
   // Draws text on one line, bottom-aligned, from 4 pixels into the cell to 8
-  // before its end.
+  // before its end; a text too long for that ends in an ellipsis.
   static void DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text);
 
   CKelvorDocData* Data() const { return sources_.data; }

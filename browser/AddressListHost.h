@@ -9,6 +9,9 @@ class AddressListHost {
   // The caret moved to another record, which the database now remembers:
   // the preview and notes panes reload (changed is false from the list).
   virtual void RememberCurrentRecord(bool changed) = 0;
+  // The selection or the caret changed (even on the same record): the
+  // count of selected rows is shown again.
+  virtual void SelectionChanged() {}
   // Insert, Delete and Enter (or a double-click) on the list.
   virtual void AddAddress() = 0;
   virtual void DeleteAddress() = 0;

@@ -17,6 +17,7 @@
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABOpenFileCache.h"
+#include "core/store/ABUndoDatabase.h"
 #include "core/services/ABUtility.h"
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
@@ -39,6 +40,8 @@ constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpo
 // A book without a stored layout is sorted by its first column alone.
 constexpr int32_t kFirstColumnKey = kFieldColumn1;
 constexpr size_t kLongestNote = 24576;
+// Find Next searches for at most this much of the last Find text.
+constexpr size_t kLongestFindText = 40;
 // The preview-mode commands, in mode order.
 constexpr int kPreviewCommands[] = {kCmdPreviewStandard, kCmdPreviewPhones,       kCmdPreviewSecondary,
                                     kCmdPreviewEvents,   kCmdPreviewOrganization, kCmdPreviewCustom};
@@ -245,8 +248,7 @@ void CKelvorView::ReplaceRecords() {
 // and gives its list the focus.
 void CKelvorView::FocusView() {
   if (wxDocManager* manager = wxDocManager::GetDocumentManager()) manager->ActivateView(this);
-  for (int pane : {ViewStatusTexts::kCountPane, ViewStatusTexts::kGroupPane, ViewStatusTexts::kModifiedPane})
-    theUtility.SetStatusText(pane, statusTexts_[static_cast<size_t>(pane)]);
+  ShowStatusTexts();
   if (CABAddressList* list = panes_.GetActiveList(); list && wxWindow::FindFocus() != list) list->SetFocus();
 }
 
@@ -344,6 +346,20 @@ void CKelvorView::SelectNamedAddress(const CSelectAddressHint& request) {
 
 // ---- Status panes ----------------------------------------------------------------------------
 
+void CKelvorView::OnActivateView(bool activate, wxView*, wxView*) {
+  if (activate && !closed_) ShowStatusTexts();
+}
+
+void CKelvorView::ShowStatusTexts() {
+  for (int pane : {ViewStatusTexts::kCountPane, ViewStatusTexts::kGroupPane, ViewStatusTexts::kModifiedPane})
+    theUtility.SetStatusText(pane, statusTexts_[static_cast<size_t>(pane)]);
+}
+
+void CKelvorView::SelectionChanged() {
+  if (CABAddressList* list = panes_.GetActiveList())
+    SetStatusText(ViewStatusTexts::kCountPane, ViewStatusTexts::Count(list->GetSelCount(), list->GetCount()));
+}
+
 void CKelvorView::SetStatusText(int pane, const std::string& text) {
   statusTexts_[static_cast<size_t>(pane)] = text;
   theUtility.SetStatusText(pane, text);
@@ -361,8 +377,7 @@ void CKelvorView::UpdateStatusPanes() {
   if (CABDatabase* db = book->GetDatabase(); db->GotoRemembered(0))
     book->GetData().GetFieldText(kFieldLastModified, date, false, false, false);
   SetStatusText(ViewStatusTexts::kModifiedPane, ViewStatusTexts::Modified(date));
-  CABAddressList* list = panes_.GetActiveList();
-  SetStatusText(ViewStatusTexts::kCountPane, ViewStatusTexts::Count(list->GetSelCount(), list->GetCount()));
+  SelectionChanged();
 }
 
 void CKelvorView::UpdateGroupStatusPane() {
@@ -494,12 +509,30 @@ ViewCommandState CKelvorView::CommandState() const {
   state.rows = list && list->GetCount() > 0;
   state.browserActive = panes_.IsBrowserActive();
   state.cardTracker = cardTracker_;
+  state.findText = findTextValid_;
+  state.editSelection = FocusedEditHasSelection();
   if (book) {
+    state.undoFile = CABUndoDatabase::UndoFileExists(book->GetBookPath());
     const GroupFilter& filter = book->GetData().GetGroupFilter();
     state.allGroupsShown = filter.showAll && filter.showUngrouped;
     state.severalColumns = book->GetData().GetLastColumn() > 1;
   }
   return state;
+}
+
+// Whether the edit control with the focus (the notes, a row editor) has text
+// selected, which Clear Text would remove.
+bool CKelvorView::FocusedEditHasSelection() {
+  const auto* edit = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+  if (!edit) return false;
+  long from = 0, to = 0;
+  edit->GetSelection(&from, &to);
+  return from != to;
+}
+
+void CKelvorView::RememberFindText(const std::string& text) {
+  findText_ = text.substr(0, kLongestFindText);
+  findTextValid_ = true;
 }
 
 void CKelvorView::OnCommand(wxCommandEvent& event) {
@@ -509,6 +542,16 @@ void CKelvorView::OnCommand(wxCommandEvent& event) {
 void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
   const int command = CommandFromWxId(event.GetId());
   event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
+  if (command == kCmdAddressBrowser) MarkMode(event, !cardTracker_);
+  if (command == kCmdCardTracker || command == kCmdShowCardList) MarkMode(event, cardTracker_);
+}
+
+// The View menu's radio mark on the shown mode. The Cards menu's plain Show
+// Card List shares its command with a radio item and takes no mark.
+void CKelvorView::MarkMode(wxUpdateUIEvent& event, bool shown) {
+  const auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject());
+  const wxMenuItem* item = menu ? menu->FindItem(event.GetId()) : nullptr;
+  if (item && item->IsCheckable()) event.Check(shown);
 }
 
 void CKelvorView::SetPreviewMode(int mode) {

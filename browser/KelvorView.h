@@ -73,6 +73,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool OnClose(bool deleteWindow) override;
   void OnDraw(wxDC* dc) override;
   void OnUpdate(wxView* sender, wxObject* hint) override;
+  // The view that becomes the active one (a tab switch, another book
+  // closing, a click) shows its book's status texts.
+  void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
 
   // ---- Book window -------------------------------------------------------------
   bool IsCardTrackerMode() const override { return cardTracker_; }
@@ -91,6 +94,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
 
   // ---- The lists ---------------------------------------------------------------------
   void RememberCurrentRecord(bool force) override;
+  void SelectionChanged() override;
   void AddAddress() override;
   void DeleteAddress() override;
   void EditAddress() override;
@@ -120,6 +124,11 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // which is stored.
   void StoreLayout();
 
+  // Keeps the text of a Find (its first 40 characters) for Find Next, which
+  // is enabled from then on while the list has rows.
+  void RememberFindText(const std::string& text);
+  const std::string& GetFindText() const { return findText_; }
+
   CViewCommands& GetCommands() { return commands_; }
   CABListPanes& GetListPanes() { return panes_; }
   CKelvorViewWindow* GetWindow() const { return window_; }
@@ -143,14 +152,17 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void ReplaceRecords();
   void ResortAfterNameOrder();
   void FocusView();
+  void ShowStatusTexts();
   void ShowContextMenu(const wxPoint& screen);
   void SetStatusText(int pane, const std::string& text);
 
   // Command routing.
   void BindCommands();
   ViewCommandState CommandState() const;
+  static bool FocusedEditHasSelection();
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
+  static void MarkMode(wxUpdateUIEvent& event, bool shown);
   void SetPreviewMode(int mode);
 
   static wxMDIParentFrame* mainFrame_;
@@ -170,6 +182,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool fillSmartLists_ = true;
   bool resortAllowed_ = true;
   bool closed_ = false;
+  // The find state: whether a Find stored its text, and that text.
+  bool findTextValid_ = false;
+  std::string findText_;
   CViewCommands commands_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);

@@ -44,8 +44,9 @@ int CKelvorDoc::SaveAsAndRetitle() {
   if (DocViewLink* view = data_->GetView(); view && view->CommitInPlaceEdit() == 0) return 0;
   SaveAs();
   if (!GetBookPath().empty()) {
+    // Titled by the file name alone, as a book opened from its file is.
     const wxString path = wxString::FromUTF8(GetBookPath());
-    SetTitle(path);
+    SetTitle(wxFileName(path).GetFullName());
     SetFilename(path, true);
   }
   return 1;

@@ -232,6 +232,12 @@ enum CommandId : int {
   kCmdColumnChild6Birthday = 33069,
 };
 
+// The main window's control bars, as child windows (under WxCommandId).
+enum ControlBarId : int {
+  kIdwToolBar = 59392,
+  kIdwStatusBar = 59393,
+};
+
 constexpr int kCommandIdBase = 0x8000;
 
 constexpr int WxCommandId(int command) { return command - kCommandIdBase; }

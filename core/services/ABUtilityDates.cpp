@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/services/ShortDatePicture.h"
 #include "resources/StringIds.h"
@@ -18,9 +19,8 @@ namespace {
 constexpr size_t kLongestDateText = 39;
 
 int CurrentYear() {
-  const time_t now = std::time(nullptr);
   struct tm local {};
-  return localtime_r(&now, &local) ? local.tm_year + 1900 : 2000;
+  return Clock::LocalNow(local) ? local.tm_year + 1900 : 2000;
 }
 
 // Years 2 to 199 count from 1900 (as the years-since-1900 of C's time
@@ -183,8 +183,7 @@ void CABUtility::DayNumberText(int month, int day, int year, std::string& output
 }
 
 void CABUtility::TodayText(std::string& output) {
-  const time_t now = std::time(nullptr);
   struct tm local {};
-  localtime_r(&now, &local);
+  Clock::LocalNow(local);
   output = std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" + std::to_string(local.tm_year + 1900);
 }

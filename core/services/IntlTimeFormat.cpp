@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
 #include "core/services/ShortDatePicture.h"
 #include "core/record/Cp1252.h"
 
@@ -65,14 +66,17 @@ const IntlSettings& CIntlTimeFormat::Settings() {
 }
 
 void CIntlTimeFormat::FormatTimeOfDay(char* output, size_t size, bool withSeconds, const time_t* time) {
-  const time_t when = time ? *time : std::time(nullptr);
+  const time_t when = time ? *time : Clock::Now();
   struct tm local {};
   if (when < 0 || when >= kFirstTimeRefused || !localtime_r(&when, &local)) {
     CopyBounded(output, size, "  ");
     return;
   }
   const IntlSettings& s = Settings();
-  const std::string& designator = local.tm_hour >= 12 ? s.pm : s.am;
+  // A 24-hour clock needs no morning or afternoon marker, even where the
+  // locale still names one.
+  static const std::string none;
+  const std::string& designator = s.time24 ? none : local.tm_hour >= 12 ? s.pm : s.am;
   int hour = local.tm_hour;
   if (!s.time24) hour = hour == 0 ? 12 : hour > 12 ? hour - 12 : hour;
 
@@ -89,12 +93,11 @@ void CIntlTimeFormat::FormatTimeOfDay(char* output, size_t size, bool withSecond
 }
 
 void CIntlTimeFormat::FormatToday(char* output, size_t size) {
-  const time_t now = std::time(nullptr);
   struct tm local {};
   std::string text;
   // The full year is handed over, so that a picture that begins with the
   // year shows it with four digits.
-  if (localtime_r(&now, &local))
+  if (Clock::LocalNow(local))
     text = ShortDatePicture::Format(Settings(), local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
   else
     text = "  ";

@@ -20,7 +20,8 @@ class CIntlTimeFormat {
 
   // The time of day as the user shows it: hour, separator, two-digit minute,
   // and, with seconds, separator and two-digit second, then a blank and the
-  // AM/PM designator when that has at most two characters. The time given,
+  // AM/PM designator when that has at most two characters (in the 24-hour
+  // mode the designator counts as empty). The time given,
   // or now when time is null, must lie between 1 January 1970 and 5 February
   // 2036; otherwise the text is two blanks.
   void FormatTimeOfDay(char* output, size_t size, bool withSeconds, const time_t* time = nullptr);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/ui/ScreenFont.h"
@@ -27,7 +28,7 @@ wxString ToWindowText(const std::string& text) { return wxString::FromUTF8(Cp125
 
 // No size grip: it would cover the clock in the last pane.
 CABStatusBar::CABStatusBar(wxWindow* parent)
-    : wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE),
+    : wxStatusBar(parent, WxCommandId(kIdwStatusBar), wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE),
       timer_(this, kTimerId) {
   Bind(wxEVT_TIMER, &CABStatusBar::OnTimer, this, kTimerId);
   Bind(wxEVT_LEFT_DOWN, &CABStatusBar::OnLeftDown, this);

@@ -109,7 +109,7 @@ std::span<const int> CABToolBar::ButtonSet(bool cardTracker) {
 }
 
 CABToolBar::CABToolBar(wxWindow* parent, bool toolTips)
-    : wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : wxToolBar(parent, WxCommandId(kIdwToolBar), wxDefaultPosition, wxDefaultSize,
                 wxTB_HORIZONTAL | wxTB_FLAT | (toolTips ? 0 : wxTB_NO_TOOLTIPS)) {
   // The active list's open row editor shows its caret row before the click
   // takes the focus away.

@@ -7,7 +7,12 @@
 CKelvorMDIFrame::CKelvorMDIFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent, const wxString& title)
     : wxDocMDIChildFrame(document, view, parent, wxID_ANY, title, wxDefaultPosition,
                          wxSize(kInitialWidth, kInitialHeight)) {
+  SetMinSize(wxSize(kMinimumSize, kMinimumSize));
   Bind(wxEVT_ACTIVATE, &CKelvorMDIFrame::OnActivate, this);
+}
+
+void CKelvorMDIFrame::DoSetSizeHints(int minW, int minH, int maxW, int maxH, int incW, int incH) {
+  wxWindowBase::DoSetSizeHints(minW, minH, maxW, maxH, incW, incH);
 }
 
 void CKelvorMDIFrame::SetPendingPlacement(const WinPlacementRec& placement) {

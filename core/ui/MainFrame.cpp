@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 
 #include "core/store/ABConfigFile.h"
@@ -36,7 +37,7 @@ CMainFrame* CMainFrame::Create(wxDocManager* manager, CABConfigFile* config, con
 }
 
 CMainFrame::CMainFrame(wxDocManager* manager, CABConfigFile* config, const wxString& title)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title), config_(config) {}
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title), config_(config), programTitle_(title) {}
 
 CMainFrame::~CMainFrame() {
   if (hooks_.cleanUpClipboard) hooks_.cleanUpClipboard();
@@ -56,8 +57,7 @@ bool CMainFrame::CreateBars() {
   StatusPanes::Install(statusBar_);
 
   ShowMenu(false);
-  wxAcceleratorEntry toggleClockKey(wxACCEL_CTRL, 'T', WxCommandId(kCmdToggleClock));
-  SetAcceleratorTable(wxAcceleratorTable(1, &toggleClockKey));
+  SetAcceleratorTable(SecondKeys());
 
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_MENU_OPEN, [](wxMenuEvent& event) {
@@ -74,10 +74,27 @@ bool CMainFrame::CreateBars() {
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateHomePage, this, homePage);
   Bind(wxEVT_SIZE, &CMainFrame::OnGeometry, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnGeometry, this);
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    UpdateTitle();
+    event.Skip();
+  });
   return true;
 }
 
 // ---- Commands ---------------------------------------------------------------
+
+// The keys that are not shown in the menus: the clock's Ctrl+T and the
+// second keys of Copy, Paste, Cut and Find Next.
+wxAcceleratorTable CMainFrame::SecondKeys() {
+  wxAcceleratorEntry keys[] = {
+      {wxACCEL_CTRL, 'T', WxCommandId(kCmdToggleClock)},
+      {wxACCEL_CTRL, WXK_INSERT, WxCommandId(kCmdCopy)},
+      {wxACCEL_SHIFT, WXK_INSERT, WxCommandId(kCmdPaste)},
+      {wxACCEL_SHIFT, WXK_DELETE, WxCommandId(kCmdCut)},
+      {wxACCEL_SHIFT, WXK_F3, WxCommandId(kCmdFindNext)},
+  };
+  return wxAcceleratorTable(static_cast<int>(std::size(keys)), keys);
+}
 
 void CMainFrame::SetCommandHandler(int command, std::function<void()> run, std::function<bool()> enabled) {
   if (commands_.count(command) == 0) {
@@ -94,11 +111,29 @@ void CMainFrame::SetCommandHandler(int command, std::function<void()> run, std::
 
 bool CMainFrame::TryAfter(wxEvent& event) {
   if (wxDocMDIParentFrame::TryAfter(event)) return true;
+  if (event.GetEventType() != wxEVT_UPDATE_UI) return false;
+  auto& update = static_cast<wxUpdateUIEvent&>(event);
+  if (wxMenu* popup = MainMenus::PopupOf(GetMenuBar(), event.GetId())) {
+    update.Enable(HasEnabledItem(*popup));
+    return true;
+  }
   // No view, document, frame or application rule enabled the command.
-  if (event.GetEventType() != wxEVT_UPDATE_UI || !MainMenus::IsProgramCommand(CommandFromWxId(event.GetId())))
-    return false;
-  static_cast<wxUpdateUIEvent&>(event).Enable(false);
+  if (!MainMenus::IsProgramCommand(CommandFromWxId(event.GetId()))) return false;
+  update.Enable(false);
   return true;
+}
+
+// Whether the update rules enable any of the popup's commands now (a popup
+// whose every item is disabled is disabled itself).
+bool CMainFrame::HasEnabledItem(const wxMenu& popup) {
+  for (const wxMenuItem* item : popup.GetMenuItems()) {
+    if (item->IsSeparator()) continue;
+    wxUpdateUIEvent update(item->GetId());
+    update.SetEventObject(const_cast<wxMenu*>(&popup));
+    const bool handled = ProcessWindowEvent(update);
+    if (!handled || !update.GetSetEnabled() || update.GetEnabled()) return true;
+  }
+  return false;
 }
 
 void CMainFrame::OnToolbars(wxCommandEvent&) {
@@ -227,6 +262,12 @@ void CMainFrame::SavePlacement() {
   config_->PutPlacement(WindowPlacement::Of(*this, normalRect_));
 }
 
+void CMainFrame::UpdateTitle() {
+  const wxDocument* book = GetDocumentManager() ? GetDocumentManager()->GetCurrentDocument() : nullptr;
+  const wxString title = book ? programTitle_ + " - " + book->GetUserReadableName() : programTitle_;
+  if (title != GetTitle()) SetTitle(title);
+}
+
 // Follows the restored window's rectangle, which is what is stored.
 void CMainFrame::OnGeometry(wxEvent& event) {
   if (IsShown() && !applyingPlacement_ && !IsMaximized() && !IsIconized()) normalRect_ = GetRect();
@@ -287,11 +328,26 @@ int CMainFrame::OpenTo(const std::string& text) {
 int CMainFrame::CopyData(const std::string& path) {
   std::error_code ec;
   if (path.empty() || path.size() > kMostPathBytes || !std::filesystem::is_regular_file(path, ec)) return 0;
-  CallAfter([this, path] {
-    if (hooks_.openDocumentFile)
-      hooks_.openDocumentFile(path);
-    else if (GetDocumentManager())
-      GetDocumentManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
-  });
+  CallAfter([this, path] { OpenBook(path); });
   return 1;
+}
+
+void CMainFrame::OpenBook(const std::string& path) {
+  if (hooks_.openDocumentFile)
+    hooks_.openDocumentFile(path);
+  else if (GetDocumentManager())
+    GetDocumentManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+}
+
+// ---- Dropped files ---------------------------------------------------------------
+
+void CMainFrame::AcceptDroppedFiles() {
+  DragAcceptFiles(true);
+  Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
+}
+
+// The window comes to the front and each dropped file opens, in order.
+void CMainFrame::OnDropFiles(wxDropFilesEvent& event) {
+  BringToFront();
+  for (int i = 0; i < event.GetNumberOfFiles(); ++i) OpenBook(event.GetFiles()[i].utf8_string());
 }

@@ -66,6 +66,12 @@ class CMainFrame : public wxDocMDIParentFrame {
   // Stores the window's placement in "ab6.cfg" (done when the frame goes).
   void SavePlacement();
 
+  // Shows the active book's name after the program's ("Address Book -
+  // Friends.AB2"), or the program's name alone while no book is open. Runs
+  // whenever the frame is idle, so the title follows tab switches, closing
+  // and Save As.
+  void UpdateTitle();
+
   // The menus and tool bar of the Card Tracker, or of the Address Browser.
   void ShowCardTrackerMenu();
   void ShowAddressMenu();
@@ -86,6 +92,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   // when its look changes, shows or hides it and stores the settings.
   void ChangeToolbarSettings(const ToolbarValues& values);
 
+  // From now on, files dropped on the window open as books.
+  void AcceptDroppedFiles();
+
   // Answers other programs on the session bus under that name; false when
   // there is no session bus or another process answers under it.
   bool ListenForOtherPrograms(const std::string& busName);
@@ -103,13 +112,17 @@ class CMainFrame : public wxDocMDIParentFrame {
  private:
   CMainFrame(wxDocManager* manager, CABConfigFile* config, const wxString& title);
   bool CreateBars();
+  static wxAcceleratorTable SecondKeys();
   void ShowMenu(bool cardTracker);
   void RemakeToolBar(bool cardTracker);
   void RestorePlacement();
   void BringToFront();
   bool HasOpenBooks() const;
+  bool HasEnabledItem(const wxMenu& popup);
 
+  void OpenBook(const std::string& path);
   void OnClose(wxCloseEvent& event);
+  void OnDropFiles(wxDropFilesEvent& event);
   void OnToolbars(wxCommandEvent& event);
   void OnHomePage(wxCommandEvent& event);
   void OnUpdateHomePage(wxUpdateUIEvent& event);
@@ -121,6 +134,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   };
 
   CABConfigFile* config_;
+  wxString programTitle_;
   CABStatusBar* statusBar_ = nullptr;
   ToolbarValues toolbar_{1, 1, 0, 1, 1};
   bool cardTrackerMenu_ = false;

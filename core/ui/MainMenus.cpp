@@ -19,7 +19,7 @@ constexpr int kPopup = -1;   // a submenu titled by the text, up to its kEnd
 constexpr int kEnd = -2;
 constexpr int kRecent = -3;  // the "Recent Files" submenu
 
-enum Kind { kNormal, kCheck };
+enum Kind { kNormal, kCheck, kRadio };
 
 struct Item {
   int id;
@@ -96,8 +96,8 @@ const TopMenu kMenus[] = {
      true,
      true},
     {"&View",
-     {{kCmdAddressBrowser, "&Address Browser", kCheck},
-      {kCmdCardTracker, "&Card Tracker", kCheck},
+     {{kCmdAddressBrowser, "&Address Browser", kRadio},
+      {kCmdCardTracker, "&Card Tracker", kRadio},
       {kSeparator, ""},
       {kPopup, "&First Sort By..."},
       {kCmdSort1FirstColumn, "&First Column", kCheck},
@@ -143,8 +143,8 @@ const TopMenu kMenus[] = {
      true,
      false},
     {"&View",
-     {{kCmdAddressBrowser, "&Address Browser", kCheck},
-      {kCmdShowCardList, "&Card Tracker", kCheck},
+     {{kCmdAddressBrowser, "&Address Browser", kRadio},
+      {kCmdShowCardList, "&Card Tracker", kRadio},
       {kSeparator, ""},
       {kCmdGroupSetup, "&Group Setup..."},
       {kCmdAssignGroups, "&Assign Groups..."},
@@ -228,6 +228,17 @@ wxString HelpText(int id) {
   return text ? MenuText(text).BeforeFirst('\n') : wxString();
 }
 
+wxItemKind ItemKind(Kind kind) {
+  switch (kind) {
+    case kCheck:
+      return wxITEM_CHECK;
+    case kRadio:
+      return wxITEM_RADIO;
+    default:
+      return wxITEM_NORMAL;
+  }
+}
+
 // Appends the items from `at` to the end of the list or the current
 // submenu's kEnd, which `at` is left on.
 void AppendItems(wxMenu* menu, const Item*& at, const Item* end) {
@@ -249,8 +260,7 @@ void AppendItems(wxMenu* menu, const Item*& at, const Item* end) {
         break;
       }
       default:
-        menu->Append(WxCommandId(at->id), MenuText(at->text), HelpText(at->id),
-                     at->kind == kCheck ? wxITEM_CHECK : wxITEM_NORMAL);
+        menu->Append(WxCommandId(at->id), MenuText(at->text), HelpText(at->id), ItemKind(at->kind));
     }
   }
 }
@@ -287,6 +297,12 @@ wxMenu* RecentFilesMenu(wxMenuBar* bar) {
   const int id = bar->FindMenuItem(MenuText("&File"), MenuText(kRecentTitle));
   wxMenuItem* item = id == wxNOT_FOUND ? nullptr : bar->FindItem(id);
   return item ? item->GetSubMenu() : nullptr;
+}
+
+wxMenu* PopupOf(wxMenuBar* bar, int id) {
+  wxMenuItem* item = bar ? bar->FindItem(id) : nullptr;
+  wxMenu* popup = item ? item->GetSubMenu() : nullptr;
+  return popup && popup != RecentFilesMenu(bar) ? popup : nullptr;
 }
 
 bool IsProgramCommand(int command) {

@@ -16,6 +16,10 @@ wxMenuBar* Build(bool cardTracker);
 // when the bar has none.
 wxMenu* RecentFilesMenu(wxMenuBar* bar);
 
+// The submenu of the bar's item with that wx id (the sort and other popups);
+// null for a command, an unknown id or the recent-file list.
+wxMenu* PopupOf(wxMenuBar* bar, int id);
+
 // Whether the command number is one of the program's commands in the menus
 // or tool bars.
 bool IsProgramCommand(int command);

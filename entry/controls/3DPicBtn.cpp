@@ -11,6 +11,7 @@
 
 #include "core/ui/WinUtil.h"
 #include "entry/controls/ButtonEdges.h"
+#include "entry/controls/DialogGroup.h"
 #include "entry/controls/FontA.h"
 
 namespace {
@@ -139,15 +140,19 @@ void C3DPicBtn::HandleKeyDown(wxKeyEvent& event) {
       break;
     case WXK_LEFT:
     case WXK_UP:
-      Navigate(wxNavigationKeyEvent::IsBackward);
+      FocusInGroup(false);
       break;
     case WXK_RIGHT:
     case WXK_DOWN:
-      Navigate(wxNavigationKeyEvent::IsForward);
+      FocusInGroup(true);
       break;
     default:
       ForwardKey(event);
   }
+}
+
+void C3DPicBtn::FocusInGroup(bool forward) {
+  if (wxWindow* next = DialogGroup::Neighbour(*this, forward)) next->SetFocus();
 }
 
 void C3DPicBtn::HandleKeyUp(wxKeyEvent& event) {

@@ -7,7 +7,8 @@
 // A push button that paints its own face, caption (word-wrapped when it is
 // too wide, always centred), 3-D bevel, default frame and focus rectangle,
 // in the small sans-serif font of the font cache. Enter and Space click it;
-// Tab and the arrow keys move the focus on; other keys go to its parent.
+// Tab moves the focus on, the arrow keys round the button's group
+// (DialogGroup); other keys go to its parent.
 // While it has the focus it is its dialog's default button; when the focus
 // moves on to a control that is not a button, the button that was created as
 // the default becomes the default again.
@@ -38,6 +39,8 @@ class C3DPicBtn : public COwnerDrawButton {
 
  private:
   void DrawBevel(wxDC& dc, wxRect rect) const;
+  // Gives the focus to the next (or previous) control of the button's group.
+  void FocusInGroup(bool forward);
   // Sends a copy of the key event to the parent.
   void ForwardKey(wxKeyEvent& event);
 

@@ -3,11 +3,10 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-#include <algorithm>
-
 #include "core/ui/BitmapResource.h"
 #include "core/ui/WinUtil.h"
 #include "entry/controls/ButtonEdges.h"
+#include "entry/controls/DialogGroup.h"
 #include "entry/controls/DrawTransparentBitmap.h"
 
 const wxColour CPictureToggleButton::kKeyColour(0, 255, 0);
@@ -65,22 +64,10 @@ void CPictureToggleButton::SetCheck(int check) {
 }
 
 std::vector<CPictureToggleButton*> CPictureToggleButton::GroupMembers() {
-  const wxWindowList& siblings = GetParent()->GetChildren();
-  auto it = siblings.Find(this);
-  // Back to the button that starts the group.
-  for (;;) {
-    auto* button = dynamic_cast<CPictureToggleButton*>(it->GetData());
-    auto previous = it->GetPrevious();
-    if (button->StartsGroup() || !previous || !dynamic_cast<CPictureToggleButton*>(previous->GetData())) break;
-    it = previous;
-  }
-  std::vector<CPictureToggleButton*> members;
-  for (; it; it = it->GetNext()) {
-    auto* button = dynamic_cast<CPictureToggleButton*>(it->GetData());
-    if (!button || (button->StartsGroup() && !members.empty())) break;
-    members.push_back(button);
-  }
-  return members;
+  std::vector<CPictureToggleButton*> buttons;
+  for (wxWindow* member : DialogGroup::Members(*this))
+    if (auto* button = dynamic_cast<CPictureToggleButton*>(member)) buttons.push_back(button);
+  return buttons;
 }
 
 void CPictureToggleButton::CheckExclusive() {
@@ -100,16 +87,7 @@ void CPictureToggleButton::HandleKeyDown(wxKeyEvent& event) {
     COwnerDrawButton::HandleKeyDown(event);
     return;
   }
-  const std::vector<CPictureToggleButton*> members = GroupMembers();
-  const size_t count = members.size();
-  const size_t here = static_cast<size_t>(std::find(members.begin(), members.end(), this) - members.begin());
-  for (size_t step = 1; step < count; ++step) {
-    CPictureToggleButton* next = members[(back ? here + count - step : here + step) % count];
-    if (next->CanAcceptFocusFromKeyboard()) {
-      next->SetFocus();
-      return;
-    }
-  }
+  if (wxWindow* next = DialogGroup::Neighbour(*this, !back)) next->SetFocus();
 }
 
 void CPictureToggleButton::Render(wxDC& dc) {

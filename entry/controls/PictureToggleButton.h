@@ -12,10 +12,10 @@
 // is no such picture the caption itself is drawn. Green pixels of the picture
 // let the button face show through.
 //
-// A group is a run of neighbouring toggle buttons among their parent's
-// children that starts with a button of style wxRB_GROUP (or with the first
-// button of the run) and ends before the next such button or the next window
-// that is not a toggle button. The arrow keys move the focus within the group.
+// A group runs from a window that starts one (such as a button of style
+// wxRB_GROUP) to the next, over any window in between (DialogGroup); its
+// toggle buttons are the ones that exclude each other. The arrow keys move
+// the focus within the group.
 class CPictureToggleButton : public COwnerDrawButton {
  public:
   static const wxColour kKeyColour;
@@ -43,7 +43,6 @@ class CPictureToggleButton : public COwnerDrawButton {
   wxSize DoGetBestClientSize() const override;
 
  private:
-  bool StartsGroup() const { return HasFlag(wxRB_GROUP); }
   // The toggle buttons of this button's group, in order.
   std::vector<CPictureToggleButton*> GroupMembers();
 

@@ -1,13 +1,19 @@
 #include <wx/checkbox.h>
 #include <wx/docview.h>
+#include <wx/filedlg.h>
 #include <wx/fileconf.h>
+#include <wx/process.h>
+#include <wx/snglinst.h>
+#include <wx/menu.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
+#include <wx/testing.h>
 #include <wx/utils.h>
 
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "core/ui/3WaySplitterFrame.h"
@@ -18,6 +24,7 @@
 #include "core/ui/DlgTipOfDay.h"
 #include "core/ui/DlgWelcome.h"
 #include "core/ui/MainFrame.h"
+#include "core/ui/MainMenus.h"
 #include "core/ui/SplashWnd.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/InstanceBus.h"
@@ -36,6 +43,69 @@ auto WhilePumping(F call) {
   auto result = std::async(std::launch::async, call);
   while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) Pump(10);
   return result.get();
+}
+
+// Notes the folder the next file dialog starts in, then picks the path in it
+// (or cancels when the path is empty). GTK's file chooser takes the picked
+// path only once it has read the folder, which it does in the background.
+class PickBook : public wxExpectModalBase<wxFileDialog, PickBook> {
+ public:
+  PickBook(const std::string& path, std::string& startFolder) : path_(wxString::FromUTF8(path)), start_(&startFolder) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    *start_ = dialog->GetDirectory().utf8_string();
+    if (path_.empty()) return wxID_CANCEL;
+    dialog->SetPath(path_);
+    for (int wait = 0; wait < 200 && dialog->GetPath() != path_; ++wait) {
+      wxMilliSleep(10);
+      wxTheApp->Yield(true);
+    }
+    return wxID_OK;
+  }
+
+ private:
+  wxString path_;
+  std::string* start_;
+};
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
+// Runs the program as another process while this one keeps its event loop
+// going; its exit status, or none when it has not ended within twenty
+// seconds.
+std::optional<int> RunSecondStart(std::vector<const char*> command) {
+  class Ended : public wxProcess {
+   public:
+    void OnTerminate(int, int exitStatus) override {
+      if (abandoned) {
+        delete this;
+        return;
+      }
+      status = exitStatus;
+      done = true;
+    }
+    int status = 0;
+    bool done = false;
+    bool abandoned = false;
+  };
+  command.push_back(nullptr);
+  auto* process = new Ended;
+  if (wxExecute(command.data(), wxEXEC_ASYNC, process) == 0) {
+    delete process;
+    return std::nullopt;
+  }
+  for (int i = 0; i < 2000 && !process->done; ++i) Pump(10);
+  if (!process->done) {
+    process->abandoned = true;  // deletes itself when the process ends
+    return std::nullopt;
+  }
+  const int status = process->status;
+  delete process;
+  return status;
 }
 
 class KelvorAppTest : public AppTest {
@@ -196,6 +266,55 @@ TEST_F(KelvorAppTest, ExitStoresFontsTipWelcomeOptionsRecentFilesAndPlacement) {
   EXPECT_EQ(Profile::Get().GetString("Recent File List", "File1", ""), path);
 }
 
+TEST_F(KelvorAppTest, RecentFilesTitleAndTabNameBooksByTheirFileNames) {
+  const std::string path = StartWithNewBook("Friends");
+  app_->GetDocManager()->AddFileToHistory(wxString::FromUTF8(home_.Path("club/Club.AB2")));
+  wxMenu* recent = MainMenus::RecentFilesMenu(app_->GetMainFrame()->GetMenuBar());
+  ASSERT_NE(recent, nullptr);
+  std::vector<std::string> labels;
+  for (int i = 0; i < 2; ++i)
+    if (const wxMenuItem* item = recent->FindItem(wxID_FILE1 + i)) labels.push_back(item->GetItemLabelText().utf8_string());
+  EXPECT_EQ(labels, (std::vector<std::string>{"1 Club.AB2", "2 Friends.AB2"}));
+
+  app_->GetMainFrame()->UpdateTitle();
+  EXPECT_EQ(app_->GetMainFrame()->GetTitle(), "Address Book - Friends.AB2");
+  const wxDocument* book = app_->GetDocManager()->GetCurrentDocument();
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->GetFirstView()->GetFrame()->GetLabel(), "Friends.AB2");
+  EXPECT_EQ(book->GetFilename().utf8_string(), path);
+}
+
+TEST_F(KelvorAppTest, OpenStartsInTheBooksFolderThenInTheLastFolderUsed) {
+  const std::string made = MakeBook("Club");
+  std::filesystem::create_directories(home_.Path("club"));
+  const std::string book = home_.Path("club/Club.AB2");
+  std::filesystem::rename(made, book);
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+
+  std::string first, second;
+  wxCommandEvent open(wxEVT_MENU, WxCommandId(kCmdFileOpen));
+  wxTEST_DIALOG(app_->GetMainFrame()->ProcessWindowEvent(open), PickBook(book, first));
+  EXPECT_TRUE(SameFolder(first, ProgramFolders::DataDir())) << first;
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
+
+  wxTEST_DIALOG(app_->GetMainFrame()->ProcessWindowEvent(open), PickBook("", second));
+  EXPECT_TRUE(SameFolder(second, home_.Path("club"))) << second;
+}
+
+TEST_F(KelvorAppTest, FilesDroppedOnTheMainWindowOpenAsBooks) {
+  const std::string first = MakeBook("First");
+  const std::string second = MakeBook("Second");
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(app_->CountOpenDocuments(), 0);
+  // The event owns its array of names.
+  auto* files = new wxString[2]{wxString::FromUTF8(first), wxString::FromUTF8(second)};
+  wxDropFilesEvent drop(wxEVT_DROP_FILES, 2, files);
+  app_->GetMainFrame()->ProcessWindowEvent(drop);
+  EXPECT_EQ(OpenPaths(), (std::vector<std::string>{first, second}));
+}
+
 TEST_F(KelvorAppTest, RecentFilesOfGoneBooksAreEmptied) {
   const std::string kept = MakeBook("Kept");
   Profile::Get().WriteString("Recent File List", "File2", home_.Path("gone.AB2"));
@@ -261,14 +380,23 @@ TEST_F(KelvorAppTest, TheRunningProgramOpensTheBookASecondStartNames) {
   ASSERT_EQ(app_->CountOpenDocuments(), 0);
 
   // A second start of the program finds this one by its lock, hands the
-  // book over and ends.
-  const char* const command[] = {KELVOR_BINARY, "-f", path.c_str(), nullptr};
-  ASSERT_NE(wxExecute(command, wxEXEC_ASYNC), 0);
+  // book over and ends successfully.
+  EXPECT_EQ(RunSecondStart({KELVOR_BINARY, "-f", path.c_str()}), std::optional<int>(0));
   EXPECT_TRUE([&] {
     for (int i = 0; i < 1000 && app_->CountOpenDocuments() == 0; ++i) Pump(10);
     return app_->CountOpenDocuments() == 1;
   }());
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
+}
+
+TEST_F(KelvorAppTest, ASecondStartThatNobodyAnswersEndsWithAFailure) {
+  // The running copy's lock is held, but no program answers on the bus.
+  ProgramFolders::EnsureDir(ProgramFolders::ConfigDir());
+  wxSingleInstanceChecker lock;
+  ASSERT_TRUE(lock.Create("Kelvor", wxString::FromUTF8(ProgramFolders::ConfigDir())));
+  const std::optional<int> status = RunSecondStart({KELVOR_BINARY, "-f", home_.Path("book.AB2").c_str()});
+  ASSERT_TRUE(status.has_value());
+  EXPECT_NE(*status, 0);
 }
 
 }  // namespace

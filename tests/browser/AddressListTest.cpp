@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/strconv.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -219,6 +221,11 @@ TEST_F(AddressListTest, KeysReachTheView) {
   ASSERT_TRUE(panes_.Resort(kFieldLastName, -1, -1, false, true));
   Key(WXK_INSERT);
   Key(WXK_DELETE);
+  // With Ctrl or Shift they are Copy, Paste and Cut, which the main window
+  // handles.
+  Key(WXK_INSERT, false, true);
+  Key(WXK_INSERT, true, false);
+  Key(WXK_DELETE, true, false);
   Type("\r\t");
   EXPECT_EQ(host_.adds, 1);
   EXPECT_EQ(host_.deletes, 1);
@@ -278,6 +285,22 @@ TEST_F(AddressListTest, HeaderHookFollowsHorizontalScrolling) {
   EXPECT_EQ(data_.GetColumnRight(last), List()->GetScrollOffset() + List()->GetClientSize().x);
   List()->MakeColumnVisible(1);
   EXPECT_EQ(offsets.back(), 0);
+}
+
+TEST_F(AddressListTest, CutCellTextsEndWithAnEllipsis) {
+  wxClientDC dc(List());
+  dc.SetFont(List()->GetFont());
+  const std::string text = "Ames & Bell Holdings of Upper \xC9" "ast Street";
+  const wxString whole(text.c_str(), wxCSConv(wxFONTENCODING_CP1252));
+  const int full = dc.GetTextExtent(whole).x;
+  EXPECT_EQ(CABAddressList::FitCellText(dc, text, full + 10), whole);
+  for (int width : {full - 1, full / 2, 40}) {
+    SCOPED_TRACE(width);
+    const wxString shown = CABAddressList::FitCellText(dc, text, width);
+    EXPECT_TRUE(shown.EndsWith("...")) << shown;
+    EXPECT_TRUE(whole.StartsWith(shown.Left(shown.size() - 3))) << shown;
+    EXPECT_LE(dc.GetTextExtent(shown).x, width);
+  }
 }
 
 TEST_F(AddressListTest, RegisterEffectShadesOddRows) {

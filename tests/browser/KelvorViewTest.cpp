@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/docmdi.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -15,14 +16,33 @@
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
+#include "core/store/ABUndoDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
+#include "core/ui/MainMenus.h"
 #include "tests/browser/FullBook.h"
+#include "core/services/StatusPanes.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 
 namespace {
+
+// The status bar's text panes as the shared utilities reach them, installed
+// while it lives.
+class PaneRecorder : public StatusPanes {
+ public:
+  PaneRecorder() : previous_(Install(this)) {}
+  ~PaneRecorder() override { Install(previous_); }
+  void SetPaneText(int pane, const std::string& text) override { texts[static_cast<size_t>(pane)] = text; }
+  void SetDispatchAll(bool) override {}
+  void SetMeter(int, bool) override {}
+  std::string texts[5];
+
+ private:
+  StatusPanes* previous_;
+};
 
 // The full book opened through the document manager, as the program opens
 // it, in a main window of its own.
@@ -54,8 +74,9 @@ class KelvorViewTest : public testing::Test {
     delete frame_;  // before the manager it refers to
   }
 
-  CKelvorView* Open() {
-    wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(book_), wxDOC_SILENT);
+  CKelvorView* Open() { return Open(book_); }
+  CKelvorView* Open(const std::string& path) {
+    wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
     EXPECT_NE(doc, nullptr);
     doc_ = dynamic_cast<CKelvorDoc*>(doc);
     view_ = doc_ ? dynamic_cast<CKelvorView*>(doc_->GetFirstView()) : nullptr;
@@ -231,6 +252,104 @@ TEST_F(KelvorViewTest, WheelScrollsTheListThreeRowsANotch) {
   EXPECT_EQ(List()->GetTopIndex(), 6);
   view_->GetWindow()->ScrollByWheel(120);
   EXPECT_EQ(List()->GetTopIndex(), 3);
+}
+
+TEST_F(KelvorViewTest, StatusPanesFollowTheActiveBookAndEverySelectionChange) {
+  PaneRecorder panes;
+  const std::string other = home_.Path("Other.AB2");
+  std::filesystem::copy_file(FullBook::Get().path, other);
+  CKelvorView* firstView = Open();
+  ASSERT_TRUE(firstView);
+  CKelvorDoc* firstDoc = doc_;
+  EXPECT_EQ(panes.texts[2], "1 of 2002 Addresses");
+
+  // Ctrl+Space takes the caret row out of the selection: the same record
+  // stays current, and the count follows.
+  wxKeyEvent space(wxEVT_KEY_DOWN);
+  space.m_keyCode = WXK_SPACE;
+  space.SetControlDown(true);
+  List()->GetEventHandler()->ProcessEvent(space);
+  EXPECT_EQ(panes.texts[2], "0 of 2002 Addresses");
+
+  // The second book has a group filter, so each book's panes differ.
+  ASSERT_TRUE(Open(other));
+  GroupFilter& filter = doc_->GetData().GetGroupFilter();
+  filter.showAll = 0;
+  filter.showUngrouped = 0;
+  std::fill(std::begin(filter.groups), std::end(filter.groups), 0);
+  filter.groups[FullBook::kGroup] = 1;
+  view_->ResortActiveList();
+  view_->UpdateGroupStatusPane();
+  const std::string secondGroups = view_->GetStatusText(3);
+  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
+
+  // A tab switch shows the first book's texts, with no focus change.
+  CKelvorView* second = view_;
+  auto tabOf = [](CKelvorView* view) { return dynamic_cast<wxMDIChildFrame*>(view->GetFrame()); };
+  tabOf(firstView)->Activate();
+  wxYield();
+  EXPECT_EQ(panes.texts[2], "0 of 2002 Addresses");
+  EXPECT_EQ(panes.texts[3], "All addresses displayed");
+
+  tabOf(second)->Activate();
+  wxYield();
+  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
+  EXPECT_EQ(panes.texts[3], secondGroups);
+
+  // Closing the active book shows the texts of the one that stays.
+  tabOf(firstView)->Activate();
+  wxYield();
+  doc_ = firstDoc;
+  Close();
+  wxYield();
+  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
+  EXPECT_EQ(panes.texts[3], secondGroups);
+}
+
+TEST_F(KelvorViewTest, TheViewMenuMarksTheShownMode) {
+  frame_->SetMenuBar(MainMenus::Build(false));
+  ASSERT_TRUE(Open());
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  const wxMenuBar* bar = frame_->GetMenuBar();
+  EXPECT_TRUE(bar->IsChecked(WxCommandId(kCmdAddressBrowser)));
+  EXPECT_FALSE(bar->IsChecked(WxCommandId(kCmdCardTracker)));
+}
+
+TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
+  ASSERT_TRUE(Open());
+  for (int command : {kCmdUndo, kCmdFindNext, kCmdClear}) view_->GetCommands().SetHandler(command, [] {});
+  EXPECT_FALSE(Enabled(kCmdUndo));
+  EXPECT_FALSE(Enabled(kCmdFindNext));
+  EXPECT_FALSE(Enabled(kCmdClear));
+
+  // A delete puts the record into the book's undo book.
+  {
+    CABUndoDatabase undo;
+    ASSERT_TRUE(undo.Begin(doc_->GetBookPath()));
+    ASSERT_TRUE(undo.OpenOrCreate());
+    ASSERT_TRUE(Db()->GotoRecord(List()->GetItemData(0)));
+    ASSERT_TRUE(undo.AddCopyOf(Db()->GetCurrent()));
+    ASSERT_TRUE(Db()->DeleteRecord());
+    List()->DeleteRow(0);
+    undo.CloseFile();
+  }
+  EXPECT_TRUE(Enabled(kCmdUndo));
+  ASSERT_TRUE(CABUndoDatabase::DeleteUndoFile(doc_->GetBookPath()));
+  EXPECT_FALSE(Enabled(kCmdUndo));
+
+  view_->RememberFindText(std::string(50, 'x'));
+  EXPECT_EQ(view_->GetFindText(), std::string(40, 'x'));
+  EXPECT_TRUE(Enabled(kCmdFindNext));
+
+  // Clear Text: the focused edit control has text selected.
+  wxTextCtrl* notes = view_->GetNotesPane();
+  notes->ChangeValue("a note");
+  notes->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == notes; }));
+  notes->SetSelection(0, 0);
+  EXPECT_FALSE(Enabled(kCmdClear));
+  notes->SetSelection(0, 3);
+  EXPECT_TRUE(Enabled(kCmdClear));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(SaveAsTest, TheCopyBecomesTheBook) {
     EXPECT_TRUE(doc->IsAttached());
     EXPECT_EQ(doc->GetBookPath(), written);
     EXPECT_EQ(doc->GetFilename().utf8_string(), written);
-    EXPECT_EQ(doc->GetTitle().utf8_string(), written);
+    EXPECT_EQ(doc->GetTitle().utf8_string(), std::filesystem::path(written).filename().string());
     EXPECT_EQ(doc->GetDatabase()->GetRemembered(), 2);
     EXPECT_EQ(doc->GetDatabase()->GetRecordCount(), 2);
     manager_->CloseDocuments(true);

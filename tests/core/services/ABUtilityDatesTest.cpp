@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
 #include "resources/StringIds.h"
 #include "tests/core/services/IntlFixture.h"
 
@@ -61,6 +63,61 @@ TEST_F(DatesTest, ParsesInTheUsersDateOrder) {
       EXPECT_EQ(theUtility.GetDateMessageId(), c.message);
     }
   }
+}
+
+// A local moment for the clock.
+time_t LocalMoment(int year, int month, int day, int hour, int minute, int second) {
+  struct tm t {};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+TEST_F(DatesTest, TwoDigitYearsTakeTheCenturyOfTheClocksYear) {
+  SetDatePicture("M/d/yy");
+  const time_t lastOf1999 = LocalMoment(1999, 12, 31, 23, 59, 59);
+  const time_t firstOf2000 = LocalMoment(2000, 1, 1, 0, 0, 0);
+  struct Case {
+    time_t now;
+    const char* text;
+    int year;
+  } const cases[] = {
+      {lastOf1999, "7/4/05", 1905}, {lastOf1999, "7/4/99", 1999}, {lastOf1999, "7/4", 1999},
+      {lastOf1999, "7/4/2005", 2005}, {firstOf2000, "7/4/05", 2005}, {firstOf2000, "7/4/99", 2099},
+      {firstOf2000, "7/4/00", 2000}, {firstOf2000, "7/4", 2000}, {firstOf2000, "2/29", 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.now) + " " + c.text);
+    Clock::Fixed clock(c.now);
+    uint8_t day = 0, month = 0;
+    int16_t year = 0;
+    ASSERT_TRUE(theUtility.ParseDate(c.text, day, month, year, false));
+    EXPECT_EQ(year, c.year);
+  }
+  // The 29th of February has no place in a year taken from 1999's clock.
+  Clock::Fixed clock(lastOf1999);
+  uint8_t day = 0, month = 0;
+  int16_t year = 0;
+  EXPECT_FALSE(theUtility.ParseDate("2/29", day, month, year, false));
+}
+
+TEST_F(DatesTest, TodaysTextsFollowTheClock) {
+  SetDatePicture("M/d/yyyy");
+  Clock::Fixed clock(LocalMoment(2000, 2, 29, 20, 13, 0));
+  std::string today;
+  CABUtility::TodayText(today);
+  EXPECT_EQ(today, "2/29/2000");
+  char text[40];
+  theIntlTimeFormat.FormatToday(text, sizeof text);
+  EXPECT_STREQ(text, "2/29/2000");
+  SetIntl({{"iTime", "1"}, {"iTLZero", "1"}, {"sTime", ":"}});
+  theIntlTimeFormat.FormatTimeOfDay(text, sizeof text, false);
+  EXPECT_STREQ(text, "20:13 ");
 }
 
 TEST_F(DatesTest, EmptyTextIsNoDateAndForeignOrOverlongTextFailsUntouched) {

@@ -49,6 +49,8 @@ TEST_F(TimeTextTest, TimeOfDayInTheUsersFormat) {
       {"0", "1", ":", "AM", "PM", 9, 5, 0, false, "09:05 AM"},
       {"1", "0", ".", "", "", 9, 5, 3, true, "9.05.03 "},
       {"1", "1", ":", "", "", 23, 59, 59, true, "23:59:59 "},
+      {"1", "0", ":", "AM", "PM", 20, 13, 0, false, "20:13 "},  // no designator in the 24-hour mode
+      {"1", "1", ":", "AM", "PM", 8, 1, 0, false, "08:01 "},
       {"0", "0", ":", "vorm.", "nachm.", 9, 5, 0, false, "9:05"},  // long designators are not shown
   };
   for (const auto& c : cases) {

@@ -1,5 +1,10 @@
+#include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/toolbar.h>
+
+#include <string>
+#include <vector>
 
 #include "core/record/CommandIds.h"
 #include "core/ui/3WaySplitterFrame.h"
@@ -89,6 +94,110 @@ TEST_F(FrameTest, TheMenuFollowsTheActiveBooksMode) {
   first->GetFrame()->GetEventHandler()->ProcessEvent(activate);
   EXPECT_FALSE(frame_->IsCardTrackerMenu());
   EXPECT_EQ(frame_->GetABToolBar()->GetVariant(), 2);
+}
+
+TEST_F(FrameTest, TitleAndTabsNameTheBooksByTheirFileNames) {
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  auto idle = [this] {
+    Pump();
+    wxIdleEvent event;
+    frame_->ProcessWindowEvent(event);
+    return frame_->GetTitle().utf8_string();
+  };
+  EXPECT_EQ(idle(), "Address Book");
+  // Books named by their files, as the program's books are.
+  auto openBook = [this](const std::string& path) {
+    TestBookView* view = OpenBook();
+    if (!view) return view;
+    view->GetDocument()->SetTitle(wxString());
+    view->GetDocument()->SetFilename(wxString::FromUTF8(path), true);
+    return view;
+  };
+  TestBookView* first = openBook(home_.Path("Friends.AB2"));
+  ASSERT_TRUE(first);
+  TestBookView* second = openBook(home_.Path("club/Club.AB2"));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(idle(), "Address Book - Club.AB2");
+  EXPECT_EQ(first->GetFrame()->GetLabel(), "Friends.AB2");
+  EXPECT_EQ(second->GetFrame()->GetLabel(), "Club.AB2");
+
+  static_cast<wxMDIChildFrame*>(first->GetFrame())->Activate();
+  EXPECT_EQ(idle(), "Address Book - Friends.AB2");
+  manager_->CloseDocuments(true);
+  EXPECT_EQ(idle(), "Address Book");
+}
+
+TEST_F(FrameTest, ModeItemsAreRadioItemsInBothMenus) {
+  ASSERT_TRUE(MakeFrame());
+  for (bool cardTracker : {false, true}) {
+    SCOPED_TRACE(cardTracker);
+    cardTracker ? frame_->ShowCardTrackerMenu() : frame_->ShowAddressMenu();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    for (int command : {kCmdAddressBrowser, cardTracker ? kCmdShowCardList : kCmdCardTracker}) {
+      wxMenu* menu = nullptr;
+      const wxMenuItem* item = bar->FindItem(WxCommandId(command), &menu);
+      ASSERT_NE(item, nullptr) << command;
+      EXPECT_EQ(item->GetKind(), wxITEM_RADIO) << command;
+      EXPECT_EQ(menu, bar->GetMenu(bar->FindMenu("View")));
+    }
+  }
+}
+
+TEST_F(FrameTest, SortPopupsAreDisabledWhileAllTheirItemsAre) {
+  ASSERT_TRUE(MakeFrame());
+  wxMenuBar* bar = frame_->GetMenuBar();
+  // The View menu's popups in order: First Sort By, Then By, Then By.
+  std::vector<const wxMenuItem*> popups;
+  for (const wxMenuItem* item : bar->GetMenu(bar->FindMenu("View"))->GetMenuItems())
+    if (item->IsSubMenu()) popups.push_back(item);
+  ASSERT_EQ(popups.size(), 3u);
+  auto enabled = [&] {
+    frame_->UpdateWindowUI();
+    return std::vector<bool>{popups[0]->IsEnabled(), popups[1]->IsEnabled(), popups[2]->IsEnabled()};
+  };
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false}));
+
+  frame_->SetCommandHandler(kCmdSort2City, [] {});
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(bar->IsEnabled(WxCommandId(kCmdSort2City)));
+  EXPECT_FALSE(bar->IsEnabled(WxCommandId(kCmdSort2Name)));
+  // The recent-file list is the document manager's and stays as it is.
+  EXPECT_TRUE(bar->FindItem(bar->FindMenuItem("&File", "Recent &Files"))->IsEnabled());
+}
+
+TEST_F(FrameTest, SecondKeysBarIdsAndTheBookWindowsLeastSize) {
+  ASSERT_TRUE(MakeFrame());
+  struct Key {
+    int modifiers;
+    int code;
+    int command;
+  } const keys[] = {{wxMOD_CONTROL, 'T', kCmdToggleClock},
+                    {wxMOD_CONTROL, WXK_INSERT, kCmdCopy},
+                    {wxMOD_SHIFT, WXK_INSERT, kCmdPaste},
+                    {wxMOD_SHIFT, WXK_DELETE, kCmdCut},
+                    {wxMOD_SHIFT, WXK_F3, kCmdFindNext}};
+  for (const Key& key : keys) {
+    SCOPED_TRACE(key.command);
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key.code;
+    event.SetControlDown((key.modifiers & wxMOD_CONTROL) != 0);
+    event.SetShiftDown((key.modifiers & wxMOD_SHIFT) != 0);
+    EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(event), WxCommandId(key.command));
+  }
+  wxKeyEvent plainDelete(wxEVT_KEY_DOWN);
+  plainDelete.m_keyCode = WXK_DELETE;
+  EXPECT_EQ(frame_->GetAcceleratorTable()->GetCommand(plainDelete), -1);
+
+  EXPECT_EQ(frame_->GetStatusBar()->GetId(), WxCommandId(kIdwStatusBar));
+  EXPECT_EQ(frame_->GetToolBar()->GetId(), WxCommandId(kIdwToolBar));
+  frame_->ShowCardTrackerMenu();  // a remade bar keeps its id
+  EXPECT_EQ(frame_->GetToolBar()->GetId(), WxCommandId(kIdwToolBar));
+
+  frame_->Show();
+  TestBookView* book = OpenBook();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->GetFrame()->GetMinSize(), wxSize(200, 200));
 }
 
 TEST_F(FrameTest, CommandsWithoutHandlersStayDisabled) {

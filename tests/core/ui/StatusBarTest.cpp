@@ -1,11 +1,13 @@
 #include <wx/menu.h>
 
 #include <string>
+#include <utility>
 
 #include "core/record/CommandIds.h"
 #include "core/ui/ABStatusBar.h"
 #include "core/services/ABUtility.h"
 #include "core/services/IntlTimeFormat.h"
+#include "platform/Profile.h"
 #include "resources/StringIds.h"
 #include "tests/core/ui/FrameFixture.h"
 
@@ -74,6 +76,25 @@ TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
   Choose(kCmdToggleClock);
   EXPECT_FALSE(bar_->IsDateMode());
   EXPECT_NE(Pane(4), Today());
+}
+
+TEST_F(StatusBarTest, TheClockShowsTheDesignatorOnlyInThe12HourMode) {
+  struct Case {
+    const char* time24;
+    bool designatorShown;
+  } const cases[] = {{"1", false}, {"0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time24);
+    for (const auto& [key, value] : {std::pair{"iTime", c.time24}, {"s1159", "AM"}, {"s2359", "PM"}})
+      Profile::Get().WriteString("intl", key, value);
+    theIntlTimeFormat.Reload();
+    bar_->RefreshClock();
+    const std::string shown = Pane(4);
+    const bool marked = shown.find("AM") != std::string::npos || shown.find("PM") != std::string::npos;
+    EXPECT_EQ(marked, c.designatorShown) << shown;
+  }
+  for (const char* key : {"iTime", "s1159", "s2359"}) Profile::Get().DeleteEntry("intl", key);
+  theIntlTimeFormat.Reload();
 }
 
 TEST_F(StatusBarTest, TextsReachThePanesThroughTheUtilities) {

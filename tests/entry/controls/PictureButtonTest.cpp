@@ -83,6 +83,39 @@ TEST_F(ToggleTest, ArrowKeysMoveTheFocusRoundTheGroup) {
   EXPECT_FOCUS_OR_SKIP(text_);
 }
 
+// A label inside a group: it neither ends the group nor takes the focus.
+class LabelledGroupTest : public EntryWindowTest {
+ protected:
+  void SetUp() override {
+    EntryWindowTest::SetUp();
+    first_ = new CPictureToggleButton(frame_, 1, "A", 1, wxDefaultPosition, wxSize(60, 40), wxRB_GROUP);
+    new wxStaticText(frame_, wxID_ANY, "between");
+    second_ = new CPictureToggleButton(frame_, 2, "B", 0, wxDefaultPosition, wxSize(60, 40));
+    next_ = new CPictureToggleButton(frame_, 3, "C", 1, wxDefaultPosition, wxSize(60, 40), wxRB_GROUP);
+    last_ = new CPictureToggleButton(frame_, 4, "D", 0, wxDefaultPosition, wxSize(60, 40));
+  }
+  CPictureToggleButton *first_, *second_, *next_, *last_;
+};
+
+TEST_F(LabelledGroupTest, TheGroupRunsOverTheLabelToTheNextGroupStart) {
+  second_->CheckExclusive();
+  EXPECT_EQ(first_->GetCheck(), 0);
+  EXPECT_EQ(second_->GetCheck(), 1);
+  EXPECT_EQ(next_->GetCheck(), 1);  // another group
+
+  last_->CheckExclusive();
+  EXPECT_EQ(next_->GetCheck(), 0);
+  EXPECT_EQ(second_->GetCheck(), 1);
+
+  first_->SetFocus();
+  wxYield();
+  if (wxWindow::FindFocus() != first_) GTEST_SKIP() << "the display gives no keyboard focus";
+  Key(first_, wxEVT_KEY_DOWN, WXK_RIGHT);
+  EXPECT_FOCUS_OR_SKIP(second_);
+  Key(second_, wxEVT_KEY_DOWN, WXK_RIGHT);  // round, not on into the next group
+  EXPECT_FOCUS_OR_SKIP(first_);
+}
+
 TEST_F(ToggleTest, DrawsRaisedWhenOffAndSunkenWhenOn) {
   ASSERT_TRUE(env_->HasPicture());
   const wxSize size = env_->GetClientSize();
@@ -150,6 +183,22 @@ class PicBtnTest : public EntryWindowTest {
   }
   C3DPicBtn* button_;
 };
+
+TEST_F(PicBtnTest, ArrowKeysMoveRoundTheButtonsGroup) {
+  auto* second = new C3DPicBtn(frame_, 2, "Next", false, wxDefaultPosition, wxSize(80, 26));
+  new CPictureToggleButton(frame_, 3, "IDB_ENV", 1, wxDefaultPosition, wxSize(80, 60), wxRB_GROUP);
+  new C3DPicBtn(frame_, 4, "Other group", false, wxDefaultPosition, wxSize(80, 26));
+  second->SetFocus();
+  wxYield();
+  if (wxWindow::FindFocus() != second) GTEST_SKIP() << "the display gives no keyboard focus";
+  Key(second, wxEVT_KEY_DOWN, WXK_RIGHT);
+  EXPECT_FOCUS_OR_SKIP(button_);
+  Key(button_, wxEVT_KEY_DOWN, WXK_UP);
+  EXPECT_FOCUS_OR_SKIP(second);
+  Key(second, wxEVT_KEY_DOWN, WXK_DOWN);
+  EXPECT_FOCUS_OR_SKIP(button_);
+  EXPECT_EQ(clicks_.size(), 0u);
+}
 
 TEST_F(PicBtnTest, SpaceAndClicksSendOneCommandAndDraggingOffSendsNone) {
   Key(button_, wxEVT_KEY_DOWN, WXK_SPACE);
