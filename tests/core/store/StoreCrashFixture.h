@@ -141,10 +141,12 @@ class StoreCrashFixture : public ::testing::Test {
   }
 
   // Runs `work` in a child process that reports through `report`, kills it
-  // `delay` after it started and returns what it acknowledged. The child
-  // never returns; it is killed also when the test process dies.
+  // `delay` after it started (after its first `waitForAcks` acknowledgements,
+  // so that a slow machine still sees some work done) and returns what it
+  // acknowledged. The child never returns; it is killed also when the test
+  // process dies.
   static std::vector<CrashAck> RunAndKill(const std::function<void(const std::function<void(const CrashAck&)>&)>& work,
-                                          std::chrono::microseconds delay) {
+                                          std::chrono::microseconds delay, int waitForAcks = 0) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const pid_t child = fork();
@@ -161,13 +163,16 @@ class StoreCrashFixture : public ::testing::Test {
     close(pipeEnds[1]);
     char ready = 0;
     EXPECT_EQ(read(pipeEnds[0], &ready, 1), 1);
+    std::vector<CrashAck> acks;
+    CrashAck ack;
+    while (static_cast<int>(acks.size()) < waitForAcks &&
+           read(pipeEnds[0], &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack))
+      acks.push_back(ack);
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
-    std::vector<CrashAck> acks;
-    CrashAck ack;
     while (read(pipeEnds[0], &ack, sizeof ack) == static_cast<ssize_t>(sizeof ack)) acks.push_back(ack);
     close(pipeEnds[0]);
     return acks;

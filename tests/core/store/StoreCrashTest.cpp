@@ -91,7 +91,7 @@ void ExpectLayouts(const std::vector<int>& stored, const std::vector<int>& ackno
     ASSERT_TRUE(config.GetBookLayout(CrashLayoutPath(acknowledged.back()), found));
     const BookLayoutRec expected = CrashLayout(acknowledged.back());
     EXPECT_EQ(std::memcmp(found.path, expected.path, sizeof found.path), 0);
-    EXPECT_EQ(found.splitter[1], expected.splitter[1]);
+    EXPECT_EQ(+found.splitter[1], +expected.splitter[1]);
   }
 }
 
@@ -110,7 +110,9 @@ TEST_F(StoreCrashFixture, RandomKillsLoseNoAcknowledgedWrite) {
   const int kills = CrashKills();
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
     const auto delay = std::chrono::microseconds(delayUs(random));
-    const auto acks = RunAndKill([&](const auto& report) { WriteUntilKilled(book, kill * 100000, report); }, delay);
+    // The first record and its layout are awaited before the kill is timed.
+    const auto acks =
+        RunAndKill([&](const auto& report) { WriteUntilKilled(book, kill * 100000, report); }, delay, 2);
     for (const CrashAck& ack : acks) {
       if (ack.kind == CrashAck::kRecord) records.push_back(ack);
       if (ack.kind == CrashAck::kLayout) layouts.push_back(ack.seq);
