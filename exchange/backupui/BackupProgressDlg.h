@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/record/CommandIds.h"
 #include "exchange/backup/BackupProgress.h"
 
 class CBackupSetReader;
@@ -24,11 +23,12 @@ class wxStaticText;
 class CBackupProgressDlg : public wxDialog, public IBackupProgress {
  public:
   // Control ids. wx takes window ids only below 32767, so the texts' ids
-  // travel less 32768, as commands do (WxCommandId).
+  // above it travel less 32768.
+  static constexpr int kWxIdOffset = 0x8000;
   static constexpr int kIdDialog = 162;
-  static constexpr int kIdWaitText = WxCommandId(40112);
-  static constexpr int kIdLabel = WxCommandId(40113);
-  static constexpr int kIdFileName = WxCommandId(40114);
+  static constexpr int kIdWaitText = 40112 - kWxIdOffset;
+  static constexpr int kIdLabel = 40113 - kWxIdOffset;
+  static constexpr int kIdFileName = 40114 - kWxIdOffset;
   static constexpr int kIdMeter = 1577;
 
   explicit CBackupProgressDlg(wxWindow* parent);
