@@ -10,6 +10,7 @@
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
+#include "exchange/backupui/BackupCommands.h"
 #include "core/ui/MainFrame.h"
 #include "core/services/OpenBooks.h"
 #include "core/ui/SplashWnd.h"
@@ -128,6 +129,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   // Message boxes and New's question, from the first moment on.
   DialogPrompts prompts_;
   CNewBookDialogPrompt newBookPrompt_;
+  // Backup and Restore, installed before the commands are bound.
+  CBackupCommands backupCommands_;
   ProgramOptions options_;
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;

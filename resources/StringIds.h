@@ -35,6 +35,30 @@
   X(kStrOpenTitle, 61440)         /* "Open" */                                          \
   X(kStrSaveAsTitle, 61441)       /* "Save As" */                                       \
   X(kStrSaveCopyAsTitle, 61444)   /* "Save Copy As" */                                  \
+  /* Backup and restore */                                                               \
+  X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
+  X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \
+  X(kMsgBackupTargetUnopenable, 61752) /* "File: %s could not be opened. ... full." */  \
+  X(kMsgBackupNoRoomToStart, 61753) /* "Target drive does not contain enough ..." */    \
+  X(kMsgBackupDriveUnreadable, 61754) /* "Error accessing %s drive informations.\n" */  \
+  X(kMsgInsertBackupDisk, 61755)  /* "Please insert backup disk #%s .\n" */             \
+  X(kMsgInvalidBackupDisk, 61756) /* "The backup file is an invalid ..." */             \
+  X(kMsgBookNotBackedUp, 61757)   /* "File: %s could not be backed up." */              \
+  X(kMsgBackupNoMemory, 61758)    /* "Insufficient memory to perform operation." */     \
+  X(kMsgBackupDone, 61759)        /* "Backup completed successfully!" */                \
+  X(kMsgBackupFailed, 61760)      /* "An error occured during backup." */               \
+  X(kMsgRestoreUnopenable, 61761) /* "File: %s could not be opened. ... read-only." */  \
+  X(kMsgNotABackupFile, 61762)    /* "File selected is not a valid ... Backup file." */ \
+  X(kMsgRestoreOverwrite, 61763)  /* "This backup file already exists ... Continue?" */ \
+  X(kMsgBookNotRestored, 61764)   /* "File : %s could not be restored." */              \
+  X(kMsgRestoreDone, 61765)       /* "The restore process is complete." */              \
+  X(kStrBackupWait, 61766)        /* "Please wait while the program backs up ..." */    \
+  X(kStrBackingUpLabel, 61767)    /* "Backing Up:" */                                   \
+  X(kStrRestoringLabel, 61768)    /* "Restoring: " */                                   \
+  X(kStrRestoreWait, 61769)       /* "Restoring your Address Book backup" */            \
+  X(kStrBackupFilter, 61770)      /* "ABBACK (*.001)|*.001|All Files(*.*)|*.*|" */      \
+  X(kStrRestoreFilter, 61771)     /* "ABBACK(*.001)|*.001|All Files(*.*)|*.*|" */       \
+  X(kStrBackupDefaultName, 61772) /* "ABBACK" */                                        \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \

@@ -1,0 +1,44 @@
+#include "exchange/backupui/BackupFileDialog.h"
+
+#include <filesystem>
+
+#include "exchange/backup/BackupLayout.h"
+#include "exchange/backup/BackupSetWriter.h"
+#include "exchange/backupui/BackupMessages.h"
+#include "exchange/backupui/FileDialogText.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr const char* kFirstPieceExtension = ".001";
+constexpr long kErrorStyle = wxOK | wxICON_EXCLAMATION;
+
+}  // namespace
+
+CBackupFileDialog::CBackupFileDialog(wxWindow* parent, const std::string& folder, const std::string& name)
+    : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
+                   CFileDialogText::Wildcard(kStrBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT) {}
+
+bool CBackupFileDialog::OnFileNameOK(CBackupSetWriter& writer) {
+  const std::filesystem::path chosen(GetPath().utf8_string());
+  const std::string extension = chosen.extension().string();
+  if (!extension.empty() && extension != kFirstPieceExtension) {
+    CBackupMessages::Show(kMsgBackupExtension, kErrorStyle);
+    return true;
+  }
+  basePath_ = (extension.empty() ? chosen : std::filesystem::path(chosen).replace_extension()).string();
+  switch (writer.CreateFirstPiece(basePath_)) {
+    case BackupError::kOk:
+      return false;
+    case BackupError::kFreeSpaceUnreadable:
+      CBackupMessages::Show(kMsgBackupDriveUnreadable, kErrorStyle, basePath_);
+      CBackupMessages::Show(kMsgBackupNoRoomToStart, kErrorStyle);
+      return true;
+    case BackupError::kTargetTooSmall:
+      CBackupMessages::Show(kMsgBackupNoRoomToStart, kErrorStyle);
+      return true;
+    default:
+      CBackupMessages::Show(kMsgBackupTargetUnopenable, kErrorStyle, CBackupLayout::PieceName(basePath_, 1));
+      return true;
+  }
+}

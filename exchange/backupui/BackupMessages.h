@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "exchange/backup/BackupError.h"
+
+// The message boxes of the backup and restore commands: string-table texts
+// with at most one "%s", filled in with a path or a number.
+class CBackupMessages {
+ public:
+  // Shows the text of stringId with argument (UTF-8) in place of its "%s";
+  // the button chosen, as wxMessageBox returns it.
+  static int Show(int stringId, long style, const std::string& argument = std::string());
+
+  // How a backup of the book at bookPath into the set at basePath ended:
+  // "Backup completed successfully!" only for kOk; otherwise the failing
+  // step's message, then "An error occured during backup.".
+  static void ReportBackup(BackupError error, const std::string& bookPath, const std::string& basePath);
+  // How a restore of bookName ended: "The restore process is complete."
+  // only for kOk, else that the book could not be restored.
+  static void ReportRestore(BackupError error, const std::string& bookName);
+};

@@ -1,0 +1,48 @@
+#include "exchange/backupui/RestoreFileDialog.h"
+
+#include <filesystem>
+
+#include "core/record/TextCompare.h"
+#include "core/services/ABUtility.h"
+#include "exchange/backup/BackupSetReader.h"
+#include "exchange/backupui/BackupMessages.h"
+#include "exchange/backupui/FileDialogText.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr long kErrorStyle = wxOK | wxICON_EXCLAMATION;
+
+// An earlier backup is known only by its name: ABBACK with any extension.
+bool HasEarlierBackupName(const std::filesystem::path& path) {
+  std::string defaultName;
+  theUtility.LoadText(kStrBackupDefaultName, defaultName);
+  return CompareNoCase1252(path.stem().string().c_str(), defaultName.c_str()) == 0;
+}
+
+}  // namespace
+
+CRestoreFileDialog::CRestoreFileDialog(wxWindow* parent, const std::string& folder, const std::string& name)
+    : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
+                   CFileDialogText::Wildcard(kStrRestoreFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
+
+bool CRestoreFileDialog::OnFileNameOK(CBackupSetReader& reader) {
+  const std::string path = GetPath().utf8_string();
+  earlier_ = false;
+  switch (reader.Open(path)) {
+    case BackupError::kOk:
+      return false;
+    case BackupError::kBackupUnopenable:
+      CBackupMessages::Show(kMsgRestoreUnopenable, kErrorStyle, path);
+      return true;
+    case BackupError::kNotABackup:
+      earlier_ = HasEarlierBackupName(path);
+      if (earlier_) return false;
+      break;
+    default:
+      // A signature followed by fields that do not hold together.
+      break;
+  }
+  CBackupMessages::Show(kMsgNotABackupFile, kErrorStyle);
+  return true;
+}
