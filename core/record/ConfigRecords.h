@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/store/ABKeyedFile.h"
+#include "core/record/KeyedRecHeader.h"
 #include "core/record/LogFontRec.h"
 #include "core/record/WinPlacementRec.h"
 

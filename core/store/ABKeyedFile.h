@@ -8,18 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/record/KeyedRecHeader.h"
 #include "core/services/ABInstanceCount.h"
 
 struct KorctlBlock;
-
-#pragma pack(push, 1)
-// The header every typed record starts with.
-struct KeyedRecHeader {
-  uint32_t id;      // the record id, the key
-  uint16_t length;  // the record's total length, this header included
-};
-#pragma pack(pop)
-static_assert(sizeof(KeyedRecHeader) == 6);
 
 class CABKeyedFile {
  public:
