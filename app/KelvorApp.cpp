@@ -127,6 +127,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   frame_->AcceptDroppedFiles();
   PostStartupCommands();
   CountRun();
+  WithdrawSurveyItem();
   return true;
 }
 

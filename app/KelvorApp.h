@@ -124,7 +124,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void ChooseFont(bool list);
   void PostCommand(int command);
   bool SurveyOffered() const;
-  void RemoveSurveyItem();
+  void WithdrawSurveyItem();
 
   // Message boxes and New's question, from the first moment on.
   DialogPrompts prompts_;

@@ -118,14 +118,7 @@ void CKelvorApp::InstallOnlineCommands() {
     frame_->SetCommandHandler(page.command, [open, page] { open(page.address); }, haveBrowser);
   frame_->SetCommandHandler(
       kCmdSetupBrowser, [] { BrowserLauncher::Installed()->SelectBrowser(); }, haveBrowser);
-  // The survey item is only on the menu while the survey is offered.
-  frame_->SetCommandHandler(
-      kCmdSurvey, [open] { open(kSurveyPage); },
-      [this, haveBrowser] {
-        if (SurveyOffered()) return haveBrowser();
-        frame_->CallAfter([this] { RemoveSurveyItem(); });
-        return false;
-      });
+  frame_->SetCommandHandler(kCmdSurvey, [open] { open(kSurveyPage); }, haveBrowser);
 }
 
 bool CKelvorApp::SurveyOffered() const {
@@ -134,16 +127,11 @@ bool CKelvorApp::SurveyOffered() const {
          profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes";
 }
 
-// Takes the survey item, and a separator just above it, off its menu.
-void CKelvorApp::RemoveSurveyItem() {
-  if (!frame_ || !frame_->GetMenuBar()) return;
-  wxMenu* menu = nullptr;
-  wxMenuItem* item = frame_->GetMenuBar()->FindItem(WxCommandId(kCmdSurvey), &menu);
-  if (!item || !menu) return;
-  const wxMenuItemList& items = menu->GetMenuItems();
-  const int at = items.IndexOf(item);
-  if (at > 0 && items[at - 1]->IsSeparator()) menu->Destroy(items[at - 1]);
-  menu->Destroy(item);
+// The survey item is only on the menus while the survey is offered. The run
+// count and the survey answer are final once the run is counted, so the item
+// goes then, before any menu can be opened.
+void CKelvorApp::WithdrawSurveyItem() {
+  if (!SurveyOffered()) frame_->WithdrawMenuItem(kCmdSurvey);
 }
 
 void CKelvorApp::OnFileOpen() {

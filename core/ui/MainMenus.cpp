@@ -305,6 +305,16 @@ wxMenu* PopupOf(wxMenuBar* bar, int id) {
   return popup && popup != RecentFilesMenu(bar) ? popup : nullptr;
 }
 
+void RemoveItem(wxMenuBar* bar, int id) {
+  wxMenu* menu = nullptr;
+  wxMenuItem* item = bar ? bar->FindItem(id, &menu) : nullptr;
+  if (!item || !menu) return;
+  const wxMenuItemList& items = menu->GetMenuItems();
+  const int at = items.IndexOf(item);
+  if (at > 0 && items[at - 1]->IsSeparator()) menu->Destroy(items[at - 1]);
+  menu->Destroy(item);
+}
+
 bool IsProgramCommand(int command) {
   static const std::set<int> commands = CollectCommands();
   return commands.count(command) != 0;

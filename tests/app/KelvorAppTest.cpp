@@ -353,6 +353,33 @@ TEST_F(KelvorAppTest, SurveyComesOnTheFifteenthRunAndAfterLaterUntilAnswered) {
   EXPECT_EQ(Profile::Get().GetInt("Program", "NumTimesRun", 0), 17);
 }
 
+// The survey item is off the Online menu before it is first opened, and off
+// the menu bars made later, unless the survey is offered.
+TEST_F(KelvorAppTest, SurveyItemIsOnTheOnlineMenuOnlyWhileOffered) {
+  SetStartupWindows(false, false, false);
+  const auto onlineMenu = [this] {
+    wxMenuBar* bar = app_->GetMainFrame()->GetMenuBar();
+    return bar->GetMenu(bar->FindMenu("Online"));
+  };
+  const int survey = WxCommandId(kCmdSurvey);
+  Profile::Get().WriteInt("Program", "NumTimesRun", 13);
+  ASSERT_TRUE(Start());
+  for (bool cardTracker : {false, true}) {
+    if (cardTracker) app_->GetMainFrame()->ShowCardTrackerMenu();
+    wxMenu* online = onlineMenu();
+    EXPECT_EQ(online->FindItem(survey), nullptr);
+    EXPECT_FALSE(online->GetMenuItems().GetLast()->GetData()->IsSeparator());
+  }
+  Stop();
+
+  ModalScript script;
+  script.Then(CDlgSurvey::kId, [](wxDialog& d) { Press(d, CDlgSurvey::kNo); });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(script.Done());
+  EXPECT_NE(onlineMenu()->FindItem(survey), nullptr);
+  Stop();
+}
+
 // ---- Other programs and second starts ----------------------------------------------------
 
 TEST_F(KelvorAppTest, ASecondStartHandsItsCommandTextAndBookOver) {
