@@ -3,6 +3,8 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include <strings.h>
+
 #include "browser/KelvorView.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABConfigFile.h"
@@ -168,8 +170,18 @@ void CKelvorApp::ChooseFont(bool list) {
 
 // ---- Books --------------------------------------------------------------------
 
+// A book opened with no row selected in its active list starts on row 0.
 wxDocument* CKelvorApp::OpenDocumentFile(const std::string& path) {
-  return manager_ ? manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT) : nullptr;
+  if (!manager_) return nullptr;
+  wxDocument* book = manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+  if (auto* view = dynamic_cast<CKelvorView*>(manager_->GetCurrentView()))
+    if (CABAddressList* list = view->GetListPanes().GetActiveList(); list && list->GetSelItems().empty() && list->GetCount() > 0)
+      list->SelectRow(0);
+  return book;
+}
+
+bool CKelvorApp::IsSelectionBook(const std::string& path) const {
+  return !selectionPath_.empty() && strcasecmp(selectionPath_.c_str(), path.c_str()) == 0;
 }
 
 bool CKelvorApp::SaveAllModified() {
@@ -222,8 +234,12 @@ std::vector<wxView*> CKelvorApp::AddressViews() {
 int CKelvorApp::RunCommandLine(const std::string& text) {
   const CommandText::Request request = CommandText::Parse(text);
   if (request.path.empty()) return 0;
+  // While the text runs, its book is the one named for selection: its list
+  // is sorted afresh even when the list cache filled it.
+  selectionPath_ = request.path;
   OpenDocumentFile(request.path);
   wxTheApp->ProcessIdle();
+  selectionPath_.clear();
   if (request.select && manager_) {
     CSelectAddressHint hint(request.path, request.key, request.byOrganisation);
     for (wxDocument* book : manager_->GetDocumentsVector()) book->UpdateAllViews(nullptr, &hint);
