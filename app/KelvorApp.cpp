@@ -127,6 +127,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   frame_->AcceptDroppedFiles();
   PostStartupCommands();
   CountRun();
+  WithdrawSurveyItem();
   return true;
 }
 
@@ -234,6 +235,7 @@ bool CKelvorApp::CreateMainFrame() {
   services.cache = cache_.get();
   services.options = &options_;
   services.fonts = fonts_.get();
+  services.isSelectionBook = [this](const std::string& path) { return IsSelectionBook(path); };
   CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
   InstallCommands();

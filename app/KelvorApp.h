@@ -58,6 +58,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
 
   // ---- Books ------------------------------------------------------------------
   wxDocument* OpenDocumentFile(const std::string& path);
+  // True while the command text runs for the book at path (its -f book).
+  bool IsSelectionBook(const std::string& path) const;
   // Stores the open-book list; never asks to save (books are written at once).
   bool SaveAllModified();
   void SaveDesktop();
@@ -124,7 +126,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void ChooseFont(bool list);
   void PostCommand(int command);
   bool SurveyOffered() const;
-  void RemoveSurveyItem();
+  void WithdrawSurveyItem();
 
   // Message boxes and New's question, from the first moment on.
   DialogPrompts prompts_;
@@ -150,6 +152,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   bool welcomeShow_ = true;
   bool newChosenAtStartup_ = false;
   std::string commandText_;
+  // The book of the command text being run; empty otherwise.
+  std::string selectionPath_;
   // A second start whose request the running copy took.
   bool handedOver_ = false;
   // Where the Open dialog last chose a book; empty before the first choice.

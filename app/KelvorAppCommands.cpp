@@ -3,6 +3,8 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
+#include <strings.h>
+
 #include "browser/KelvorView.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABConfigFile.h"
@@ -118,14 +120,7 @@ void CKelvorApp::InstallOnlineCommands() {
     frame_->SetCommandHandler(page.command, [open, page] { open(page.address); }, haveBrowser);
   frame_->SetCommandHandler(
       kCmdSetupBrowser, [] { BrowserLauncher::Installed()->SelectBrowser(); }, haveBrowser);
-  // The survey item is only on the menu while the survey is offered.
-  frame_->SetCommandHandler(
-      kCmdSurvey, [open] { open(kSurveyPage); },
-      [this, haveBrowser] {
-        if (SurveyOffered()) return haveBrowser();
-        frame_->CallAfter([this] { RemoveSurveyItem(); });
-        return false;
-      });
+  frame_->SetCommandHandler(kCmdSurvey, [open] { open(kSurveyPage); }, haveBrowser);
 }
 
 bool CKelvorApp::SurveyOffered() const {
@@ -134,16 +129,11 @@ bool CKelvorApp::SurveyOffered() const {
          profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes";
 }
 
-// Takes the survey item, and a separator just above it, off its menu.
-void CKelvorApp::RemoveSurveyItem() {
-  if (!frame_ || !frame_->GetMenuBar()) return;
-  wxMenu* menu = nullptr;
-  wxMenuItem* item = frame_->GetMenuBar()->FindItem(WxCommandId(kCmdSurvey), &menu);
-  if (!item || !menu) return;
-  const wxMenuItemList& items = menu->GetMenuItems();
-  const int at = items.IndexOf(item);
-  if (at > 0 && items[at - 1]->IsSeparator()) menu->Destroy(items[at - 1]);
-  menu->Destroy(item);
+// The survey item is only on the menus while the survey is offered. The run
+// count and the survey answer are final once the run is counted, so the item
+// goes then, before any menu can be opened.
+void CKelvorApp::WithdrawSurveyItem() {
+  if (!SurveyOffered()) frame_->WithdrawMenuItem(kCmdSurvey);
 }
 
 void CKelvorApp::OnFileOpen() {
@@ -180,8 +170,18 @@ void CKelvorApp::ChooseFont(bool list) {
 
 // ---- Books --------------------------------------------------------------------
 
+// A book opened with no row selected in its active list starts on row 0.
 wxDocument* CKelvorApp::OpenDocumentFile(const std::string& path) {
-  return manager_ ? manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT) : nullptr;
+  if (!manager_) return nullptr;
+  wxDocument* book = manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+  if (auto* view = dynamic_cast<CKelvorView*>(manager_->GetCurrentView()))
+    if (CABAddressList* list = view->GetListPanes().GetActiveList(); list && list->GetSelItems().empty() && list->GetCount() > 0)
+      list->SelectRow(0);
+  return book;
+}
+
+bool CKelvorApp::IsSelectionBook(const std::string& path) const {
+  return !selectionPath_.empty() && strcasecmp(selectionPath_.c_str(), path.c_str()) == 0;
 }
 
 bool CKelvorApp::SaveAllModified() {
@@ -234,8 +234,12 @@ std::vector<wxView*> CKelvorApp::AddressViews() {
 int CKelvorApp::RunCommandLine(const std::string& text) {
   const CommandText::Request request = CommandText::Parse(text);
   if (request.path.empty()) return 0;
+  // While the text runs, its book is the one named for selection: its list
+  // is sorted afresh even when the list cache filled it.
+  selectionPath_ = request.path;
   OpenDocumentFile(request.path);
   wxTheApp->ProcessIdle();
+  selectionPath_.clear();
   if (request.select && manager_) {
     CSelectAddressHint hint(request.path, request.key, request.byOrganisation);
     for (wxDocument* book : manager_->GetDocumentsVector()) book->UpdateAllViews(nullptr, &hint);

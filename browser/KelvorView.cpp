@@ -96,6 +96,9 @@ bool CKelvorView::OnCreate(wxDocument* doc, long) {
   panes.notes = [this](wxWindow* parent) {
     notes_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                             wxTE_MULTILINE | wxTE_READONLY);
+    // The notes are shown but not yet edited here: a disabled pane looks
+    // read-only and takes neither focus nor a caret that would ignore typing.
+    notes_->Disable();
     return notes_;
   };
   auto* frame = new C3WaySplitterFrame(doc, this, mainFrame_, doc->GetUserReadableName(), panes);
@@ -208,7 +211,7 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   window_->ComputeLayout();
   panes_.RefreshMetrics(number);
   if (number == kHintRecordChanged || number == kHintPreviewFont) ReloadPreviewAndNotes();
-  if (number == kHintNotesFocus && notes_) notes_->SetFocus();
+  if (number == kHintNotesFocus && notes_ && notes_->IsFocusable()) notes_->SetFocus();
 }
 
 void CKelvorView::ReloadPreviewAndNotes() {

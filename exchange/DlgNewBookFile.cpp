@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/store/ABAddressDatabase.h"
+#include "exchange/BookBrowseHelp.h"
 #include "core/services/ABUtility.h"
 #include "core/record/Cp1252.h"
 #include "core/record/TextCompare.h"
@@ -156,6 +157,8 @@ void CDlgNewBookFile::OnBrowse(wxCommandEvent&) {
       !typed.empty() && CABUtility::IsValidFileName(typed) ? typed : "*." + Text(kStrBookExtension);
   wxFileDialog dialog(this, wxFileSelectorPromptStr, folderEdit_->GetValue(), FromUtf8(initial), BrowseWildcard(),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  CBookBrowseHelp help;
+  dialog.SetCustomizeHook(help);
   theUtility.SetHelpId(kHelpBrowse);
   const int answer = dialog.ShowModal();
   theUtility.ClearHelpId();

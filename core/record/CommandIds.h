@@ -118,6 +118,7 @@ enum CommandId : int {
   // Help
   kCmdHelpTopics = 57667,
   kCmdHelp = 57669,  // the tool bar's context help button
+  kCmdDialogHelp = 57670,  // the dialogs' Help buttons
   kCmdHowAddAddress = 32933,
   kCmdHowEditAddress = 32934,
   kCmdHowFindAddress = 32935,

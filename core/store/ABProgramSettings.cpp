@@ -47,6 +47,9 @@ const OptionEntry kOptions[] = {
     Flag("WinVeskal Startup", &ProgramOptions::reminderAtLogin),
 };
 
+// Option values are read as texts of at most this many characters.
+constexpr size_t kValueWidth = 39;
+
 std::string LabelCut(const std::string& text) { return text.substr(0, ProgramOptions::kLabelWidth); }
 
 bool LabelsDiffer(const ProgramOptions& a, const ProgramOptions& b) {
@@ -89,7 +92,7 @@ bool CABProgramSettings::Save(const ProgramOptions& options) {
 void CABProgramSettings::Load(ProgramOptions& options) {
   const Profile& profile = Profile::Get();
   for (const OptionEntry& e : kOptions) {
-    const std::string value = Cp1252::FromUtf8(profile.GetString(kSection, e.key, ""));
+    const std::string value = Cp1252::FromUtf8(profile.GetString(kSection, e.key, "")).substr(0, kValueWidth);
     if (e.flag) {
       if (!value.empty()) options.*e.flag = strcasecmp(value.c_str(), yes_.c_str()) == 0;
     } else if (!value.empty()) {

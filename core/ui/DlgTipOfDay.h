@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
+#include "core/record/CommandIds.h"
 #include "resources/StringIds.h"
 
 class wxFont;
@@ -19,7 +20,7 @@ class CDlgTipOfDay : public wxDialog {
   static constexpr int kTipText = 1322;
   static constexpr int kNextTipButton = 1331;
   static constexpr int kMoreTipsButton = 691;
-  static constexpr int kHelpButton = wxID_HELP;
+  static constexpr int kHelpButton = WxCommandId(kCmdDialogHelp);
 
   // tipIndex is the index of the tip shown last (-1 for none yet); the tip
   // text takes the list font when one is given.

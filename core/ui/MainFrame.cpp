@@ -197,7 +197,13 @@ void CMainFrame::ShowMenu(bool cardTracker) {
       history->UseMenu(recent);
       history->AddFilesToMenu(recent);
     }
+  for (int command : withdrawn_) MainMenus::RemoveItem(GetMenuBar(), WxCommandId(command));
   cardTrackerMenu_ = cardTracker;
+}
+
+void CMainFrame::WithdrawMenuItem(int command) {
+  withdrawn_.insert(command);
+  MainMenus::RemoveItem(GetMenuBar(), WxCommandId(command));
 }
 
 bool CMainFrame::CreateToolBar(bool cardTracker) {

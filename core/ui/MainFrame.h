@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/record/ConfigRecords.h"
@@ -78,6 +79,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool IsCardTrackerMenu() const { return cardTrackerMenu_; }
   // Switches to the menu that the view's mode needs, if it is not shown.
   void FollowViewMode(wxView* view);
+  // Takes the command's item (and a separator just above it) off the menus,
+  // now and in every menu bar made later, so no menu changes while it shows.
+  void WithdrawMenuItem(int command);
 
   // Makes the tool bar of the variant that the settings and the menu ask
   // for; false, after "Unable to complete operation.", when it cannot be
@@ -140,6 +144,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool cardTrackerMenu_ = false;
   Hooks hooks_;
   std::map<int, Command> commands_;
+  std::set<int> withdrawn_;
   std::unique_ptr<InstanceBus> bus_;
   wxRect normalRect_;
   bool placementShown_ = false;

@@ -20,11 +20,14 @@ constexpr int kEnd = -2;
 constexpr int kRecent = -3;  // the "Recent Files" submenu
 
 enum Kind { kNormal, kCheck, kRadio };
+// Which menu bars carry an item of a menu that both bars have.
+enum Bars { kBothBars, kAddressBar, kTrackerBar };
 
 struct Item {
   int id;
   const char* text;
   Kind kind = kNormal;
+  Bars bars = kBothBars;
 };
 
 struct TopMenu {
@@ -36,8 +39,8 @@ struct TopMenu {
 
 constexpr const char* kRecentTitle = "Recent &Files";
 
-// The menus of both bars, in order. Items that differ between the bars sit
-// in menus of their own bar.
+// The menus of both bars, in order. Menus that differ between the bars
+// belong to one bar, single items that differ to one bar of a shared menu.
 const TopMenu kMenus[] = {
     {"&File",
      {{kCmdFileNew, "&New...\tCtrl+N"},
@@ -97,7 +100,8 @@ const TopMenu kMenus[] = {
      true},
     {"&View",
      {{kCmdAddressBrowser, "&Address Browser", kRadio},
-      {kCmdCardTracker, "&Card Tracker", kRadio},
+      {kCmdCardTracker, "&Card Tracker", kRadio, kAddressBar},
+      {kCmdShowCardList, "&Card Tracker", kRadio, kTrackerBar},
       {kSeparator, ""},
       {kPopup, "&First Sort By..."},
       {kCmdSort1FirstColumn, "&First Column", kCheck},
@@ -141,20 +145,6 @@ const TopMenu kMenus[] = {
       {kCmdAddressPreview, "Address &Preview..."},
       {kCmdToolbars, "&Toolbars..."}},
      true,
-     false},
-    {"&View",
-     {{kCmdAddressBrowser, "&Address Browser", kRadio},
-      {kCmdShowCardList, "&Card Tracker", kRadio},
-      {kSeparator, ""},
-      {kCmdGroupSetup, "&Group Setup..."},
-      {kCmdAssignGroups, "&Assign Groups..."},
-      {kCmdShowGroups, "&Show Groups..."},
-      {kCmdShowAll, "Show A&ll Addresses"},
-      {kSeparator, ""},
-      {kCmdSetupColumns, "S&etup Columns..."},
-      {kCmdAddressPreview, "Address &Preview..."},
-      {kCmdToolbars, "&Toolbars..."}},
-     false,
      true},
     {"&Cards",
      {{kCmdShowCardList, "&Show Card List"},
@@ -239,10 +229,15 @@ wxItemKind ItemKind(Kind kind) {
   }
 }
 
-// Appends the items from `at` to the end of the list or the current
+bool OnBar(const Item& item, bool cardTracker) {
+  return item.bars == kBothBars || (item.bars == kTrackerBar) == cardTracker;
+}
+
+// Appends the bar's items from `at` to the end of the list or the current
 // submenu's kEnd, which `at` is left on.
-void AppendItems(wxMenu* menu, const Item*& at, const Item* end) {
+void AppendItems(wxMenu* menu, const Item*& at, const Item* end, bool cardTracker) {
   for (; at != end && at->id != kEnd; ++at) {
+    if (!OnBar(*at, cardTracker)) continue;
     switch (at->id) {
       case kSeparator:
         menu->AppendSeparator();
@@ -254,7 +249,7 @@ void AppendItems(wxMenu* menu, const Item*& at, const Item* end) {
         auto* popup = new wxMenu;
         const char* title = at->text;
         ++at;
-        AppendItems(popup, at, end);
+        AppendItems(popup, at, end, cardTracker);
         menu->AppendSubMenu(popup, MenuText(title));
         if (at == end) return;
         break;
@@ -286,7 +281,7 @@ wxMenuBar* Build(bool cardTracker) {
     if (!(cardTracker ? top.trackerMenu : top.addressMenu)) continue;
     auto* menu = new wxMenu;
     const Item* at = top.items.begin();
-    AppendItems(menu, at, top.items.end());
+    AppendItems(menu, at, top.items.end(), cardTracker);
     bar->Append(menu, MenuText(top.title));
   }
   return bar;
@@ -303,6 +298,16 @@ wxMenu* PopupOf(wxMenuBar* bar, int id) {
   wxMenuItem* item = bar ? bar->FindItem(id) : nullptr;
   wxMenu* popup = item ? item->GetSubMenu() : nullptr;
   return popup && popup != RecentFilesMenu(bar) ? popup : nullptr;
+}
+
+void RemoveItem(wxMenuBar* bar, int id) {
+  wxMenu* menu = nullptr;
+  wxMenuItem* item = bar ? bar->FindItem(id, &menu) : nullptr;
+  if (!item || !menu) return;
+  const wxMenuItemList& items = menu->GetMenuItems();
+  const int at = items.IndexOf(item);
+  if (at > 0 && items[at - 1]->IsSeparator()) menu->Destroy(items[at - 1]);
+  menu->Destroy(item);
 }
 
 bool IsProgramCommand(int command) {

@@ -20,6 +20,10 @@ wxMenu* RecentFilesMenu(wxMenuBar* bar);
 // null for a command, an unknown id or the recent-file list.
 wxMenu* PopupOf(wxMenuBar* bar, int id);
 
+// Takes the item with that wx id, and a separator just above it, off its
+// menu; nothing when the bar has no such item.
+void RemoveItem(wxMenuBar* bar, int id);
+
 // Whether the command number is one of the program's commands in the menus
 // or tool bars.
 bool IsProgramCommand(int command);

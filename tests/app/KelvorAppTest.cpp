@@ -16,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "browser/KelvorView.h"
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/ABDisplayFonts.h"
@@ -31,6 +32,7 @@
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/books/FixtureBooks.h"
 
 namespace {
 
@@ -198,6 +200,32 @@ TEST_F(KelvorAppTest, ABookOnTheCommandLineOpensWithoutSplashOrWelcome) {
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
 }
 
+// Opening a book, also one already open whose selection was cleared, or the
+// command text's book, leaves its first row selected when none was.
+TEST_F(KelvorAppTest, OpeningABookSelectsItsFirstRowWhenNoneIs) {
+  SetStartupWindows(false, false, false);
+  const std::string path = home_.Path("Full.AB2");
+  FixtureBooks::CopyFullBookTo(path);
+  ASSERT_TRUE(Start());
+  ASSERT_NE(app_->OpenDocumentFile(path), nullptr);
+  auto* view = dynamic_cast<CKelvorView*>(app_->GetDocManager()->GetCurrentView());
+  ASSERT_NE(view, nullptr);
+  CABAddressList* list = view->GetListPanes().GetActiveList();
+  EXPECT_EQ(list->GetCount(), FixtureBooks::kRecords);
+  for (bool commandText : {false, true}) {
+    SCOPED_TRACE(commandText);
+    list->SetSel(-1, false);
+    ASSERT_TRUE(list->GetSelItems().empty());
+    if (commandText)
+      app_->RunCommandLine("-f" + path);
+    else
+      app_->OpenDocumentFile(path);
+    EXPECT_EQ(app_->CountOpenDocuments(), 1);
+    EXPECT_EQ(list->GetSelItems(), std::vector<int>{0});
+  }
+  EXPECT_FALSE(app_->IsSelectionBook(path));  // only while the text runs
+}
+
 TEST_F(KelvorAppTest, AMissingBookOnTheCommandLineIsIgnored) {
   SetStartupWindows(false, true, true);
   ModalScript script;
@@ -351,6 +379,33 @@ TEST_F(KelvorAppTest, SurveyComesOnTheFifteenthRunAndAfterLaterUntilAnswered) {
     EXPECT_EQ(Profile::Get().GetString("Program", "RunSurveyLater", ""), run.later);
   }
   EXPECT_EQ(Profile::Get().GetInt("Program", "NumTimesRun", 0), 17);
+}
+
+// The survey item is off the Online menu before it is first opened, and off
+// the menu bars made later, unless the survey is offered.
+TEST_F(KelvorAppTest, SurveyItemIsOnTheOnlineMenuOnlyWhileOffered) {
+  SetStartupWindows(false, false, false);
+  const auto onlineMenu = [this] {
+    wxMenuBar* bar = app_->GetMainFrame()->GetMenuBar();
+    return bar->GetMenu(bar->FindMenu("Online"));
+  };
+  const int survey = WxCommandId(kCmdSurvey);
+  Profile::Get().WriteInt("Program", "NumTimesRun", 13);
+  ASSERT_TRUE(Start());
+  for (bool cardTracker : {false, true}) {
+    if (cardTracker) app_->GetMainFrame()->ShowCardTrackerMenu();
+    wxMenu* online = onlineMenu();
+    EXPECT_EQ(online->FindItem(survey), nullptr);
+    EXPECT_FALSE(online->GetMenuItems().GetLast()->GetData()->IsSeparator());
+  }
+  Stop();
+
+  ModalScript script;
+  script.Then(CDlgSurvey::kId, [](wxDialog& d) { Press(d, CDlgSurvey::kNo); });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(script.Done());
+  EXPECT_NE(onlineMenu()->FindItem(survey), nullptr);
+  Stop();
 }
 
 // ---- Other programs and second starts ----------------------------------------------------

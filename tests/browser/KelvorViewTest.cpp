@@ -342,14 +342,27 @@ TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
   EXPECT_TRUE(Enabled(kCmdFindNext));
 
   // Clear Text: the focused edit control has text selected.
-  wxTextCtrl* notes = view_->GetNotesPane();
-  notes->ChangeValue("a note");
-  notes->SetFocus();
-  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == notes; }));
-  notes->SetSelection(0, 0);
+  wxTextCtrl* preview = view_->GetPreviewPane();
+  preview->ChangeValue("an address");
+  preview->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == preview; }));
+  preview->SetSelection(0, 0);
   EXPECT_FALSE(Enabled(kCmdClear));
-  notes->SetSelection(0, 3);
+  preview->SetSelection(0, 3);
   EXPECT_TRUE(Enabled(kCmdClear));
+}
+
+// The notes pane shows the note but cannot be typed into yet: it is read-only
+// and takes no focus, not even from the notes-focus hint.
+TEST_F(KelvorViewTest, NotesPaneIsReadOnly) {
+  ASSERT_TRUE(Open());
+  wxTextCtrl* notes = view_->GetNotesPane();
+  EXPECT_FALSE(notes->IsEditable());
+  EXPECT_FALSE(notes->IsEnabled());
+  EXPECT_FALSE(notes->IsFocusable());
+  Hint(kHintNotesFocus);
+  Pump(200);
+  EXPECT_NE(wxWindow::FindFocus(), notes);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "core/services/HelpLayer.h"
+#include "exchange/BookBrowseHelp.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
@@ -249,6 +251,42 @@ TEST_F(DlgNewBookFileTest, BrowseOffersTheWildcardWhenTheNameIsNotValid) {
   Offered offered;
   wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFile(home_.Path("books/x.AB2"), offered));
   EXPECT_EQ(offered.fileName, "*.AB2");
+}
+
+class RecordingHelp : public HelpLayer {
+ public:
+  RecordingHelp() { Install(this); }
+  ~RecordingHelp() override { Install(nullptr); }
+  void ShowContext(int context) override { contexts.push_back(context); }
+  void ShowFileContext(const std::string&, int) override {}
+  std::vector<int> contexts;
+};
+
+// The Browse dialog's Help button, pressed in a real file dialog, opens the
+// file dialogs' help topic; without help there is no button.
+TEST(BookBrowseHelp, HelpOpensTheFileDialogTopic) {
+  {
+    CBookBrowseHelp hook;
+    wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxString(), wxString(), "*", wxFD_OPEN);
+    dialog.SetCustomizeHook(hook);
+    wxTheApp->CallAfter([&] { dialog.EndModal(wxID_CANCEL); });
+    dialog.ShowModal();
+    EXPECT_EQ(hook.GetHelpButton(), nullptr);
+  }
+  RecordingHelp help;
+  CBookBrowseHelp hook;
+  wxFileDialog dialog(nullptr, wxFileSelectorPromptStr, wxString(), wxString(), "*", wxFD_OPEN);
+  dialog.SetCustomizeHook(hook);
+  wxTheApp->CallAfter([&] {
+    if (wxFileDialogButton* button = hook.GetHelpButton()) {
+      wxCommandEvent press(wxEVT_BUTTON);
+      button->ProcessEvent(press);
+    }
+    dialog.EndModal(wxID_CANCEL);
+  });
+  dialog.ShowModal();
+  EXPECT_NE(hook.GetHelpButton(), nullptr);
+  EXPECT_EQ(help.contexts, std::vector<int>{CBookBrowseHelp::kHelpTopic});
 }
 
 TEST_F(DlgNewBookFileTest, CancelLeavesNothingChosen) {

@@ -111,6 +111,17 @@ TEST_F(ProgramSettingsTest, LabelsAreCutAndEmptyOnesGetTheirDefault) {
   EXPECT_EQ(o.customPhone1, "Custom Phone #1");
 }
 
+// Values are read as at most 39 characters: a flag of "Yes" followed by more
+// is no "Yes", and an outsized label is cut like any other.
+TEST_F(ProgramSettingsTest, OutsizedValuesAreReadCut) {
+  Store("Custom Field 2", std::string(100000, 'L').c_str());
+  Store("Enter As Tab", ("Yes" + std::string(60, ' ')).c_str());
+  ProgramOptions o;
+  settings_.Load(o);
+  EXPECT_EQ(o.customField2, std::string(ProgramOptions::kLabelWidth, 'L'));
+  EXPECT_FALSE(o.enterAsTab);
+}
+
 TEST_F(ProgramSettingsTest, NameOrderGoesToTheUtility) {
   Store("Last,First", "No");
   ProgramOptions o;

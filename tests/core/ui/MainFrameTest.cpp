@@ -144,6 +144,24 @@ TEST_F(FrameTest, ModeItemsAreRadioItemsInBothMenus) {
   }
 }
 
+TEST_F(FrameTest, BothViewMenusCarryTheThreeSortPopups) {
+  ASSERT_TRUE(MakeFrame());
+  for (bool cardTracker : {false, true}) {
+    SCOPED_TRACE(cardTracker);
+    cardTracker ? frame_->ShowCardTrackerMenu() : frame_->ShowAddressMenu();
+    wxMenuBar* bar = frame_->GetMenuBar();
+    std::vector<wxString> titles;
+    for (const wxMenuItem* item : bar->GetMenu(bar->FindMenu("View"))->GetMenuItems())
+      if (item->IsSubMenu()) titles.push_back(item->GetItemLabel());
+    EXPECT_EQ(titles, (std::vector<wxString>{"&First Sort By...", "&Then By...", "T&hen By..."}));
+    for (int command : {kCmdSort1FirstColumn, kCmdSort1Event1, kCmdSort2None, kCmdSort3ThirdColumn}) {
+      const wxMenuItem* item = bar->FindItem(WxCommandId(command));
+      ASSERT_NE(item, nullptr) << command;
+      EXPECT_TRUE(item->IsCheckable()) << command;
+    }
+  }
+}
+
 TEST_F(FrameTest, SortPopupsAreDisabledWhileAllTheirItemsAre) {
   ASSERT_TRUE(MakeFrame());
   wxMenuBar* bar = frame_->GetMenuBar();

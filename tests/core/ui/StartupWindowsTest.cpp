@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/record/CommandIds.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/DlgSurvey.h"
 #include "core/ui/DlgTipOfDay.h"
@@ -214,7 +215,10 @@ TEST(DlgTipOfDay, MoreTipsAndHelpOpenTheirPages) {
   CDlgTipOfDay dialog(nullptr, -1, true, nullptr);
   RunModal(dialog, [&] {
     Press(dialog, CDlgTipOfDay::kMoreTipsButton);
-    Press(dialog, CDlgTipOfDay::kHelpButton);
+    // Help is the dialogs' common Help command.
+    const wxWindow* helpButton = dialog.FindWindow(WxCommandId(kCmdDialogHelp));
+    EXPECT_EQ(helpButton ? helpButton->GetLabel() : wxString(), "&Help");
+    Press(dialog, WxCommandId(kCmdDialogHelp));
     dialog.EndModal(wxID_CANCEL);
   });
   EXPECT_EQ(help.files, std::vector<std::string>{"KELVOR.HLP"});

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <wx/event.h>
+#include <wx/filedlgcustomize.h>
+
+// Gives a file dialog a "Help" button that opens the help topic of the
+// program's file dialogs. Nothing is added while no help is installed.
+class CBookBrowseHelp : public wxFileDialogCustomizeHook {
+ public:
+  static constexpr int kHelpTopic = 79;
+
+  void AddCustomControls(wxFileDialogCustomize& customizer) override;
+
+  // The button added to the dialog now showing; null before or without help.
+  wxFileDialogButton* GetHelpButton() const { return help_; }
+
+ private:
+  wxFileDialogButton* help_ = nullptr;
+};
