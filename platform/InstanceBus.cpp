@@ -85,15 +85,7 @@ struct InstanceBus::Impl {
       SessionBus::ReleaseName(connection, busName);
       ownsName = false;
     }
-    if (registration) g_dbus_connection_unregister_object(connection, registration);
-    registration = 0;
-    if (node) g_dbus_node_info_unref(node);
-    node = nullptr;
-    if (connection) {
-      g_dbus_connection_close_sync(connection, nullptr, nullptr);
-      g_object_unref(connection);
-    }
-    connection = nullptr;
+    SessionBus::CloseExport(connection, registration, node);
   }
 };
 

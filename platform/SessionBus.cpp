@@ -62,3 +62,16 @@ void SessionBus::ReleaseName(GDBusConnection* connection, const std::string& nam
   if (GVariant* reply = CallBus(connection, "ReleaseName", g_variant_new("(s)", name.c_str()), "(u)"))
     g_variant_unref(reply);
 }
+
+void SessionBus::CloseExport(GDBusConnection*& connection, guint& registration, GDBusNodeInfo*& node) {
+  if (registration) g_dbus_connection_unregister_object(connection, registration);
+  registration = 0;
+  if (node) g_dbus_node_info_unref(node);
+  node = nullptr;
+  if (connection) {
+    g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+    g_dbus_connection_close_sync(connection, nullptr, nullptr);
+    g_object_unref(connection);
+  }
+  connection = nullptr;
+}

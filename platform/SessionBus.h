@@ -18,4 +18,9 @@ GDBusConnection* Connect();
 bool RequestName(GDBusConnection* connection, const std::string& name);
 void ReleaseName(GDBusConnection* connection, const std::string& name);
 
+// Withdraws an exported object and ends its connection: unregisters the
+// object, releases its interface description, sends what is still queued and
+// closes the connection. Each handle is reset; any may already be empty.
+void CloseExport(GDBusConnection*& connection, guint& registration, GDBusNodeInfo*& node);
+
 }  // namespace SessionBus
