@@ -17,16 +17,25 @@ struct BookPaneMakers {
 };
 
 // A book's window: the list above, the preview and the notes side by side
-// below. Resizing the window keeps the height of the lower row and gives the
-// rest to the list. The book's stored layout sets the pane sizes.
+// below. Until the book's stored layout or the user sets them, the list takes
+// half of the window's first real height. Growing the window keeps the height
+// of the lower row and gives the rest to the list; shrinking it takes from the
+// lower row first, down to its minimum, then from the list. No pane is set,
+// stored or restored below its minimum.
 class C3WaySplitterFrame : public CKelvorMDIFrame {
  public:
   C3WaySplitterFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent, const wxString& title,
                      const BookPaneMakers& makers);
 
-  // Sets the list's height and the preview's width; a negative value leaves
-  // that size as it is. showState is the window's show state (3 maximised),
-  // which decides how many of the coming resizes leave the list's height.
+  // The smallest list, lower row and preview or notes width.
+  static constexpr int kMinListHeight = 48;
+  static constexpr int kMinLowerHeight = 40;
+  static constexpr int kMinPaneWidth = 60;
+
+  // Sets the list's height and the preview's width, each kept within its
+  // minimums; a negative value leaves that size as it is. showState is the
+  // window's show state (3 maximised), which decides how many of the coming
+  // resizes leave the list's height.
   void SetPaneSizes(int upperHeight, int previewWidth, int showState);
   void GetPaneSizes(int& upperHeight, int& previewWidth) const;
 
@@ -39,6 +48,11 @@ class C3WaySplitterFrame : public CKelvorMDIFrame {
  private:
   void CreatePanes(const BookPaneMakers& makers);
   void OnSize(wxSizeEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void SplitInHalf(int height);
+  int ListHeightFor(int height, int oldHeight, int lowerHeight, int allowance) const;
+  int UsableListHeight(int upperHeight) const;
+  int UsablePreviewWidth(int previewWidth) const;
 
   CABSplitWnd* outer_ = nullptr;
   CABSplitWnd* inner_ = nullptr;
@@ -47,4 +61,6 @@ class C3WaySplitterFrame : public CKelvorMDIFrame {
   wxWindow* notes_ = nullptr;
   bool created_ = false;
   int skipResizes_ = 2;
+  // Set until the window had its first real size or was given pane sizes.
+  bool firstSplitPending_ = true;
 };

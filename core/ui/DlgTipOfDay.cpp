@@ -8,6 +8,7 @@
 #include "core/ui/BitmapResource.h"
 #include "core/record/Cp1252.h"
 #include "core/services/HelpLayer.h"
+#include "core/ui/ModalPresenter.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 
@@ -42,6 +43,9 @@ CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, c
     new wxButton(this, button.id, button.label, wxPoint(kButtonColumn, y), kButtonSize);
     y += kButtonSize.y + 10;
   }
+  wxWindow* ok = FindWindow(wxID_OK);
+  static_cast<wxButton*>(ok)->SetDefault();
+  ModalPresenter::PresentOnShow(*this, *ok);
   const bool haveHelp = HelpLayer::Installed() != nullptr;
   FindWindow(kMoreTipsButton)->Enable(haveHelp);
   FindWindow(kHelpButton)->Enable(haveHelp);

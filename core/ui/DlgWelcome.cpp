@@ -8,6 +8,7 @@
 #include "core/ui/BitmapResource.h"
 #include "core/services/HelpLayer.h"
 #include "core/ui/MaskedBitmapButton.h"
+#include "core/ui/ModalPresenter.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ CDlgWelcome::CDlgWelcome(wxWindow* parent, bool showAtStartup)
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   auto* help = new CMaskedBitmapButton(this, kHelpButton, "HELP");
-  for (wxWindow* button : {static_cast<wxWindow*>(new CMaskedBitmapButton(this, kNewButton, "NEW")),
+  auto* newButton = new CMaskedBitmapButton(this, kNewButton, "NEW");
+  for (wxWindow* button : {static_cast<wxWindow*>(newButton),
                            static_cast<wxWindow*>(new CMaskedBitmapButton(this, kOpenButton, "OPEN")),
                            static_cast<wxWindow*>(help)})
     buttons->Add(button, 0, wxLEFT | wxRIGHT, 10);
@@ -41,6 +43,7 @@ CDlgWelcome::CDlgWelcome(wxWindow* parent, bool showAtStartup)
            wxALIGN_CENTER | wxTOP, 12);
   top->Add(new wxCheckBox(this, kShowCheck, "&Show Welcome Screen at Start Up"), 0, wxALL, 12);
   SetSizerAndFit(top);
+  ModalPresenter::PresentOnShow(*this, *newButton);
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(kChoiceNew); }, kNewButton);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(kChoiceOpen); }, kOpenButton);
@@ -50,6 +53,8 @@ CDlgWelcome::CDlgWelcome(wxWindow* parent, bool showAtStartup)
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
       OnEnter();
+    else if (event.GetKeyCode() == WXK_ESCAPE)
+      Close();  // as a dialog's Cancel: no choice
     else
       event.Skip();
   });

@@ -4,7 +4,7 @@
 
 // The Welcome window of the start-up loop: "NEW" and "OPEN" close it with OK
 // and the choice; "HELP" opens its help page. Enter decides by the focused
-// button; closing the window counts as Cancel but keeps the state of
+// button; closing the window or Escape counts as Cancel but keeps the state of
 // "Show Welcome Screen at Start Up".
 class CDlgWelcome : public wxDialog {
  public:

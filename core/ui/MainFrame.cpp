@@ -37,7 +37,16 @@ CMainFrame* CMainFrame::Create(wxDocManager* manager, CABConfigFile* config, con
 }
 
 CMainFrame::CMainFrame(wxDocManager* manager, CABConfigFile* config, const wxString& title)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title), config_(config), programTitle_(title) {}
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, title, kFirstRunRect.GetPosition(), kFirstRunRect.GetSize()),
+      config_(config),
+      programTitle_(title) {
+#ifdef __WXGTK__
+  // GTK would otherwise hold the first show back until the window manager
+  // reports its frame sizes and then map the window at a 1x1 allocation, so
+  // the bars are laid out in no room at all.
+  m_deferShow = false;
+#endif
+}
 
 CMainFrame::~CMainFrame() {
   if (hooks_.cleanUpClipboard) hooks_.cleanUpClipboard();

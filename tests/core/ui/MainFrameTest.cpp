@@ -396,6 +396,51 @@ TEST_F(BookWindowTest, ResizingKeepsTheLowerRowsHeight) {
   EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper + 100);
 }
 
+TEST_F(BookWindowTest, TheListFirstTakesHalfOfTheWindowsFirstRealHeight) {
+  const int height = book_->GetClientSize().y;
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), (height - 20) / 2 + 1);
+
+  // A second book opened in the running program follows the same rule.
+  TestBookView* second = OpenBook();
+  ASSERT_TRUE(second);
+  Pump(200);
+  auto* frame = static_cast<C3WaySplitterFrame*>(second->GetFrame());
+  EXPECT_EQ(frame->GetOuterSplitter()->GetSashPosition(), (frame->GetClientSize().y - 20) / 2 + 1);
+}
+
+TEST_F(BookWindowTest, ShrinkingTakesFromTheLowerRowBeforeTheList) {
+  const int upper = book_->GetOuterSplitter()->GetSashPosition();
+  const int lower = LowerHeight();
+  ASSERT_GT(lower, C3WaySplitterFrame::kMinLowerHeight + 40);
+  frame_->SetSize(frame_->GetSize() - wxSize(0, 40));
+  Pump(200);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper);
+  EXPECT_EQ(LowerHeight(), lower - 40);
+
+  // Past the lower row's minimum the list gives way.
+  frame_->SetSize(frame_->GetSize() - wxSize(0, lower));
+  Pump(200);
+  EXPECT_EQ(LowerHeight(), C3WaySplitterFrame::kMinLowerHeight);
+  EXPECT_LT(book_->GetOuterSplitter()->GetSashPosition(), upper);
+  EXPECT_GE(book_->GetOuterSplitter()->GetSashPosition(), C3WaySplitterFrame::kMinListHeight);
+}
+
+TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
+  const struct {
+    int upper, preview;
+  } collapsed[] = {{0, 0}, {1, 1}, {5000, 5000}};
+  for (const auto& sizes : collapsed) {
+    book_->SetPaneSizes(sizes.upper, sizes.preview, WindowPlacement::kShowNormal);
+    Pump();
+    int upper = 0, preview = 0;
+    book_->GetPaneSizes(upper, preview);
+    EXPECT_GE(upper, C3WaySplitterFrame::kMinListHeight) << sizes.upper;
+    EXPECT_GE(preview, C3WaySplitterFrame::kMinPaneWidth) << sizes.preview;
+    EXPECT_GE(LowerHeight(), C3WaySplitterFrame::kMinLowerHeight) << sizes.upper;
+    EXPECT_GE(book_->GetInnerSplitter()->GetSize().x - preview, C3WaySplitterFrame::kMinPaneWidth) << sizes.preview;
+  }
+}
+
 TEST_F(BookWindowTest, ThePendingPlacementIsKeptForStoring) {
   const WinPlacementRec placement = WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(10, 10, 300, 200));
   book_->SetPendingPlacement(placement);

@@ -1,0 +1,16 @@
+#pragma once
+
+class wxDialog;
+class wxWindow;
+
+// Brings a modal window to the user when it comes up: a window shown while the
+// main window is still being mapped and maximised can otherwise land behind
+// it or stay without focus, so the program looks idle and Enter goes nowhere.
+// Once the dialog is shown (and again when the event loop is idle after that)
+// it is raised, activated and the default button takes the focus, so Enter
+// chooses it.
+namespace ModalPresenter {
+
+void PresentOnShow(wxDialog& dialog, wxWindow& defaultButton);
+
+}  // namespace ModalPresenter

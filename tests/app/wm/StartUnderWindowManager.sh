@@ -1,0 +1,55 @@
+#!/bin/sh
+# Starts the program the first time, as a new user does, on its own X display
+# with a window manager, and checks what only a window manager shows:
+#  - the Welcome window comes up in front with the focus, and Enter chooses
+#    New (the New Address Book dialog follows);
+#  - the first-run window is maximised and restores to its intended size;
+#  - a start and exit prints no toolkit warning, and the exit is clean.
+# Usage: StartUnderWindowManager.sh <kelvor binary>   (run under xvfb-run)
+set -u
+kelvor=$1
+work=$(mktemp -d)
+trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
+
+fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+
+# Waits up to five seconds for the active window's name to be $1.
+wait_active() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "expected \"$1\" in front, found \"$(xdotool getactivewindow getwindowname 2>/dev/null)\""
+}
+
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+"$kelvor" >"$work/log" 2>&1 &
+app_pid=$!
+
+wait_active "Welcome to Address Book"
+xdotool key Return
+wait_active "New Address Book"
+xdotool key Escape
+wait_active "Welcome to Address Book"
+xdotool key Escape
+# Tip of the Day follows with OK as its default button.
+wait_active "Tip of the Day"
+xdotool key Return
+wait_active "Address Book"
+
+wmctrl -l -G | grep -q " Address Book$" || fail "no main window"
+wmctrl -r "Address Book" -b remove,maximized_vert,maximized_horz
+sleep 1
+size=$(wmctrl -l -G | awk '$NF == "Book" && $(NF-1) == "Address" { print $5 "x" $6 }')
+[ "$size" = "625x455" ] || fail "the restored first-run window is $size, not 625x455"
+
+wmctrl -c "Address Book"
+for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+wait $app_pid
+status=$?
+[ $status -eq 0 ] || fail "the program ended with status $status"
+if grep -E "Gtk-(CRITICAL|WARNING)" "$work/log"; then fail "toolkit warnings at start or exit"; fi
+echo "PASS"
