@@ -9,6 +9,7 @@
 #include "core/record/UpdateHints.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/ABDisplayFonts.h"
+#include "core/ui/ClipboardTransferCleanUp.h"
 #include "core/services/ABUtility.h"
 #include "core/services/BackupServices.h"
 #include "core/services/BrowserLauncher.h"
@@ -74,6 +75,7 @@ void CKelvorApp::InstallCommands() {
   hooks.runCommandLine = [this](const std::string& text) { RunCommandLine(text); };
   hooks.openDocumentFile = [this](const std::string& path) { OpenDocumentFile(path); };
   hooks.saveAllModified = [this] { SaveAllModified(); };
+  hooks.cleanUpClipboard = [] { ClipboardTransferCleanUp::RunOnClipboard(); };
   if (PrintServices::Installed()) hooks.runPrintWizard = [] { PrintServices::Installed()->RunPrintWizard(); };
   frame_->SetHooks(std::move(hooks));
 

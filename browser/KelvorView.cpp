@@ -461,6 +461,15 @@ void CKelvorView::RepaintEditedRow() {}
 
 int CKelvorView::GetScrollOffset() { return panes_.GetActiveList() ? panes_.GetScrollOffset() : 0; }
 bool CKelvorView::ActiveListHasRows() { return panes_.GetActiveList() && panes_.GetActiveList()->GetCount() > 0; }
+std::vector<int32_t> CKelvorView::GetListedRecordIds() {
+  std::vector<int32_t> ids;
+  const CABAddressList* list = panes_.GetActiveList();
+  if (!list) return ids;
+  const CAddressRowModel& rows = list->GetRows();
+  for (int row = 0; row < rows.Count(); ++row)
+    if (rows.IdAt(row) != kPlaceholderRowId) ids.push_back(rows.IdAt(row));
+  return ids;
+}
 void CKelvorView::RepaintActiveList() {
   if (CABAddressList* list = panes_.GetActiveList()) list->Refresh();
 }

@@ -84,6 +84,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // ---- Data services --------------------------------------------------------------
   int GetScrollOffset() override;
   bool ActiveListHasRows() override;
+  std::vector<int32_t> GetListedRecordIds() override;
   void RepaintActiveList() override;
   void RefreshActiveList() override;
   void ResortActiveList() override;

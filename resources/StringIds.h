@@ -35,6 +35,9 @@
   X(kStrOpenTitle, 61440)         /* "Open" */                                          \
   X(kStrSaveAsTitle, 61441)       /* "Save As" */                                       \
   X(kStrSaveCopyAsTitle, 61444)   /* "Save Copy As" */                                  \
+  X(kStrHtmlHeader, 920)          /* "<HTML>..." up to "<BODY><PRE>" */                 \
+  X(kStrHtmlTrailer, 673)         /* "</PRE></BODY>\r\n</HTML>" */                      \
+  X(kMsgBadExportPath, 51)        /* "Not a valid path or filename. ..." */             \
   /* Backup and restore */                                                               \
   X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
   X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \

@@ -81,6 +81,9 @@ class CKelvorDoc : public wxDocument {
   // Save As: 0 when the in-place edit must stay open, else 1 after the
   // title was set to the book's full path.
   int SaveAsAndRetitle();
+  // Writes the addresses of the first view's active list, in list order, as
+  // a web page at path; false (after a message) when it cannot be written.
+  bool SaveAsHtml(const std::string& path);
 
   // ---- Commands ---------------------------------------------------------------
   void OnPassword();
@@ -125,7 +128,9 @@ class CKelvorDoc : public wxDocument {
 
   // Save As steps.
   bool PromptForPath(wxString& path, bool replace);
+  std::string ListedAddressesText(const std::vector<int32_t>& ids);
   wxString ProposedName(bool replace) const;
+  wxString BookFilter() const;
   void DeleteFailedCopy(const std::string& path) const;
   bool RefuseCopyOntoBook(const std::string& path) const;
 

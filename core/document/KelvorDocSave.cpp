@@ -24,6 +24,10 @@ namespace {
 constexpr size_t kMostPathForExtension = 256;
 // A name proposed from the title keeps at most this many characters.
 constexpr size_t kProposedNameLength = 8;
+// The second file type of Save As: the listed addresses as a web page.
+constexpr char kHtmlFilter[] = "HTML Document (*.htm)|*.htm";
+constexpr int kHtmlFilterIndex = 1;
+constexpr char kHtmlExtension[] = "htm";
 constexpr char kSameFileText[] =
     "This address book is already stored in that file. To save a copy, choose another name.";
 
@@ -36,6 +40,15 @@ std::string WithBookExtension(const std::string& path) {
   if (own.empty() || path.size() >= kMostPathForExtension || CompareNoCase1252(own.c_str() + 1, extension.c_str()) == 0)
     return path;
   return path + "." + extension;
+}
+
+// The chosen name with the page's extension in place of its own (the file
+// dialog gives no notice of a type change while it is open, so the name
+// follows the type when it is confirmed).
+wxString WithHtmlExtension(const wxString& chosen) {
+  wxFileName name(chosen);
+  if (name.GetExt().CmpNoCase(kHtmlExtension) != 0) name.SetExt(kHtmlExtension);
+  return name.GetFullPath();
 }
 
 }  // namespace
@@ -77,12 +90,25 @@ bool CKelvorDoc::PromptForPath(wxString& path, bool replace) {
   std::string title;
   theUtility.LoadText(titleId, title);
   const wxFileName proposed(path);
-  const wxString filter = GetDocumentTemplate() ? GetDocumentTemplate()->GetFileFilter() : wxString("*");
   wxFileDialog dialog(GetDocumentWindow(), wxString::FromUTF8(Cp1252::ToUtf8(title)), proposed.GetPath(),
-                      proposed.GetFullName(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                      proposed.GetFullName(), BookFilter() + "|" + kHtmlFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
+  // GTK answers the chosen path once the dialog's folder has loaded; a path
+  // set on the dialog before (as an answering caller does) is kept beside.
   path = dialog.GetPath();
-  return true;
+  if (path.empty()) path = dialog.wxFileDialogBase::GetPath();
+  if (dialog.GetFilterIndex() != kHtmlFilterIndex) return true;
+  // The page is all that is written: no copy of the book is made.
+  SaveAsHtml(WithHtmlExtension(path).utf8_string());
+  return false;
+}
+
+// The book type of the file dialog: the template's name and its pattern.
+wxString CKelvorDoc::BookFilter() const {
+  const wxDocTemplate* docTemplate = GetDocumentTemplate();
+  if (!docTemplate) return "*|*";
+  const wxString pattern = docTemplate->GetFileFilter();
+  return docTemplate->GetDescription() + " (" + pattern + ")|" + pattern;
 }
 
 // The current path, or, for a book without one, its title up to the first

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/record/WinPlacementRec.h"
 
@@ -16,6 +17,9 @@ class DocViewLink {
   // The active list's horizontal scroll offset.
   virtual int GetScrollOffset() = 0;
   virtual bool ActiveListHasRows() = 0;
+  // The record ids of the active list's rows in list order (no placeholder
+  // rows).
+  virtual std::vector<int32_t> GetListedRecordIds() = 0;
   // Repaints the active list after a column width changed.
   virtual void RepaintActiveList() = 0;
   // Takes a changed column set into the active list: new metrics, new

@@ -9,6 +9,7 @@
 
 #include "core/services/ABUtility.h"
 #include "core/record/Cp1252.h"
+#include "core/ui/ModalPresenter.h"
 #include "kordex/Kordex32.h"
 
 namespace {
@@ -43,6 +44,7 @@ CABPasswordDialog::CABPasswordDialog(wxWindow* parent, Kind kind, const std::str
   Bind(wxEVT_TEXT, &CABPasswordDialog::OnText, this);
   Bind(wxEVT_BUTTON, &CABPasswordDialog::OnOK, this, wxID_OK);
   password_->SetFocus();
+  ModalPresenter::PresentOnShow(*this, *password_);
   Centre();
 }
 

@@ -6,22 +6,22 @@ namespace ModalPresenter {
 
 namespace {
 
-void Present(wxDialog& dialog, wxWindow& defaultButton) {
+void Present(wxDialog& dialog, wxWindow& focus) {
   if (!dialog.IsShown()) return;
   dialog.Raise();
-  defaultButton.SetFocus();
+  focus.SetFocus();
 }
 
 }  // namespace
 
-void PresentOnShow(wxDialog& dialog, wxWindow& defaultButton) {
-  dialog.Bind(wxEVT_SHOW, [&dialog, &defaultButton](wxShowEvent& event) {
+void PresentOnShow(wxDialog& dialog, wxWindow& focus) {
+  dialog.Bind(wxEVT_SHOW, [&dialog, &focus](wxShowEvent& event) {
     event.Skip();
     if (!event.IsShown()) return;
-    Present(dialog, defaultButton);
+    Present(dialog, focus);
     // The window manager may still be placing the main window; present once
     // more when the events of this show have been handled.
-    dialog.CallAfter([&dialog, &defaultButton] { Present(dialog, defaultButton); });
+    dialog.CallAfter([&dialog, &focus] { Present(dialog, focus); });
   });
 }
 

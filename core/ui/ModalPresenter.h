@@ -7,10 +7,10 @@ class wxWindow;
 // main window is still being mapped and maximised can otherwise land behind
 // it or stay without focus, so the program looks idle and Enter goes nowhere.
 // Once the dialog is shown (and again when the event loop is idle after that)
-// it is raised, activated and the default button takes the focus, so Enter
-// chooses it.
+// it is raised and activated, and `focus` takes the focus: the default button,
+// so Enter chooses it, or the edit the user is to type in.
 namespace ModalPresenter {
 
-void PresentOnShow(wxDialog& dialog, wxWindow& defaultButton);
+void PresentOnShow(wxDialog& dialog, wxWindow& focus);
 
 }  // namespace ModalPresenter

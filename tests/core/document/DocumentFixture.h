@@ -32,7 +32,8 @@ class HintView : public wxView {
 class FakeViewLink : public DocViewLink {
  public:
   int GetScrollOffset() override { return 0; }
-  bool ActiveListHasRows() override { return false; }
+  bool ActiveListHasRows() override { return !listed.empty(); }
+  std::vector<int32_t> GetListedRecordIds() override { return listed; }
   void RepaintActiveList() override { ++repaints; }
   void RefreshActiveList() override {}
   void ResortActiveList() override {}
@@ -43,6 +44,7 @@ class FakeViewLink : public DocViewLink {
 
   int commits = 1;
   int repaints = 0;
+  std::vector<int32_t> listed;
 };
 
 // Answers the New Address Book dialog: types each name in turn into the

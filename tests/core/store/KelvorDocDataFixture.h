@@ -21,6 +21,7 @@ class FakeDocView : public DocViewLink {
  public:
   int GetScrollOffset() override { return scrollOffset; }
   bool ActiveListHasRows() override { return hasRows; }
+  std::vector<int32_t> GetListedRecordIds() override { return {}; }
   void RepaintActiveList() override { ++repaints; }
   void RefreshActiveList() override { ++refreshes; }
   void ResortActiveList() override { ++resorts; }

@@ -10,6 +10,7 @@
 
 #include "core/store/ABClipboardDatabase.h"
 #include "core/ui/ABClipboardFormat.h"
+#include "core/ui/ClipboardTransferCleanUp.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 #include "tests/support/TempHome.h"
 
@@ -157,6 +158,44 @@ TEST_F(ClipboardTransferTest, PasteRefusesATransferBookThatIsNoPlainBook) {
     writer.CloseFile();
   }
   EXPECT_FALSE(transfer_.IsOwnTransferBook(own));
+}
+
+}  // namespace
+
+namespace {
+
+class TransferCleanUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CABClipboardDatabase book;
+    path_ = book.GetTransferPath();
+    ASSERT_FALSE(path_.empty());
+    std::ofstream(path_) << "book";
+  }
+
+  bool Exists() const { return std::filesystem::exists(path_); }
+
+  TempHome home_;
+  std::string path_;
+};
+
+TEST_F(TransferCleanUpTest, TheBookStaysWhileTheClipboardNamesIt) {
+  EXPECT_FALSE(ClipboardTransferCleanUp::Run([this] { return std::optional<std::string>(path_); }));
+  EXPECT_TRUE(Exists());
+}
+
+TEST_F(TransferCleanUpTest, TheBookIsDeletedOnceTheClipboardNamesSomethingElse) {
+  const std::optional<std::string> other[] = {std::string(), path_ + ".old", std::string("/tmp/kelvor.CLP")};
+  for (const auto& named : other) {
+    std::ofstream(path_) << "book";
+    EXPECT_TRUE(ClipboardTransferCleanUp::Run([&named] { return named; })) << *named;
+    EXPECT_FALSE(Exists()) << *named;
+  }
+}
+
+TEST_F(TransferCleanUpTest, AClipboardThatCannotBeReadKeepsTheBook) {
+  EXPECT_FALSE(ClipboardTransferCleanUp::Run([] { return std::optional<std::string>(); }));
+  EXPECT_TRUE(Exists());
 }
 
 }  // namespace
