@@ -70,6 +70,7 @@ bool CSimpleGrid::InsertColumn(int width, bool scrollToEnd, bool locked) {
   const bool appended = header_ && header_->AppendColumn(width, locked);
   ColumnsChanged();
   if (appended && scrollToEnd) Scroll(header_->Columns().GetTotalWidth(), -1);
+  SyncHeader();
   return appended;
 }
 
@@ -138,7 +139,13 @@ int CSimpleGrid::GetScrollOffset() const { return GetViewStart().x; }
 
 void CSimpleGrid::ScrollWindow(int dx, int dy, const wxRect* rect) {
   wxScrolledCanvas::ScrollWindow(dx, dy, rect);
-  if (header_) header_->SetScrollOffset(GetScrollOffset());
+  SyncHeader();
+}
+
+void CSimpleGrid::SyncHeader() {
+  // Scroll bars may move the view after the window was scrolled; the header
+  // is set again whenever it lags.
+  if (header_ && header_->Columns().GetScrollOffset() != GetScrollOffset()) header_->SetScrollOffset(GetScrollOffset());
 }
 
 wxRect CSimpleGrid::GetCellRect(int row, int column) const {
@@ -156,6 +163,7 @@ wxPoint CSimpleGrid::HitTest(const wxPoint& point) const {
 }
 
 void CSimpleGrid::OnDraw(wxDC& dc) {
+  SyncHeader();
   const int first = GetViewStart().y;
   const int last = std::min(rows_ - 1, first + GetClientSize().y / rowHeight_ + 1);
   for (int row = first; row <= last; ++row)
@@ -241,6 +249,7 @@ void CSimpleGrid::ScrollIntoView() {
     Scroll(columns.GetLeftEdge(currentColumn_), -1);
   else if (columns.GetWidth(currentColumn_) < client.x && columns.GetRightEdge(currentColumn_) - offset > client.x)
     Scroll(columns.GetRightEdge(currentColumn_) - client.x, -1);
+  SyncHeader();
 }
 
 void CSimpleGrid::OnLeftDown(wxMouseEvent& event) {

@@ -100,6 +100,8 @@ class CSimpleGrid : public wxScrolledCanvas {
   void ScrollIntoView();
   void DrawCell(wxDC& dc, int row, int column);
   void UpdateVirtualSize();
+  // The header's scroll offset follows the grid's.
+  void SyncHeader();
 
   wxWeakRef<CGridHeader> header_;
   int rows_ = 0;

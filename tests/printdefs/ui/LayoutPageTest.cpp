@@ -155,6 +155,24 @@ TEST_F(LayoutPage, ArrowsAndClicksNeverMakeALockedColumnCurrent) {
   EXPECT_EQ(Current(), wxPoint(2, 0));
 }
 
+TEST_F(LayoutPage, MovingRightPastTheVisibleColumnsScrollsTheHeaderWithTheGrid) {
+  Layout wide{"Wide", std::vector<float>(8, 2.0f), {std::vector<int>(8, kFieldEmail)}};
+  Store(wide);
+  Open("Wide");
+  ASSERT_LT(Grid()->GetClientSize().x, Columns().GetTotalWidth());
+  for (int column = 0; column < 7; ++column) Key(WXK_RIGHT);
+  EXPECT_EQ(Current(), wxPoint(7, 0));
+  EXPECT_GT(Grid()->GetScrollOffset(), 0);
+  EXPECT_EQ(Columns().GetScrollOffset(), Grid()->GetScrollOffset());
+  const wxRect cell = Grid()->GetCellRect(0, 7);
+  EXPECT_LE(cell.GetRight(), Grid()->GetClientSize().x);
+  // A click finds the cell where it is drawn.
+  Mouse(Grid(), wxEVT_LEFT_DOWN, cell.x + 2, cell.y + 2);
+  EXPECT_EQ(Current(), wxPoint(7, 0));
+  Key(WXK_LEFT);
+  EXPECT_EQ(Current(), wxPoint(6, 0));
+}
+
 TEST_F(LayoutPage, ADraggedDividerStopsTwentyPixelsFromEitherNeighbour) {
   Store({"Three", {1.0f, 1.0f, 1.0f}, {{kFieldName, kFieldEmail, kFieldCountry}}});
   Open("Three");
