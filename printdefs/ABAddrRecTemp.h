@@ -93,7 +93,7 @@ class CABAddrRecTemp : public CABBaseResource {
   std::string GetDefaultKeyPrefix() const override { return "DAR"; }
   void RevertToDefault(int position) override;
   // Takes a record body of the previous version (its name included).
-  virtual bool LoadFromBlob(const std::vector<uint8_t>& body);
+  bool LoadFromBlob(const std::vector<uint8_t>& body) override;
 
   // The record's fields in stored order; the reader, the writer and the
   // layout check run it.

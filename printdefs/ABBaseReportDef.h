@@ -139,7 +139,7 @@ class CABBaseReportDef : public CABBaseResource {
   void Reset() override;
   void RevertToDefault(int position) override;
   // Merges a record body of the previous version into the definition.
-  virtual bool LoadFromBlob(const std::vector<uint8_t>& body);
+  bool LoadFromBlob(const std::vector<uint8_t>& body) override;
 
   // The record's fields in stored order; the reader, the writer and the
   // layout check run it.

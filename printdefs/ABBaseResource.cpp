@@ -193,3 +193,32 @@ bool CABBaseResource::MakeDefaultCopy(int position) {
   flags_ = before;
   return false;
 }
+
+bool CABBaseResource::IsKeyInUse(const std::string& key) const {
+  return std::find(keysInUse_.begin(), keysInUse_.end(), key) != keysInUse_.end();
+}
+
+bool CABBaseResource::AppendKey(const std::string& key) {
+  if (IsKeyInUse(key) || keysInUse_.size() >= static_cast<size_t>(kMaxRecords)) return false;
+  freeKeys_.erase(std::remove(freeKeys_.begin(), freeKeys_.end(), key), freeKeys_.end());
+  keysInUse_.push_back(key);
+  keyCount_ = static_cast<int32_t>(keysInUse_.size());
+  return true;
+}
+
+bool CABBaseResource::IsNumberListed(int number, bool defaultPrefix) const {
+  const auto carries = [number](const std::string& key) { return CABKeyList::NumberOf(key) == number; };
+  if (defaultPrefix) return std::any_of(defaultKeys_.begin(), defaultKeys_.end(), carries);
+  return std::any_of(keysInUse_.begin(), keysInUse_.end(), carries) ||
+         std::any_of(freeKeys_.begin(), freeKeys_.end(), carries);
+}
+
+bool CABBaseResource::IsDefaultKeyListed(const std::string& key) const {
+  return std::find(defaultKeys_.begin(), defaultKeys_.end(), key) != defaultKeys_.end();
+}
+
+bool CABBaseResource::AppendDefaultKey(const std::string& key) {
+  if (IsDefaultKeyListed(key) || defaultKeys_.size() >= CABKeyList::MaxKeys()) return false;
+  defaultKeys_.push_back(key);
+  return true;
+}

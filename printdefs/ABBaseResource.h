@@ -52,6 +52,10 @@ class CABBaseResource {
   virtual std::string GetDefaultKeyPrefix() const { return {}; }
   // Rewrites the record at a position from its default copy.
   virtual void RevertToDefault(int) {}
+  // Takes a record body of the previous version into this object; false,
+  // with the object unchanged, when the body is damaged. Kinds without one
+  // take nothing.
+  virtual bool LoadFromBlob(const std::vector<uint8_t>&) { return false; }
 
   bool StorePut(const std::string& key, const void* data, size_t length);
   bool StoreGet(const std::string& key, std::vector<uint8_t>& record, size_t maxLength);
@@ -87,6 +91,20 @@ class CABBaseResource {
   // Makes this object's default copy for the record at the position and
   // writes both; false when the position names no key or a write failed.
   bool MakeDefaultCopy(int position);
+
+  // Lists a key whose record was written outside AllocKey (an imported
+  // record) as in use, taking it off the free list; false, listing nothing,
+  // when it is in use already or the kind is full. Saves nothing.
+  bool AppendKey(const std::string& key);
+  bool IsKeyInUse(const std::string& key) const;
+  const std::vector<std::string>& GetFreeKeys() const { return freeKeys_; }
+  // Whether any of the kind's lists (in use and free, or the default-copy
+  // list) holds the number.
+  bool IsNumberListed(int number, bool defaultPrefix) const;
+  // Lists a default copy written outside MakeDefaultCopy; false when it is
+  // listed already or the list is full. Saves nothing.
+  bool AppendDefaultKey(const std::string& key);
+  bool IsDefaultKeyListed(const std::string& key) const;
 
   int32_t GetStockFlag() const { return flags_.stock; }
   void SetStockFlag(int32_t value) { flags_.stock = value; }

@@ -7,6 +7,7 @@
 
 #include "core/services/ABUtility.h"
 #include "platform/ProgramFolders.h"
+#include "printdefs/ABPrintSettingsImport.h"
 #include "printdefs/PrintDefsStringIds.h"
 
 CABPrintStore thePrintStore;
@@ -74,6 +75,9 @@ bool CABPrintStore::Open() {
   }
   if (!OpenFile()) return false;
   useCount_ = 1;
+  // Each opening from closed offers the previous version's settings once
+  // they are found; the import's own record objects find the store open.
+  CABPrintSettingsImport().Run();
   return true;
 }
 

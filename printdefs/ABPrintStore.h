@@ -8,6 +8,8 @@
 //
 // On the first opening in a data folder that has no "print60.dat" yet, the
 // shipped store (the stock definitions and templates) is copied there first.
+// Each opening from closed also offers, once, to import the previous
+// version's print settings (CABPrintSettingsImport).
 
 #include <array>
 #include <cstddef>

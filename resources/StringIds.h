@@ -62,6 +62,19 @@
   X(kStrBackupFilter, 61770)      /* "ABBACK (*.001)|*.001|All Files(*.*)|*.*|" */      \
   X(kStrRestoreFilter, 61771)     /* "ABBACK(*.001)|*.001|All Files(*.*)|*.*|" */       \
   X(kStrBackupDefaultName, 61772) /* "ABBACK" */                                        \
+  /* Template grid, Layout page and the import of earlier print settings */           \
+  X(kMsgColumnLimit, 399)         /* "Unable to create column:  only 15 columns ..." */ \
+  X(kMsgColumnNotAdded, 401)      /* "Unable to create column:  unexpected error." */  \
+  X(kMsgRowNotAdded, 402)         /* "Unable to create row:  unexpected error." */     \
+  X(kMsgColumnNotRemoved, 403)    /* "Unable to delete column:  unexpected error." */  \
+  X(kMsgRowNotRemoved, 404)       /* "Unable to delete row:  unexpected error." */     \
+  X(kMsgNoFieldChosen, 405)       /* "Please make a selection from the Field ..." */   \
+  X(kMsgTemplateUnnamed, 409)     /* "Please give this template a valid name ..." */   \
+  X(kMsgInchRange, 416)           /* "Enter a number between 0.5 and 11.0 Inches" */   \
+  X(kMsgMillimetreRange, 417)     /* "Enter a number between 11.0 and 279.4 mm" */     \
+  X(kStrImportingReports, 418)    /* "Importing Custom Reports..." */                  \
+  X(kStrSavedReportsGroup, 600)   /* "Open Your Saved Reports" */                      \
+  X(kMsgRowLimit, 61942)          /* "Unable to create row:  only 35 rows ..." */      \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \
