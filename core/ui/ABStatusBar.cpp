@@ -1,6 +1,7 @@
 #include "core/ui/ABStatusBar.h"
 
 #include <wx/evtloop.h>
+#include <wx/eventfilter.h>
 #include <wx/dc.h>
 #include <wx/settings.h>
 
@@ -12,6 +13,16 @@
 #include "core/ui/ScreenFont.h"
 
 namespace {
+
+// While installed, every keyboard and mouse event is dropped unhandled.
+class DropInputFilter : public wxEventFilter {
+ public:
+  DropInputFilter() { wxEvtHandler::AddFilter(this); }
+  ~DropInputFilter() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    return event.GetEventCategory() == wxEVT_CATEGORY_USER_INPUT ? Event_Ignore : Event_Skip;
+  }
+};
 
 constexpr int kPaneWidths[CABStatusBar::kPaneCount] = {-1, 115, 115, 115, 70};
 constexpr int kClockTextSize = 40;
@@ -143,9 +154,14 @@ void CABStatusBar::DrawMeter(wxDC& dc) {
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
+// Takes every waiting event off the queue: painting (and, with dispatch-all,
+// the rest) is handled, while the input the user gives during the job is
+// dropped rather than delivered once the job is over.
 void CABStatusBar::DrainEvents() {
   wxEventLoopGuarantor loop;  // a job may step the meter before the main loop runs
-  wxEventLoopBase::GetActive()->YieldFor(dispatchAll_ ? wxEVT_CATEGORY_ALL : wxEVT_CATEGORY_UI);
+  DropInputFilter dropInput;
+  wxEventLoopBase::GetActive()->YieldFor(dispatchAll_ ? wxEVT_CATEGORY_ALL
+                                                      : wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
 }
 
 wxWindow* CABStatusBar::MainWindow() const { return wxGetTopLevelParent(const_cast<CABStatusBar*>(this)); }

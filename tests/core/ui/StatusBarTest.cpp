@@ -1,4 +1,6 @@
 #include <wx/menu.h>
+#include <wx/button.h>
+#include <wx/uiaction.h>
 
 #include <string>
 #include <utility>
@@ -128,6 +130,34 @@ TEST_F(StatusBarTest, MinusOneEndsTheMeterLikeAHundred) {
   theUtility.StepMeter(-1);
   EXPECT_TRUE(frame_->IsEnabled());
   EXPECT_FALSE(bar_->IsMeterRunning());
+}
+
+TEST_F(StatusBarTest, InputArrivingWhileTheMeterRunsIsDiscarded) {
+  auto* button = new wxButton(frame_, wxID_ANY, "Press", wxPoint(10, 10), wxSize(200, 40));
+  int presses = 0;
+  button->Bind(wxEVT_BUTTON, [&presses](wxCommandEvent&) { ++presses; });
+  Pump();
+  wxUIActionSimulator input;
+  input.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(20, 10));
+  Pump();
+  // Another test's window may lie over the button on a shared display.
+  input.MouseClick();
+  Pump(200);
+  if (presses != 1) GTEST_SKIP() << "the pointer does not reach the button on this display";
+
+  theUtility.StepMeter(10);
+  input.MouseClick();
+  for (int step = 20; step <= 100; step += 20) {
+    wxMilliSleep(30);
+    theUtility.StepMeter(step);
+  }
+  Pump(200);
+  EXPECT_EQ(presses, 1);
+
+  // Once the job is done, a click reaches the window again.
+  input.MouseClick();
+  Pump(200);
+  EXPECT_EQ(presses, 2);
 }
 
 TEST_F(StatusBarTest, AMainWindowDisabledBeforeStaysDisabled) {
