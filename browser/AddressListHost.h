@@ -16,8 +16,10 @@ class AddressListHost {
   virtual void AddAddress() = 0;
   virtual void DeleteAddress() = 0;
   virtual void EditAddress() = 0;
-  // The list takes the focus: the view brings the caret row up to date.
-  virtual void RefreshCurrentRow() = 0;
+  // The list takes the focus: the view brings the caret row up to date. The
+  // result: 0 when nothing was re-placed, -1 or -2 when adding the row
+  // failed, else the result of remembering the record.
+  virtual int RefreshCurrentRow() = 0;
   // Tab on the list: the next pane takes the focus.
   virtual void FocusNextPane() = 0;
   virtual bool IsBrowserMode() const = 0;

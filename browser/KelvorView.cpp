@@ -419,22 +419,26 @@ bool CKelvorView::ReturnToRememberedRecord() {
 // The caret row's record may have changed its note while the list was
 // away: columns showing the note are repainted, and when the note is a sort
 // key the row moves to its new place.
-void CKelvorView::RefreshCurrentRow() {
-  if (!ReturnToRememberedRecord()) return;
+int CKelvorView::RefreshCurrentRow() {
+  if (!ReturnToRememberedRecord()) return 0;
   CABAddressList* list = panes_.GetActiveList();
   CKelvorDoc* book = Book();
   for (int column = 1; column <= list->GetColumnCount(); ++column)
     if (book->GetData().GetColumnField(column) == kFieldNote) list->InvalidateColumn(column);
-  if (!list->IsSortField(kFieldNote) || list->GetCaretIndex() < 0) return;
+  if (!list->IsSortField(kFieldNote) || list->GetCaretIndex() < 0) return 0;
+  // The note sorts the list: the row moves to the place its note gives it,
+  // and the record is written.
   CABDatabase* db = book->GetDatabase();
   const int32_t id = list->GetItemData(list->GetCaretIndex());
   panes_.DeleteRow(list->GetCaretIndex());
-  if (!db->GotoRecord(id)) return;
+  if (!db->GotoRecord(id)) return 0;
   const int row = panes_.AddRecordRows(*db->GetCurrent(), nullptr);
-  if (row < 0) return;
+  if (row < 0) return row;
+  if (!db->UpdateRecord()) return 0;
   list->SelectRow(row);
   ScrollRowIntoView(row);
   db->SetRemembered(id);
+  return 1;
 }
 
 void CKelvorView::ScrollRowIntoView(int row) {

@@ -99,7 +99,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void AddAddress() override;
   void DeleteAddress() override;
   void EditAddress() override;
-  void RefreshCurrentRow() override;
+  int RefreshCurrentRow() override;
   void FocusNextPane() override;
   bool IsBrowserMode() const override { return !cardTracker_; }
   bool IsReadOnly() const override { return IsBookReadOnly(); }

@@ -93,9 +93,11 @@ void CKelvorDoc::BindCommands() {
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveAsAndRetitle(); }, saveAs);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPassword(); }, password);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSendMail(); }, sendMail);
-  const auto enableWhenAttached = [this](wxUpdateUIEvent& event) { event.Enable(IsAttached()); };
-  Bind(wxEVT_UPDATE_UI, enableWhenAttached, saveAs);
-  Bind(wxEVT_UPDATE_UI, enableWhenAttached, password);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(IsAttached()); }, saveAs);
+  // A new password is written into the book: never offered for a read-only one.
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+    event.Enable(IsAttached() && !BookFile::IsReadOnly(GetBookPath()));
+  }, password);
   Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanSendMail()); }, sendMail);
 }
 

@@ -30,7 +30,7 @@ class FakeHost : public AddressListHost {
   void AddAddress() override { ++adds; }
   void DeleteAddress() override { ++deletes; }
   void EditAddress() override { ++edits; }
-  void RefreshCurrentRow() override {}
+  int RefreshCurrentRow() override { return 0; }
   void FocusNextPane() override { ++tabs; }
   bool IsBrowserMode() const override { return true; }
   bool IsReadOnly() const override { return false; }

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
 #include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
@@ -350,6 +352,36 @@ TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
   EXPECT_FALSE(Enabled(kCmdClear));
   preview->SetSelection(0, 3);
   EXPECT_TRUE(Enabled(kCmdClear));
+}
+
+TEST_F(KelvorViewTest, PasswordIsOfferedOnlyInAWritableBook) {
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(Enabled(kCmdPassword));
+  std::filesystem::permissions(book_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                          std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_FALSE(Enabled(kCmdPassword));
+  std::filesystem::permissions(book_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+TEST_F(KelvorViewTest, RefreshingTheCaretRowReplacesItByItsNote) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(view_->GetListPanes().Resort(kFieldNote, -1, -1, false, true));
+  const int32_t id = List()->GetItemData(List()->GetCaretIndex());
+  ASSERT_EQ(List()->GetCaretIndex(), 0);
+
+  // The note changes while the list is away (as the notes pane stores it).
+  CABDatabase* db = doc_->GetDatabase();
+  ASSERT_TRUE(db->GotoRecord(id));
+  std::strcpy(GetFieldBytes(db->GetCurrent(), kFieldNote), "zzz sorts last");
+  ASSERT_TRUE(db->UpdateRecord());
+
+  EXPECT_EQ(view_->RefreshCurrentRow(), 1);
+  const int last = List()->GetCount() - 1;
+  EXPECT_EQ(List()->GetCaretIndex(), last);
+  EXPECT_EQ(List()->GetItemData(last), id);
+  EXPECT_EQ(List()->GetSelItems(), std::vector<int>{last});
+  EXPECT_EQ(db->GetRemembered(), id);
 }
 
 // The notes pane shows the note but cannot be typed into yet: it is read-only
