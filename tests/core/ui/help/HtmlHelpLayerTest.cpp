@@ -4,6 +4,7 @@
 #include <wx/frame.h>
 #include <wx/html/helpfrm.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "exchange/DlgNewBookFile.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/WindowProbe.h"
 
 namespace {
 
@@ -169,6 +171,35 @@ TEST_F(HtmlHelpLayerTest, F1OutsideDialogsFollowsTheCurrentHelpId) {
   button->GetEventHandler()->ProcessEvent(shifted);
   EXPECT_EQ(ShownPage(layer_->GetShownWindow()), "open-book.htm");
   frame->Destroy();
+}
+
+// The key as the keyboard sends it, through the display.
+TEST_F(HtmlHelpLayerTest, TheF1KeyOpensTheFocusedWindowsPage) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Address Book");
+  auto* button = new wxButton(frame, wxID_ANY, "List");
+  frame->Show();
+  frame->Raise();
+  button->SetFocus();
+  Pump();
+  EXPECT_FOCUS_OR_SKIP(button);
+  theUtility.SetHelpId(kHelpHowCallLog);
+  wxUIActionSimulator().Char(WXK_F1);
+  EXPECT_TRUE(PumpUntil([&] { return ShownPage(layer_->GetShownWindow()) == "how-call-log.htm"; }));
+  frame->Destroy();
+}
+
+TEST_F(HtmlHelpLayerTest, TheF1KeyInAModalDialogOpensItsPageAboveIt) {
+  CDlgWelcome welcome(nullptr, true);
+  bool focused = false;
+  const std::string page = PageOpenedIn(welcome, [&] {
+    wxWindow* button = welcome.FindWindow(CDlgWelcome::kOpenButton);
+    button->SetFocus();
+    PumpUntil([&] { return wxWindow::FindFocus() == button; });
+    focused = wxWindow::FindFocus() == button;
+    if (focused) wxUIActionSimulator().Char(WXK_F1);
+  });
+  if (!focused) GTEST_SKIP() << "the keyboard focus is with another program";
+  EXPECT_EQ(page, "welcome.htm");
 }
 
 TEST(HtmlHelpLayer, WithoutItsBookTheLayerIsNotOpen) {
