@@ -78,7 +78,7 @@ inline constexpr std::string_view kHelpContentsPage = "contents.htm";
   X(kHelpPreviewLayout, kHelpDialogBase + 252, "preview-layout.htm")                                \
   X(kHelpWizardCustomFields, kHelpDialogBase + 1597, "options-wizard.htm")                          \
   X(kHelpWizardCustomPhones, kHelpDialogBase + 1598, "options-wizard.htm")                          \
-  X(kHelpWizardStep3, kHelpDialogBase + 1596, "options-wizard.htm")                                 \
+  X(kHelpWizardGroups, kHelpDialogBase + 1596, "options-wizard.htm")                                \
   X(kHelpWizardOptions, kHelpDialogBase + 1601, "options-wizard.htm")                               \
   X(kHelpWizardRecordDisplay, kHelpDialogBase + 1600, "options-wizard.htm")                         \
   X(kHelpWizardCards, kHelpDialogBase + 547, "options-wizard.htm")                                  \
