@@ -17,6 +17,7 @@
 #include "core/services/ABUtility.h"
 #include "core/record/CommandIds.h"
 #include "core/ui/MainFrame.h"
+#include "core/ui/help/HtmlHelpLayer.h"
 #include "core/services/PhoneServices.h"
 #include "core/services/PrintServices.h"
 #include "app/CommandText.h"
@@ -90,6 +91,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   // The profile's sections lie directly under the program's own settings
   // file (Profile), so there is no application level to set up.
   if (SecondInstance(arguments)) return false;
+  InstallHelp();
 
   const std::string file = CommandText::FileArgument(arguments);
   commandText_ = CommandText::FromArguments(arguments);
@@ -129,6 +131,15 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   CountRun();
   WithdrawSurveyItem();
   return true;
+}
+
+// The help book is optional: without it the windows offer no help.
+void CKelvorApp::InstallHelp() {
+  help_ = std::make_unique<CHtmlHelpLayer>(CHtmlHelpLayer::FindBook());
+  if (help_->IsOpen())
+    HelpLayer::Install(help_.get());
+  else
+    help_.reset();
 }
 
 // A second start hands its book and command text to the running copy and
@@ -299,6 +310,7 @@ int CKelvorApp::ExitInstance() {
   CKelvorView::SetMainFrame(nullptr);
   passwordPrompt_.reset();
   manager_.reset();
+  help_.reset();
   instance_.reset();
   return 0;
 }

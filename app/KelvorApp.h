@@ -19,6 +19,7 @@ class CABConfigFile;
 class CABDisplayFonts;
 class CABOpenFileCache;
 class CABPasswordPrompt;
+class CHtmlHelpLayer;
 class wxDocManager;
 class wxDocument;
 class wxSingleInstanceChecker;
@@ -111,6 +112,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void SaveRecentFiles() const;
   void RegisterDocumentTemplate();
   bool CreateMainFrame();
+  void InstallHelp();
   void InstallCommands();
   void InstallHelpCommands();
   void InstallOnlineCommands();
@@ -136,6 +138,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   ProgramOptions options_;
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
+  std::unique_ptr<CHtmlHelpLayer> help_;
   std::unique_ptr<CABPasswordPrompt> passwordPrompt_;
   std::unique_ptr<CABConfigFile> config_;
   std::unique_ptr<CABDisplayFonts> fonts_;

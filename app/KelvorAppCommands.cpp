@@ -18,7 +18,9 @@
 #include "core/ui/DlgSurvey.h"
 #include "core/ui/DlgTipOfDay.h"
 #include "core/ui/DlgWelcome.h"
+#include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
+#include "core/ui/help/HtmlHelpLayer.h"
 #include "core/ui/MainFrame.h"
 #include "core/services/PhoneServices.h"
 #include "core/services/PrintServices.h"
@@ -31,13 +33,6 @@
 namespace {
 
 constexpr const char* kProgramSection = "Program";
-
-// Help contexts: a command's topic, the Welcome loop's "other" choice and the
-// dialogs opened by commands.
-constexpr int kCommandHelpBase = 0x10000;
-constexpr int kWelcomeHelp = 0x20081;
-constexpr int kOpenHelp = 0x2E101;
-constexpr int kFontHelp = 0x2801C;
 
 // Room for a folder's path.
 constexpr size_t kFolderSize = 4096;
@@ -108,9 +103,12 @@ void CKelvorApp::InstallHelpCommands() {
     frame_->SetCommandHandler(
         command,
         [command] {
-          if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kCommandHelpBase + command);
+          if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kHelpCommandBase + command);
         },
         [] { return HelpLayer::Installed() != nullptr; });
+  if (!help_) return;
+  frame_->SetCommandHandler(kCmdHelpTopics, [this] { help_->ShowContents(); });
+  frame_->SetCommandHandler(kCmdHelp, [this] { help_->ShowWindowHelp(wxWindow::FindFocus()); });
 }
 
 void CKelvorApp::InstallOnlineCommands() {
@@ -139,7 +137,7 @@ void CKelvorApp::WithdrawSurveyItem() {
 }
 
 void CKelvorApp::OnFileOpen() {
-  theUtility.SetHelpId(kOpenHelp);
+  theUtility.SetHelpId(kHelpOpenDialog);
   std::string title;
   theUtility.LoadText(kStrOpenTitle, title);
   wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString::FromUTF8(OpenFolder()), wxString(),
@@ -164,7 +162,7 @@ std::string CKelvorApp::OpenFolder() const {
 
 void CKelvorApp::ChooseFont(bool list) {
   if (!fonts_) return;
-  theUtility.SetHelpId(kFontHelp);
+  theUtility.SetHelpId(kHelpFontDialog);
   const bool changed = list ? fonts_->ChooseListFont(frame_) : fonts_->ChoosePreviewFont(frame_);
   theUtility.ClearHelpId();
   if (changed) UpdateAllDocuments(list ? kHintListFont : kHintPreviewFont);
@@ -274,7 +272,7 @@ void CKelvorApp::RunWelcomeLoop() {
         OnFileOpen();
         break;
       default:
-        if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kWelcomeHelp);
+        if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kHelpMainWindow);
         return;
     }
     if (CountOpenDocuments() > 0) return;

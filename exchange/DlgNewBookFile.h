@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/services/HelpIds.h"
+
 class wxTextCtrl;
 
 // The New Address Book dialog: asks for the name and the folder of a new
@@ -23,7 +25,7 @@ class CDlgNewBookFile : public wxDialog {
   static constexpr int kIdInstruction = 1093;
   static constexpr int kIdBrowse = 1096;
   // Help id while the Browse file dialog is up.
-  static constexpr int kHelpBrowse = 0x2E101;
+  static constexpr int kHelpBrowse = kHelpOpenDialog;
 
   explicit CDlgNewBookFile(wxWindow* parent);
 

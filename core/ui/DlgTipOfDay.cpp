@@ -7,6 +7,7 @@
 
 #include "core/ui/BitmapResource.h"
 #include "core/record/Cp1252.h"
+#include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
 #include "core/ui/ModalPresenter.h"
 #include "resources/StringIds.h"
@@ -22,9 +23,7 @@ const wxSize kTextSize(370, 130);
 const wxSize kButtonSize(100, 30);
 constexpr int kButtonColumn = 420;
 
-constexpr int kHelpContext = 0x20000 + CDlgTipOfDay::kId;
 constexpr const char* kMoreTipsFile = "KELVOR.HLP";
-constexpr int kMoreTipsContext = 2087;
 
 }  // namespace
 
@@ -59,10 +58,10 @@ CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, c
   Bind(wxEVT_PAINT, &CDlgTipOfDay::OnPaint, this);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowNextTip(); }, kNextTipButton);
   Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowFileContext(kMoreTipsFile, kMoreTipsContext);
+    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowFileContext(kMoreTipsFile, kHelpMoreTips);
   }, kMoreTipsButton);
   Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowContext(kHelpContext);
+    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowContext(kHelpTipOfDay);
   }, kHelpButton);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
     showAtStartup_ = static_cast<wxCheckBox*>(FindWindow(kShowCheck))->GetValue();

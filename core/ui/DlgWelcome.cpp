@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "core/ui/BitmapResource.h"
+#include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
 #include "core/ui/MaskedBitmapButton.h"
 #include "core/ui/ModalPresenter.h"
@@ -13,8 +14,7 @@
 namespace {
 
 constexpr int kIconId = 495;
-// The dialog's help page, and how far below the screen's centre it stands.
-constexpr int kHelpContext = 0x20000 + CDlgWelcome::kId;
+// How far below the screen's centre the dialog stands.
 constexpr int kDropBelowCentre = 15;
 
 }  // namespace
@@ -48,7 +48,7 @@ CDlgWelcome::CDlgWelcome(wxWindow* parent, bool showAtStartup)
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(kChoiceNew); }, kNewButton);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(kChoiceOpen); }, kOpenButton);
   Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
-    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowContext(kHelpContext);
+    if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowContext(kHelpWelcome);
   }, kHelpButton);
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
