@@ -63,7 +63,11 @@ class CKelvorDocManager : public wxDocManager {
 }  // namespace
 
 CKelvorApp::CKelvorApp() {
+  // The desktop is ending: the window's placement and the open-book list are
+  // stored while the books are still open, then the books close.
   Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
+    if (frame_) frame_->SavePlacement();
+    SaveAllModified();
     if (!OnQueryEndSession()) event.Veto();
   });
   Bind(wxEVT_END_SESSION, [this](wxCloseEvent&) { OnEndSession(true); });

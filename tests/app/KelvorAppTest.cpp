@@ -294,6 +294,25 @@ TEST_F(KelvorAppTest, ExitStoresFontsTipWelcomeOptionsRecentFilesAndPlacement) {
   EXPECT_EQ(Profile::Get().GetString("Recent File List", "File1", ""), path);
 }
 
+TEST_F(KelvorAppTest, TheDesktopsEndStoresPlacementAndOpenBooksBeforeTheyClose) {
+  const std::string path = StartWithNewBook("Ending");
+  CABConfigFile before;
+  before.BeginOpenList();
+  before.EndOpenList();
+  wxCloseEvent query(wxEVT_QUERY_END_SESSION);
+  query.SetCanVeto(true);
+  app_->ProcessEvent(query);
+  EXPECT_FALSE(query.GetVeto());
+  EXPECT_TRUE(OpenPaths().empty());
+
+  CABConfigFile config;
+  WinPlacementRec placement{};
+  EXPECT_TRUE(config.GetPlacement(placement));
+  std::string open;
+  ASSERT_TRUE(config.FirstOpenPath(open));
+  EXPECT_EQ(open, path);
+}
+
 TEST_F(KelvorAppTest, RecentFilesTitleAndTabNameBooksByTheirFileNames) {
   const std::string path = StartWithNewBook("Friends");
   app_->GetDocManager()->AddFileToHistory(wxString::FromUTF8(home_.Path("club/Club.AB2")));
