@@ -155,8 +155,10 @@ void CDlgNewBookFile::OnBrowse(wxCommandEvent&) {
   const std::string typed = ValueOf(nameEdit_);
   const std::string initial =
       !typed.empty() && CABUtility::IsValidFileName(typed) ? typed : "*." + Text(kStrBookExtension);
+  // The chosen folder must exist; the file need not, since the book is yet
+  // to be made there.
   wxFileDialog dialog(this, wxFileSelectorPromptStr, folderEdit_->GetValue(), FromUtf8(initial), BrowseWildcard(),
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                      wxFD_SAVE);
   CBookBrowseHelp help;
   dialog.SetCustomizeHook(help);
   theUtility.SetHelpId(kHelpBrowse);
@@ -164,7 +166,9 @@ void CDlgNewBookFile::OnBrowse(wxCommandEvent&) {
   theUtility.ClearHelpId();
   if (answer != wxID_OK) return;
 
-  const std::string path = dialog.GetPath().utf8_string();
+  std::string path = dialog.GetPath().utf8_string();
+  // A name typed without an extension takes the book's.
+  if (std::filesystem::path(path).extension().empty()) path += "." + Text(kStrBookExtension);
   const size_t slash = path.rfind('/');
   folderEdit_->ChangeValue(FromUtf8(path.substr(0, slash + 1)));
   nameEdit_->ChangeValue(FromUtf8(path.substr(slash + 1)));

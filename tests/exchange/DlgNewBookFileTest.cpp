@@ -245,6 +245,14 @@ TEST_F(DlgNewBookFileTest, BrowseFillsTheEditsFromTheChosenFile) {
   EXPECT_EQ(dialog_->GetPath(), chosen);
 }
 
+TEST_F(DlgNewBookFileTest, BrowseTakesANewNameWithTheBookExtension) {
+  Type("family", home_.Path("books/"));
+  Offered offered;
+  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFile(home_.Path("books/Newbook"), offered));
+  EXPECT_EQ(NameEdit()->GetValue(), "Newbook.AB2");
+  EXPECT_EQ(FolderEdit()->GetValue().utf8_string(), home_.Path("books/"));
+}
+
 TEST_F(DlgNewBookFileTest, BrowseOffersTheWildcardWhenTheNameIsNotValid) {
   Type("a?b", home_.Path("books/"));
   std::ofstream(home_.Path("books/x.AB2")) << "book";
