@@ -6,8 +6,10 @@
 #include "platform/IntlSettings.h"
 
 // The user's regional settings (the "intl" values) and the time texts built
-// from them. The settings are read on first use and again by Reload(), which
-// the main frame calls whenever the user's regional settings change.
+// from them. The settings are read on first use and again by Reload(). The
+// desktop gives a running program no notice when regional settings change
+// (a process keeps the locale it started with), so a run keeps what it read
+// unless Reload() is called.
 class CIntlTimeFormat {
  public:
   // Reads the settings again.
