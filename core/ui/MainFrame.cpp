@@ -12,6 +12,7 @@
 #include "core/ui/ABToolBar.h"
 #include "core/services/ABUtility.h"
 #include "core/ui/BookFrameView.h"
+#include "core/ui/BookTabTooltip.h"
 #include "core/record/CommandIds.h"
 #include "core/ui/MainMenus.h"
 #include "core/ui/WindowPlacement.h"
@@ -85,6 +86,7 @@ bool CMainFrame::CreateBars() {
   Bind(wxEVT_MOVE, &CMainFrame::OnGeometry, this);
   Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
     UpdateTitle();
+    UpdateTabTooltips();
     event.Skip();
   });
   return true;
@@ -281,6 +283,14 @@ void CMainFrame::UpdateTitle() {
   const wxDocument* book = GetDocumentManager() ? GetDocumentManager()->GetCurrentDocument() : nullptr;
   const wxString title = book ? programTitle_ + " - " + book->GetUserReadableName() : programTitle_;
   if (title != GetTitle()) SetTitle(title);
+}
+
+// Each book's tab names the book by its file name; the tooltip gives the path.
+void CMainFrame::UpdateTabTooltips() {
+  if (!GetDocumentManager()) return;
+  for (wxDocument* book : GetDocumentManager()->GetDocumentsVector())
+    for (wxView* view : book->GetViewsVector())
+      if (auto* child = dynamic_cast<wxMDIChildFrame*>(view->GetFrame())) BookTabTooltip::Set(*child, book->GetFilename());
 }
 
 // Follows the restored window's rectangle, which is what is stored.

@@ -131,6 +131,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnHomePage(wxCommandEvent& event);
   void OnUpdateHomePage(wxUpdateUIEvent& event);
   void OnGeometry(wxEvent& event);
+  void UpdateTabTooltips();
 
   struct Command {
     std::function<void()> run;

@@ -8,6 +8,7 @@
 
 #include "core/record/CommandIds.h"
 #include "core/ui/3WaySplitterFrame.h"
+#include "core/ui/BookTabTooltip.h"
 #include "core/ui/ABSplitWnd.h"
 #include "core/ui/ABToolBar.h"
 #include "core/ui/WindowPlacement.h"
@@ -439,6 +440,15 @@ TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
     EXPECT_GE(LowerHeight(), C3WaySplitterFrame::kMinLowerHeight) << sizes.upper;
     EXPECT_GE(book_->GetInnerSplitter()->GetSize().x - preview, C3WaySplitterFrame::kMinPaneWidth) << sizes.preview;
   }
+}
+
+TEST_F(BookWindowTest, TheTabsTooltipGivesTheBooksFullPath) {
+  view_->GetDocument()->SetFilename("/books/Friends.AB2");
+  Pump(100);
+  EXPECT_EQ(BookTabTooltip::Get(*book_), "/books/Friends.AB2");
+  view_->GetDocument()->SetFilename("/other/Friends.AB2");
+  Pump(100);
+  EXPECT_EQ(BookTabTooltip::Get(*book_), "/other/Friends.AB2");
 }
 
 TEST_F(BookWindowTest, ThePendingPlacementIsKeptForStoring) {
