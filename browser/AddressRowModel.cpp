@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <utility>
 
 #include "core/record/TextCompare.h"
 
@@ -18,9 +20,25 @@ bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
 bool CAddressRowModel::IsSorted() const { return std::is_sorted(rows_.begin(), rows_.end(), RowSortsBefore); }
 
 void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
-  rows_ = std::move(rows);
-  for (AddressRow& row : rows_) row.selected = false;
-  std::stable_sort(rows_.begin(), rows_.end(), RowSortsBefore);
+  // Each row's text is folded once (up to its first zero byte, as the
+  // comparison reads it); the folded keys then compare byte by byte, which
+  // gives the order of SortsBefore.
+  std::vector<std::pair<std::string, size_t>> keys(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char* text = rows[i].text.c_str();
+    std::string& key = keys[i].first;
+    key.resize(std::strlen(text));
+    for (size_t c = 0; c < key.size(); ++c)
+      key[c] = static_cast<char>(FoldCase1252(static_cast<unsigned char>(text[c])));
+    keys[i].second = i;
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  rows_.clear();
+  rows_.reserve(rows.size());
+  for (const auto& key : keys) {
+    rows_.push_back(std::move(rows[key.second]));
+    rows_.back().selected = false;
+  }
   caret_ = anchor_ = -1;
   assert(IsSorted());
 }
