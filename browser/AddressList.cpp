@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <utility>
 
 #include "browser/AddressListHost.h"
 #include "core/record/UpdateHints.h"
@@ -84,6 +85,13 @@ CABAddressList::CABAddressList(wxWindow* parent, wxWindowID id, bool withMarks)
 }
 
 CABAddressList::~CABAddressList() = default;
+
+std::function<void()>& CABAddressList::FirstPaintHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void CABAddressList::SetFirstPaintHook(std::function<void()> hook) { FirstPaintHook() = std::move(hook); }
 
 void CABAddressList::Attach(const AddressListSources& sources) {
   sources_ = sources;
@@ -362,6 +370,7 @@ void CABAddressList::OnPaint(wxPaintEvent&) {
   area.SetPosition(CalcUnscrolledPosition(area.GetPosition()));
   PaintRows(dc, area);
   ReportScrollOffset();
+  if (GetCount() > 0 && FirstPaintHook()) std::exchange(FirstPaintHook(), nullptr)();
 }
 
 void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
