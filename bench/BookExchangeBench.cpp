@@ -116,6 +116,7 @@ BENCHMARK(BM_ImportThroughDatabase)->Unit(benchmark::kMillisecond)->UseRealTime(
 void AbookConversion(benchmark::State& state, const char* from, const std::string& in, const char* to,
                      const std::string& out) {
   for (auto _ : state) {
+    std::remove(out.c_str());  // abook does not write over a file
     CProgramRun run;
     if (!run.Run({kAbook, "--convert", "--informat", from, "--infile", in, "--outformat", to, "--outfile", out}))
       state.SkipWithError("abook failed");

@@ -11,18 +11,10 @@ namespace {
 
 bool RowSortsBefore(const AddressRow& a, const AddressRow& b) { return CAddressRowModel::SortsBefore(a.text, b.text); }
 
-}  // namespace
-
-bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
-  return CompareNoCase1252(a.c_str(), b.c_str()) < 0;
-}
-
-bool CAddressRowModel::IsSorted() const { return std::is_sorted(rows_.begin(), rows_.end(), RowSortsBefore); }
-
-void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
-  // Each row's text is folded once (up to its first zero byte, as the
-  // comparison reads it); the folded keys then compare byte by byte, which
-  // gives the order of SortsBefore.
+// The rows in the order of SortsBefore, equal texts in their given order.
+// Each row's text is folded once (up to its first zero byte, as the
+// comparison reads it); the folded keys then compare byte by byte.
+std::vector<AddressRow> SortedRows(std::vector<AddressRow> rows) {
   std::vector<std::pair<std::string, size_t>> keys(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     const char* text = rows[i].text.c_str();
@@ -33,12 +25,24 @@ void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
     keys[i].second = i;
   }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  rows_.clear();
-  rows_.reserve(rows.size());
-  for (const auto& key : keys) {
-    rows_.push_back(std::move(rows[key.second]));
-    rows_.back().selected = false;
-  }
+  std::vector<AddressRow> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  return sorted;
+}
+
+}  // namespace
+
+bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
+  return CompareNoCase1252(a.c_str(), b.c_str()) < 0;
+}
+
+bool CAddressRowModel::IsSorted() const { return std::is_sorted(rows_.begin(), rows_.end(), RowSortsBefore); }
+
+void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
+  // Rows kept in list order (the list cache's) need no sort.
+  rows_ = std::is_sorted(rows.begin(), rows.end(), RowSortsBefore) ? std::move(rows) : SortedRows(std::move(rows));
+  for (AddressRow& row : rows_) row.selected = false;
   caret_ = anchor_ = -1;
   assert(IsSorted());
 }

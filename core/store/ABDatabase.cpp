@@ -256,7 +256,10 @@ void CABDatabase::SetRemembered(int32_t id) { m_rememberedId = id; }
 
 int32_t CABDatabase::GetRemembered() const { return m_rememberedId; }
 
-int CABDatabase::GetRecordCount() { return CanUseFile() ? Call(kOpRecordCount) : 0; }
+int CABDatabase::GetRecordCount() {
+  if (!CanUseFile()) return 0;
+  return InBatch() ? m_batchCount : Call(kOpRecordCount);
+}
 
 // ---- Texts -----------------------------------------------------------------------
 
