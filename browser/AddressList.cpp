@@ -443,8 +443,11 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
 }
 
 wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {
-  return wxControl::Ellipsize(wxString(text.c_str(), Cp1252Conv()), dc, wxELLIPSIZE_END, width,
-                               wxELLIPSIZE_FLAGS_NONE);
+  const wxString whole(text.c_str(), Cp1252Conv());
+  // Most texts fit: measuring the whole text once is far cheaper than the
+  // per-character measure that cutting it takes.
+  if (dc.GetTextExtent(whole).x <= width) return whole;
+  return wxControl::Ellipsize(whole, dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
 }
 
 void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) {
