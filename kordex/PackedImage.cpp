@@ -9,11 +9,26 @@ constexpr int kLengthBytes = 3;
 constexpr unsigned kMoreBit = 0x80;
 constexpr unsigned kLengthBits = 7;
 
-// The length of the run of zero bytes at `at`.
+// The length of the run of zero bytes at `at`, read a word at a time
+// (record images are mostly long runs of zeros).
 size_t ZeroRun(const unsigned char* bytes, size_t size, size_t at) {
   size_t end = at;
+  for (uint64_t word = 0; end + sizeof word <= size; end += sizeof word) {
+    std::memcpy(&word, bytes + end, sizeof word);
+    if (word != 0) break;
+  }
   while (end < size && bytes[end] == 0) ++end;
   return end - at;
+}
+
+// The size without the trailing zero bytes, read a word at a time.
+size_t WithoutZeroTail(const unsigned char* bytes, size_t size) {
+  for (uint64_t word = 0; size >= sizeof word; size -= sizeof word) {
+    std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+    if (word != 0) break;
+  }
+  while (size > 0 && bytes[size - 1] == 0) --size;
+  return size;
 }
 
 }  // namespace
@@ -33,7 +48,7 @@ void PackedImage::Pack(const void* image, size_t size, std::string& packed) {
   assert(size <= kMaxImage);
   const auto* bytes = static_cast<const unsigned char*>(image);
   packed.clear();
-  while (size > 0 && bytes[size - 1] == 0) --size;  // the zero tail is implied
+  size = WithoutZeroTail(bytes, size);  // the zero tail is implied
   size_t at = 0;
   size_t literal = 0;  // where the pending kBytes piece starts
   while (at < size) {
