@@ -6,6 +6,7 @@
 #include <wx/snglinst.h>
 #include <wx/stdpaths.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -20,7 +21,9 @@
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "core/services/PhoneServices.h"
 #include "core/services/PrintServices.h"
+#include "app/BenchTiming.h"
 #include "app/CommandText.h"
+#include "browser/AddressList.h"
 #include "core/document/KelvorDoc.h"
 #include "platform/InstanceBus.h"
 #include "platform/Profile.h"
@@ -63,6 +66,10 @@ class CKelvorDocManager : public wxDocManager {
 }  // namespace
 
 CKelvorApp::CKelvorApp() {
+  // The program draws nothing with OpenGL, so the toolkit need not probe the
+  // display's OpenGL support when it starts (a large part of the start-up
+  // time). Made before the toolkit starts; a value the user set is kept.
+  setenv("GDK_GL", "disable", 0);
   // The desktop is ending: the window's placement and the open-book list are
   // stored while the books are still open, then the books close.
   Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
@@ -121,6 +128,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
     return false;
   }
   RestoreDesktop();
+  if (CBenchTiming::IsOn()) StartBenchTiming(file.empty());
   OpenFileArgument(file);
 
   if (welcomeShow_ && CountOpenDocuments() == 0 && commandText_.empty()) RunWelcomeLoop();
@@ -263,6 +271,24 @@ bool CKelvorApp::CreateMainFrame() {
 void CKelvorApp::OpenFileArgument(const std::string& file) {
   std::error_code ec;
   if (!file.empty() && std::filesystem::is_regular_file(file, ec)) OpenDocumentFile(file);
+}
+
+// A benchmark waits for the first painted list of the book it named, or for
+// the window to take input when it named none; the program then closes the
+// ordinary way (so that the list cache is stored as a user's close stores it).
+void CKelvorApp::StartBenchTiming(bool noBook) {
+  const auto reportAndClose = [this](const char* what) {
+    CBenchTiming::Report(what);
+    CallAfter([this] {
+      if (frame_) frame_->Close(true);
+    });
+  };
+  if (noBook) {
+    CallAfter([reportAndClose] { reportAndClose("usable"); });
+    return;
+  }
+  CBenchTiming::MarkOpen();
+  CABAddressList::SetFirstPaintHook([reportAndClose] { reportAndClose("painted"); });
 }
 
 // Keeps the splash up into the second whole second after it came, the main

@@ -118,6 +118,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void InstallOnlineCommands();
   void OpenFileArgument(const std::string& file);
   void KeepSplashTwoSeconds();
+  // Benchmarks only (CBenchTiming): report the awaited moment and close.
+  void StartBenchTiming(bool noBook);
   void WriteProgramPath() const;
   void PostStartupCommands();
   void StoreState();

@@ -138,4 +138,36 @@ void BM_OpenToPaintedList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenToPaintedList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The list's own re-sort, as the sort command does it: a list filled under
+// the default key is sorted by three keys and painted; the time to the
+// painted list is what the user waits for.
+void BM_ListResortByThreeKeys(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  OpenBook book;
+  const wxSize pane(800, 400);
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Bench", wxDefaultPosition, pane);
+  AddressListSources sources;
+  sources.data = &book.data;
+  sources.options = &book.options;
+  CABListPanes panes;
+  panes.Create(frame, sources);
+  CABAddressList* list = panes.GetActiveList();
+  list->SetSize(pane);
+  frame->Show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!panes.Resort(kDefaultKeys[0], -1, -1, false, false)) std::abort();
+    state.ResumeTiming();
+    if (!panes.Resort(kThreeKeys[0], kThreeKeys[1], kThreeKeys[2], false, false) || list->GetCount() != kRecords)
+      std::abort();
+  }
+  list->Destroy();
+  panes.GetTrackerList()->Destroy();
+  frame->Destroy();
+}
+BENCHMARK(BM_ListResortByThreeKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <utility>
 
 #include "browser/AddressListHost.h"
 #include "core/record/UpdateHints.h"
@@ -84,6 +85,13 @@ CABAddressList::CABAddressList(wxWindow* parent, wxWindowID id, bool withMarks)
 }
 
 CABAddressList::~CABAddressList() = default;
+
+std::function<void()>& CABAddressList::FirstPaintHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void CABAddressList::SetFirstPaintHook(std::function<void()> hook) { FirstPaintHook() = std::move(hook); }
 
 void CABAddressList::Attach(const AddressListSources& sources) {
   sources_ = sources;
@@ -362,6 +370,7 @@ void CABAddressList::OnPaint(wxPaintEvent&) {
   area.SetPosition(CalcUnscrolledPosition(area.GetPosition()));
   PaintRows(dc, area);
   ReportScrollOffset();
+  if (GetCount() > 0 && FirstPaintHook()) std::exchange(FirstPaintHook(), nullptr)();
 }
 
 void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
@@ -434,8 +443,11 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
 }
 
 wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {
-  return wxControl::Ellipsize(wxString(text.c_str(), Cp1252Conv()), dc, wxELLIPSIZE_END, width,
-                               wxELLIPSIZE_FLAGS_NONE);
+  const wxString whole(text.c_str(), Cp1252Conv());
+  // Most texts fit: measuring the whole text once is far cheaper than the
+  // per-character measure that cutting it takes.
+  if (dc.GetTextExtent(whole).x <= width) return whole;
+  return wxControl::Ellipsize(whole, dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
 }
 
 void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) {

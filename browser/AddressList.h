@@ -48,6 +48,9 @@ class CABAddressList : public wxScrolledCanvas {
   // The horizontal scroll offset goes to the hook whenever it changes (the
   // column header follows it).
   void SetScrollOffsetHook(std::function<void(int)> hook) { offsetHook_ = std::move(hook); }
+  // Called once, after the first paint of any list that shows rows (the
+  // program's benchmark timing waits for it).
+  static void SetFirstPaintHook(std::function<void()> hook);
 
   // ---- Filling ------------------------------------------------------------------
   // Rebuilds the rows under the keys, then selects row 0 and makes its
@@ -143,6 +146,7 @@ class CABAddressList : public wxScrolledCanvas {
   CardMarksRec& RowMarks() { return *rowMarks_; }
 
  private:
+  static std::function<void()>& FirstPaintHook();
   void OnPaint(wxPaintEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);

@@ -2,12 +2,34 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <utility>
 
 #include "core/record/TextCompare.h"
 
 namespace {
 
 bool RowSortsBefore(const AddressRow& a, const AddressRow& b) { return CAddressRowModel::SortsBefore(a.text, b.text); }
+
+// The rows in the order of SortsBefore, equal texts in their given order.
+// Each row's text is folded once (up to its first zero byte, as the
+// comparison reads it); the folded keys then compare byte by byte.
+std::vector<AddressRow> SortedRows(std::vector<AddressRow> rows) {
+  std::vector<std::pair<std::string, size_t>> keys(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char* text = rows[i].text.c_str();
+    std::string& key = keys[i].first;
+    key.resize(std::strlen(text));
+    for (size_t c = 0; c < key.size(); ++c)
+      key[c] = static_cast<char>(FoldCase1252(static_cast<unsigned char>(text[c])));
+    keys[i].second = i;
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<AddressRow> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  return sorted;
+}
 
 }  // namespace
 
@@ -18,9 +40,9 @@ bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
 bool CAddressRowModel::IsSorted() const { return std::is_sorted(rows_.begin(), rows_.end(), RowSortsBefore); }
 
 void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
-  rows_ = std::move(rows);
+  // Rows kept in list order (the list cache's) need no sort.
+  rows_ = std::is_sorted(rows.begin(), rows.end(), RowSortsBefore) ? std::move(rows) : SortedRows(std::move(rows));
   for (AddressRow& row : rows_) row.selected = false;
-  std::stable_sort(rows_.begin(), rows_.end(), RowSortsBefore);
   caret_ = anchor_ = -1;
   assert(IsSorted());
 }

@@ -1,6 +1,5 @@
 #include "browser/AddressRowSource.h"
 
-#include "core/store/ABBookWalk.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/lists/SmartEntryLists.h"
@@ -14,8 +13,13 @@ constexpr int kWalkIndex = 0;
 }  // namespace
 
 CAddressRowSource::CAddressRowSource(CKelvorDocData& data, bool withMarks)
-    : data_(data), withMarks_(withMarks), marks_(std::make_unique<CardMarksRec>()) {
+    : data_(data),
+      withMarks_(withMarks),
+      marks_(std::make_unique<CardMarksRec>()),
+      rec_(std::make_unique<AddrRec>()),
+      ext_(std::make_unique<AddrRecExt>()) {
   marks_->id = -1;
+  rec_->ext = ext_.get();
 }
 
 CAddressRowSource::~CAddressRowSource() = default;
@@ -45,9 +49,10 @@ CAddressRowSource::Fill CAddressRowSource::Collect(const SortKeys& keys, CSmartE
   // The count is the same for every row of one walk: asked once.
   if (IsOverLimit()) return Fill::kTooMany;
   int met = 0;
-  for (CABBookWalk walk(*db, kWalkIndex, CABBookWalk::Direction::kBackward); walk.IsOnRecord(); walk.Step()) {
-    const AddrRec& rec = walk.Record();
-    if (rec.kind != kAddressKind) continue;
+  Fill fill = Fill::kDone;
+  // The whole book is read with one query, from its last record back.
+  db->ForEachRecord(kWalkIndex, true, rec_.get(), [&](const AddrRec& rec) {
+    if (rec.kind != kAddressKind) return true;
     if (data_.PassesGroupFilter(&rec)) {
       const CardMarksRec* marks = nullptr;
       if (withMarks_) {
@@ -56,10 +61,17 @@ CAddressRowSource::Fill CAddressRowSource::Collect(const SortKeys& keys, CSmartE
       }
       AddressRow row;
       row.id = rec.id;
-      if (!RowText(rec, marks, keys, row.text)) return Fill::kNoText;
+      if (!RowText(rec, marks, keys, row.text)) {
+        fill = Fill::kNoText;
+        return false;
+      }
       rows.push_back(std::move(row));
     }
-    if (smartLists && met++ < kSmartEntryFeed && smartLists->AddFromLoad(rec) != 0) return Fill::kNoMemory;
-  }
-  return Fill::kDone;
+    if (smartLists && met++ < kSmartEntryFeed && smartLists->AddFromLoad(rec) != 0) {
+      fill = Fill::kNoMemory;
+      return false;
+    }
+    return true;
+  });
+  return fill;
 }

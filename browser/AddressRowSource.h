@@ -58,5 +58,8 @@ class CAddressRowSource {
   CKelvorDocData& data_;
   bool withMarks_;
   std::unique_ptr<CardMarksRec> marks_;
+  // The record buffer the book is read into.
+  std::unique_ptr<AddrRec> rec_;
+  std::unique_ptr<AddrRecExt> ext_;
   std::string field_;
 };

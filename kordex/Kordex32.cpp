@@ -21,7 +21,13 @@ int32_t ValueOf(void* buffer) { return static_cast<int32_t>(reinterpret_cast<int
 
 // The engine: its sessions, keyed by the callers' contexts, and the password
 // prompt. Calls are serialised; the lock may be taken again by a call made
-// while the prompt's window is up.
+// while the prompt's window is up (or by a kOpForEach visitor).
+//
+// Each question about a book's file (is it protected, what is its change
+// count) is answered by the session that has the book open when there is
+// one. Otherwise the book opened to answer kOpIsProtected is kept for the
+// very next call only: when that opens the same book, it takes the book as
+// it is, so the file is opened and checked once per open.
 class Engine {
  public:
   static Engine& Instance() {
@@ -31,11 +37,13 @@ class Engine {
 
   int Call(int32_t* context, AddrRec** record, int op, int32_t param, void* buffer) {
     std::lock_guard lock(mutex_);
+    std::unique_ptr<KordexBook> probed = std::move(probed_);
     switch (op) {
       case kOpStartup:
         return kDone;
       case kOpShutdown:
         sessions_.clear();
+        probed_.reset();
         return kDone;
       case kOpErrorText:
         return ErrorText(param, static_cast<char*>(buffer));
@@ -48,11 +56,20 @@ class Engine {
     }
     const auto found = context ? sessions_.find(*context) : sessions_.end();
     if (found == sessions_.end()) return kNoSession;
-    return CallSession(found->second, record ? *record : nullptr, op, param, buffer);
+    return CallSession(found->second, record ? *record : nullptr, op, param, buffer, probed);
+  }
+
+  int ChangeCount(const char* path, int64_t& count) {
+    std::lock_guard lock(mutex_);
+    if (KordexBook* open = OpenBookAt(path)) return open->ChangeCount(count);
+    std::unique_ptr<KordexBook> book;
+    const int result = KordexBook::Open(path, true, book);
+    return result == kDone ? book->ChangeCount(count) : result;
   }
 
   int EndSession(int32_t context) {
     std::lock_guard lock(mutex_);
+    probed_.reset();
     return sessions_.erase(context) ? kDone : kNoSession;
   }
 
@@ -74,7 +91,30 @@ class Engine {
     return kDone;
   }
 
-  int CallSession(KordexSession& session, AddrRec* rec, int op, int32_t param, void* buffer) {
+  // The book some session has open at path; null when none has.
+  KordexBook* OpenBookAt(const char* path) {
+    for (auto& [context, session] : sessions_)
+      if (KordexBook* book = session.Book(); book && book->IsAt(path)) return book;
+    return nullptr;
+  }
+
+  int IsProtected(const char* path) {
+    if (!path) return kBadArgument;
+    bool isProtected = false;
+    if (KordexBook* open = OpenBookAt(path)) {
+      const int result = open->IsProtected(isProtected);
+      return result == kDone ? (isProtected ? 1 : 0) : result;
+    }
+    std::unique_ptr<KordexBook> book;
+    int result = KordexBook::Open(path, false, book);
+    if (result == kDone) result = book->IsProtected(isProtected);
+    if (result != kDone) return result;
+    probed_ = std::move(book);
+    return isProtected ? 1 : 0;
+  }
+
+  int CallSession(KordexSession& session, AddrRec* rec, int op, int32_t param, void* buffer,
+                  std::unique_ptr<KordexBook>& probed) {
     using Move = KordexBook::Move;
     using Table = KordexBook::Table;
     const auto path = static_cast<const char*>(buffer);
@@ -82,17 +122,17 @@ class Engine {
     // Next and previous get the remembered index as a 16-bit number.
     const int index = static_cast<int16_t>(param);
     switch (op) {
+      case kOpIsProtected:
+        return IsProtected(path);
       case kOpCreateFile:
         return KordexSession::Create(path);
       case kOpOpenCreated:
         return session.OpenCreated(path);
       case kOpCloseFile:
         return session.Close(path);
-      case kOpIsProtected:
-        return KordexSession::IsProtected(path);
       case kOpOpenFile:
       case kOpOpenWithPassword:
-        return session.Open(static_cast<OpenRequest*>(buffer), op == kOpOpenWithPassword, prompt_);
+        return session.Open(static_cast<OpenRequest*>(buffer), op == kOpOpenWithPassword, prompt_, probed);
       case kOpChangePassword:
         return session.ChangePassword(static_cast<char*>(buffer), prompt_);
       case kOpAddRecord:
@@ -137,6 +177,14 @@ class Engine {
         return session.ClearCardList(param, marks);
       case kOpBlankCardMarks:
         return KordexSession::BlankMarks(marks);
+      case kOpForEach:
+        return session.ForEach(static_cast<const ForEachRequest*>(buffer), rec);
+      case kOpBeginBatch:
+        return session.Batch(&KordexBook::BeginBatch);
+      case kOpCommitBatch:
+        return session.Batch(&KordexBook::CommitBatch);
+      case kOpCancelBatch:
+        return session.Batch(&KordexBook::CancelBatch);
       default:
         return kUnknownOp;
     }
@@ -158,6 +206,7 @@ class Engine {
   std::map<int32_t, KordexSession> sessions_;
   int32_t lastContext_ = 0;
   PasswordPrompt* prompt_ = nullptr;
+  std::unique_ptr<KordexBook> probed_;
 };
 
 }  // namespace
@@ -171,9 +220,7 @@ int EndSession(int32_t context) { return Engine::Instance().EndSession(context);
 int ReadChangeCount(const char* path, int64_t& count) {
   if (!path) return kBadArgument;
   try {
-    std::unique_ptr<KordexBook> book;
-    const int result = KordexBook::Open(path, true, book);
-    return result == kDone ? book->ChangeCount(count) : result;
+    return Engine::Instance().ChangeCount(path, count);
   } catch (const std::bad_alloc&) {
     return kOutOfMemory;
   }

@@ -9,7 +9,10 @@
 // it in); `recordPointer` is the address of the caller's AddrRec pointer, the
 // record buffer that record operations read and fill. A result of kDone (1)
 // means done; negative results are error codes whose text op kOpErrorText
-// gives. Every add, rewrite and delete is on disk when the call returns.
+// gives. Every add, rewrite and delete is on disk when the call returns,
+// except between kOpBeginBatch and kOpCommitBatch: a batch of writes (one
+// user action on many records) reaches the disk as one transaction, all of
+// it or, after a crash, a failed commit or kOpCancelBatch, none of it.
 //
 // Each session has one walk position: the index key of the record that
 // kOpFirst, kOpLast, kOpNext, kOpPrev or kOpGotoRecord last loaded. Next and
@@ -17,6 +20,7 @@
 // between do not throw a walk off.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/record/AddrRec.h"
@@ -59,6 +63,10 @@ enum Op : int {
   kOpInsertCardMarks = 35,  // buffer: CardMarksRec*; stored as *record's side record, ids set in both
   kOpClearCardList = 36,    // param: card list 0-9; buffer: CardMarksRec*; the list's marks cleared and stored
   kOpBlankCardMarks = 37,   // buffer: CardMarksRec*; id -1, every mark '0'
+  kOpForEach = 38,          // buffer: ForEachRequest*; every record read into *record in turn
+  kOpBeginBatch = 39,       // the writes up to kOpCommitBatch are one transaction
+  kOpCommitBatch = 40,      // the batch's writes on disk together (none when it fails)
+  kOpCancelBatch = 41,      // the batch's writes dropped
 };
 
 // ---- Indexes (the `param` of kOpFirst to kOpPrev) ---------------------------
@@ -100,6 +108,7 @@ enum Result : int {
   kUnknownOp = -28,
   kFileExists = -29,
   kOutOfMemory = -30,
+  kBatchState = -31,         // kOpBeginBatch in a batch; kOpCommitBatch or kOpCancelBatch outside one
 };
 
 // ---- Sizes ------------------------------------------------------------------
@@ -114,6 +123,17 @@ struct OpenRequest {
   // In (kOpOpenWithPassword): the password to open with. Out: the password
   // the book was opened with (empty for a book without one).
   char password[kMaxPasswordLength + 1] = {};
+};
+
+// Op kOpForEach: every record of the index, read with one query in one read
+// transaction (so a whole list is read at the cost of one statement), handed
+// to visit in the record buffer until visit gives false. visit may read card
+// marks but must not write to the book nor move the walk position. The walk
+// position is left as it was.
+struct ForEachRequest {
+  int index = kIndexById;
+  bool backward = false;
+  std::function<bool(const AddrRec&)> visit;
 };
 
 // How the engine asks the user for a password (the program installs a dialog;
@@ -139,8 +159,9 @@ void SetPasswordPrompt(PasswordPrompt* prompt);
 int EndSession(int32_t context);
 
 // The book's change counter: it grows by one with every write (records,
-// tables, card marks, password), so a changed file can be told from an
-// unchanged one. kDone, or an error code when the file cannot be read.
+// tables, card marks, password; a batch counts once), so a changed file can
+// be told from an unchanged one. kDone, or an error code when the file
+// cannot be read. A book open in a session is asked through that session.
 int ReadChangeCount(const char* path, int64_t& count);
 
 // A number passed as the buffer value (ops kOpGotoRecord, kOpSetGroupMember).

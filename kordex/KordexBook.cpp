@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "kordex/Kordex32.h"
 #include "kordex/KordexResults.h"
+#include "kordex/PackedImage.h"
 #include "core/record/TextCompare.h"
 #include "platform/sqlite/SqliteFormat.h"
 #include "platform/sqlite/SqliteNewFile.h"
@@ -18,7 +20,10 @@ using namespace kordex;
 namespace {
 
 constexpr int kBusyWaitMs = 5000;
-constexpr const char* kFormatName = "Kelvor address book";
+// The format named in the book's row: the first stored record images with
+// their zero tail cut; the current one stores them packed.
+constexpr const char* kFormatNameTrimmed = "Kelvor address book";
+constexpr const char* kFormatNamePacked = "Kelvor address book 2";
 
 // An address book: marked "KvAB" in its header, so that any other SQLite file
 // is refused as "not an address book"; one row of book-wide values, the
@@ -128,7 +133,7 @@ const char* TableColumnUpdate(KordexBook::Table table) {
 int KordexBook::Create(const std::string& path) {
   return CreateResult(SqliteNewFile::Create(path, kFormat, [](SqliteConnection& db) {
     SqliteStatement insert(db, "INSERT INTO book VALUES(1, ?1, 0, 0, 0, NULL, x'', x'')");
-    insert.Bind(1, std::string(kFormatName));
+    insert.Bind(1, std::string(kFormatNamePacked));
     const int rc = insert.Step();
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }));
@@ -154,8 +159,12 @@ int KordexBook::CheckFormat() {
   SqliteStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
   const int rc = book->Step();
   if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
-  return book->Bytes(0) == kFormatName ? kDone : kDamaged;
+  const std::string format = book->Bytes(0);
+  packed_ = format == kFormatNamePacked;
+  return packed_ || format == kFormatNameTrimmed ? kDone : kDamaged;
 }
+
+KordexBook::~KordexBook() = default;
 
 SqliteStatement& KordexBook::Sql(const std::string& sql) { return db_.Kept(sql); }
 
@@ -163,6 +172,14 @@ int KordexBook::Failure(int sqliteResult) { return KordexResultFromSqlite(sqlite
 
 int KordexBook::Write(const std::function<int()>& body) {
   if (db_.IsReadOnly()) return kReadOnly;
+  if (batch_) {
+    // SQLite ends a transaction itself after some failures (a full disk):
+    // the batch is then lost and says so at its commit.
+    if (!db_.InTransaction()) return kIoError;
+    const int result = body();
+    if (result == kDone) batchWrote_ = true;
+    return result;
+  }
   SqliteTransaction transaction(db_, SqliteTransaction::Kind::kImmediate);
   if (transaction.BeginResult() != SQLITE_OK) return Failure(transaction.BeginResult());
   const int result = body();
@@ -172,11 +189,56 @@ int KordexBook::Write(const std::function<int()>& body) {
   return rc == SQLITE_OK ? kDone : Failure(rc);
 }
 
-int KordexBook::NextId(const char* counter, int64_t& id) {
-  SqliteStatement::Use next(Sql(std::string("UPDATE book SET ") + counter + " = " + counter + " + 1 RETURNING " + counter));
-  const int rc = next->Step();
-  if (rc != SQLITE_ROW) return Failure(rc);
-  id = next->Int(0);
+// Read and written by two kept statements: an UPDATE ... RETURNING would
+// build and free a temporary table on every call.
+int KordexBook::NextId(bool marks, int64_t& id) {
+  {
+    SqliteStatement::Use last(Sql(marks ? "SELECT last_marks_id FROM book" : "SELECT last_record_id FROM book"));
+    const int rc = last->Step();
+    if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+    id = last->Int(0) + 1;
+  }
+  auto& update = Sql(marks ? "UPDATE book SET last_marks_id = ?1" : "UPDATE book SET last_record_id = ?1");
+  update.Bind(1, id);
+  const int rc = update.Run();
+  return rc == SQLITE_DONE ? kDone : Failure(rc);
+}
+
+int KordexBook::BindImage(SqliteStatement& statement, int index, const void* image, size_t size) {
+  if (!packed_) return statement.BindTrimmedBlob(index, image, size);
+  PackedImage::Pack(image, size, packing_);
+  return statement.BindBlob(index, packing_);
+}
+
+bool KordexBook::ReadImage(const SqliteStatement& row, int column, void* target, size_t size) const {
+  if (!packed_) return row.ReadBlob(column, target, size);
+  return PackedImage::Unpack(row.Data(column), row.Size(column), target, size);
+}
+
+// ---- Batches -------------------------------------------------------------
+
+int KordexBook::BeginBatch() {
+  if (batch_) return kBatchState;
+  if (db_.IsReadOnly()) return kReadOnly;
+  auto batch = std::make_unique<SqliteTransaction>(db_, SqliteTransaction::Kind::kImmediate);
+  if (batch->BeginResult() != SQLITE_OK) return Failure(batch->BeginResult());
+  batch_ = std::move(batch);
+  batchWrote_ = false;
+  return kDone;
+}
+
+int KordexBook::CommitBatch() {
+  if (!batch_) return kBatchState;
+  // The batch counts as one change of the book.
+  int rc = !db_.InTransaction() ? SQLITE_IOERR : batchWrote_ ? Sql("UPDATE book SET changes = changes + 1").Run() : SQLITE_DONE;
+  if (rc == SQLITE_DONE) rc = batch_->Commit();
+  batch_.reset();  // rolls back what a failed commit left
+  return rc == SQLITE_OK ? kDone : Failure(rc);
+}
+
+int KordexBook::CancelBatch() {
+  if (!batch_) return kBatchState;
+  batch_.reset();
   return kDone;
 }
 
@@ -239,7 +301,7 @@ int KordexBook::SetPassword(const std::string& password) {
 int KordexBook::Add(AddrRec& rec) {
   int64_t id = 0;
   const int result = Write([&]() -> int {
-    const int next = NextId("last_record_id", id);
+    const int next = NextId(false, id);
     if (next != kDone) return next;
     AddrRecImage image = rec;
     image.id = static_cast<int32_t>(id);
@@ -247,8 +309,8 @@ int KordexBook::Add(AddrRec& rec) {
     auto& insert = Sql("INSERT INTO records(id, name_key, image, ext) VALUES(?1, ?2, ?3, ?4)");
     insert.Bind(1, id);
     insert.BindBlob(2, NameKey(image));
-    insert.BindTrimmedBlob(3, &image, kAddrRecSize);
-    insert.BindTrimmedBlob(4, rec.ext, rec.ext ? kAddrRecExtSize : 0);
+    BindImage(insert, 3, &image, kAddrRecSize);
+    BindImage(insert, 4, rec.ext, rec.ext ? kAddrRecExtSize : 0);
     const int rc = insert.Run();
     return rc == SQLITE_DONE ? kDone : Failure(rc);
   });
@@ -265,8 +327,8 @@ int KordexBook::Update(const AddrRec& rec) {
                                : "UPDATE records SET name_key = ?2, image = ?3 WHERE id = ?1");
     update.Bind(1, rec.id);
     update.BindBlob(2, NameKey(image));
-    update.BindTrimmedBlob(3, &image, kAddrRecSize);
-    if (rec.ext) update.BindTrimmedBlob(4, rec.ext, kAddrRecExtSize);
+    BindImage(update, 3, &image, kAddrRecSize);
+    if (rec.ext) BindImage(update, 4, rec.ext, kAddrRecExtSize);
     const int rc = update.Run();
     if (rc != SQLITE_DONE) return Failure(rc);
     return db_.Changes() ? kDone : kNotFound;
@@ -288,9 +350,8 @@ int KordexBook::Delete(int32_t id) {
 }
 
 int KordexBook::ReadRow(SqliteStatement& row, AddrRec& rec, Key& key) {
-  if (row.Size(2) > kAddrRecSize || row.Size(3) > kAddrRecExtSize) return kDamaged;
-  row.ReadBlob(2, static_cast<AddrRecImage*>(&rec), kAddrRecSize);
-  if (rec.ext) row.ReadBlob(3, rec.ext, kAddrRecExtSize);
+  if (!ReadImage(row, 2, static_cast<AddrRecImage*>(&rec), kAddrRecSize)) return kDamaged;
+  if (rec.ext && !ReadImage(row, 3, rec.ext, kAddrRecExtSize)) return kDamaged;
   // The engine's own numbers come from their columns, whatever the image says.
   rec.id = static_cast<int32_t>(row.Int(0));
   rec.extSlot = 0;
@@ -322,6 +383,27 @@ int KordexBook::Walk(int index, Move move, const Key& from, AddrRec& rec, Key& k
   return ReadRow(*query, rec, key);
 }
 
+int KordexBook::ForEach(int index, bool backward, AddrRec& rec, const std::function<bool(const AddrRec&)>& visit) {
+  if (index != kIndexById && index != kIndexByName) return kBadIndex;
+  static constexpr const char* kOrder[2][2] = {{"ORDER BY r.id", "ORDER BY r.id DESC"},
+                                               {"ORDER BY r.name_key, r.id", "ORDER BY r.name_key DESC, r.id DESC"}};
+  // One read transaction for the whole walk (inside a batch, the batch's).
+  std::unique_ptr<SqliteTransaction> read;
+  if (!db_.InTransaction()) {
+    read = std::make_unique<SqliteTransaction>(db_, SqliteTransaction::Kind::kDeferred);
+    if (read->BeginResult() != SQLITE_OK) return Failure(read->BeginResult());
+  }
+  SqliteStatement::Use query(Sql(std::string(kRecordColumns) + kOrder[index][backward ? 1 : 0]));
+  Key key;
+  int rc;
+  while ((rc = query->Step()) == SQLITE_ROW) {
+    const int result = ReadRow(*query, rec, key);
+    if (result != kDone) return result;
+    if (!visit(rec)) return kDone;
+  }
+  return rc == SQLITE_DONE ? kDone : Failure(rc);
+}
+
 int KordexBook::Count() {
   SqliteStatement::Use query(Sql("SELECT COUNT(*) FROM records"));
   const int rc = query->Step();
@@ -339,12 +421,24 @@ int KordexBook::ReadTable(Table table, void* target, size_t size) {
 }
 
 int KordexBook::WriteTable(Table table, const void* source, size_t size) {
+  // A table written as it is stored is left alone: the file, its time stamp
+  // and its change count stay as they were.
+  if (IsStoredTable(table, source, size)) return kDone;
   return Write([&]() -> int {
     auto& update = Sql(TableColumnUpdate(table));
     update.BindTrimmedBlob(1, source, size);
     const int rc = update.Run();
     return rc == SQLITE_DONE ? kDone : Failure(rc);
   });
+}
+
+bool KordexBook::IsStoredTable(Table table, const void* source, size_t size) {
+  SqliteStatement::Use query(Sql(TableColumnSelect(table)));
+  if (query->Step() != SQLITE_ROW) return false;
+  const auto* bytes = static_cast<const unsigned char*>(source);
+  size_t length = size;
+  while (length > 0 && bytes[length - 1] == 0) --length;  // stored without its zero tail
+  return query->Size(0) == length && (length == 0 || std::memcmp(query->Data(0), source, length) == 0);
 }
 
 int KordexBook::LoadMarks(int32_t addressId, CardMarksRec& marks) {
@@ -378,7 +472,7 @@ int KordexBook::InsertMarks(AddrRec& rec, CardMarksRec& marks) {
     int rc = exists->Step();
     if (rc == SQLITE_DONE) return kNotFound;
     if (rc != SQLITE_ROW) return Failure(rc);
-    const int next = NextId("last_marks_id", id);
+    const int next = NextId(true, id);
     if (next != kDone) return next;
     CardMarksRec image = marks;
     image.id = static_cast<int32_t>(id);

@@ -45,6 +45,7 @@ constexpr ResultText kTexts[] = {
     {kUnknownOp, "The address book engine does not know this operation."},
     {kFileExists, "The file already exists."},
     {kOutOfMemory, "There is not enough memory to complete the operation."},
+    {kBatchState, "A batch of changes was begun twice, or ended without being begun."},
 };
 
 }  // namespace

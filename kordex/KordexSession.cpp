@@ -31,11 +31,14 @@ int KordexSession::OpenCreated(const char* path) {
   return OpenBook(path, nullptr, nullptr, used);
 }
 
-int KordexSession::Open(OpenRequest* request, bool withPassword, PasswordPrompt* prompt) {
+int KordexSession::Open(OpenRequest* request, bool withPassword, PasswordPrompt* prompt,
+                        std::unique_ptr<KordexBook>& probed) {
   if (!request || !request->path) return kBadArgument;
   std::string given, used;
   if (withPassword && !RequestPassword(*request, given)) return kPasswordTooLong;
-  const int result = OpenBook(request->path, withPassword ? given.c_str() : nullptr, prompt, used);
+  std::unique_ptr<KordexBook> book;
+  if (probed && probed->IsAt(request->path)) book = std::move(probed);
+  const int result = OpenBook(request->path, withPassword ? given.c_str() : nullptr, prompt, used, std::move(book));
   WipeSecret(request->password, sizeof request->password);
   if (result == kDone) used.copy(request->password, kMaxPasswordLength);
   WipeSecret(given);
@@ -43,10 +46,10 @@ int KordexSession::Open(OpenRequest* request, bool withPassword, PasswordPrompt*
   return result;
 }
 
-int KordexSession::OpenBook(const char* path, const char* given, PasswordPrompt* prompt, std::string& used) {
+int KordexSession::OpenBook(const char* path, const char* given, PasswordPrompt* prompt, std::string& used,
+                            std::unique_ptr<KordexBook> book) {
   if (book_) return kFileAlreadyOpen;
-  std::unique_ptr<KordexBook> book;
-  int result = KordexBook::Open(path, false, book);
+  int result = book ? kDone : KordexBook::Open(path, false, book);
   if (result != kDone) return result;
   bool isProtected = false;
   result = book->IsProtected(isProtected);
@@ -76,15 +79,6 @@ int KordexSession::AskPassword(KordexBook& book, PasswordPrompt* prompt, std::st
     if (result != kWrongPassword) return result;
   }
   return kWrongPassword;
-}
-
-int KordexSession::IsProtected(const char* path) {
-  if (!path) return kBadArgument;
-  std::unique_ptr<KordexBook> book;
-  int result = KordexBook::Open(path, true, book);
-  bool isProtected = false;
-  if (result == kDone) result = book->IsProtected(isProtected);
-  return result == kDone ? (isProtected ? 1 : 0) : result;
 }
 
 int KordexSession::Close(const char* path) {
@@ -157,6 +151,15 @@ int KordexSession::Walk(int index, KordexBook::Move move, AddrRec* rec) {
 }
 
 int KordexSession::Count() { return book_ ? book_->Count() : kNoFile; }
+
+int KordexSession::ForEach(const ForEachRequest* request, AddrRec* rec) {
+  if (!book_) return kNoFile;
+  if (!rec) return kNoRecordBuffer;
+  if (!request || !request->visit) return kBadArgument;
+  return book_->ForEach(request->index, request->backward, *rec, request->visit);
+}
+
+int KordexSession::Batch(int (KordexBook::*operation)()) { return book_ ? ((*book_).*operation)() : kNoFile; }
 
 // ---- Tables and card marks -----------------------------------------------------
 

@@ -20,8 +20,10 @@ class KordexSession {
   // ---- Files ---------------------------------------------------------------
   static int Create(const char* path);
   int OpenCreated(const char* path);
-  int Open(kordex::OpenRequest* request, bool withPassword, kordex::PasswordPrompt* prompt);
-  static int IsProtected(const char* path);
+  // probed: the book just opened to ask whether it is protected (may be
+  // null); taken when it is the book asked for.
+  int Open(kordex::OpenRequest* request, bool withPassword, kordex::PasswordPrompt* prompt,
+           std::unique_ptr<KordexBook>& probed);
   int Close(const char* path);
   int ChangePassword(char* buffer, kordex::PasswordPrompt* prompt);
 
@@ -32,6 +34,11 @@ class KordexSession {
   int Goto(int32_t id, AddrRec* rec);
   int Walk(int index, KordexBook::Move move, AddrRec* rec);
   int Count();
+  int ForEach(const kordex::ForEachRequest* request, AddrRec* rec);
+  // A batch operation (KordexBook::BeginBatch, CommitBatch or CancelBatch).
+  int Batch(int (KordexBook::*operation)());
+  // The open book; null when none is open.
+  KordexBook* Book() const { return book_.get(); }
 
   // ---- Tables and card marks ---------------------------------------------------
   int ReadTable(KordexBook::Table table, void* target, size_t size);
@@ -50,7 +57,8 @@ class KordexSession {
  private:
   // Opens `path` and checks the password: the given one, or, for a
   // protected book when none is given, the prompt's answer.
-  int OpenBook(const char* path, const char* given, kordex::PasswordPrompt* prompt, std::string& used);
+  int OpenBook(const char* path, const char* given, kordex::PasswordPrompt* prompt, std::string& used,
+               std::unique_ptr<KordexBook> book = nullptr);
   int AskPassword(KordexBook& book, kordex::PasswordPrompt* prompt, std::string& used);
   // Asks for a new password and stores it; `password` receives the answer.
   int SetNewPassword(kordex::PasswordPrompt* prompt, std::string& password);

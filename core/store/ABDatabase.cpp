@@ -117,6 +117,7 @@ bool CABDatabase::OpenFile(const std::string& path, const std::string& password)
 bool CABDatabase::CloseFile() {
   if (!CanUseFile() || m_path.empty()) return false;
   if (Call(kOpCloseFile, 0, m_path.c_str()) != kDone) return false;
+  m_batchCount = -1;  // the engine dropped an open batch
   MoveTo(Stage::kSession);
   m_path.clear();
   WipeSecret(m_password);
@@ -154,13 +155,52 @@ bool CABDatabase::UpdateRecordFrom(AddrRec* rec) {
 
 bool CABDatabase::AddRecord() {
   if (!CanUseFile()) return false;
-  const int count = Call(kOpRecordCount);
+  const int count = InBatch() ? m_batchCount : Call(kOpRecordCount);
   if (count < 0 || count > kMaxBookRecords - 1) return false;
   m_pCurrent->cardMarksId = -1;
-  return Call(kOpAddRecord) == kDone;
+  if (Call(kOpAddRecord) != kDone) return false;
+  if (InBatch()) ++m_batchCount;
+  return true;
 }
 
-bool CABDatabase::DeleteRecord() { return CanUseFile() && Call(kOpDeleteRecord) == kDone; }
+bool CABDatabase::DeleteRecord() {
+  if (!CanUseFile() || Call(kOpDeleteRecord) != kDone) return false;
+  if (InBatch()) --m_batchCount;
+  return true;
+}
+
+bool CABDatabase::ForEachRecord(int index, bool backward, AddrRec* rec,
+                                const std::function<bool(const AddrRec&)>& visit) {
+  if (!CanUseFile()) return false;
+  ForEachRequest request;
+  request.index = index;
+  request.backward = backward;
+  request.visit = visit;
+  return Call(kOpForEach, 0, &request, rec) == kDone;
+}
+
+// ---- Batches -------------------------------------------------------------------
+
+bool CABDatabase::BeginBatch() {
+  if (!CanUseFile() || InBatch()) return false;
+  const int count = Call(kOpRecordCount);
+  if (count < 0) return false;
+  if (Call(kOpBeginBatch) != kDone) return false;
+  m_batchCount = count;
+  return true;
+}
+
+bool CABDatabase::CommitBatch() {
+  if (!CanUseFile() || !InBatch()) return false;
+  m_batchCount = -1;
+  return Call(kOpCommitBatch) == kDone;
+}
+
+bool CABDatabase::CancelBatch() {
+  if (!CanUseFile() || !InBatch()) return false;
+  m_batchCount = -1;
+  return Call(kOpCancelBatch) == kDone;
+}
 
 bool CABDatabase::GotoRecord(int32_t id) {
   if (!CanUseFile()) return false;
@@ -216,7 +256,10 @@ void CABDatabase::SetRemembered(int32_t id) { m_rememberedId = id; }
 
 int32_t CABDatabase::GetRemembered() const { return m_rememberedId; }
 
-int CABDatabase::GetRecordCount() { return CanUseFile() ? Call(kOpRecordCount) : 0; }
+int CABDatabase::GetRecordCount() {
+  if (!CanUseFile()) return 0;
+  return InBatch() ? m_batchCount : Call(kOpRecordCount);
+}
 
 // ---- Texts -----------------------------------------------------------------------
 

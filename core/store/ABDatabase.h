@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/services/ABInstanceCount.h"
@@ -80,6 +81,20 @@ class CABDatabase {
   virtual bool Next();
   virtual bool PrevIn(AddrRec* rec);
   virtual bool Prev();
+
+  // Reads every record of the index (backward: from its last) into rec, one
+  // after another, with one query, calling visit for each until it gives
+  // false. visit may read card marks (LoadCardMarksInto) but must not write
+  // to the book or move the walk. False when the book could not be read.
+  bool ForEachRecord(int index, bool backward, AddrRec* rec, const std::function<bool(const AddrRec&)>& visit);
+
+  // A batch: one user action that writes many records (import, merge, paste,
+  // undo) writes them as one transaction, on disk at CommitBatch, all or
+  // none. CancelBatch, and closing the book, drop the batch's writes.
+  bool BeginBatch();
+  bool CommitBatch();
+  bool CancelBatch();
+  bool InBatch() const { return m_batchCount >= 0; }
 
   // The remembered record: id 0 goes back to it, another id goes there and
   // becomes the remembered one.
@@ -182,4 +197,7 @@ class CABDatabase {
   int m_rememberedIndex = -1;
   int32_t m_rememberedId = 0;
   std::string m_password;
+  // The book's record count while a batch is open (kept here so that each
+  // add need not count the book); -1 outside a batch.
+  int m_batchCount = -1;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,28 @@ TEST(AddressRowModel, SortsCaseInsensitiveAndByIdTextOnEqualKeys) {
   model.Assign({Row("smith               99", 99), Row("Smith               1234", 1234), Row("adams               7", 7),
                 Row("\xC9mile               5", 5), Row("zed                 6", 6)});
   EXPECT_EQ(Ids(model), (std::vector<int32_t>{7, 1234, 99, 6, 5}));  // É folds to é, after the ASCII letters
+}
+
+// The one-pass sort on folded texts gives exactly the order of SortsBefore,
+// equal texts keeping their given order: Windows-1252 letters of either
+// case, bytes above 127, texts cut at a zero byte, prefixes.
+TEST(AddressRowModel, SortingMatchesTheComparisonRowByRow) {
+  const std::vector<std::string> texts{"b",     "\xC4pfel", "\xE4pfel", "A",     "a",      "ab",
+                                       "Ab",    "\x8Arn",   "\x9Arn",   "zz",    "Z",      std::string("x\0a", 3),
+                                       "x",     "",         "\xFF",     "\xDF",  "1 2",    "1  2"};
+  std::vector<AddressRow> rows;
+  for (size_t i = 0; i < texts.size(); ++i) rows.push_back(Row(texts[i], static_cast<int32_t>(i)));
+  std::vector<AddressRow> expected = rows;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const AddressRow& a, const AddressRow& b) { return CAddressRowModel::SortsBefore(a.text, b.text); });
+  CAddressRowModel model;
+  model.Assign(rows);
+  std::vector<int32_t> expectedIds;
+  for (const AddressRow& row : expected) expectedIds.push_back(row.id);
+  EXPECT_EQ(Ids(model), expectedIds);
+  // Rows given in order are taken as they are.
+  model.Assign(expected);
+  EXPECT_EQ(Ids(model), expectedIds);
 }
 
 TEST(AddressRowModel, InsertKeepsOrderAndShiftsCaret) {

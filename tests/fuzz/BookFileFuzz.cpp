@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!book.StartSession(true) || !book.OpenFile(Path(), "fuzz")) return 0;
   int visited = 0;
   for (bool more = book.First(0); more && visited < 5000; more = book.Next()) ++visited;
+  book.ForEachRecord(1, true, book.GetCurrent(), [](const AddrRec&) { return true; });
   book.GetRecordCount();
   book.CloseFile();
   return 0;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <set>
 
 #include "kordex/KordexResults.h"
@@ -245,9 +246,15 @@ TEST_F(KordexOpsTest, EveryWriteCountsAsAChange) {
   expectChange(Call(kOpAddRecord), "add");
   expectChange(Call(kOpUpdateRecord), "update");
   GroupNameTable groups{};
+  std::strcpy(groups.names[0], "Friends");
   expectChange(Call(kOpWriteGroups, 1, &groups), "groups");
   CardListTable lists{};
+  std::strcpy(lists.lists[0].name, "Holiday");
   expectChange(Call(kOpWriteCardLists, 0, &lists), "card lists");
+  // A table written again as it is stored leaves the file alone.
+  EXPECT_EQ(Call(kOpWriteGroups, 1, &groups), kDone);
+  EXPECT_EQ(Call(kOpWriteCardLists, 0, &lists), kDone);
+  EXPECT_EQ(Changes(), before);
   CardMarksRec marks;
   Call(kOpBlankCardMarks, 0, &marks);
   expectChange(Call(kOpInsertCardMarks, 0, &marks), "insert marks");

@@ -97,6 +97,34 @@ TEST_F(ABDatabaseLimitsTest, The2002ndAddressIsAddedAndThe2003rdRefused) {
   EXPECT_TRUE(db_.OpenFile(path_, ""));
 }
 
+// A batch keeps the count itself: the limit holds inside it, a cancelled
+// batch gives its adds back and a committed one keeps them.
+TEST_F(ABDatabaseLimitsTest, TheLimitHoldsInsideABatch) {
+  ASSERT_TRUE(db_.OpenFile(path_, ""));
+  ASSERT_TRUE(db_.BeginBatch());
+  EXPECT_FALSE(db_.BeginBatch());
+  ASSERT_TRUE(AddNamed(db_, "Last fitting"));
+  EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
+  bool added = true;
+  ANSWER_PROMPT(added = AddNamed(db_, "One too many"), AnswerPrompt(shown_));
+  EXPECT_FALSE(added);
+  EXPECT_EQ(shown_.helpId, kMsgBookFull);
+  ASSERT_TRUE(db_.CancelBatch());
+  EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords - 1);
+
+  ASSERT_TRUE(db_.BeginBatch());
+  ASSERT_TRUE(db_.GotoRecord(1));
+  ASSERT_TRUE(db_.DeleteRecord());
+  ASSERT_TRUE(AddNamed(db_, "In place of one"));
+  ASSERT_TRUE(AddNamed(db_, "Last fitting"));
+  ASSERT_TRUE(db_.CommitBatch());
+  EXPECT_FALSE(db_.CommitBatch());
+  EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
+  ASSERT_TRUE(db_.CloseFile());
+  ASSERT_TRUE(db_.OpenFile(path_, ""));
+  EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
+}
+
 TEST_F(ABDatabaseLimitsTest, TheBaseObjectRefusesSilently) {
   AddThroughEngine(path_, 1, false);
   CABDatabase base;

@@ -119,11 +119,13 @@ void FixtureBooks::MakeFullBook(const std::string& path) {
   Require(db.StartSession(true), "starting the session");
   Require(db.CreateFile(path), "creating the book");
   Require(db.WriteCardLists(), "writing the card lists");  // every group on every card list
+  Require(db.BeginBatch(), "beginning the batch");  // added as an import adds them
   for (int n = 0; n < kRecords; ++n) {
     Require(db.BlankRecord(), "blanking a record");
     FillAddress(db, n * kShuffle % kRecords);
     Require(db.AddRecord(), "adding an address");
   }
+  Require(db.CommitBatch(), "committing the batch");
   Require(db.CloseFile(), "closing the book");
 }
 

@@ -15,8 +15,8 @@
 // of even numbers have a note, the others none. The addresses whose number
 // is a multiple of 3 are in group 5, and every group is on every card list.
 //
-// The book is made once per build tree (every add is durable, so making it
-// takes seconds) through FixtureBookCache; each user copies it.
+// The book is made once per build tree (its adds are one batch, as an import
+// makes them) through FixtureBookCache; each user copies it.
 class FixtureBooks {
  public:
   static constexpr int kRecords = 2002;

@@ -1,0 +1,101 @@
+#include "kordex/PackedImage.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace {
+
+constexpr int kLengthBytes = 3;
+constexpr unsigned kMoreBit = 0x80;
+constexpr unsigned kLengthBits = 7;
+
+// The length of the run of zero bytes at `at`, read a word at a time
+// (record images are mostly long runs of zeros).
+size_t ZeroRun(const unsigned char* bytes, size_t size, size_t at) {
+  size_t end = at;
+  for (uint64_t word = 0; end + sizeof word <= size; end += sizeof word) {
+    std::memcpy(&word, bytes + end, sizeof word);
+    if (word != 0) break;
+  }
+  while (end < size && bytes[end] == 0) ++end;
+  return end - at;
+}
+
+// The size without the trailing zero bytes, read a word at a time.
+size_t WithoutZeroTail(const unsigned char* bytes, size_t size) {
+  for (uint64_t word = 0; size >= sizeof word; size -= sizeof word) {
+    std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+    if (word != 0) break;
+  }
+  while (size > 0 && bytes[size - 1] == 0) --size;
+  return size;
+}
+
+}  // namespace
+
+void PackedImage::PutPiece(Tag tag, const unsigned char* bytes, size_t length, std::string& packed) {
+  packed += static_cast<char>(tag);
+  size_t rest = length;
+  do {
+    const unsigned low = rest & ((1u << kLengthBits) - 1);
+    rest >>= kLengthBits;
+    packed += static_cast<char>(rest ? low | kMoreBit : low);
+  } while (rest);
+  if (tag == kBytes) packed.append(reinterpret_cast<const char*>(bytes), length);
+}
+
+void PackedImage::Pack(const void* image, size_t size, std::string& packed) {
+  assert(size <= kMaxImage);
+  const auto* bytes = static_cast<const unsigned char*>(image);
+  packed.clear();
+  size = WithoutZeroTail(bytes, size);  // the zero tail is implied
+  size_t at = 0;
+  size_t literal = 0;  // where the pending kBytes piece starts
+  while (at < size) {
+    const size_t run = bytes[at] == 0 ? ZeroRun(bytes, size, at) : 0;
+    if (run < kShortestZeroRun) {
+      at += run ? run : 1;
+      continue;
+    }
+    if (at > literal) PutPiece(kBytes, bytes + literal, at - literal, packed);
+    PutPiece(kZeros, nullptr, run, packed);
+    at += run;
+    literal = at;
+  }
+  if (size > literal) PutPiece(kBytes, bytes + literal, size - literal, packed);
+}
+
+bool PackedImage::ReadLength(const unsigned char* in, size_t size, size_t& at, size_t& length) {
+  length = 0;
+  for (int n = 0; n < kLengthBytes; ++n) {
+    if (at >= size) return false;
+    const unsigned byte = in[at++];
+    length |= static_cast<size_t>(byte & ~kMoreBit) << (kLengthBits * n);
+    if (!(byte & kMoreBit)) return true;
+  }
+  return false;
+}
+
+bool PackedImage::Unpack(const void* packed, size_t packedSize, void* target, size_t size) {
+  const auto* in = static_cast<const unsigned char*>(packed);
+  auto* out = static_cast<unsigned char*>(target);
+  std::memset(out, 0, size);
+  size_t at = 0;
+  size_t filled = 0;
+  while (at < packedSize) {
+    const unsigned tag = in[at++];
+    size_t length = 0;
+    const bool sound = (tag == kZeros || tag == kBytes) && ReadLength(in, packedSize, at, length) &&
+                       length <= size - filled && (tag == kZeros || length <= packedSize - at);
+    if (!sound) {
+      std::memset(out, 0, size);
+      return false;
+    }
+    if (tag == kBytes) {
+      std::memcpy(out + filled, in + at, length);
+      at += length;
+    }
+    filled += length;
+  }
+  return true;
+}
