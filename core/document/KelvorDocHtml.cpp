@@ -1,4 +1,5 @@
 #include <wx/file.h>
+#include <wx/log.h>
 
 #include "core/document/KelvorDoc.h"
 #include "core/services/ABUtility.h"
@@ -35,7 +36,12 @@ std::string EscapedForPage(const std::string& text) {
 
 bool CKelvorDoc::SaveAsHtml(const std::string& path) {
   wxTempFile file;
-  if (!file.Open(wxString::FromUTF8(path))) {
+  bool opened = false;
+  {
+    wxLogNull quiet;  // the failure is told by the message below, not the log
+    opened = file.Open(wxString::FromUTF8(path));
+  }
+  if (!opened) {
     theUtility.MessageBoxId(kMsgBadExportPath, wxOK, -1);
     return false;
   }
