@@ -116,6 +116,12 @@ class CABAddressList : public wxScrolledCanvas {
   // the list font and its row height again and repaints.
   void RefreshMetrics(int hint);
 
+  // ---- In-place editing ----------------------------------------------------------
+  // The header was pressed: the row open for editing is repainted.
+  void RepaintEditedRow();
+  // A column's width changed: an open cell in it or right of it is re-laid.
+  void OnColumnResized(int column);
+
   // ---- Painting -------------------------------------------------------------------
   // Paints the rows that meet area (in list coordinates, unscrolled) and the
   // empty space below them.
