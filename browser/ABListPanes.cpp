@@ -17,6 +17,8 @@ void CABListPanes::Create(wxWindow* parent, const AddressListSources& sources) {
   trackerHeader_ = new CABTrackerHeader(parent, sources);
   browserHeader_->SetList(browser_);
   trackerHeader_->SetList(tracker_);
+  browser_->InitEditor(browserHeader_);
+  tracker_->InitEditor(trackerHeader_);
   trackerHeader_->Hide();
   browserActive_ = true;
 }

@@ -35,6 +35,11 @@
   X(kStrOpenTitle, 61440)         /* "Open" */                                          \
   X(kStrSaveAsTitle, 61441)       /* "Save As" */                                       \
   X(kStrSaveCopyAsTitle, 61444)   /* "Save Copy As" */                                  \
+  /* Records stored and deleted from the lists */                                      \
+  X(kStrDeleteQuestion, 61248)    /* "Delete" */                                        \
+  X(kStrQuestionMark, 61249)      /* "?" */                                             \
+  X(kStrAllSelected, 61290)       /* "ALL selected addresses" */                        \
+  X(kMsgNotInShownGroups, 61365)  /* "This record will not be displayed because ..." */ \
   /* Backup and restore */                                                               \
   X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
   X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \
