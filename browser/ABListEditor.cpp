@@ -1,6 +1,5 @@
 #include "browser/ABListEditor.h"
 
-#include <wx/app.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -190,19 +189,18 @@ wxWindow* CABListEditor::MakeControl(const SubFieldPlace& place) {
 }
 
 // The boxes go once the event that closed them is over: a box may be
-// closing itself from its own key handler.
+// closing itself from its own key handler. They are the list's children, so
+// a list destroyed first takes them (and the queued call) with it.
 void CABListEditor::DestroyControls() {
   std::vector<wxWindow*> gone = std::move(controls_);
   controls_.clear();
   if (panel_) gone.push_back(panel_);
   panel_ = nullptr;
-  for (wxWindow* window : gone) {
-    window->Hide();
-    if (wxTheApp)
-      wxTheApp->ScheduleForDestruction(window);
-    else
-      window->Destroy();
-  }
+  if (gone.empty()) return;
+  for (wxWindow* window : gone) window->Hide();
+  list_.CallAfter([gone] {
+    for (wxWindow* window : gone) window->Destroy();
+  });
 }
 
 // ---- Committing --------------------------------------------------------------------------------

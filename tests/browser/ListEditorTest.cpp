@@ -129,7 +129,7 @@ TEST_F(ListEditorTest, F2TypingAndTwoTabsStoreTheRow) {
 }
 
 TEST_F(ListEditorTest, NameColumnFollowsTheNameOrderAndCaptionsItsBoxes) {
-  SetColumns({kFieldNameOrOrganization, kFieldCityStateZip});
+  SetColumns({kFieldNameOrOrganization, kFieldCityStateZip, kFieldNote});
   ASSERT_TRUE(Editor().BeginEdit(2, 1));
   ASSERT_EQ(Editor().IsEditing(), 4);
   EXPECT_EQ(Edit(0)->GetField(), kFieldLastName);
@@ -142,9 +142,32 @@ TEST_F(ListEditorTest, NameColumnFollowsTheNameOrderAndCaptionsItsBoxes) {
   doc_->UpdateAllViews(nullptr, &hint);
   ASSERT_EQ(Editor().IsEditing(), 4);
   EXPECT_EQ(Edit(0)->GetField(), kFieldFirstName);
-  // A composed column cannot be stored through a box: it is read-only.
-  ASSERT_TRUE(Editor().BeginEdit(2, 2));
-  EXPECT_FALSE(Edit(0)->IsEditable());
+  // A composed column and the note cannot be stored through a box: they
+  // are read-only.
+  for (int column : {2, 3}) {
+    ASSERT_TRUE(Editor().BeginEdit(2, column));
+    EXPECT_FALSE(Edit(0)->IsEditable()) << column;
+  }
+}
+
+TEST_F(ListEditorTest, PhonesAreStoredInTheirFormAndTheBoxesFollowScrolling) {
+  SetColumns({kFieldWorkPhoneAndExt, kFieldOrganization});
+  const int32_t id = List()->GetItemData(1);
+  List()->SelectRow(1);
+  ASSERT_TRUE(Editor().BeginEdit(1, 1));
+  ASSERT_EQ(Editor().IsEditing(), 2);
+  EXPECT_EQ(Edit(0)->GetField(), kFieldWorkPhone);
+  Edit(0)->SetValue("5551234567");
+  Edit(1)->SetValue("12");
+  ASSERT_TRUE(Editor().EndEdit(true));
+  EXPECT_EQ(Stored(id, kFieldWorkPhone), "(555) 123-4567");
+  EXPECT_EQ(Stored(id, kFieldWorkPhoneExt), "12");
+  EXPECT_EQ(Edit(0)->GetValue(), "(555) 123-4567");
+
+  const int row = Editor().GetEditRow();
+  List()->SetTopIndex(List()->GetTopIndex() + 1);
+  wxYield();
+  EXPECT_EQ(Edit(0)->GetPosition().y, List()->GetItemRect(row).y);
 }
 
 TEST_F(ListEditorTest, BadDateIsRefusedWithNothingStored) {
