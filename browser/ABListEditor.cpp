@@ -310,6 +310,7 @@ bool CABListEditor::SaveRow() {
 // ---- Closing ---------------------------------------------------------------------------------------
 
 bool CABListEditor::CloseEdit(bool save) {
+  if (!IsEditing() && editRow_ < 0) return true;  // nothing open
   if (save && !EndEdit(true)) return false;
   const int row = editRow_;
   DestroyControls();
