@@ -1,6 +1,8 @@
 #include "browser/ABListPanes.h"
 
+#include "browser/ABBrowserHeader.h"
 #include "browser/ABBrowserList.h"
+#include "browser/ABTrackerHeader.h"
 #include "browser/ABTrackerList.h"
 #include "core/store/KelvorDocData.h"
 
@@ -11,12 +13,24 @@ void CABListPanes::Create(wxWindow* parent, const AddressListSources& sources) {
   browser_->Attach(sources);
   tracker_->Attach(sources);
   tracker_->Hide();
+  browserHeader_ = new CABBrowserHeader(parent, sources);
+  trackerHeader_ = new CABTrackerHeader(parent, sources);
+  browserHeader_->SetList(browser_);
+  trackerHeader_->SetList(tracker_);
+  browser_->InitEditor(browserHeader_);
+  tracker_->InitEditor(trackerHeader_);
+  trackerHeader_->Hide();
   browserActive_ = true;
 }
 
 CABAddressList* CABListPanes::GetActiveList() const {
   if (browserActive_) return browser_;
   return tracker_;
+}
+
+CABColumnHeader* CABListPanes::GetActiveHeader() const {
+  if (browserActive_) return browserHeader_;
+  return trackerHeader_;
 }
 
 bool CABListPanes::Resort(int32_t key1, int32_t key2, int32_t key3, bool fillSmartLists, bool force) {
@@ -48,3 +62,5 @@ void CABListPanes::UpdateHorizontalExtent() { GetActiveList()->UpdateHorizontalE
 int CABListPanes::GetScrollOffset() const { return GetActiveList()->GetScrollOffset(); }
 
 void CABListPanes::ShowList(bool show) { GetActiveList()->Show(show); }
+
+void CABListPanes::ShowHeader(bool show) { GetActiveHeader()->Show(show); }

@@ -8,18 +8,25 @@
 
 #include "browser/AddressList.h"
 
+class CABBrowserHeader;
 class CABBrowserList;
+class CABColumnHeader;
+class CABTrackerHeader;
 class CABTrackerList;
 class wxWindow;
 
 class CABListPanes {
  public:
-  // Makes both lists in parent, the Address Browser list active and shown.
+  // Makes both lists with their headers in parent, the Address Browser pair
+  // active and shown.
   void Create(wxWindow* parent, const AddressListSources& sources);
 
   CABAddressList* GetActiveList() const;
   CABBrowserList* GetBrowserList() const { return browser_; }
   CABTrackerList* GetTrackerList() const { return tracker_; }
+  CABColumnHeader* GetActiveHeader() const;
+  CABBrowserHeader* GetBrowserHeader() const { return browserHeader_; }
+  CABTrackerHeader* GetTrackerHeader() const { return trackerHeader_; }
   bool IsBrowserActive() const { return browserActive_; }
   void SetActiveBrowser() { browserActive_ = true; }
   void SetActiveTracker() { browserActive_ = false; }
@@ -39,10 +46,13 @@ class CABListPanes {
   // The active list's horizontal scroll offset.
   int GetScrollOffset() const;
   void ShowList(bool show);
+  void ShowHeader(bool show);
 
  private:
   CABBrowserList* browser_ = nullptr;  // children of the parent window
   CABTrackerList* tracker_ = nullptr;
+  CABBrowserHeader* browserHeader_ = nullptr;
+  CABTrackerHeader* trackerHeader_ = nullptr;
   CKelvorDocData* data_ = nullptr;
   bool browserActive_ = true;
 };

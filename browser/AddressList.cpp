@@ -14,6 +14,7 @@
 #include <new>
 #include <utility>
 
+#include "browser/ABListEditor.h"
 #include "browser/AddressListHost.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
@@ -67,7 +68,8 @@ CABAddressList::CABAddressList(wxWindow* parent, wxWindowID id, bool withMarks)
       withMarks_(withMarks),
       rowRecord_(std::make_unique<AddrRec>()),
       rowExt_(std::make_unique<AddrRecExt>()),
-      rowMarks_(std::make_unique<CardMarksRec>()) {
+      rowMarks_(std::make_unique<CardMarksRec>()),
+      editor_(std::make_unique<CABListEditor>(*this, withMarks)) {
   rowRecord_->ext = rowExt_.get();
   rowMarks_->id = -1;
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -82,6 +84,7 @@ CABAddressList::CABAddressList(wxWindow* parent, wxWindowID id, bool withMarks)
   Bind(wxEVT_SET_FOCUS, &CABAddressList::OnSetFocus, this);
   Bind(wxEVT_KILL_FOCUS, &CABAddressList::OnKillFocus, this);
   Bind(wxEVT_SIZE, &CABAddressList::OnSize, this);
+  BindEditing();
 }
 
 CABAddressList::~CABAddressList() = default;
@@ -109,6 +112,7 @@ bool CABAddressList::RefillRows(int32_t key1, int32_t key2, int32_t key3, bool f
   // A list that only holds rows added one by one was never filled: it is
   // filled whatever the keys.
   if (!force && wanted == keys_ && filled_ && GetCount() > 0) return true;
+  if (!editor_->CloseEdit(true)) return false;
   keys_ = wanted;
 
   wxWindowUpdateLocker noRedraw(this);
@@ -189,12 +193,14 @@ int CABAddressList::DeleteRecordRow(int32_t id) {
 }
 
 void CABAddressList::RemovePlaceholderRows() {
+  editor_->DropEdit();
   rows_.RemovePlaceholders();
   SyncVirtualSize();
   Refresh();
 }
 
 void CABAddressList::AssignRows(std::vector<AddressRow> rows, const SortKeys& keys) {
+  editor_->DropEdit();
   keys_ = keys;
   rows_.Assign(std::move(rows));
   filled_ = true;
@@ -203,6 +209,7 @@ void CABAddressList::AssignRows(std::vector<AddressRow> rows, const SortKeys& ke
 }
 
 void CABAddressList::ResetContent() {
+  editor_->DropEdit();
   rows_.Clear();
   filled_ = false;
   SyncVirtualSize();
@@ -338,7 +345,10 @@ void CABAddressList::MakeColumnVisible(int column) {
 }
 
 void CABAddressList::RefreshMetrics(int hint) {
-  if (hint == kHintNameOrder) return;  // concerns only a row open for editing
+  if (hint == kHintNameOrder) {  // concerns only a row open for editing
+    editor_->RefreshNameColumn();
+    return;
+  }
   wxClientDC dc(this);
   dc.SetFont(ListFont());
   wxCoord width = 0, height = 0, descent = 0, leading = 0;
@@ -348,7 +358,9 @@ void CABAddressList::RefreshMetrics(int hint) {
     rowHeight_ = rowHeight;
     SetScrollRate(1, rowHeight_);
     SyncVirtualSize();
+    editor_->Relayout();
   }
+  editor_->ApplyFont();
   Refresh();
 }
 
@@ -392,7 +404,9 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
 void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect) {
   ++rowsPainted_;
   const int32_t id = rows_.IdAt(row);
-  if (id == kPlaceholderRowId || !LoadRowRecord(*Data()->GetDatabase(), row, id)) {
+  // The row open for editing shows the editor's working record.
+  const bool loaded = LoadEditedRow(row) || (id != kPlaceholderRowId && LoadRowRecord(*Data()->GetDatabase(), row, id));
+  if (!loaded) {
     // A row without its record shows blank rather than another row's texts.
     CABUtility::ClearRecord(rowRecord_.get());
     rowMarks_->id = -1;
@@ -477,6 +491,10 @@ void CABAddressList::OnKeyDown(wxKeyEvent& event) {
       if (!plain) break;
       if (host) host->DeleteAddress();
       return;
+    case WXK_F2:
+      if (!plain) break;
+      StartEditing();
+      return;
     case WXK_SPACE:
       if (event.ControlDown() && rows_.IsRow(rows_.Caret())) {
         rows_.Toggle(rows_.Caret());
@@ -537,7 +555,9 @@ bool CABAddressList::Navigate(const wxKeyEvent& event) {
 void CABAddressList::OnChar(wxKeyEvent& event) {
   AddressListHost* host = sources_.host;
   const int key = event.GetKeyCode();
-  if (key == WXK_TAB) {
+  const bool enterAsTab = sources_.options && sources_.options->enterAsTab;
+  const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+  if (key == WXK_TAB || (enter && editor_->IsEditing() && enterAsTab)) {
     if (host) host->FocusNextPane();
     return;
   }
@@ -580,19 +600,23 @@ void CABAddressList::SelectWith(int row, bool shift, bool control) {
 }
 
 void CABAddressList::OnLeftDown(wxMouseEvent& event) {
+  if (!editor_->OnLButtonDown(event.GetPosition(), event.ControlDown())) return;
   SetFocus();
   const int row = RowAtY(event.GetY());
   if (row >= 0) SelectWith(row, event.ShiftDown(), event.ControlDown());
 }
 
 void CABAddressList::OnLeftDoubleClick(wxMouseEvent&) {
+  if (!editor_->OnLButtonDblClk()) return;
   AddressListHost* host = sources_.host;
   if (host && host->IsBrowserMode() && !host->IsReadOnly()) host->EditAddress();
 }
 
 void CABAddressList::OnMouseMove(wxMouseEvent& event) {
   // Dragging with the left button extends the selection, as in a list box.
-  const int row = event.LeftIsDown() && event.Dragging() ? RowAtY(event.GetY()) : -1;
+  // While a row is open, dragging selects nothing.
+  const bool drags = event.LeftIsDown() && event.Dragging() && !editor_->IsEditing();
+  const int row = drags ? RowAtY(event.GetY()) : -1;
   if (row >= 0 && row != rows_.Caret()) {
     rows_.ExtendTo(row);
     EnsureVisible(row);
@@ -604,6 +628,7 @@ void CABAddressList::OnMouseMove(wxMouseEvent& event) {
 void CABAddressList::OnSetFocus(wxFocusEvent& event) {
   if (sources_.host) sources_.host->RefreshCurrentRow();
   RefreshRow(rows_.Caret());
+  if (editor_->FocusFirstControl()) return;
   event.Skip();
 }
 
@@ -615,4 +640,5 @@ void CABAddressList::OnKillFocus(wxFocusEvent& event) {
 void CABAddressList::OnSize(wxSizeEvent& event) {
   event.Skip();
   Refresh();
+  editor_->ShowEditedColumn();
 }

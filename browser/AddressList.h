@@ -18,6 +18,8 @@
 #include "core/record/AddrRec.h"
 
 class AddressListHost;
+class CABColumnHeader;
+class CABListEditor;
 class CABDatabase;
 class CABDisplayFonts;
 class CKelvorDocData;
@@ -119,6 +121,19 @@ class CABAddressList : public wxScrolledCanvas {
   // the list font and its row height again and repaints.
   void RefreshMetrics(int hint);
 
+  // ---- In-place editing ----------------------------------------------------------
+  CABListEditor& GetEditor() const { return *editor_; }
+  // Binds the editor to the list's header and sources.
+  void InitEditor(CABColumnHeader* header);
+  // The header was pressed: the row open for editing is repainted.
+  void RepaintEditedRow();
+  // A column's width changed: an open cell in it or right of it is re-laid.
+  void OnColumnResized(int column);
+  // Puts a placeholder row (no record) at the row, selected; its index.
+  int InsertPlaceholderAt(int row);
+  // The row of a record (kPlaceholderRowId: the first placeholder row); -1.
+  int FindRowOfId(int32_t id) const;
+
   // ---- Painting -------------------------------------------------------------------
   // Paints the rows that meet area (in list coordinates, unscrolled) and the
   // empty space below them.
@@ -156,6 +171,12 @@ class CABAddressList : public wxScrolledCanvas {
   void OnSetFocus(wxFocusEvent& event);
   void OnKillFocus(wxFocusEvent& event);
   void OnSize(wxSizeEvent& event);
+  // F2: opens the chosen row in the column under the list's left edge.
+  void StartEditing();
+  void BindEditing();
+  // The row open for editing is drawn from the editor's working record:
+  // true when the row is that row and the record (and marks) were taken.
+  bool LoadEditedRow(int row);
 
   // Moves the caret for a navigation key; false for other keys.
   bool Navigate(const wxKeyEvent& event);
@@ -196,4 +217,5 @@ class CABAddressList : public wxScrolledCanvas {
   int reportedOffset_ = 0;
   int rowsPainted_ = 0;
   std::function<void(int)> offsetHook_;
+  std::unique_ptr<CABListEditor> editor_;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+struct AddrRec;
+struct CardMarksRec;
+
 // What an address list asks of the view that shows it. The view installs
 // itself on its lists; a list without a view does none of these.
 class AddressListHost {
@@ -23,5 +26,13 @@ class AddressListHost {
   // Tab on the list: the next pane takes the focus.
   virtual void FocusNextPane() = 0;
   virtual bool IsBrowserMode() const = 0;
+  // A record edited in a list goes into the book (with its card marks, or
+  // none), and the rows follow it; false when it could not be stored (a
+  // list without a book stores nothing). A new record takes the id the book
+  // gives it.
+  virtual bool SaveNewRecord(AddrRec&, CardMarksRec*) { return false; }
+  virtual bool SaveEditedRecord(AddrRec&, CardMarksRec*) { return false; }
+  // Deletes the selected rows' records (asking first when confirm is set).
+  virtual bool DeleteSelected(bool) { return false; }
   virtual bool IsReadOnly() const = 0;
 };

@@ -37,7 +37,15 @@ bool CAddressRowModel::SortsBefore(const std::string& a, const std::string& b) {
   return CompareNoCase1252(a.c_str(), b.c_str()) < 0;
 }
 
-bool CAddressRowModel::IsSorted() const { return std::is_sorted(rows_.begin(), rows_.end(), RowSortsBefore); }
+bool CAddressRowModel::IsSorted() const {
+  const AddressRow* above = nullptr;
+  for (const AddressRow& row : rows_) {
+    if (row.id == kPlaceholderRowId) continue;
+    if (above && RowSortsBefore(row, *above)) return false;
+    above = &row;
+  }
+  return true;
+}
 
 void CAddressRowModel::Assign(std::vector<AddressRow> rows) {
   // Rows kept in list order (the list cache's) need no sort.
@@ -54,6 +62,14 @@ int CAddressRowModel::Insert(AddressRow row) {
   if (caret_ >= index) ++caret_;
   if (anchor_ >= index) ++anchor_;
   assert(IsSorted());
+  return index;
+}
+
+int CAddressRowModel::InsertPlaceholderAt(int index) {
+  index = std::clamp(index, 0, Count());
+  rows_.insert(rows_.begin() + index, AddressRow{});
+  if (caret_ >= index) ++caret_;
+  if (anchor_ >= index) ++anchor_;
   return index;
 }
 

@@ -29,6 +29,9 @@ class CAddressRowModel {
   void Assign(std::vector<AddressRow> rows);
   // Puts the row at its sorted place (after rows of equal text); its index.
   int Insert(AddressRow row);
+  // Puts a placeholder row at index (kept within the rows), where it stays
+  // whatever the order; its index.
+  int InsertPlaceholderAt(int index);
   void RemoveAt(int index);
   // Removes the row of that record; the index it had, or -1 when none.
   int RemoveId(int32_t id);
@@ -66,8 +69,9 @@ class CAddressRowModel {
 
  private:
   int Clamp(int index) const;
-  // True when no row sorts before the row above it; debug builds check it
-  // after every sort and insert.
+  // True when no row sorts before the record row above it (placeholder rows
+  // stand where they were put); debug builds check it after every sort and
+  // insert.
   bool IsSorted() const;
 
   std::vector<AddressRow> rows_;

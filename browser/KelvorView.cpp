@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "browser/ABBrowserList.h"
+#include "browser/ABListEditor.h"
 #include "browser/ABTrackerList.h"
 #include "browser/KelvorViewWindow.h"
 #include "browser/ListCacheImage.h"
@@ -458,10 +459,22 @@ bool CKelvorView::IsBookReadOnly() const {
   return book && BookFile::IsReadOnly(book->GetBookPath());
 }
 
-// No row editor opens in the lists yet, so there is never an edit to keep.
-bool CKelvorView::EndInPlaceEdit() { return true; }
-int CKelvorView::CommitInPlaceEdit() { return EndInPlaceEdit() ? 1 : 0; }
-void CKelvorView::RepaintEditedRow() {}
+bool CKelvorView::EndInPlaceEdit() {
+  CABAddressList* list = panes_.GetActiveList();
+  if (!list || list->GetEditor().CloseEdit(true)) return true;
+  list->SetFocus();
+  return false;
+}
+
+// Before the book saves or closes: the open row is stored and stays open.
+int CKelvorView::CommitInPlaceEdit() {
+  CABAddressList* list = panes_.GetActiveList();
+  return !list || list->GetEditor().EndEdit(true) ? 1 : 0;
+}
+
+void CKelvorView::RepaintEditedRow() {
+  if (CABAddressList* list = panes_.GetActiveList()) list->RepaintEditedRow();
+}
 
 int CKelvorView::GetScrollOffset() { return panes_.GetActiveList() ? panes_.GetScrollOffset() : 0; }
 bool CKelvorView::ActiveListHasRows() { return panes_.GetActiveList() && panes_.GetActiveList()->GetCount() > 0; }
@@ -512,6 +525,7 @@ void CKelvorView::BindCommands() {
     Bind(wxEVT_MENU, &CKelvorView::OnCommand, this, WxCommandId(command));
     Bind(wxEVT_UPDATE_UI, &CKelvorView::OnUpdateCommand, this, WxCommandId(command));
   }
+  commands_.SetHandler(kCmdAddIntoList, [this] { AddIntoList(); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
 }

@@ -103,6 +103,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void FocusNextPane() override;
   bool IsBrowserMode() const override { return !cardTracker_; }
   bool IsReadOnly() const override { return IsBookReadOnly(); }
+  bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
+  bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) override;
+  bool DeleteSelected(bool confirm) override;
 
   // ---- Operations ----------------------------------------------------------------------
   // True when the book's file exists and may not be written; false without
@@ -156,6 +159,10 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void ShowStatusTexts();
   void ShowContextMenu(const wxPoint& screen);
   void SetStatusText(int pane, const std::string& text);
+  // The stored record's row, selected, in view and remembered.
+  void SelectStoredRow(int row, int32_t id);
+  // Add Into List on the Address Browser list.
+  void AddIntoList();
 
   // Command routing.
   void BindCommands();

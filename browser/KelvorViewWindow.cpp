@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "browser/ABBrowserList.h"
+#include "browser/ABColumnHeader.h"
 #include "browser/ABListPanes.h"
 #include "browser/ABTrackerList.h"
 #include "core/services/ABUtility.h"
@@ -41,6 +42,9 @@ void CKelvorViewWindow::ComputeLayout() {
     CABAddressList* list = panes_->GetActiveList();
     list->SetSize(listArea_.Deflate(kFrameWidth));
     list->Refresh();
+    // The captions line up with the list's columns inside the frame.
+    panes_->GetActiveHeader()->SetSize(header_.x + kFrameWidth, header_.y, header_.width - 2 * kFrameWidth, header_.height);
+    panes_->GetActiveHeader()->Refresh();
   }
   Refresh();
 }

@@ -38,6 +38,11 @@
   X(kStrHtmlHeader, 920)          /* "<HTML>..." up to "<BODY><PRE>" */                 \
   X(kStrHtmlTrailer, 673)         /* "</PRE></BODY>\r\n</HTML>" */                      \
   X(kMsgBadExportPath, 51)        /* "Not a valid path or filename. ..." */             \
+  /* Records stored and deleted from the lists */                                      \
+  X(kStrDeleteQuestion, 61248)    /* "Delete" */                                        \
+  X(kStrQuestionMark, 61249)      /* "?" */                                             \
+  X(kStrAllSelected, 61290)       /* "ALL selected addresses" */                        \
+  X(kMsgNotInShownGroups, 61365)  /* "This record will not be displayed because ..." */ \
   /* Backup and restore */                                                               \
   X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
   X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \

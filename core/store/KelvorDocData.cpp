@@ -133,6 +133,8 @@ void CKelvorDocData::SetColumnWidth(int column, int position) {
     return;
   }
   active_.set.widths[column] = std::max(position + view_->GetScrollOffset() - GetColumnLeft(column), kMinColumnWidth);
+  // The mode's saved set keeps the width, so that the book's layout stores it.
+  (browserActive_ ? browser_ : tracker_).widths[column] = active_.set.widths[column];
   ComputeRightEdges(column);
   if (view_->ActiveListHasRows()) view_->RepaintActiveList();
 }

@@ -74,7 +74,8 @@ class CKelvorDocData {
 
   // ---- The active column set -------------------------------------------------
   // Ignored outside 0 to the last index; the width becomes position + the
-  // active list's scroll offset - the column's left edge, at least 20. Shows
+  // active list's scroll offset - the column's left edge, at least 20, in
+  // the active set and the saved set of the mode shown. Shows
   // "Unable to complete operation." when the book has no view.
   void SetColumnWidth(int column, int position);
   // 0 for a column outside 0-30.

@@ -86,7 +86,10 @@ bool CSmartEdit::HandleKey(int keyCode) {
   }
 }
 
+bool CSmartEdit::PreviewKey(wxKeyEvent&) { return false; }
+
 void CSmartEdit::OnKeyDown(wxKeyEvent& event) {
+  if (PreviewKey(event)) return;
   const bool modified = event.ShiftDown() || event.ControlDown() || event.AltDown();
   if (modified || !completionOn_ || !HandleKey(event.GetKeyCode())) event.Skip();
 }
@@ -94,6 +97,7 @@ void CSmartEdit::OnKeyDown(wxKeyEvent& event) {
 // The edit takes the character first (the skipped event reaches the native
 // control); what follows from it runs once that is done.
 void CSmartEdit::OnChar(wxKeyEvent& event) {
+  if (PreviewKey(event)) return;
   const wxChar c = event.GetUnicodeKey();
   const bool isCharacter = c != WXK_NONE && c != WXK_DELETE;  // keys such as the arrows carry no character
   if (isCharacter && c >= ' ' && !Holds1252(c)) return;  // typed, but not storable

@@ -39,6 +39,11 @@ class CSmartEdit : public wxTextCtrl {
   std::string GetText1252() const;
   void SetText1252(const std::string& text);
 
+ protected:
+  // A key down or a character the owner of the edit sees first; true when
+  // the owner used it up. Nothing is used up here.
+  virtual bool PreviewKey(wxKeyEvent& event);
+
  private:
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);

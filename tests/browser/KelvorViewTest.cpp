@@ -25,6 +25,7 @@
 #include "core/document/KelvorDoc.h"
 #include "core/ui/MainMenus.h"
 #include "tests/browser/FullBook.h"
+#include "tests/browser/OpenBookFixture.h"
 #include "core/services/StatusPanes.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
@@ -48,34 +49,8 @@ class PaneRecorder : public StatusPanes {
 
 // The full book opened through the document manager, as the program opens
 // it, in a main window of its own.
-class KelvorViewTest : public testing::Test {
+class KelvorViewTest : public OpenBookTest {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(FullBook::Get().path, book_);
-    config_ = std::make_unique<CABConfigFile>();
-    cache_ = std::make_unique<CABOpenFileCache>(*config_);
-    CKelvorDoc::AppHooks hooks;
-    hooks.options = &options_;
-    hooks.config = config_.get();
-    CKelvorDoc::SetAppHooks(std::move(hooks));
-    CKelvorView::Services services;
-    services.cache = cache_.get();
-    services.options = &options_;
-    CKelvorView::SetServices(services);
-    new wxDocTemplate(&manager_, "Address Book", "*.AB2", "", "AB2", "Kelvor.Document", "Kelvor Document",
-                      CLASSINFO(CKelvorDoc), CLASSINFO(CKelvorView));
-    frame_ = new wxDocMDIParentFrame(&manager_, nullptr, wxID_ANY, "Kelvor", wxDefaultPosition, wxSize(800, 600));
-    CKelvorView::SetMainFrame(frame_);
-    frame_->Show();
-  }
-  void TearDown() override {
-    manager_.CloseDocuments(true);
-    CKelvorView::SetMainFrame(nullptr);
-    CKelvorView::SetServices({});
-    CKelvorDoc::SetAppHooks({});
-    delete frame_;  // before the manager it refers to
-  }
-
   CKelvorView* Open() { return Open(book_); }
   CKelvorView* Open(const std::string& path) {
     wxDocument* doc = manager_.CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
@@ -92,8 +67,6 @@ class KelvorViewTest : public testing::Test {
     view_ = nullptr;
   }
 
-  CABAddressList* List() const { return view_->GetListPanes().GetActiveList(); }
-  CABDatabase* Db() const { return doc_->GetDatabase(); }
   int NumberAt(int row) const { return FullBook::Get().numberOfId.at(List()->GetItemData(row)); }
   std::string Preview() const { return view_->GetPreviewPane()->GetValue().utf8_string(); }
   void Hint(int number) {
@@ -110,15 +83,6 @@ class KelvorViewTest : public testing::Test {
     for (int row = 0; row < FullBook::kRecords; ++row) ASSERT_EQ(NumberAt(row), row) << row;
   }
 
-  TempHome home_;
-  std::string book_ = home_.Path("Book.AB2");
-  ProgramOptions options_;
-  std::unique_ptr<CABConfigFile> config_;
-  std::unique_ptr<CABOpenFileCache> cache_;
-  wxDocManager manager_;
-  wxDocMDIParentFrame* frame_ = nullptr;
-  CKelvorDoc* doc_ = nullptr;
-  CKelvorView* view_ = nullptr;
 };
 
 TEST_F(KelvorViewTest, OpenedBookIsListedByItsFirstColumnWithTheFirstRowCurrent) {

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "core/services/IntlTimeFormat.h"
+#include "platform/Profile.h"
 #include "tests/support/WindowProbe.h"
 
 // A shown frame for the controls under test, and input sent to them as the
@@ -16,6 +18,13 @@ class EntryWindowTest : public testing::Test {
     frame_->Show();
   }
   void TearDown() override { frame_->Destroy(); }
+
+  // Dates typed and shown month first, with four-digit years.
+  static void UseMonthFirstDates() {
+    Profile::Get().WriteString("intl", "sShortDate", "M/d/yyyy");
+    Profile::Get().WriteString("intl", "sDate", "/");
+    theIntlTimeFormat.Reload();
+  }
 
   static void Mouse(wxWindow* window, wxEventType type, const wxPoint& at) {
     wxMouseEvent event(type);

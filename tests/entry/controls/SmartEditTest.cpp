@@ -253,9 +253,7 @@ class SmartFormatedEditTest : public EntryWindowTest {
  protected:
   void SetUp() override {
     EntryWindowTest::SetUp();
-    Profile::Get().WriteString("intl", "sShortDate", "M/d/yyyy");
-    Profile::Get().WriteString("intl", "sDate", "/");
-    theIntlTimeFormat.Reload();
+    UseMonthFirstDates();
     edit_ = new CSmartFormatedEdit(frame_, 9);
   }
   // The text after typing text and leaving the edit.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "entry/controls/ArrayMatch.h"
+#include "entry/controls/SmartFormatedEdit.h"
+
+class CABListEditor;
+
+// A text box of the in-place row editor: a completing, reformatting edit for
+// one field of the edited row, whose id is the field id. Any change the user
+// makes sets its changed flag; the keys that move between cells and rows go
+// to the editor first.
+class CABListSmartEdit : public CSmartFormatedEdit {
+ public:
+  CABListSmartEdit(wxWindow* list, CABListEditor& editor, int fieldId, const wxRect& rect, long style);
+
+  int GetField() const { return GetId(); }
+  int GetValueType() const { return valueType_; }
+  bool IsChanged() const { return changed_; }
+  void SetChanged(bool changed) { changed_ = changed; }
+  CArrayMatch& GetMatch() { return match_; }
+  // Shows the field's text without counting it as a change.
+  void ShowText(const std::string& text);
+
+ protected:
+  bool PreviewKey(wxKeyEvent& event) override;
+
+ private:
+  CABListEditor& editor_;
+  CArrayMatch match_;
+  int valueType_;
+  bool changed_ = false;
+};

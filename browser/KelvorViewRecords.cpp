@@ -1,0 +1,159 @@
+// The view's storing and deleting of records edited in its lists.
+#include <wx/utils.h>
+
+#include <cstring>
+#include <vector>
+
+#include "browser/ABListEditor.h"
+#include "browser/KelvorView.h"
+#include "core/document/KelvorDoc.h"
+#include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABUndoDatabase.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// The longest name a delete question shows.
+constexpr size_t kLongestQuestionName = 100;
+
+void StampToday(AddrRec& rec) {
+  std::string today;
+  CABUtility::TodayText(today);
+  if (char* bytes = GetFieldBytes(&rec, kFieldLastModified))
+    StoreFieldText(bytes, GetFieldPlace(kFieldLastModified).width, today.c_str());
+}
+
+bool MarksDiffer(const CardMarksRec& a, const CardMarksRec& b) { return std::memcmp(&a, &b, sizeof(CardMarksRec)) != 0; }
+
+}  // namespace
+
+void CKelvorView::SelectStoredRow(int row, int32_t id) {
+  CABAddressList* list = panes_.GetActiveList();
+  list->SelectRow(row);
+  ScrollRowIntoView(row);
+  Book()->GetDatabase()->SetRemembered(id);
+  RememberCurrentRecord(true);
+}
+
+bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  if (!db) return false;
+  const bool marksChanged = marks && MarksDiffer(*marks, *db->GetCardMarks());
+  CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
+  StampToday(*db->GetCurrent());
+  if (marksChanged) CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
+  if (!db->AddRecord()) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  if (marksChanged) db->InsertCardMarks();
+  const int32_t id = db->GetCurrent()->id;
+  rec.id = id;
+  const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
+  if (!book->GetData().PassesGroupFilter(db->GetCurrent()))
+    theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
+  else if (row >= 0)
+    SelectStoredRow(row, id);
+  return true;
+}
+
+// Every confirmed edit rewrites the record with a fresh date; its rows are
+// made again at their places in the order.
+bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  if (!db || !db->GotoRecord(rec.id)) return false;
+  CABUtility::TrimRecordFields(&rec);
+  if (marks) {
+    AddrRec& current = *db->GetCurrent();
+    if (current.cardMarksId != -1 && !db->LoadCardMarks(rec.id) && current.cardMarksId == 0) current.cardMarksId = -1;
+    if (current.cardMarksId != -1) {
+      if (MarksDiffer(*marks, *db->GetCardMarks())) {
+        CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
+        db->UpdateCardMarks();
+      }
+    } else {
+      db->BlankCardMarks();
+      if (MarksDiffer(*marks, *db->GetCardMarks())) {
+        CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
+        db->InsertCardMarks();
+        rec.cardMarksId = current.cardMarksId;
+      }
+    }
+  }
+  StampToday(rec);
+  CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
+  if (!db->UpdateRecord()) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  const int32_t id = rec.id;
+  CABAddressList* list = panes_.GetActiveList();
+  if (const int old = list->FindRowOfId(id); old >= 0) panes_.DeleteRow(old);
+  if (!book->GetData().PassesGroupFilter(&rec)) {
+    theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
+    return true;
+  }
+  db->GotoRecord(id);
+  const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
+  if (row >= 0) SelectStoredRow(row, id);
+  return true;
+}
+
+bool CKelvorView::DeleteSelected(bool confirm) {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  CABAddressList* list = panes_.GetActiveList();
+  if (!db || !list) return false;
+  const std::vector<int> rows = list->GetSelItems();
+  if (rows.empty()) return true;
+  if (confirm) {
+    std::string subject;
+    if (rows.size() > 1 || list->GetItemData(rows.back()) == kPlaceholderRowId) {
+      theUtility.LoadText(kStrAllSelected, subject);
+    } else if (!db->GotoRecord(list->GetItemData(rows.back())) ||
+               !book->GetData().GetFieldText(kFieldNameOrOrganization, subject, false, false, false)) {
+      return false;
+    }
+    std::string question, mark;
+    theUtility.LoadText(kStrDeleteQuestion, question);
+    theUtility.LoadText(kStrQuestionMark, mark);
+    wxBell();
+    if (theUtility.MessageBoxText(question + " " + subject.substr(0, kLongestQuestionName) + mark, wxYES_NO, -1) != wxYES)
+      return false;
+  }
+  wxBusyCursor wait;
+  CABUndoDatabase undo;
+  const bool undoOpen = undo.Begin(book->GetBookPath()) && undo.OpenOrCreate();
+  bool deleted = true;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const int32_t id = list->GetItemData(*row);
+    if (id == kPlaceholderRowId) {
+      panes_.DeleteRow(*row);
+      continue;
+    }
+    if (!db->GotoRecord(id)) continue;
+    if (undoOpen) {
+      CABUtility::CopyRecordParts(undo.GetCurrent(), db->GetCurrent());
+      undo.GetCurrent()->id = 0;
+      undo.AddRecord();
+    }
+    if (db->DeleteRecord())
+      panes_.DeleteRow(*row);
+    else
+      deleted = false;
+  }
+  if (undoOpen) undo.CloseFile();
+  if (list->GetCount() == 0) panes_.UpdateHorizontalExtent();
+  return deleted;
+}
+
+void CKelvorView::AddIntoList() {
+  if (!panes_.IsBrowserActive()) return;
+  CABAddressList* list = panes_.GetActiveList();
+  if (list->GetEditor().AddIntoList() && list->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();
+}

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+#include <wx/testing.h>
+
+#include <string>
+#include <vector>
+
+#include "browser/ABListButton.h"
+#include "browser/ABListEditPanel.h"
+#include "browser/ABListEditor.h"
+#include "browser/ABListSmartEdit.h"
+#include "browser/ABTrackerList.h"
+#include "browser/ColumnSubFieldTable.h"
+#include "browser/DlgInvalidAddress.h"
+#include "core/record/FieldIds.h"
+#include "core/record/UpdateHints.h"
+#include "core/store/KelvorDocData.h"
+#include "tests/browser/OpenBookFixture.h"
+#include "tests/support/AnswerPrompt.h"
+
+namespace {
+
+// Answers the Invalid Address dialog with a button.
+class AnswerInvalidAddress : public wxExpectModalBase<CDlgInvalidAddress, AnswerInvalidAddress> {
+ public:
+  explicit AnswerInvalidAddress(int answer) : answer_(answer) {}
+
+ protected:
+  int OnInvoked(CDlgInvalidAddress*) const override { return answer_; }
+
+ private:
+  int answer_;
+};
+
+TEST(ColumnSubFieldTableTest, DividesCellsByShareAndLeastWidth) {
+  const auto phone = ColumnSubFieldTable::Of(kFieldWorkPhoneAndExt, true);
+  ASSERT_EQ(phone.size(), 2u);
+  EXPECT_EQ(phone[0].field, kFieldWorkPhone);
+  // Narrow: at least 4 and 3 of the widest characters.
+  EXPECT_EQ(ColumnSubFieldTable::Widths(phone, 40, 10), (std::vector<int>{40, 30}));
+  // Wide: 70% and 30% (single precision, truncated), the rest shared.
+  EXPECT_EQ(ColumnSubFieldTable::Widths(phone, 300, 5), (std::vector<int>{210, 90}));
+  const auto names = ColumnSubFieldTable::Of(kFieldNameOrOrganization, true);
+  ASSERT_EQ(names.size(), 4u);
+  // 25% of 200 pixels is 49; MI takes two characters; 200 - 157 = 43 is
+  // shared by the three with a share.
+  EXPECT_EQ(ColumnSubFieldTable::Widths(names, 200, 5), (std::vector<int>{49 + 14, 49 + 14, 10, 49 + 14}));
+  // Wide characters: the least widths win and the row runs past the cell.
+  EXPECT_EQ(ColumnSubFieldTable::Widths(names, 200, 13), (std::vector<int>{52, 52, 26, 91}));
+
+  auto order = [](int column, bool lastFirst) {
+    std::string captions;
+    for (const ColumnSubField& sub : ColumnSubFieldTable::Of(column, lastFirst)) captions += std::string(sub.caption) + " ";
+    return captions;
+  };
+  EXPECT_EQ(order(kFieldNameOrOrganization, true), "Last First MI Org. ");
+  EXPECT_EQ(order(kFieldNameOrOrganization, false), "First MI Last Org. ");
+  EXPECT_EQ(order(kFieldSpouseName, false), "First MI Last ");
+  EXPECT_EQ(order(kFieldCity, true), " ");
+  EXPECT_FALSE(ColumnSubFieldTable::HasLayout(kFieldCity));
+}
+
+// The full book with its browser columns set to the fields a test edits.
+class ListEditorTest : public OpenBookTest {
+ protected:
+  void SetUp() override {
+    OpenBookTest::SetUp();
+    ASSERT_TRUE(Open());
+  }
+
+  void SetColumns(const std::vector<int>& fields) {
+    int32_t ids[kDocColumnCount] = {};
+    for (size_t i = 0; i < fields.size(); ++i) ids[i + 1] = fields[i];
+    Data().SetBrowserColumns(ids, static_cast<int>(fields.size()));
+    Data().UseSavedBrowserSet();
+    view_->RefreshActiveList();
+  }
+
+  CABListEditor& Editor() const { return List()->GetEditor(); }
+  CABListSmartEdit* Edit(size_t n) const { return dynamic_cast<CABListSmartEdit*>(Editor().GetControls().at(n)); }
+
+  static void Key(wxWindow* window, int key, bool control = false) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.m_controlDown = control;
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+  }
+
+  // The text of a field of the record as the book file holds it.
+  std::string Stored(int32_t id, int field) {
+    AddrRec rec{};
+    AddrRecExt ext{};
+    rec.ext = &ext;
+    std::string text;
+    if (Db()->LoadRecordInto(id, &rec)) Data().GetFieldTextFor(&rec, nullptr, field, text, false, false, false);
+    return text;
+  }
+
+  // Makes room for one more address in the full book.
+  void DeleteFirstRow() {
+    List()->SelectRow(0);
+    ASSERT_TRUE(view_->DeleteSelected(false));
+  }
+};
+
+TEST_F(ListEditorTest, F2TypingAndTwoTabsStoreTheRow) {
+  SetColumns({kFieldOrganization, kFieldJobTitle});
+  List()->SelectRow(5);
+  const int32_t id = List()->GetItemData(5);
+  Key(List(), WXK_F2);
+  ASSERT_EQ(Editor().IsEditing(), 1);
+  EXPECT_EQ(Editor().GetEditColumn(), 1);
+  EXPECT_EQ(Edit(0)->GetField(), kFieldOrganization);
+  Edit(0)->SetValue("Acme Pianos");
+  Key(Edit(0), WXK_TAB);
+  ASSERT_EQ(Editor().GetEditColumn(), 2);
+  EXPECT_EQ(Stored(id, kFieldOrganization), Stored(id, kFieldOrganization));  // nothing stored yet
+  EXPECT_NE(Stored(id, kFieldOrganization), "Acme Pianos");
+  Edit(0)->SetValue("Tuner");
+  Key(Edit(0), WXK_TAB);
+  EXPECT_EQ(Editor().IsEditing(), 0);
+  EXPECT_EQ(Stored(id, kFieldOrganization), "Acme Pianos");
+  EXPECT_EQ(Stored(id, kFieldJobTitle), "Tuner");
+
+  // The book file holds it after closing and opening again.
+  ASSERT_TRUE(Close());
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Stored(id, kFieldOrganization), "Acme Pianos");
+}
+
+TEST_F(ListEditorTest, NameColumnFollowsTheNameOrderAndCaptionsItsBoxes) {
+  SetColumns({kFieldNameOrOrganization, kFieldCityStateZip, kFieldNote});
+  ASSERT_TRUE(Editor().BeginEdit(2, 1));
+  ASSERT_EQ(Editor().IsEditing(), 4);
+  EXPECT_EQ(Edit(0)->GetField(), kFieldLastName);
+  ASSERT_NE(Editor().GetPanel(), nullptr);
+  EXPECT_EQ(Editor().GetPanel()->GetBoxes().size(), 4u);
+  EXPECT_LT(Editor().GetPanel()->GetPosition().y, Edit(0)->GetPosition().y);
+  options_.lastFirst = false;
+  view_->OnUpdate(nullptr, nullptr);  // any hint lays out again
+  CKelvorHint hint(kHintNameOrder);
+  doc_->UpdateAllViews(nullptr, &hint);
+  ASSERT_EQ(Editor().IsEditing(), 4);
+  EXPECT_EQ(Edit(0)->GetField(), kFieldFirstName);
+  // A composed column and the note cannot be stored through a box: they
+  // are read-only.
+  for (int column : {2, 3}) {
+    ASSERT_TRUE(Editor().BeginEdit(2, column));
+    EXPECT_FALSE(Edit(0)->IsEditable()) << column;
+  }
+}
+
+TEST_F(ListEditorTest, PhonesAreStoredInTheirFormAndTheBoxesFollowScrolling) {
+  SetColumns({kFieldWorkPhoneAndExt, kFieldOrganization});
+  const int32_t id = List()->GetItemData(1);
+  List()->SelectRow(1);
+  ASSERT_TRUE(Editor().BeginEdit(1, 1));
+  ASSERT_EQ(Editor().IsEditing(), 2);
+  EXPECT_EQ(Edit(0)->GetField(), kFieldWorkPhone);
+  Edit(0)->SetValue("5551234567");
+  Edit(1)->SetValue("12");
+  ASSERT_TRUE(Editor().EndEdit(true));
+  EXPECT_EQ(Stored(id, kFieldWorkPhone), "(555) 123-4567");
+  EXPECT_EQ(Stored(id, kFieldWorkPhoneExt), "12");
+  EXPECT_EQ(Edit(0)->GetValue(), "(555) 123-4567");
+
+  const int row = Editor().GetEditRow();
+  List()->SetTopIndex(List()->GetTopIndex() + 1);
+  wxYield();
+  EXPECT_EQ(Edit(0)->GetPosition().y, List()->GetItemRect(row).y);
+}
+
+TEST_F(ListEditorTest, BadDateIsRefusedWithNothingStored) {
+  SetColumns({kFieldEvent1AndDate, kFieldJobTitle});
+  const int32_t id = List()->GetItemData(4);
+  const std::string date = Stored(id, kFieldEvent1Date);
+  const std::string title = Stored(id, kFieldEvent1Title);
+  List()->SelectRow(4);
+  ASSERT_TRUE(Editor().BeginEdit(4, 1));
+  ASSERT_EQ(Editor().IsEditing(), 2);
+  Edit(0)->SetValue("13/45/1999");
+  Edit(1)->SetValue("Party");
+  // Neither a move within the row nor leaving it passes the bad date.
+  for (int direction : {CABListEditor::kNextColumn, CABListEditor::kRowBelow}) {
+    ShownMessage shown;
+    ANSWER_PROMPT(EXPECT_FALSE(Editor().MoveEdit(direction)), AnswerPrompt(shown));
+    EXPECT_TRUE(shown.message.StartsWith("Invalid date")) << shown.message;
+    EXPECT_EQ(Editor().GetEditRow(), 4);
+    EXPECT_EQ(Editor().GetEditColumn(), 1);
+    std::string working;
+    Data().GetFieldTextFor(&Editor().GetWorkingRecord(), nullptr, kFieldEvent1Title, working, false, false, false);
+    EXPECT_EQ(working, title);
+  }
+  EXPECT_EQ(Stored(id, kFieldEvent1Date), date);
+  EXPECT_EQ(Stored(id, kFieldEvent1Title), title);
+
+  // Corrected, the row is stored when left.
+  Edit(0)->SetValue("12/24/1999");
+  EXPECT_TRUE(Editor().MoveEdit(CABListEditor::kRowBelow));
+  EXPECT_EQ(Stored(id, kFieldEvent1Title), "Party");
+  EXPECT_EQ(Stored(id, kFieldEvent1Date), "12/24/1999");
+}
+
+TEST_F(ListEditorTest, NewRowCommittedTwiceIsOneRecord) {
+  SetColumns({kFieldOrganization, kFieldJobTitle});
+  DeleteFirstRow();
+  const int before = List()->GetCount();
+  List()->SelectRow(10);
+  CKelvorHint add(kHintAddIntoList);
+  doc_->UpdateAllViews(nullptr, &add);
+  ASSERT_EQ(Editor().IsEditing(), 1);
+  EXPECT_TRUE(Editor().IsNewRecord());
+  EXPECT_EQ(Editor().GetEditRow(), 10);
+  EXPECT_EQ(List()->GetItemData(10), kPlaceholderRowId);
+  Edit(0)->SetValue("Newco");
+  ASSERT_TRUE(Editor().EndEdit(true));  // the book commits before it saves
+  const int32_t id = Editor().GetWorkingRecord().id;
+  EXPECT_GT(id, 0);
+  EXPECT_FALSE(Editor().IsNewRecord());
+  EXPECT_EQ(List()->GetCount(), before + 1);
+  EXPECT_EQ(List()->FindRowOfId(kPlaceholderRowId), -1);
+  EXPECT_EQ(List()->GetItemData(Editor().GetEditRow()), id);
+
+  Edit(0)->SetValue("Newco Two");
+  ASSERT_TRUE(Editor().EndEdit(true));
+  EXPECT_EQ(List()->GetCount(), before + 1);
+  EXPECT_EQ(Db()->GetRecordCount(), before + 1);
+  EXPECT_EQ(Stored(id, kFieldOrganization), "Newco Two");
+  EXPECT_EQ(List()->GetItemData(Editor().GetEditRow()), id);
+}
+
+TEST_F(ListEditorTest, EscOnAnUntouchedPlaceholderRemovesItWithoutAQuestion) {
+  SetColumns({kFieldOrganization});
+  const int before = List()->GetCount();
+  List()->SelectRow(3);
+  CKelvorHint add(kHintAddIntoList);
+  doc_->UpdateAllViews(nullptr, &add);
+  ASSERT_EQ(Editor().IsEditing(), 1);
+  ShownMessage shown;
+  {
+    AnswerPrompt answering(shown);
+    Key(Edit(0), WXK_ESCAPE);
+  }
+  EXPECT_TRUE(shown.message.empty()) << shown.message;
+  EXPECT_EQ(Editor().IsEditing(), 0);
+  EXPECT_EQ(List()->GetCount(), before);
+  EXPECT_EQ(List()->FindRowOfId(kPlaceholderRowId), -1);
+}
+
+TEST_F(ListEditorTest, RowWithoutANameIsRefusedAsAnInvalidAddress) {
+  SetColumns({kFieldOrganization});
+  List()->SelectRow(3);
+  CKelvorHint add(kHintAddIntoList);
+  doc_->UpdateAllViews(nullptr, &add);
+  Edit(0)->SetValue("   ");
+  wxTEST_DIALOG(EXPECT_FALSE(Editor().EndEdit(true)), AnswerInvalidAddress(wxID_OK));
+  EXPECT_EQ(Editor().IsEditing(), 1);  // "Correct": the row stays open
+  const int count = List()->GetCount();
+  wxTEST_DIALOG(EXPECT_FALSE(Editor().EndEdit(true)), AnswerInvalidAddress(wxID_CANCEL));
+  EXPECT_EQ(Editor().IsEditing(), 0);  // "Delete": the placeholder goes
+  EXPECT_EQ(List()->GetCount(), count - 1);
+  EXPECT_EQ(List()->FindRowOfId(kPlaceholderRowId), -1);
+}
+
+TEST_F(ListEditorTest, YearBoxesSetTheCardMarks) {
+  Data().SetCardList(0);
+  Data().SwitchColumnSet(false);
+  int32_t ids[kDocColumnCount] = {};
+  ids[1] = kFieldName;
+  ids[2] = kFieldSent1996;
+  ids[3] = kFieldReceived1996;
+  Data().SetTrackerColumns(ids, 3);
+  Panes().SetActiveTracker();
+  CABAddressList* tracker = Panes().GetTrackerList();
+  ASSERT_TRUE(tracker->Reload(kFieldColumn1, -1, -1, false, true));
+  ASSERT_GT(tracker->GetCount(), 0);
+  tracker->SelectRow(0);
+  const int32_t id = tracker->GetItemData(0);
+  CABListEditor& editor = tracker->GetEditor();
+  auto tick = [&](bool on) {
+    auto* box = dynamic_cast<CABListButton*>(editor.GetControls().at(0));
+    ASSERT_NE(box, nullptr);
+    box->SetValue(on);
+    wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
+    clicked.SetEventObject(box);
+    box->ProcessWindowEvent(clicked);
+  };
+  auto stored = [&] {
+    CardMarksRec marks{};
+    Db()->LoadCardMarksInto(id, &marks);
+    return Db()->GetCardMark(0, 1996, &marks);
+  };
+  ASSERT_TRUE(editor.BeginEdit(0, 2));
+  tick(true);  // Sent
+  ASSERT_TRUE(editor.MoveEdit(CABListEditor::kNextColumn));
+  tick(true);  // Received on a row marked sent
+  ASSERT_TRUE(editor.EndEdit(true));
+  EXPECT_EQ(stored(), '3');
+  tick(false);
+  ASSERT_TRUE(editor.EndEdit(true));
+  EXPECT_EQ(stored(), '1');
+}
+
+TEST_F(ListEditorTest, DoubleClickEndsTheEditAndSlowSecondClickOpensACell) {
+  SetColumns({kFieldOrganization, kFieldJobTitle});
+  List()->SelectRow(0);
+  wxRect caret;
+  ASSERT_TRUE(List()->GetCaretRect(caret));
+  const wxPoint inside(caret.x + 10, caret.y + caret.height / 2);
+  EXPECT_TRUE(Editor().OnLButtonDown(inside, false));
+  EXPECT_TRUE(Editor().IsClickPending());
+  EXPECT_TRUE(Editor().OnLButtonDblClk());  // a double-click cancels the pending open
+  EXPECT_FALSE(Editor().IsClickPending());
+  EXPECT_EQ(Editor().IsEditing(), 0);
+  EXPECT_TRUE(Editor().OnLButtonDown(inside, false));
+  Editor().OnTimer();  // the double-click time passed
+  ASSERT_EQ(Editor().IsEditing(), 1);
+  EXPECT_EQ(Editor().GetEditRow(), 0);
+  EXPECT_EQ(Editor().GetEditColumn(), 1);
+  // A Ctrl-click elsewhere keeps what was typed.
+  Edit(0)->SetValue("Kept Co");
+  const int32_t id = List()->GetItemData(0);
+  EXPECT_TRUE(Editor().OnLButtonDown(wxPoint(10, caret.y + caret.height * 3 + 2), true));
+  EXPECT_EQ(Editor().IsEditing(), 0);
+  EXPECT_EQ(Stored(id, kFieldOrganization), "Kept Co");
+}
+
+}  // namespace
