@@ -179,6 +179,26 @@ TEST_F(KelvorViewTest, ReopenedBookIsFilledFromTheListCache) {
   ExpectListedInOrder();
 }
 
+TEST_F(KelvorViewTest, TheCommandTextsBookIsSortedAfreshOnItsFirstResort) {
+  ASSERT_TRUE(Open());
+  Close();
+  CABOpenFileCache::BookLists lists;
+  ASSERT_TRUE(cache_->LoadList(BookFile::FullPath(book_), lists));
+  lists.rows[0].text = "ZZZ";
+  cache_->SaveList(BookFile::FullPath(book_), lists);
+
+  // The book the command text names must show its addresses as stored, so
+  // the list read from the cache is sorted from the book at once.
+  CKelvorView::Services services;
+  services.cache = cache_.get();
+  services.options = &options_;
+  const std::string named = BookFile::FullPath(book_);
+  services.isSelectionBook = [named](const std::string& path) { return path == named; };
+  CKelvorView::SetServices(services);
+  ASSERT_TRUE(Open());
+  ExpectListedInOrder();
+}
+
 TEST_F(KelvorViewTest, GroupFilterHidesRows) {
   ASSERT_TRUE(Open());
   GroupFilter& filter = doc_->GetData().GetGroupFilter();
