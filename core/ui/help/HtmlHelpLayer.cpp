@@ -32,9 +32,16 @@ wxDialog* ModalDialog() {
 CHtmlHelpLayer::CHtmlHelpLayer(const std::string& bookFile) : bookFile_(bookFile) {
   frameHelp_.SetShouldPreventAppExit(false);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(bookFile_, ec)) return;
-  wxLogNull quiet;
-  open_ = frameHelp_.AddBook(wxFileName(wxString::FromUTF8(bookFile_)));
+  open_ = std::filesystem::is_regular_file(bookFile_, ec);
+}
+
+// A book that cannot be read shows no page, quietly.
+bool CHtmlHelpLayer::ReadBook() {
+  if (!read_ && open_) {
+    wxLogNull quiet;
+    read_ = frameHelp_.AddBook(wxFileName(wxString::FromUTF8(bookFile_)));
+  }
+  return read_;
 }
 
 CHtmlHelpLayer::~CHtmlHelpLayer() {
@@ -84,6 +91,7 @@ void CHtmlHelpLayer::ShowPage(std::string_view page) {
     ShowModalPage(*owner, name);
     return;
   }
+  if (!ReadBook()) return;
   frameHelp_.Display(name);
   if (wxHtmlHelpFrame* frame = frameHelp_.GetFrame()) frame->Raise();
 }

@@ -20,7 +20,9 @@ class wxWindow;
 // help window, which stays open beside the program.
 class CHtmlHelpLayer : public HelpLayer {
  public:
-  // Opens the help book (a .hhp project file); see IsOpen.
+  // Takes the help book (a .hhp project file); see IsOpen. The book is read
+  // when the first page is asked for, not at start-up (reading it takes
+  // longer than the rest of the program's start).
   explicit CHtmlHelpLayer(const std::string& bookFile);
   ~CHtmlHelpLayer() override;
   CHtmlHelpLayer(const CHtmlHelpLayer&) = delete;
@@ -31,7 +33,7 @@ class CHtmlHelpLayer : public HelpLayer {
   // when there is none.
   static std::string FindBook();
 
-  // Whether the book could be read; a layer without its book is not installed.
+  // Whether the book is there; a layer without its book is not installed.
   bool IsOpen() const { return open_; }
 
   void ShowContext(int context) override;
@@ -57,12 +59,14 @@ class CHtmlHelpLayer : public HelpLayer {
 
  private:
   void ShowPage(std::string_view page);
+  bool ReadBook();
   void ShowModalPage(wxDialog& owner, const wxString& page);
 
   std::string bookFile_;
   wxHtmlHelpController frameHelp_;
   std::unique_ptr<wxHtmlHelpController> modalHelp_;
   bool open_ = false;
+  bool read_ = false;
   std::string shownPage_;
   CHelpKeyFilter keys_{*this};
 };
