@@ -38,6 +38,11 @@
   X(kStrHtmlHeader, 920)          /* "<HTML>..." up to "<BODY><PRE>" */                 \
   X(kStrHtmlTrailer, 673)         /* "</PRE></BODY>\r\n</HTML>" */                      \
   X(kMsgBadExportPath, 51)        /* "Not a valid path or filename. ..." */             \
+  /* Groups */                                                                          \
+  X(kMsgGroupExists, 21)          /* "This group already exists." */                    \
+  X(kStrRenameGroup, 61257)       /* "Rename Group" */                                  \
+  X(kStrGroupNotAdded, 61258)     /* "Group not added" */                               \
+  X(kStrGroupAdded, 61259)        /* "New group added" */                               \
   /* Records stored and deleted from the lists */                                      \
   X(kStrDeleteQuestion, 61248)    /* "Delete" */                                        \
   X(kStrQuestionMark, 61249)      /* "?" */                                             \

@@ -22,6 +22,11 @@ int CCheckMarkListBox::Append(const wxString& text) {
   return static_cast<int>(texts_.size()) - 1;
 }
 
+void CCheckMarkListBox::Clear() {
+  texts_.clear();
+  wxVListBox::Clear();
+}
+
 wxString CCheckMarkListBox::GetString(int item) const {
   return item >= 0 && item < static_cast<int>(texts_.size()) ? texts_[static_cast<size_t>(item)] : wxString();
 }

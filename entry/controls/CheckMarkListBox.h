@@ -21,6 +21,8 @@ class CCheckMarkListBox : public wxVListBox {
   CCheckMarkListBox(wxWindow* parent, wxWindowID id, long style = 0);
 
   int Append(const wxString& text);
+  // Removes every item.
+  void Clear();
   wxString GetString(int item) const;
   int FindString(const wxString& text) const;
 
