@@ -526,6 +526,12 @@ void CKelvorView::BindCommands() {
     Bind(wxEVT_UPDATE_UI, &CKelvorView::OnUpdateCommand, this, WxCommandId(command));
   }
   commands_.SetHandler(kCmdAddIntoList, [this] { AddIntoList(); });
+  for (int command : {kCmdDeleteAddress, kCmdContextDeleteAddress})
+    commands_.SetHandler(command, [this] {
+      DeleteSelected(true);
+      UpdateStatusPanes();
+    });
+  commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
 }

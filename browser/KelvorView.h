@@ -106,6 +106,11 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
   bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) override;
   bool DeleteSelected(bool confirm) override;
+  // Gives back the addresses of the last delete (Undo).
+  void UndoDelete();
+  // False when the book holds the most addresses it can (after message 41
+  // when asked to show it).
+  bool CanAddRecord(bool showMessage);
 
   // ---- Operations ----------------------------------------------------------------------
   // True when the book's file exists and may not be written; false without
@@ -115,6 +120,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // open (the list then takes the focus).
   bool EndInPlaceEdit();
   void UpdateStatusPanes();
+  void SelectAfterDelete();
   void UpdateGroupStatusPane();
   // Moves the active list down one row when the row reaches below its area.
   void ScrollRowIntoView(int row);

@@ -1,5 +1,6 @@
 // The view's storing and deleting of records edited in its lists.
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include <cstring>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/store/ABRecordTransfer.h"
 #include "core/store/ABUndoDatabase.h"
 #include "resources/StringIds.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 // The longest name a delete question shows.
 constexpr size_t kLongestQuestionName = 100;
+// The undo book is walked in the order of this index.
+constexpr int kUndoWalkIndex = 1;
 
 void StampToday(AddrRec& rec) {
   std::string today;
@@ -127,9 +131,10 @@ bool CKelvorView::DeleteSelected(bool confirm) {
       return false;
   }
   wxBusyCursor wait;
+  if (list->GetCount() == static_cast<int>(rows.size())) panes_.UpdateHorizontalExtent();
   CABUndoDatabase undo;
   const bool undoOpen = undo.Begin(book->GetBookPath()) && undo.OpenOrCreate();
-  bool deleted = true;
+  bool failed = false;
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     const int32_t id = list->GetItemData(*row);
     if (id == kPlaceholderRowId) {
@@ -137,19 +142,83 @@ bool CKelvorView::DeleteSelected(bool confirm) {
       continue;
     }
     if (!db->GotoRecord(id)) continue;
-    if (undoOpen) {
-      CABUtility::CopyRecordParts(undo.GetCurrent(), db->GetCurrent());
-      undo.GetCurrent()->id = 0;
-      undo.AddRecord();
+    // An address the undo book could not take whole stays in the book.
+    if ((undoOpen && !ABRecordTransfer::AddCurrentWithMarks(*db, undo)) || !db->DeleteRecord()) {
+      failed = true;
+      continue;
     }
-    if (db->DeleteRecord())
-      panes_.DeleteRow(*row);
-    else
-      deleted = false;
+    panes_.DeleteRow(*row);
   }
   if (undoOpen) undo.CloseFile();
-  if (list->GetCount() == 0) panes_.UpdateHorizontalExtent();
-  return deleted;
+  SelectAfterDelete();
+  RememberCurrentRecord(true);
+  if (failed) theUtility.MessageBoxFailed();
+  return true;
+}
+
+bool CKelvorView::CanAddRecord(bool showMessage) {
+  CABDatabase* db = Book() ? Book()->GetDatabase() : nullptr;
+  if (db && db->GetRecordCount() < kMaxBookRecords) return true;
+  if (showMessage) theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
+  return false;
+}
+
+// The caret row stays selected (its record remembered); without one, row 0.
+void CKelvorView::SelectAfterDelete() {
+  CABAddressList* list = panes_.GetActiveList();
+  const int caret = list->GetCaretIndex();
+  if (caret < 0) {
+    if (list->GetCount() > 0) list->SelectRow(0);
+    return;
+  }
+  list->SelectRow(caret);
+  if (const int32_t id = list->GetItemData(caret); id != kPlaceholderRowId) Book()->GetDatabase()->SetRemembered(id);
+}
+
+// Undo gives back the addresses of the last delete. Each one given back
+// leaves the undo book at once, so an Undo cut short (by the record limit or
+// a failure) never gives the same address twice.
+void CKelvorView::UndoDelete() {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  CABUndoDatabase undo;
+  if (!db || !undo.Begin(book->GetBookPath()) || !undo.Open()) {
+    theUtility.MessageBoxFailed();
+    return;
+  }
+  CABAddressList* list = panes_.GetActiveList();
+  bool failed = false, first = true;
+  {
+    wxWindowUpdateLocker frozen(list);
+    wxBusyCursor wait;
+    bool more = undo.FirstIn(kUndoWalkIndex, undo.GetCurrent()) && (undo.GetCurrent()->kind == 1 || undo.NextAddress());
+    while (more && !failed && CanAddRecord(true)) {
+      if (!ABRecordTransfer::AddCurrentWithMarks(undo, *db) || !undo.DeleteRecord()) {
+        failed = true;
+        break;
+      }
+      if (book->GetData().PassesGroupFilter(db->GetCurrent())) {
+        const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
+        if (row < 0) {
+          failed = true;
+          break;
+        }
+        if (first) list->SetSel(-1, false);
+        first = false;
+        list->SetSel(row, true);
+      }
+      more = undo.FirstIn(kUndoWalkIndex, undo.GetCurrent()) && (undo.GetCurrent()->kind == 1 || undo.NextAddress());
+    }
+    undo.CloseFile();
+    if (!more && !failed) CABUndoDatabase::DeleteUndoFile(book->GetBookPath());
+  }
+  if (failed) theUtility.MessageBoxFailed();
+  if (list->GetCount() > 0) list->SetCaretIndex(0);
+  db->SetRemembered(db->GetCurrent()->id);
+  list->Refresh();
+  if (list->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();
+  UpdateStatusPanes();
+  RememberCurrentRecord(false);
 }
 
 void CKelvorView::AddIntoList() {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/testing.h>
+
+#include <string>
+#include <vector>
+
+#include "browser/KelvorView.h"
+#include "core/record/CommandIds.h"
+#include "core/record/FieldIds.h"
+#include "core/store/ABUndoDatabase.h"
+#include "tests/browser/FullBook.h"
+#include "tests/browser/OpenBookFixture.h"
+#include "tests/support/ExpectMessageBox.h"
+
+namespace {
+
+// Delete and Undo on the full book's view.
+class ViewDeleteUndoTest : public OpenBookTest {
+ protected:
+  void SetUp() override {
+    OpenBookTest::SetUp();
+    ASSERT_TRUE(Open());
+  }
+
+  void Command(int command) {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    view_->ProcessEvent(event);
+  }
+  bool Enabled(int command) {
+    wxUpdateUIEvent event(WxCommandId(command));
+    view_->ProcessEvent(event);
+    return event.GetEnabled();
+  }
+  // Selects the rows and deletes them, answering the question with Yes.
+  std::string Delete(const std::vector<int>& rows) {
+    List()->SetSel(-1, false);
+    for (int row : rows) List()->SetSel(row, true);
+    ShownMessage shown;
+    wxTEST_DIALOG(Command(kCmdDeleteAddress), ExpectMessageBox(shown, wxID_YES));
+    return shown.message.utf8_string();
+  }
+  bool HasUndoFile() const { return CABUndoDatabase::UndoFileExists(doc_->GetBookPath()); }
+  int Count() const { return Db()->GetRecordCount(); }
+  // Adds plain records until the book holds count; their ids.
+  std::vector<int32_t> FillTo(int count) {
+    std::vector<int32_t> ids;
+    while (Count() < count) {
+      Db()->BlankRecord();
+      Db()->SetField(kFieldLastName, "Filler");
+      if (!Db()->AddRecord()) break;
+      ids.push_back(Db()->GetCurrent()->id);
+    }
+    return ids;
+  }
+};
+
+TEST_F(ViewDeleteUndoTest, DeleteAsksThenUndoRestoresExactlyTheDeletedOnce) {
+  const std::string name = FullBook::LastName(FullBook::Get().numberOfId.at(List()->GetItemData(0)));
+  EXPECT_NE(Delete({0}).find("Delete " + name), std::string::npos);
+  EXPECT_EQ(Delete({0, 1, 2}), "Delete ALL selected addresses?");
+  EXPECT_EQ(Count(), FullBook::kRecords - 4);
+  EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 4);
+  ASSERT_TRUE(HasUndoFile());
+  EXPECT_TRUE(Enabled(kCmdUndo));
+
+  // Only the second delete comes back, once.
+  Command(kCmdUndo);
+  EXPECT_EQ(Count(), FullBook::kRecords - 1);
+  EXPECT_EQ(List()->GetCount(), FullBook::kRecords - 1);
+  EXPECT_EQ(List()->GetSelCount(), 3);
+  EXPECT_FALSE(HasUndoFile());
+  EXPECT_FALSE(Enabled(kCmdUndo));
+}
+
+TEST_F(ViewDeleteUndoTest, AnUndoCutShortByTheLimitNeverGivesAnAddressTwice) {
+  Delete({0, 1, 2});
+  const std::vector<int32_t> fillers = FillTo(FullBook::kRecords - 1);  // room for one of the three
+
+  ShownMessage shown;
+  wxTEST_DIALOG(Command(kCmdUndo), ExpectMessageBox(shown));
+  EXPECT_EQ(Count(), FullBook::kRecords);
+  EXPECT_NE(shown.message.Find("maximum number of addresses"), wxNOT_FOUND);
+  ASSERT_TRUE(HasUndoFile());
+
+  // With room made, the next Undo gives back the other two only.
+  for (int32_t id : fillers) ASSERT_TRUE(Db()->GotoRecord(id) && Db()->DeleteRecord());
+  const int before = Count();
+  Command(kCmdUndo);
+  EXPECT_EQ(Count(), before + 2);
+  EXPECT_FALSE(HasUndoFile());
+}
+
+TEST_F(ViewDeleteUndoTest, UndoGivesTheCardMarksBack) {
+  const int32_t id = List()->GetItemData(0);
+  ASSERT_TRUE(Db()->GotoRecord(id));
+  ASSERT_TRUE(Db()->BlankCardMarks());
+  Db()->SetCardMark(0, 1995, '3');
+  ASSERT_TRUE(Db()->InsertCardMarks());
+  ASSERT_TRUE(Db()->UpdateRecord());
+  const std::string name = FullBook::LastName(FullBook::Get().numberOfId.at(id));
+
+  Delete({0});
+  Command(kCmdUndo);
+  ASSERT_EQ(Count(), FullBook::kRecords);
+  const int32_t restored = List()->GetItemData(List()->GetSelItems().at(0));
+  ASSERT_TRUE(Db()->GotoRecord(restored));
+  EXPECT_EQ(std::string(Db()->GetCurrent()->lastName), name);
+  ASSERT_TRUE(Db()->LoadCardMarks(restored));
+  EXPECT_EQ(Db()->GetCardMark(0, 1995), '3');
+}
+
+}  // namespace
