@@ -532,6 +532,10 @@ void CKelvorView::BindCommands() {
       UpdateStatusPanes();
     });
   commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
+  commands_.SetHandler(kCmdSelectAll, [this] { SelectAllInFocus(); });
+  commands_.SetHandler(kCmdClear, [] {
+    if (auto* edit = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) edit->RemoveSelection();
+  });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
 }
@@ -554,6 +558,21 @@ ViewCommandState CKelvorView::CommandState() const {
     state.severalColumns = book->GetData().GetLastColumn() > 1;
   }
   return state;
+}
+
+// Select All: the text of the edit control with the focus, else, when the
+// active list has the focus, all its rows.
+void CKelvorView::SelectAllInFocus() {
+  wxWindow* focus = wxWindow::FindFocus();
+  if (auto* edit = dynamic_cast<wxTextEntry*>(focus)) {
+    edit->SelectAll();
+    return;
+  }
+  CABAddressList* list = panes_.GetActiveList();
+  if (!list || focus != list) return;
+  list->SetSel(-1, true);
+  list->Refresh();
+  UpdateStatusPanes();
 }
 
 // Whether the edit control with the focus (the notes, a row editor) has text

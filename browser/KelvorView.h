@@ -121,6 +121,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool EndInPlaceEdit();
   void UpdateStatusPanes();
   void SelectAfterDelete();
+  void SelectAllInFocus();
   void UpdateGroupStatusPane();
   // Moves the active list down one row when the row reaches below its area.
   void ScrollRowIntoView(int row);

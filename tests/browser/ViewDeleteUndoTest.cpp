@@ -110,4 +110,12 @@ TEST_F(ViewDeleteUndoTest, UndoGivesTheCardMarksBack) {
   EXPECT_EQ(Db()->GetCardMark(0, 1995), '3');
 }
 
+TEST_F(ViewDeleteUndoTest, SelectAllSelectsEveryRowOfTheFocusedList) {
+  List()->SetFocus();
+  wxYield();
+  if (wxWindow::FindFocus() != List()) GTEST_SKIP() << "the display gives the list no focus";
+  Command(kCmdSelectAll);
+  EXPECT_EQ(List()->GetSelCount(), FullBook::kRecords);
+}
+
 }  // namespace
