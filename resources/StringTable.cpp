@@ -18,6 +18,7 @@ const Entry kEntries[] = {
 #include "resources/strings/exchange.inc"
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
+#include "resources/strings/outside.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

@@ -97,6 +97,7 @@ void CKelvorDoc::BindCommands() {
   Bind(wxEVT_UPDATE_UI, enableWhenAttached, saveAs);
   Bind(wxEVT_UPDATE_UI, enableWhenAttached, password);
   Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanSendMail()); }, sendMail);
+  BindOutsideCommands();
 }
 
 bool CKelvorDoc::IsAttached() const { return db_ && db_->IsOpen(); }
