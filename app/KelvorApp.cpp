@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "browser/KelvorView.h"
 #include "core/store/ABConfigFile.h"
@@ -61,14 +62,16 @@ class CKelvorDocManager : public wxDocManager {
 
 }  // namespace
 
-CKelvorApp::CKelvorApp() {
+CKelvorApp::CKelvorApp() : previousBrowser_(BrowserLauncher::Install(&browserLaunch_)) {
   Bind(wxEVT_QUERY_END_SESSION, [this](wxCloseEvent& event) {
     if (!OnQueryEndSession()) event.Veto();
   });
   Bind(wxEVT_END_SESSION, [this](wxCloseEvent&) { OnEndSession(true); });
 }
 
-CKelvorApp::~CKelvorApp() = default;
+CKelvorApp::~CKelvorApp() {
+  if (BrowserLauncher::Installed() == &browserLaunch_) BrowserLauncher::Install(previousBrowser_);
+}
 
 bool CKelvorApp::OnInit() {
   std::vector<std::string> arguments;
@@ -93,7 +96,8 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
 
   const std::string file = CommandText::FileArgument(arguments);
   commandText_ = CommandText::FromArguments(arguments);
-  splashWanted_ = file.empty();
+  const bool serverStart = CommandText::IsServerStart(arguments);
+  splashWanted_ = file.empty() && !serverStart;
   wxBusyCursor wait;
   settings_.Load(options_);
   if (splashWanted_ && options_.splash) ShowSplash();
@@ -122,6 +126,10 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   if (tipShow_ && commandText_.empty()) RunTipOfDay();
   if (PrintServices* print = PrintServices::Installed()) print->CaptureDefaultPrinter();
   if (!commandText_.empty()) RunCommandLine(commandText_);
+  if (serverStart) {
+    FinishServerStart();
+    return true;
+  }
 
   WriteProgramPath();
   frame_->AcceptDroppedFiles();
@@ -222,6 +230,7 @@ void CKelvorApp::RegisterDocumentTemplate() {
   hooks.options = &options_;
   hooks.config = config_.get();
   hooks.newChosenAtStartup = [this] { return newChosenAtStartup_; };
+  hooks.takeSkipNewDocument = [this] { return std::exchange(skipNextNewDocument_, false); };
   CKelvorDoc::SetAppHooks(std::move(hooks));
   CKelvorDoc::InstallBookCounter(manager_.get());
   OpenBooks::Install(this);
@@ -238,6 +247,7 @@ bool CKelvorApp::CreateMainFrame() {
   services.isSelectionBook = [this](const std::string& path) { return IsSelectionBook(path); };
   CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
+  browserLaunch_.SetParent(frame_);
   InstallCommands();
   frame_->Show();
   frame_->Update();
@@ -282,6 +292,13 @@ void CKelvorApp::PostStartupCommands() {
     CloseSplash();
     PostCommand(kCmdEventReminder);
   }
+}
+
+void CKelvorApp::FinishServerStart() {
+  skipNextNewDocument_ = true;
+  frame_->Show();
+  frame_->Update();
+  if (welcomeShow_ && CountOpenDocuments() == 0) RunWelcomeLoop();
 }
 
 void CKelvorApp::PostCommand(int command) {

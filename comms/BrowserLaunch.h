@@ -1,12 +1,13 @@
 #pragma once
 
+#include <wx/window.h>
+#include <wx/weakref.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/services/BrowserLauncher.h"
-
-class wxWindow;
 
 // Opens web addresses in the user's browser. The ways are tried in turn
 // until one starts something:
@@ -58,5 +59,5 @@ class CBrowserLaunch : public BrowserLauncher {
 
  private:
   Starters starters_;
-  wxWindow* parent_ = nullptr;
+  wxWeakRef<wxWindow> parent_;
 };
