@@ -1,4 +1,7 @@
 #include <wx/file.h>
+#include <wx/log.h>
+
+#include <memory>
 
 #include "core/document/KelvorDoc.h"
 #include "core/services/ABUtility.h"
@@ -35,7 +38,12 @@ std::string EscapedForPage(const std::string& text) {
 
 bool CKelvorDoc::SaveAsHtml(const std::string& path) {
   wxTempFile file;
-  if (!file.Open(wxString::FromUTF8(path))) {
+  bool opened;
+  {
+    wxLogNull quiet;  // reported by the message below, not by a second box of the log
+    opened = file.Open(wxString::FromUTF8(path));
+  }
+  if (!opened) {
     theUtility.MessageBoxId(kMsgBadExportPath, wxOK, -1);
     return false;
   }
@@ -52,17 +60,25 @@ bool CKelvorDoc::SaveAsHtml(const std::string& path) {
 }
 
 // The address block of every listed record that can be loaded, each followed
-// by a line end. The record current before stays current.
+// by a line end. The record current before stays current, its extension
+// included (a copy of the main part alone would leave it with the extension
+// of the last record listed).
 std::string CKelvorDoc::ListedAddressesText(const std::vector<int32_t>& ids) {
   std::string text;
   AddrRec* current = db_->GetCurrent();
   if (!current) return text;
-  const AddrRec before = *current;
+  struct WholeRecord {
+    AddrRec rec;
+    AddrRecExt ext{};
+  };
+  const auto before = std::make_unique<WholeRecord>();
+  before->rec.ext = &before->ext;
+  CABDatabase::CopyRecord(&before->rec, current);
   for (int32_t id : ids) {
     std::string block;
     if (!db_->GotoRecord(id) || !data_->GetRecordText(0, block)) continue;
     text += EscapedForPage(block) + kLineEnd;
   }
-  *current = before;
+  CABDatabase::CopyRecord(current, &before->rec);
   return text;
 }

@@ -11,6 +11,7 @@
 #include "core/document/MailtoAddress.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
 #include "core/services/BrowserLauncher.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/core/document/DocumentFixture.h"
@@ -280,6 +281,24 @@ TEST_F(MailTest, HomePageOpensWebPagesOnlyAsOneAddress) {
   BrowserLauncher::Install(nullptr);
   ASSERT_TRUE(db.GotoRecord(1));
   EXPECT_FALSE(Enabled(kCmdHomePage));
+}
+
+}  // namespace
+
+namespace {
+
+// Writing the page walks the listed records; the record current before,
+// extension (e-mail, home page) included, is current again afterwards.
+TEST_F(MailTest, SaveAsHtmlLeavesTheCurrentRecordWhole) {
+  OpenBook({{"Ames", "ann@example.com", "", "www.ames.example"}, {"Bell", "bell@example.com", "", "www.bell.example"}});
+  view_.listed = {1, 2};
+  CABAddressDatabase& db = *doc_->GetDatabase();
+  ASSERT_TRUE(db.GotoRecord(1));
+  ASSERT_TRUE(doc_->SaveAsHtml(home_.Path("page.htm")));
+  EXPECT_EQ(db.GetCurrent()->id, 1);
+  EXPECT_EQ(GetFieldText(db.GetCurrent(), kFieldLastName), "Ames");
+  EXPECT_EQ(GetFieldText(db.GetCurrent(), kFieldEmail), "ann@example.com");
+  EXPECT_EQ(GetFieldText(db.GetCurrent(), kFieldHomePage), "www.ames.example");
 }
 
 }  // namespace
