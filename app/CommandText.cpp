@@ -1,5 +1,7 @@
 #include "app/CommandText.h"
 
+#include <strings.h>
+
 #include <algorithm>
 
 namespace {
@@ -155,6 +157,12 @@ std::string CommandText::FileArgument(const std::vector<std::string>& arguments)
   for (const std::string& argument : arguments)
     if (!argument.empty() && argument[0] != '-') return argument;
   return {};
+}
+
+bool CommandText::IsServerStart(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments)
+    if (strcasecmp(argument.c_str(), "-Embedding") == 0 || strcasecmp(argument.c_str(), "-Automation") == 0) return true;
+  return false;
 }
 
 std::string CommandText::WithAbsolutePath(const std::string& text, const std::string& folder) {

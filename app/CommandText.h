@@ -56,6 +56,10 @@ class CommandText {
   // word that is not a switch; empty when there is none.
   static std::string FileArgument(const std::vector<std::string>& arguments);
 
+  // True when another program starts this one to serve it: an argument is
+  // "-Embedding" or "-Automation" (letter case ignored).
+  static bool IsServerStart(const std::vector<std::string>& arguments);
+
   // The text with a relative -f path made absolute against folder (which
   // ends with '/'), for handing the text over to another process.
   static std::string WithAbsolutePath(const std::string& text, const std::string& folder);

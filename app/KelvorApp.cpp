@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "browser/KelvorView.h"
 #include "core/store/ABConfigFile.h"
@@ -65,7 +66,7 @@ class CKelvorDocManager : public wxDocManager {
 
 }  // namespace
 
-CKelvorApp::CKelvorApp() {
+CKelvorApp::CKelvorApp() : previousBrowser_(BrowserLauncher::Install(&browserLaunch_)) {
   // The program draws nothing with OpenGL, so the toolkit need not probe the
   // display's OpenGL support when it starts (a large part of the start-up
   // time). Made before the toolkit starts; a value the user set is kept.
@@ -80,7 +81,9 @@ CKelvorApp::CKelvorApp() {
   Bind(wxEVT_END_SESSION, [this](wxCloseEvent&) { OnEndSession(true); });
 }
 
-CKelvorApp::~CKelvorApp() = default;
+CKelvorApp::~CKelvorApp() {
+  if (BrowserLauncher::Installed() == &browserLaunch_) BrowserLauncher::Install(previousBrowser_);
+}
 
 bool CKelvorApp::OnInit() {
   std::vector<std::string> arguments;
@@ -106,7 +109,8 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
 
   const std::string file = CommandText::FileArgument(arguments);
   commandText_ = CommandText::FromArguments(arguments);
-  splashWanted_ = file.empty();
+  const bool serverStart = CommandText::IsServerStart(arguments);
+  splashWanted_ = file.empty() && !serverStart;
   wxBusyCursor wait;
   settings_.Load(options_);
   if (splashWanted_ && options_.splash) ShowSplash();
@@ -136,6 +140,10 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   if (tipShow_ && commandText_.empty()) RunTipOfDay();
   if (PrintServices* print = PrintServices::Installed()) print->CaptureDefaultPrinter();
   if (!commandText_.empty()) RunCommandLine(commandText_);
+  if (serverStart) {
+    FinishServerStart();
+    return true;
+  }
 
   WriteProgramPath();
   frame_->AcceptDroppedFiles();
@@ -245,6 +253,7 @@ void CKelvorApp::RegisterDocumentTemplate() {
   hooks.options = &options_;
   hooks.config = config_.get();
   hooks.newChosenAtStartup = [this] { return newChosenAtStartup_; };
+  hooks.takeSkipNewDocument = [this] { return std::exchange(skipNextNewDocument_, false); };
   CKelvorDoc::SetAppHooks(std::move(hooks));
   CKelvorDoc::InstallBookCounter(manager_.get());
   OpenBooks::Install(this);
@@ -261,6 +270,7 @@ bool CKelvorApp::CreateMainFrame() {
   services.isSelectionBook = [this](const std::string& path) { return IsSelectionBook(path); };
   CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
+  browserLaunch_.SetParent(frame_);
   InstallCommands();
   frame_->Show();
   frame_->Update();
@@ -323,6 +333,13 @@ void CKelvorApp::PostStartupCommands() {
     CloseSplash();
     PostCommand(kCmdEventReminder);
   }
+}
+
+void CKelvorApp::FinishServerStart() {
+  skipNextNewDocument_ = true;
+  frame_->Show();
+  frame_->Update();
+  if (welcomeShow_ && CountOpenDocuments() == 0) RunWelcomeLoop();
 }
 
 void CKelvorApp::PostCommand(int command) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comms/BrowserLaunch.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
@@ -98,6 +99,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   ProgramOptions& GetOptions() { return options_; }
   bool GetWelcomeShow() const { return welcomeShow_; }
   bool GetNewChosenAtStartup() const { return newChosenAtStartup_; }
+  // Set by a start of another program to serve it; the next New is refused.
+  bool GetSkipNextNewDocument() const { return skipNextNewDocument_; }
 
   // OpenBooks
   void UpdateAllBooks(int hint) override { UpdateAllDocuments(hint); }
@@ -122,6 +125,10 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void StartBenchTiming(bool noBook);
   void WriteProgramPath() const;
   void PostStartupCommands();
+  // The end of a start by another program: the main window, and the Welcome
+  // loop while no book is open.
+  void FinishServerStart();
+  void RunAbout();
   void StoreState();
   void FreeStores();
 
@@ -137,6 +144,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CNewBookDialogPrompt newBookPrompt_;
   // Backup and Restore, installed before the commands are bound.
   CBackupCommands backupCommands_;
+  // Opens web pages for the Online menu and the books' home pages.
+  CBrowserLaunch browserLaunch_;
+  BrowserLauncher* previousBrowser_ = nullptr;
   ProgramOptions options_;
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
@@ -156,6 +166,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   int tipIndex_ = -1;
   bool welcomeShow_ = true;
   bool newChosenAtStartup_ = false;
+  bool skipNextNewDocument_ = false;
   std::string commandText_;
   // The book of the command text being run; empty otherwise.
   std::string selectionPath_;

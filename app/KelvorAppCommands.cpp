@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "browser/KelvorView.h"
+#include "core/about/DlgAbout.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/ABDisplayFonts.h"
@@ -84,6 +85,7 @@ void CKelvorApp::InstallCommands() {
   frame_->SetCommandHandler(kCmdBrowserFont, [this] { ChooseFont(true); });
   frame_->SetCommandHandler(kCmdPreviewFont, [this] { ChooseFont(false); });
   frame_->SetCommandHandler(kCmdTipOfTheDay, [this] { RunTipOfDay(); });
+  frame_->SetCommandHandler(kCmdAbout, [this] { RunAbout(); });
 
   if (PrintServices* print = PrintServices::Installed())
     frame_->SetCommandHandler(kCmdPrintSetup, [this, print] { print->RunPrintSetup(frame_); });
@@ -277,6 +279,11 @@ void CKelvorApp::RunWelcomeLoop() {
     }
     if (CountOpenDocuments() > 0) return;
   }
+}
+
+void CKelvorApp::RunAbout() {
+  CDlgAbout about(frame_, fonts_ ? fonts_->GetListFontObject() : nullptr);
+  about.ShowModal();
 }
 
 void CKelvorApp::RunTipOfDay() {

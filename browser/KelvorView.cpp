@@ -487,6 +487,14 @@ std::vector<int32_t> CKelvorView::GetListedRecordIds() {
     if (rows.IdAt(row) != kPlaceholderRowId) ids.push_back(rows.IdAt(row));
   return ids;
 }
+std::vector<int32_t> CKelvorView::GetSelectedRecordIds() {
+  std::vector<int32_t> ids;
+  const CABAddressList* list = panes_.GetActiveList();
+  if (!list) return ids;
+  for (int row : list->GetSelItems())
+    if (list->GetItemData(row) != kPlaceholderRowId) ids.push_back(list->GetItemData(row));
+  return ids;
+}
 void CKelvorView::RepaintActiveList() {
   if (CABAddressList* list = panes_.GetActiveList()) list->Refresh();
 }

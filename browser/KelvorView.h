@@ -85,6 +85,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   int GetScrollOffset() override;
   bool ActiveListHasRows() override;
   std::vector<int32_t> GetListedRecordIds() override;
+  std::vector<int32_t> GetSelectedRecordIds() override;
   void RepaintActiveList() override;
   void RefreshActiveList() override;
   void ResortActiveList() override;

@@ -120,6 +120,13 @@
   X(kStrCardList8, 670)                                                                 \
   X(kStrCardList9, 671)                                                                 \
   X(kStrCardList10, 672)                                                                \
+  /* Mail, home page and credits */                                                     \
+  X(kMsgNoMailSystem, 61840)      /* "Unable to load mail system support." */           \
+  X(kMsgSendMailFailed, 61842)    /* "Send Mail failed to send message." */             \
+  X(kMsgNotWebAddress, 61843)     /* "The home page %s is not opened: ..." */           \
+  X(kStrCredits1, 674)            /* the credits text, first part */                    \
+  X(kStrCredits2, 675)                                                                  \
+  X(kStrCredits3, 676)                                                                  \
   /* Field captions: long and short form of field n at kStrFirstFieldCaption + 2n */    \
   X(kStrFirstFieldCaption, 20000)   /* "Name - First" */                                \
   X(kStrFirstLastNameCaption, 20294) /* "Name - First Name, Last Name" */               \

@@ -20,6 +20,7 @@ const Entry kEntries[] = {
 #include "resources/strings/printlayout.inc"
 #include "resources/strings/browser.inc"
 #include "resources/strings/groups.inc"
+#include "resources/strings/outside.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

@@ -99,6 +99,7 @@ void CKelvorDoc::BindCommands() {
     event.Enable(IsAttached() && !BookFile::IsReadOnly(GetBookPath()));
   }, password);
   Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanSendMail()); }, sendMail);
+  BindOutsideCommands();
 }
 
 bool CKelvorDoc::IsAttached() const { return db_ && db_->IsOpen(); }

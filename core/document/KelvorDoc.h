@@ -29,6 +29,8 @@ struct ProgramOptions;
 // installs on GetData().
 class CKelvorDoc : public wxDocument {
  public:
+  // The program that opens the user's mail program (xdg-utils).
+  static constexpr const char* kMailProgram = "xdg-email";
   // What starting the mail program came to.
   enum class MailLaunch { kStarted, kMissing, kFailed };
   // Starts the mail program with the argument vector (argv[0] is the
@@ -90,6 +92,14 @@ class CKelvorDoc : public wxDocument {
   void OnSendMail();
   // True when the mail program can be found.
   static bool CanSendMail();
+  // Starts the mail program through the hook, or wxExecute without one.
+  static MailLaunch LaunchMail(const std::vector<std::string>& argv);
+  // A new message in the mail program to the selected people: E-Mail 1, or
+  // the one the user picks when both are filled.
+  void OnAddressEmail();
+  // Opens the current record's home page in the browser (web pages only).
+  void OnDisplayHomePage();
+  bool HasHomePage() const;
 
   // ---- Card lists and merging -------------------------------------------------
   // Without claim: the 0-based index of the card list of that name (letter
@@ -116,6 +126,9 @@ class CKelvorDoc : public wxDocument {
 
  private:
   void BindCommands();
+  void BindOutsideCommands();
+  // The recipients of Address E-Mail; false when the user cancelled.
+  bool CollectRecipients(const std::vector<int32_t>& ids, std::vector<std::string>& recipients);
   // A new database object with its session and tables; null on failure.
   static std::unique_ptr<CABAddressDatabase> StartDatabase();
   static void ShowEngineError(CABDatabase& database);

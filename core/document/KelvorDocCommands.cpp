@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char kMailProgram[] = "xdg-email";
 constexpr char kMailMissingText[] =
     "Unable to send mail: the program \"xdg-email\" was not found. Install the xdg-utils package, then try "
     "again.";
@@ -66,6 +65,10 @@ void CKelvorDoc::OnPassword() {
 
 bool CKelvorDoc::CanSendMail() { return !FindOnPath(kMailProgram).empty(); }
 
+CKelvorDoc::MailLaunch CKelvorDoc::LaunchMail(const std::vector<std::string>& argv) {
+  return Hooks().launchMail ? Hooks().launchMail(argv) : StartMailProgram(argv);
+}
+
 // The book's file is closed while the mail program is started, so that it
 // finds the file complete, and reopened with the password it was opened with.
 void CKelvorDoc::OnSendMail() {
@@ -79,8 +82,7 @@ void CKelvorDoc::OnSendMail() {
   const std::string path = GetBookPath();
   const ScopedSecret password(db_->GetPassword());
   db_->CloseFile();
-  const MailLauncher& launch = Hooks().launchMail ? Hooks().launchMail : MailLauncher(StartMailProgram);
-  const MailLaunch launched = launch({kMailProgram, "--attach", path});
+  const MailLaunch launched = LaunchMail({kMailProgram, "--attach", path});
   const bool reopened = db_->OpenFile(path, password.Text());
   view->RepaintActiveList();
 

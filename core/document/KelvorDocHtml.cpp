@@ -1,6 +1,8 @@
 #include <wx/file.h>
 #include <wx/log.h>
 
+#include <memory>
+
 #include "core/document/KelvorDoc.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
@@ -36,9 +38,9 @@ std::string EscapedForPage(const std::string& text) {
 
 bool CKelvorDoc::SaveAsHtml(const std::string& path) {
   wxTempFile file;
-  bool opened = false;
+  bool opened;
   {
-    wxLogNull quiet;  // the failure is told by the message below, not the log
+    wxLogNull quiet;  // reported by the message below, not by a second box of the log
     opened = file.Open(wxString::FromUTF8(path));
   }
   if (!opened) {
@@ -58,17 +60,25 @@ bool CKelvorDoc::SaveAsHtml(const std::string& path) {
 }
 
 // The address block of every listed record that can be loaded, each followed
-// by a line end. The record current before stays current.
+// by a line end. The record current before stays current, its extension
+// included (a copy of the main part alone would leave it with the extension
+// of the last record listed).
 std::string CKelvorDoc::ListedAddressesText(const std::vector<int32_t>& ids) {
   std::string text;
   AddrRec* current = db_->GetCurrent();
   if (!current) return text;
-  const AddrRec before = *current;
+  struct WholeRecord {
+    AddrRec rec;
+    AddrRecExt ext{};
+  };
+  const auto before = std::make_unique<WholeRecord>();
+  before->rec.ext = &before->ext;
+  CABDatabase::CopyRecord(&before->rec, current);
   for (int32_t id : ids) {
     std::string block;
     if (!db_->GotoRecord(id) || !data_->GetRecordText(0, block)) continue;
     text += EscapedForPage(block) + kLineEnd;
   }
-  *current = before;
+  CABDatabase::CopyRecord(current, &before->rec);
   return text;
 }

@@ -20,6 +20,8 @@ class DocViewLink {
   // The record ids of the active list's rows in list order (no placeholder
   // rows).
   virtual std::vector<int32_t> GetListedRecordIds() = 0;
+  // The record ids of the active list's selected rows in list order.
+  virtual std::vector<int32_t> GetSelectedRecordIds() = 0;
   // Repaints the active list after a column width changed.
   virtual void RepaintActiveList() = 0;
   // Takes a changed column set into the active list: new metrics, new

@@ -34,6 +34,7 @@ class FakeViewLink : public DocViewLink {
   int GetScrollOffset() override { return 0; }
   bool ActiveListHasRows() override { return !listed.empty(); }
   std::vector<int32_t> GetListedRecordIds() override { return listed; }
+  std::vector<int32_t> GetSelectedRecordIds() override { return selected; }
   void RepaintActiveList() override { ++repaints; }
   void RefreshActiveList() override {}
   void ResortActiveList() override {}
@@ -45,6 +46,7 @@ class FakeViewLink : public DocViewLink {
   int commits = 1;
   int repaints = 0;
   std::vector<int32_t> listed;
+  std::vector<int32_t> selected;
 };
 
 // Answers the New Address Book dialog: types each name in turn into the

@@ -22,6 +22,7 @@ class FakeDocView : public DocViewLink {
   int GetScrollOffset() override { return scrollOffset; }
   bool ActiveListHasRows() override { return hasRows; }
   std::vector<int32_t> GetListedRecordIds() override { return {}; }
+  std::vector<int32_t> GetSelectedRecordIds() override { return {}; }
   void RepaintActiveList() override { ++repaints; }
   void RefreshActiveList() override { ++refreshes; }
   void ResortActiveList() override { ++resorts; }

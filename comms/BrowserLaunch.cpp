@@ -1,0 +1,64 @@
+#include "comms/BrowserLaunch.h"
+
+#include <wx/utils.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "comms/DlgSelectBrowser.h"
+#include "platform/Profile.h"
+
+namespace {
+
+bool StartProgram(const std::vector<std::string>& argv) {
+  std::vector<const char*> args;
+  for (const std::string& arg : argv) args.push_back(arg.c_str());
+  args.push_back(nullptr);
+  return wxExecute(args.data(), wxEXEC_ASYNC) > 0;
+}
+
+bool OpenWithDesktop(const std::string& address) {
+  return wxLaunchDefaultBrowser(wxString::FromUTF8(address), wxBROWSER_NOBUSYCURSOR);
+}
+
+// A program that can be run: an existing file, not a folder, with the right
+// to execute it.
+bool IsRunnable(const std::string& program) {
+  std::error_code ec;
+  return !program.empty() && std::filesystem::is_regular_file(program, ec) && access(program.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+CBrowserLaunch::Starters CBrowserLaunch::SystemStarters() {
+  return {OpenWithDesktop, StartProgram, std::vector<std::string>(std::begin(kKnownBrowsers), std::end(kKnownBrowsers))};
+}
+
+CBrowserLaunch::CBrowserLaunch(Starters starters) : starters_(std::move(starters)) {}
+
+bool CBrowserLaunch::RunBrowserExe(const std::string& program, const std::string& address) {
+  if (!IsRunnable(program) || !starters_.start({program, address})) return false;
+  Profile::Get().WriteString(kSection, kLastRunKey, program);
+  return true;
+}
+
+bool CBrowserLaunch::ShellOpenUrl(const std::string& address) {
+  if (!starters_.openDefault(address)) return false;
+  Profile::Get().WriteString(kSection, kLastRunKey, kDefaultBrowser);
+  return true;
+}
+
+void CBrowserLaunch::OpenUrlInBrowser(const std::string& address) {
+  if (ShellOpenUrl(address) || RunBrowserExe(Profile::Get().GetString(kSection, kBrowserPathKey, ""), address)) return;
+  for (const std::string& program : starters_.knownBrowsers)
+    if (RunBrowserExe(program, address)) return;
+  CDlgSelectBrowser dialog(parent_, CDlgSelectBrowser::Mode::kLaunch,
+                           [this, &address](const std::string& program) { return RunBrowserExe(program, address); });
+  dialog.ShowModal();
+}
+
+void CBrowserLaunch::SelectBrowser() {
+  CDlgSelectBrowser dialog(parent_, CDlgSelectBrowser::Mode::kSetup);
+  dialog.ShowModal();
+}

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "comms/BrowserLaunch.h"
+#include "comms/DlgSelectBrowser.h"
+#include "platform/Profile.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+using Argv = std::vector<std::string>;
+
+// Acts on the Select Internet Browser dialog once it is up (it runs modally
+// for real) and answers the message boxes that follow, noting their texts.
+class DialogScript : public wxModalDialogHook {
+ public:
+  explicit DialogScript(std::function<void(CDlgSelectBrowser&)> act) : act_(std::move(act)) { Register(); }
+  ~DialogScript() override { Unregister(); }
+
+  int dialogs = 0;
+  std::vector<std::string> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+      messages.push_back(box->GetMessage().utf8_string());
+      return wxID_OK;
+    }
+    if (auto* select = dynamic_cast<CDlgSelectBrowser*>(dialog)) {
+      ++dialogs;
+      select->CallAfter([this, select] { act_(*select); });
+    }
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::function<void(CDlgSelectBrowser&)> act_;
+};
+
+void Press(wxDialog& dialog, int id) {
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(dialog.FindWindow(id));
+  dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+}
+
+// Types the path and presses OK (or Cancel).
+std::function<void(CDlgSelectBrowser&)> Answer(const std::string& path, int button = wxID_OK) {
+  return [path, button](CDlgSelectBrowser& dialog) {
+    static_cast<wxTextCtrl*>(dialog.FindWindow(CDlgSelectBrowser::kPathEdit))->SetValue(wxString::FromUTF8(path));
+    Press(dialog, button);
+  };
+}
+
+class BrowserLaunchTest : public testing::Test {
+ protected:
+  void SetUp() override { Profile::Reset(); }
+  void TearDown() override { Profile::Reset(); }
+
+  // A launcher whose desktop handler answers as told and whose starts are
+  // noted; the usual browsers are the given ones.
+  CBrowserLaunch Launcher(bool desktopOpens, Argv known = {}) {
+    CBrowserLaunch::Starters starters;
+    starters.openDefault = [this, desktopOpens](const std::string& address) {
+      desktopOpened.push_back(address);
+      return desktopOpens;
+    };
+    starters.start = [this](const Argv& argv) {
+      started.push_back(argv);
+      return true;
+    };
+    starters.knownBrowsers = std::move(known);
+    return CBrowserLaunch(std::move(starters));
+  }
+
+  // An executable stand-in for a browser.
+  std::string Program(const std::string& name) {
+    const std::string path = home_.Path(name);
+    std::ofstream(path) << "#!/bin/sh\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+  }
+
+  static std::string Stored(const char* key) {
+    return Profile::Get().GetString(CBrowserLaunch::kSection, key, "<none>");
+  }
+  static void Store(const char* key, const std::string& value) {
+    Profile::Get().WriteString(CBrowserLaunch::kSection, key, value);
+  }
+
+  TempHome home_;
+  std::vector<std::string> desktopOpened;
+  std::vector<Argv> started;
+};
+
+// An address a shell would split or run pieces of.
+const std::string kAddress = "https://example.com/a b?x=\"1\";touch /tmp/owned&y=$(id)";
+
+TEST_F(BrowserLaunchTest, TheDesktopsHandlerComesFirst) {
+  CBrowserLaunch launcher = Launcher(true);
+  Store(CBrowserLaunch::kBrowserPathKey, Program("mybrowser"));
+  launcher.OpenUrl(kAddress);
+  EXPECT_EQ(desktopOpened, Argv{kAddress});
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(Stored(CBrowserLaunch::kLastRunKey), CBrowserLaunch::kDefaultBrowser);
+}
+
+TEST_F(BrowserLaunchTest, TheChosenBrowserGetsTheAddressAsItsOneArgument) {
+  CBrowserLaunch launcher = Launcher(false);
+  const std::string browser = Program("my browser");
+  Store(CBrowserLaunch::kBrowserPathKey, browser);
+  launcher.OpenUrl(kAddress);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], (Argv{browser, kAddress}));
+  EXPECT_EQ(Stored(CBrowserLaunch::kLastRunKey), browser);
+}
+
+TEST_F(BrowserLaunchTest, AMissingOrNotRunnableChoiceFallsThroughToTheUsualBrowsers) {
+  const std::string plain = home_.Path("plain");
+  std::ofstream(plain) << "not a program";
+  const std::string usual = Program("usual");
+  CBrowserLaunch launcher = Launcher(false, {home_.Path("gone"), plain, usual});
+  Store(CBrowserLaunch::kBrowserPathKey, home_.Path("nowhere/browser"));
+  launcher.OpenUrl(kAddress);
+  EXPECT_EQ(started, (std::vector<Argv>{{usual, kAddress}}));
+  EXPECT_EQ(Stored(CBrowserLaunch::kLastRunKey), usual);
+}
+
+TEST_F(BrowserLaunchTest, WithNoBrowserAnywhereTheDialogAsksAndCancelStoresNothing) {
+  CBrowserLaunch launcher = Launcher(false);
+  DialogScript script(Answer(Program("typed"), wxID_CANCEL));
+  launcher.OpenUrl(kAddress);
+  EXPECT_EQ(script.dialogs, 1);
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(Stored(CBrowserLaunch::kBrowserPathKey), "<none>");
+  EXPECT_EQ(Stored(CBrowserLaunch::kLastRunKey), "<none>");
+}
+
+TEST_F(BrowserLaunchTest, TheDialogStartsThePickedBrowserAndKeepsIt) {
+  CBrowserLaunch launcher = Launcher(false);
+  const std::string browser = Program("picked");
+  DialogScript script(Answer(browser));
+  launcher.OpenUrl(kAddress);
+  EXPECT_EQ(started, (std::vector<Argv>{{browser, kAddress}}));
+  EXPECT_EQ(Stored(CBrowserLaunch::kBrowserPathKey), browser);
+  EXPECT_TRUE(script.messages.empty());
+}
+
+TEST_F(BrowserLaunchTest, TheDialogTellsWhyNothingStarted) {
+  CBrowserLaunch launcher = Launcher(false);
+  const std::string missing = home_.Path("missing");
+  for (const auto& [typed, message] :
+       {std::pair{missing, "Could not execute " + missing + "!"}, std::pair{std::string(), std::string("Could not locate internet browser!")}}) {
+    DialogScript script(Answer(typed));
+    launcher.OpenUrl(kAddress);
+    EXPECT_EQ(script.messages, Argv{message});
+  }
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(Stored(CBrowserLaunch::kBrowserPathKey), "<none>");
+}
+
+TEST_F(BrowserLaunchTest, SetupStoresThePathAnEmptyOneTooButNotOneThatNamesNoFile) {
+  CBrowserLaunch launcher = Launcher(false);
+  const std::string browser = Program("setup");
+  {
+    DialogScript script(Answer(browser));
+    launcher.SelectBrowser();
+    EXPECT_EQ(Stored(CBrowserLaunch::kBrowserPathKey), browser);
+  }
+  {
+    // The dialog shows the stored path; a path that names no file is refused.
+    DialogScript script([this, browser](CDlgSelectBrowser& dialog) {
+      EXPECT_EQ(static_cast<wxTextCtrl*>(dialog.FindWindow(CDlgSelectBrowser::kPathEdit))->GetValue().utf8_string(),
+                browser);
+      Answer(home_.Path("none"))(dialog);
+    });
+    launcher.SelectBrowser();
+    EXPECT_EQ(script.messages, Argv{"Path " + home_.Path("none") + " is invalid!"});
+    EXPECT_EQ(Stored(CBrowserLaunch::kBrowserPathKey), browser);
+  }
+  {
+    DialogScript script(Answer(""));
+    launcher.SelectBrowser();
+    EXPECT_EQ(Stored(CBrowserLaunch::kBrowserPathKey), "");
+  }
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(BrowserLaunchTest, TheSystemStartsTheProgramWithTheAddressAsOneArgumentAndNoShell) {
+  const std::string seen = home_.Path("seen.txt"), browser = home_.Path("note-args");
+  std::ofstream(browser) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen << ".part' && mv '" << seen
+                         << ".part' '" << seen << "'\n";
+  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+  CBrowserLaunch::Starters system = CBrowserLaunch::SystemStarters();
+  system.openDefault = [](const std::string&) { return false; };
+  CBrowserLaunch launcher(std::move(system));
+  ASSERT_TRUE(launcher.RunBrowserExe(browser, kAddress));
+  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(seen); }));
+  std::ifstream in(seen);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "1|" + kAddress);
+  EXPECT_FALSE(std::filesystem::exists("/tmp/owned"));
+}
+
+}  // namespace
