@@ -541,6 +541,9 @@ void CKelvorView::BindCommands() {
     });
   commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
   commands_.SetHandler(kCmdSelectAll, [this] { SelectAllInFocus(); });
+  for (int command : {kCmdCopy, kCmdContextCopy}) commands_.SetHandler(command, [this] { CopySelected(); });
+  commands_.SetHandler(kCmdCut, [this] { CutSelected(); });
+  for (int command : {kCmdPaste, kCmdContextPaste}) commands_.SetHandler(command, [this] { PasteAddresses(); });
   commands_.SetHandler(kCmdClear, [] {
     if (auto* edit = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) edit->RemoveSelection();
   });

@@ -17,6 +17,7 @@ class C3WaySplitterFrame;
 class CABDisplayFonts;
 class CABOpenFileCache;
 class CKelvorDoc;
+class CABClipboardDatabase;
 class CKelvorViewWindow;
 class wxMDIParentFrame;
 class wxTextCtrl;
@@ -109,6 +110,12 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool DeleteSelected(bool confirm) override;
   // Gives back the addresses of the last delete (Undo).
   void UndoDelete();
+  // Copy: the selected addresses into the clipboard's transfer book and their
+  // text beside it; true when all of it worked. Cut copies, then deletes
+  // without asking; Paste adds the transfer book's addresses, in no group.
+  bool CopySelected();
+  void CutSelected();
+  void PasteAddresses();
   // False when the book holds the most addresses it can (after message 41
   // when asked to show it).
   bool CanAddRecord(bool showMessage);
@@ -123,6 +130,16 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void UpdateStatusPanes();
   void SelectAfterDelete();
   void SelectAllInFocus();
+  struct PasteResult {
+    bool allPasted = true;
+    bool allShown = true;
+    bool bookFull = false;
+  };
+  std::string SelectedAddressesText(const std::vector<int>& rows);
+  bool TakeTransferBook(CABClipboardDatabase& transfer);
+  PasteResult PasteFrom(CABClipboardDatabase& transfer);
+  // The transfer book is walked in the order of this index.
+  static constexpr int kTransferWalkIndex = 1;
   void UpdateGroupStatusPane();
   // Moves the active list down one row when the row reaches below its area.
   void ScrollRowIntoView(int row);

@@ -43,6 +43,10 @@
   X(kStrRenameGroup, 61257)       /* "Rename Group" */                                  \
   X(kStrGroupNotAdded, 61258)     /* "Group not added" */                               \
   X(kStrGroupAdded, 61259)        /* "New group added" */                               \
+  /* Copy and paste */                                                                  \
+  X(kMsgPastedHidden, 62)         /* "Pasted addresses will not be shown ..." */        \
+  X(kMsgNotAllCopied, 61288)      /* "Warning: Not all information ... copied ..." */   \
+  X(kMsgNotAllPasted, 61289)      /* "Warning: Not all information ... pasted ..." */   \
   /* Records stored and deleted from the lists */                                      \
   X(kStrDeleteQuestion, 61248)    /* "Delete" */                                        \
   X(kStrQuestionMark, 61249)      /* "?" */                                             \

@@ -19,7 +19,7 @@ const Entry kEntries[] = {
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
 #include "resources/strings/browser.inc"
-#include "resources/strings/groups.inc"
+#include "resources/strings/records.inc"
 #include "resources/strings/outside.inc"
 };
 

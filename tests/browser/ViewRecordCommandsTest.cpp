@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 
 #include <string>
 #include <vector>
@@ -8,15 +10,17 @@
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
+#include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/document/KelvorDoc.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
 
-// Delete and Undo on the full book's view.
-class ViewDeleteUndoTest : public OpenBookTest {
+// The record commands on the full book's view.
+class ViewRecordCommandsTest : public OpenBookTest {
  protected:
   void SetUp() override {
     OpenBookTest::SetUp();
@@ -55,7 +59,7 @@ class ViewDeleteUndoTest : public OpenBookTest {
   }
 };
 
-TEST_F(ViewDeleteUndoTest, DeleteAsksThenUndoRestoresExactlyTheDeletedOnce) {
+TEST_F(ViewRecordCommandsTest, DeleteAsksThenUndoRestoresExactlyTheDeletedOnce) {
   const std::string name = FullBook::LastName(FullBook::Get().numberOfId.at(List()->GetItemData(0)));
   EXPECT_NE(Delete({0}).find("Delete " + name), std::string::npos);
   EXPECT_EQ(Delete({0, 1, 2}), "Delete ALL selected addresses?");
@@ -73,7 +77,7 @@ TEST_F(ViewDeleteUndoTest, DeleteAsksThenUndoRestoresExactlyTheDeletedOnce) {
   EXPECT_FALSE(Enabled(kCmdUndo));
 }
 
-TEST_F(ViewDeleteUndoTest, AnUndoCutShortByTheLimitNeverGivesAnAddressTwice) {
+TEST_F(ViewRecordCommandsTest, AnUndoCutShortByTheLimitNeverGivesAnAddressTwice) {
   Delete({0, 1, 2});
   const std::vector<int32_t> fillers = FillTo(FullBook::kRecords - 1);  // room for one of the three
 
@@ -91,7 +95,7 @@ TEST_F(ViewDeleteUndoTest, AnUndoCutShortByTheLimitNeverGivesAnAddressTwice) {
   EXPECT_FALSE(HasUndoFile());
 }
 
-TEST_F(ViewDeleteUndoTest, UndoGivesTheCardMarksBack) {
+TEST_F(ViewRecordCommandsTest, UndoGivesTheCardMarksBack) {
   const int32_t id = List()->GetItemData(0);
   ASSERT_TRUE(Db()->GotoRecord(id));
   ASSERT_TRUE(Db()->BlankCardMarks());
@@ -110,12 +114,63 @@ TEST_F(ViewDeleteUndoTest, UndoGivesTheCardMarksBack) {
   EXPECT_EQ(Db()->GetCardMark(0, 1995), '3');
 }
 
-TEST_F(ViewDeleteUndoTest, SelectAllSelectsEveryRowOfTheFocusedList) {
+TEST_F(ViewRecordCommandsTest, SelectAllSelectsEveryRowOfTheFocusedList) {
   List()->SetFocus();
   wxYield();
   if (wxWindow::FindFocus() != List()) GTEST_SKIP() << "the display gives the list no focus";
   Command(kCmdSelectAll);
   EXPECT_EQ(List()->GetSelCount(), FullBook::kRecords);
+}
+
+TEST_F(ViewRecordCommandsTest, CopyAndPasteCarryAddressesIntoAnotherBookInNoGroup) {
+  // Three addresses, the first of them in the fixture's group.
+  std::vector<int> rows;
+  for (int row = 0; rows.size() < 3; ++row)
+    if (rows.empty() ? FullBook::InGroup(FullBook::Get().numberOfId.at(List()->GetItemData(row))) : true)
+      rows.push_back(row);
+  List()->SetSel(-1, false);
+  for (int row : rows) List()->SetSel(row, true);
+  if (!view_->CopySelected()) GTEST_SKIP() << "the display's clipboard is taken by another program";
+  {
+    wxClipboardLocker locker;
+    wxTextDataObject text;
+    ASSERT_TRUE(wxTheClipboard->GetData(text));
+    const std::string name = FullBook::LastName(FullBook::Get().numberOfId.at(List()->GetItemData(rows[0])));
+    EXPECT_NE(text.GetText().utf8_string().find(name), std::string::npos);
+  }
+
+  // A second, empty book takes them.
+  const std::string other = home_.Path("Other.AB2");
+  {
+    CABAddressDatabase empty;
+    ASSERT_TRUE(empty.StartSession(true));
+    ASSERT_TRUE(empty.CreateFile(other));
+    empty.CloseFile();
+  }
+  auto* second = dynamic_cast<CKelvorDoc*>(manager_.CreateDocument(wxString::FromUTF8(other), wxDOC_SILENT));
+  ASSERT_TRUE(second);
+  auto* view = dynamic_cast<CKelvorView*>(second->GetFirstView());
+  wxCommandEvent paste(wxEVT_MENU, WxCommandId(kCmdPaste));
+  view->ProcessEvent(paste);
+  CABDatabase* db = second->GetDatabase();
+  ASSERT_EQ(db->GetRecordCount(), 3);
+  CABAddressList* list = view->GetListPanes().GetActiveList();
+  EXPECT_EQ(list->GetSelCount(), 3);
+  for (int row = 0; row < list->GetCount(); ++row) {
+    ASSERT_TRUE(db->GotoRecord(list->GetItemData(row)));
+    for (int group = 0; group < kGroupCount; ++group) EXPECT_NE(db->IsGroupMember(group), 1) << row;
+  }
+}
+
+TEST_F(ViewRecordCommandsTest, CutAsksNothingAndUndoGivesTheAddressesBack) {
+  List()->SetSel(-1, false);
+  for (int row : {4, 5}) List()->SetSel(row, true);
+  if (!view_->CopySelected()) GTEST_SKIP() << "the display's clipboard is taken by another program";
+  Command(kCmdCut);  // no question comes: a question would fail the test
+  EXPECT_EQ(Count(), FullBook::kRecords - 2);
+  Command(kCmdUndo);
+  EXPECT_EQ(Count(), FullBook::kRecords);
+  EXPECT_FALSE(Enabled(kCmdUndo));
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The view's Copy, Cut and Paste of addresses: the addresses travel in the
+// clipboard's transfer book, whose path the clipboard names beside the
+// addresses' text.
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/utils.h>
+#include <wx/wupdlock.h>
+
+#include "browser/KelvorView.h"
+#include "core/document/KelvorDoc.h"
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABClipboardDatabase.h"
+#include "core/ui/ABClipboardFormat.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// The text of the copied addresses stays below this many bytes, with room
+// kept for one more address.
+constexpr size_t kTextRoom = 64000;
+constexpr size_t kAddressRoom = 1000;
+
+// Opens the clipboard for the length of a scope.
+class OpenClipboard {
+ public:
+  OpenClipboard() : open_(wxTheClipboard->Open()) {}
+  ~OpenClipboard() {
+    if (open_) wxTheClipboard->Close();
+  }
+  explicit operator bool() const { return open_; }
+
+ private:
+  bool open_;
+};
+
+}  // namespace
+
+// The selected addresses' text, in selection order, as the clipboard's text.
+std::string CKelvorView::SelectedAddressesText(const std::vector<int>& rows) {
+  CKelvorDoc* book = Book();
+  CABAddressList* list = panes_.GetActiveList();
+  std::string text;
+  for (int row : rows) {
+    std::string address;
+    if (!book->GetDatabase()->GotoRecord(list->GetItemData(row)) || !book->GetData().GetRecordText(0, address)) continue;
+    if (text.size() + kAddressRoom > kTextRoom) break;
+    text += address + "\r\n";
+  }
+  return text;
+}
+
+bool CKelvorView::CopySelected() {
+  CKelvorDoc* book = Book();
+  CABAddressList* list = panes_.GetActiveList();
+  if (!book || !list) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  const std::vector<int> rows = list->GetSelItems();
+  wxBusyCursor wait;
+  const std::string text = SelectedAddressesText(rows);
+  CABClipboardDatabase transfer;
+  if (!transfer.BeginSession() || (transfer.DeleteTransferFile(), !transfer.OpenOrCreate())) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  bool copiedAll = true;
+  for (int row : rows)
+    if (!book->GetDatabase()->GotoRecord(list->GetItemData(row)) || !transfer.AddCopyOf(book->GetDatabase()->GetCurrent()))
+      copiedAll = false;
+  transfer.CloseFile();
+  if (!copiedAll) theUtility.MessageBoxId(kMsgNotAllCopied, wxOK | wxICON_EXCLAMATION, kMsgNotAllCopied);
+  OpenClipboard clipboard;
+  if (!clipboard) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  wxTheClipboard->Clear();
+  const bool put = CABClipboardFormat::Put(transfer.GetTransferPath(),
+                                           new wxTextDataObject(wxString::FromUTF8(Cp1252::ToUtf8(text))));
+  return put && copiedAll;
+}
+
+void CKelvorView::CutSelected() {
+  if (CopySelected()) DeleteSelected(false);
+  UpdateStatusPanes();
+}
+
+// The transfer book the clipboard names, when it is this program's own.
+bool CKelvorView::TakeTransferBook(CABClipboardDatabase& transfer) {
+  std::string path;
+  {
+    OpenClipboard clipboard;
+    if (!clipboard) {
+      theUtility.MessageBoxFailed();
+      return false;
+    }
+    if (!transfer.BeginSession()) {
+      theUtility.MessageBoxFailed();
+      return false;
+    }
+    if (!CABClipboardFormat::Get(path)) return false;
+  }
+  if (!transfer.IsOwnTransferBook(path)) return false;
+  if (!EndInPlaceEdit()) return false;
+  if (!transfer.OpenOrCreate() || !transfer.FirstIn(kTransferWalkIndex, transfer.GetCurrent())) {
+    theUtility.MessageBoxFailed();
+    transfer.CloseFile();
+    return false;
+  }
+  return true;
+}
+
+void CKelvorView::PasteAddresses() {
+  CKelvorDoc* book = Book();
+  if (!book) return;
+  CABClipboardDatabase transfer;
+  if (!TakeTransferBook(transfer)) {
+    if (panes_.GetActiveList() && panes_.GetActiveList()->GetCount() == 0) wxBell();
+    return;
+  }
+  const PasteResult result = PasteFrom(transfer);
+  transfer.CloseFile();
+  UpdateStatusPanes();
+  if (panes_.GetActiveList()->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();
+  if (result.bookFull) theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
+  if (!result.allPasted) theUtility.MessageBoxId(kMsgNotAllPasted, wxOK | wxICON_EXCLAMATION, kMsgNotAllPasted);
+  if (!result.allShown) theUtility.MessageBoxId(kMsgPastedHidden, wxOK | wxICON_EXCLAMATION, kMsgPastedHidden);
+}
+
+// Adds every address of the transfer book, in no group, while the book has
+// room; the pasted rows are selected and the lowest one becomes the caret.
+CKelvorView::PasteResult CKelvorView::PasteFrom(CABClipboardDatabase& transfer) {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book->GetDatabase();
+  CABAddressList* list = panes_.GetActiveList();
+  PasteResult result;
+  int lowest = -1;
+  {
+    wxWindowUpdateLocker frozen(list);
+    wxBusyCursor wait;
+    bool more = transfer.GetCurrent()->kind == 1 || transfer.NextAddress();
+    bool first = true;
+    while (more) {
+      if (!CanAddRecord(false)) {
+        result.allPasted = false;
+        result.bookFull = true;
+        break;
+      }
+      if (!transfer.PasteCurrentTo(*db)) {
+        result.allPasted = false;
+      } else if (!book->GetData().PassesGroupFilter(db->GetCurrent())) {
+        result.allShown = false;
+      } else {
+        const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
+        if (row < 0) break;
+        if (first) list->SetSel(-1, false);
+        first = false;
+        list->SetSel(row, true);
+        if (lowest < 0 || row < lowest) lowest = row;
+      }
+      more = transfer.NextAddress();
+    }
+  }
+  if (lowest >= 0) {
+    list->SetCaretIndex(lowest);
+    ScrollRowIntoView(lowest);
+    db->SetRemembered(list->GetItemData(lowest));
+    RememberCurrentRecord(false);
+  }
+  list->Refresh();
+  return result;
+}
