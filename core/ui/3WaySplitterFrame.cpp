@@ -75,11 +75,20 @@ void C3WaySplitterFrame::OnSize(wxSizeEvent& event) {
     event.Skip();
     return;
   }
+  // The toolkit gives a book window passing sizes of a few pixels while it
+  // is being shown; the panes are laid out once it is on the screen (the
+  // first idle time at the latest), or their scroll bars would be laid out
+  // in no room.
+  if (!IsShownOnScreen()) return;
   // The lower row's height before the resize, and what the splitter itself
   // takes besides its two rows (sash and borders).
   const int oldHeight = outer_->GetClientSize().y;
   const int lowerHeight = inner_->GetSize().y;
   const int allowance = oldHeight - outer_->GetSashPosition() - lowerHeight;
+  // A list too tall for the new height gives way first, so the lower row is
+  // never laid out below its minimum.
+  const int room = GetClientSize().y - outer_->GetSashSize() - kMinLowerHeight;
+  if (outer_->GetSashPosition() > room && room >= kMinListHeight) outer_->SetSashPosition(room, false);
   outer_->SetSize(GetClientSize());
   const int height = GetClientSize().y;
   if (firstSplitPending_) {
@@ -107,6 +116,7 @@ void C3WaySplitterFrame::SplitInHalf(int height) {
 void C3WaySplitterFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
   if (!firstSplitPending_ || !IsShownOnScreen() || GetClientSize().y <= 0) return;
+  outer_->SetSize(GetClientSize());
   SplitInHalf(GetClientSize().y);
   firstSplitPending_ = false;
   skipResizes_ = 0;

@@ -28,8 +28,8 @@ class C3WaySplitterFrame : public CKelvorMDIFrame {
                      const BookPaneMakers& makers);
 
   // The smallest list, lower row and preview or notes width.
-  static constexpr int kMinListHeight = 48;
-  static constexpr int kMinLowerHeight = 40;
+  static constexpr int kMinListHeight = 96;
+  static constexpr int kMinLowerHeight = 80;
   static constexpr int kMinPaneWidth = 60;
 
   // Sets the list's height and the preview's width, each kept within its

@@ -419,11 +419,10 @@ TEST_F(BookWindowTest, ShrinkingTakesFromTheLowerRowBeforeTheList) {
   EXPECT_EQ(LowerHeight(), lower - 40);
 
   // Past the lower row's minimum the list gives way.
-  frame_->SetSize(frame_->GetSize() - wxSize(0, lower));
+  frame_->SetSize(frame_->GetSize() - wxSize(0, lower - 40 - C3WaySplitterFrame::kMinLowerHeight + 20));
   Pump(200);
   EXPECT_EQ(LowerHeight(), C3WaySplitterFrame::kMinLowerHeight);
-  EXPECT_LT(book_->GetOuterSplitter()->GetSashPosition(), upper);
-  EXPECT_GE(book_->GetOuterSplitter()->GetSashPosition(), C3WaySplitterFrame::kMinListHeight);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper - 20);
 }
 
 TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
