@@ -259,6 +259,7 @@ bool CKelvorApp::CreateMainFrame() {
   services.options = &options_;
   services.fonts = fonts_.get();
   services.isSelectionBook = [this](const std::string& path) { return IsSelectionBook(path); };
+  services.bindCommands = [this](CKelvorView& view) { BindViewCommands(view); };
   CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
   InstallCommands();

@@ -528,6 +528,7 @@ void CKelvorView::BindCommands() {
   commands_.SetHandler(kCmdAddIntoList, [this] { AddIntoList(); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
+  if (services_.bindCommands) services_.bindCommands(*this);
 }
 
 ViewCommandState CKelvorView::CommandState() const {
