@@ -122,6 +122,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void RunSettings();
   static bool RunToolbarsDialog(wxWindow* parent, ToolbarValues& values);
   void RunAddressPreview(CKelvorView& view);
+  void RunOptionsWizard(CKelvorView& view);
   void BindViewCommands(CKelvorView& view);
   void OpenFileArgument(const std::string& file);
   void KeepSplashTwoSeconds();

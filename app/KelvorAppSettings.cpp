@@ -11,6 +11,9 @@
 #include "entry/settings/DlgAddressPreview.h"
 #include "entry/settings/DlgSettings.h"
 #include "entry/settings/DlgToolbars.h"
+#include "entry/settings/OptionsWizard.h"
+#include "core/document/KelvorDoc.h"
+#include "core/store/ABAddressDatabase.h"
 
 // ---- Settings, Toolbars and Address Preview -----------------------------------------
 
@@ -52,6 +55,17 @@ void CKelvorApp::RunAddressPreview(CKelvorView& view) {
   view.ProcessEvent(command);
 }
 
+// After the wizard, whatever its end, a New chosen at start-up goes on to
+// Add Address.
+void CKelvorApp::RunOptionsWizard(CKelvorView& view) {
+  auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument());
+  COptionsWizard wizard(frame_.get(), book ? book->GetDatabase() : nullptr, &view, CKelvorView::GetPreviewMode(), options_,
+                        welcomeShow_);
+  wizard.Run();
+  if (newChosenAtStartup_) PostCommand(kCmdAddAddress);
+}
+
 void CKelvorApp::BindViewCommands(CKelvorView& view) {
   view.GetCommands().SetHandler(kCmdAddressPreview, [this, &view] { RunAddressPreview(view); });
+  view.GetCommands().SetHandler(kCmdOptionsWizard, [this, &view] { RunOptionsWizard(view); });
 }
