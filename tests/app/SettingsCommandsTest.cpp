@@ -8,7 +8,13 @@
 #include "core/ui/MainFrame.h"
 #include "entry/controls/CCMeasureEdit.h"
 #include "entry/settings/DlgSettings.h"
+#include "entry/settings/DlgAddressPreview.h"
+#include "entry/settings/DlgStartWizIntro.h"
 #include "entry/settings/DlgToolbars.h"
+#include "entry/settings/OptionsWizard.h"
+#include "browser/KelvorView.h"
+#include "exchange/DlgNewBookFile.h"
+#include "platform/Profile.h"
 #include "tests/app/AppFixture.h"
 
 class SettingsCommandsTest : public AppTest {
@@ -62,5 +68,33 @@ TEST_F(SettingsCommandsTest, ToolbarsHidesTheBar) {
   EXPECT_TRUE(script.Done());
   CMainFrame* frame = app_->GetMainFrame();
   EXPECT_FALSE(frame->GetToolBar() && frame->GetToolBar()->IsShown());
+  Stop();
+}
+
+// With a book open, the view runs Address Preview (the chosen layout becomes
+// the view's preview mode) and the Options Wizard's question (which keeps
+// its check box for the next start).
+TEST_F(SettingsCommandsTest, TheViewRunsAddressPreviewAndTheWizardsQuestion) {
+  SetStartupWindows(false, false, false);
+  ASSERT_TRUE(Start());
+  ModalScript script;
+  script.Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Friends"))
+      .Then(CDlgAddressPreview::kId,
+            [](wxDialog& dialog) {
+              static_cast<wxRadioButton*>(dialog.FindWindow(CDlgAddressPreview::kLayouts[1].radio))->SetValue(true);
+              Press(dialog, wxID_OK);
+            })
+      .Then(CDlgStartWizIntro::kId, [](wxDialog& dialog) {
+        static_cast<wxCheckBox*>(dialog.FindWindow(CDlgStartWizIntro::kShowAtStartup))->SetValue(true);
+        Press(dialog, wxID_CANCEL);
+      });
+  Choose(kCmdFileNew);
+  ASSERT_EQ(app_->CountOpenDocuments(), 1);
+  Choose(kCmdAddressPreview);
+  EXPECT_EQ(CKelvorView::GetPreviewMode(), 5);  // organisation
+  Choose(kCmdOptionsWizard);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 0), 1);
+  Choose(kCmdPreviewStandard);  // the mode is shared by every book: back to the first
   Stop();
 }
