@@ -34,4 +34,22 @@ CStartWizSheet::CStartWizSheet(wxWindow* parent, CABDatabase* database, bool las
   for (CWizardPage* page : std::initializer_list<CWizardPage*>{fields_, phones_, groups_, options_, preview_,
                                                                 cardLists_, finish_})
     AddPage(page);
+  Bind(wxEVT_CHAR_HOOK, &CStartWizSheet::OnCharHook, this);
+}
+
+// Left: Help to Cancel, Cancel to Next; Right: Cancel to Help, Help to
+// Cancel. Other keys, and these on other controls, go on as usual.
+void CStartWizSheet::OnCharHook(wxKeyEvent& event) {
+  const wxWindow* focus = wxWindow::FindFocus();
+  const int from = focus && focus->GetParent() == this ? focus->GetId() : wxID_ANY;
+  int to = wxID_ANY;
+  if (event.GetKeyCode() == WXK_LEFT)
+    to = from == wxID_HELP ? wxID_CANCEL : from == wxID_CANCEL ? wxID_FORWARD : wxID_ANY;
+  else if (event.GetKeyCode() == WXK_RIGHT)
+    to = from == wxID_CANCEL ? wxID_HELP : from == wxID_HELP ? wxID_CANCEL : wxID_ANY;
+  if (wxWindow* target = to == wxID_ANY ? nullptr : FindWindow(to)) {
+    target->SetFocus();
+    return;
+  }
+  event.Skip();
 }

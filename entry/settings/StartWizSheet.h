@@ -14,6 +14,7 @@ class CStartWizPg7;
 // The Options Wizard's steps over one book: custom fields, custom phones,
 // the book's groups, options, preview layout, card lists and the last page.
 // The samples of the preview step follow the program's current name order.
+// Left and Right move the focus round Help, Cancel and Next (or Finish).
 class CStartWizSheet : public CWizardSheet {
  public:
   CStartWizSheet(wxWindow* parent, CABDatabase* database, bool lastFirst);
@@ -27,6 +28,8 @@ class CStartWizSheet : public CWizardSheet {
   CStartWizFinish& Finish() const { return *finish_; }
 
  private:
+  void OnCharHook(wxKeyEvent& event);
+
   CStartWizPg1* fields_;
   CStartWizPg2* phones_;
   CStartWizPg3* groups_;

@@ -212,6 +212,32 @@ TEST_F(OptionsWizardTest, GroupNamesDifferingInCaseAreRefused) {
   EXPECT_EQ(shown.message, "This group already exists.");
 }
 
+// Left and Right move round Help, Cancel and Next; elsewhere they do not.
+TEST_F(OptionsWizardTest, ArrowKeysMoveRoundTheWizardButtons) {
+  CStartWizSheet sheet(nullptr, &db_, true);
+  std::vector<int> focused;
+  sheet.CallAfter([&] {
+    const auto press = [&](int key) {
+      wxKeyEvent event(wxEVT_CHAR_HOOK);
+      event.m_keyCode = key;
+      sheet.GetEventHandler()->ProcessEvent(event);
+      wxWindow* focus = wxWindow::FindFocus();
+      focused.push_back(focus ? focus->GetId() : wxID_NONE);
+    };
+    sheet.FindWindow(wxID_HELP)->SetFocus();
+    press(WXK_LEFT);
+    press(WXK_LEFT);
+    sheet.FindWindow(wxID_CANCEL)->SetFocus();
+    press(WXK_RIGHT);
+    press(WXK_RIGHT);
+    sheet.FindWindow(1315)->SetFocus();
+    press(WXK_LEFT);
+    sheet.EndModal(wxID_CANCEL);
+  });
+  sheet.DoModal();
+  EXPECT_EQ(focused, (std::vector<int>{wxID_CANCEL, wxID_FORWARD, wxID_HELP, wxID_CANCEL, 1315}));
+}
+
 // "No" with the check box cleared: the wizard is not offered at the next
 // start, and nothing runs.
 TEST_F(OptionsWizardTest, NoStoresTheStartUpChoice) {
