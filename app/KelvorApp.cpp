@@ -1,4 +1,5 @@
 #include "app/KelvorApp.h"
+#include "entry/settings/OptionsWizard.h"
 
 #include <wx/docview.h>
 #include <wx/fileconf.h>
@@ -36,8 +37,6 @@ constexpr const char* kInstanceName = "Kelvor";
 constexpr const char* kRecentSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
 constexpr const char* kProgramSection = "Program";
-constexpr const char* kWizardSection = "StartupWiz";
-constexpr const char* kWizardKey = "ShowStartupWiz";
 constexpr const char* kSharedIni = "TOVRANE.INI";
 constexpr const char* kSharedSection = "TovraneKelvor";
 constexpr const char* kSharedPathKey = "AddrBook2Exe";
@@ -268,6 +267,7 @@ bool CKelvorApp::CreateMainFrame() {
   services.options = &options_;
   services.fonts = fonts_.get();
   services.isSelectionBook = [this](const std::string& path) { return IsSelectionBook(path); };
+  services.bindCommands = [this](CKelvorView& view) { BindViewCommands(view); };
   CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
   browserLaunch_.SetParent(frame_);
@@ -325,7 +325,7 @@ void CKelvorApp::WriteProgramPath() const {
 }
 
 void CKelvorApp::PostStartupCommands() {
-  if (Profile::Get().GetInt(kWizardSection, kWizardKey, 1) != 0)
+  if (Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1) != 0)
     PostCommand(kCmdOptionsWizard);
   else if (newChosenAtStartup_)
     PostCommand(kCmdAddAddress);

@@ -21,6 +21,7 @@ class CABDisplayFonts;
 class CABOpenFileCache;
 class CABPasswordPrompt;
 class CHtmlHelpLayer;
+class CKelvorView;
 class wxDocManager;
 class wxDocument;
 class wxSingleInstanceChecker;
@@ -119,6 +120,13 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void InstallCommands();
   void InstallHelpCommands();
   void InstallOnlineCommands();
+  // Settings, Toolbars, Address Preview and the Options Wizard.
+  void InstallSettingsCommands();
+  void RunSettings();
+  static bool RunToolbarsDialog(wxWindow* parent, ToolbarValues& values);
+  void RunAddressPreview(CKelvorView& view);
+  void RunOptionsWizard(CKelvorView& view);
+  void BindViewCommands(CKelvorView& view);
   void OpenFileArgument(const std::string& file);
   void KeepSplashTwoSeconds();
   // Benchmarks only (CBenchTiming): report the awaited moment and close.

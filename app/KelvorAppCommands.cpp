@@ -73,6 +73,7 @@ void CKelvorApp::InstallCommands() {
   hooks.saveAllModified = [this] { SaveAllModified(); };
   hooks.cleanUpClipboard = [] { ClipboardTransferCleanUp::RunOnClipboard(); };
   if (PrintServices::Installed()) hooks.runPrintWizard = [] { PrintServices::Installed()->RunPrintWizard(); };
+  hooks.runToolbarsDialog = &CKelvorApp::RunToolbarsDialog;
   frame_->SetHooks(std::move(hooks));
 
   const auto haveBook = [this] { return manager_->GetCurrentDocument() != nullptr; };
@@ -98,6 +99,7 @@ void CKelvorApp::InstallCommands() {
   }
   InstallHelpCommands();
   InstallOnlineCommands();
+  InstallSettingsCommands();
 }
 
 void CKelvorApp::InstallHelpCommands() {

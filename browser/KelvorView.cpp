@@ -549,6 +549,7 @@ void CKelvorView::BindCommands() {
   });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
+  if (services_.bindCommands) services_.bindCommands(*this);
 }
 
 ViewCommandState CKelvorView::CommandState() const {

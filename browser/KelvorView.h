@@ -58,6 +58,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
     CABDisplayFonts* fonts = nullptr;
     // True when the book at path is the one named for selection at start.
     std::function<bool(const std::string& path)> isSelectionBook;
+    // Installs the handlers of commands that other parts of the program run.
+    std::function<void(CKelvorView& view)> bindCommands;
   };
 
   // The main window that book windows open in.

@@ -138,6 +138,21 @@
   /* Tips of the day, every id in between a tip */                                      \
   X(kStrFirstTip, 482)                                                                  \
   X(kStrLastTip, 579)                                                                   \
+  /* Settings, Address Preview and the Options Wizard */                                 \
+  X(kMsgEmptyCustomLabel, 72)     /* "Please enter a label for the custom field." */    \
+  X(kMsgGroupExists, 21)          /* "This group already exists." */                    \
+  X(kMsgDuplicateCardList, 427)   /* "There is a duplicate list name. ..." */           \
+  X(kStrStartWizardCaption, 480)  /* "Start Up Wizard" */                               \
+  X(kStrSampleFirstLast, 134)     /* "First Name, Last Name" */                         \
+  X(kStrSampleLastFirst, 481)     /* "Last Name, First Name" */                         \
+  X(kStrSampleSpouseLastFirst, 677)                                                     \
+  X(kStrSampleSpouseFirstLast, 678)                                                     \
+  X(kStrSamplePrimary, 468)                                                             \
+  X(kStrSamplePhones, 469)                                                              \
+  X(kStrSampleSecondary, 470)                                                           \
+  X(kStrSampleEvents, 471)                                                              \
+  X(kStrSampleOrganization, 607)                                                        \
+  X(kStrSampleCustom, 610)                                                              \
   /* Seed data of the Smart Data Entry lists */                                         \
   X(kStrFirstCity, 217)           /* "New York\nNY": a city, a line break, its state */ \
   X(kStrLastCity, 266)                                                                  \

@@ -21,6 +21,7 @@ const Entry kEntries[] = {
 #include "resources/strings/browser.inc"
 #include "resources/strings/records.inc"
 #include "resources/strings/outside.inc"
+#include "resources/strings/settings.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/record/AddrRec.h"
+#include "core/record/CommandIds.h"
+#include "core/record/UpdateHints.h"
+#include "core/services/OpenBooks.h"
+#include "core/store/ABAddressDatabase.h"
+#include "entry/settings/DlgStartWizIntro.h"
+#include "entry/settings/OptionsWizard.h"
+#include "entry/settings/StartWizFinish.h"
+#include "entry/settings/StartWizLabelPage.h"
+#include "entry/settings/StartWizPg3.h"
+#include "entry/settings/StartWizPg4.h"
+#include "entry/settings/StartWizPg6.h"
+#include "entry/settings/StartWizPg7.h"
+#include "entry/settings/StartWizSheet.h"
+#include "platform/Profile.h"
+#include "reminder/AutostartEntry.h"
+#include "tests/support/ExpectMessageBox.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+// The hints the open books were sent.
+class RecordingBooks : public OpenBooks {
+ public:
+  RecordingBooks() { Install(this); }
+  ~RecordingBooks() override { Install(nullptr); }
+  void UpdateAllBooks(int hint) override { hints.push_back(hint); }
+  std::vector<wxView*> AddressViews() override { return {}; }
+  std::vector<int> hints;
+};
+
+// The view's side: which commands reached it.
+class RecordingView : public wxEvtHandler {
+ public:
+  RecordingView() {
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { commands.push_back(e.GetId()); });
+  }
+  std::vector<int> commands;
+};
+
+void Click(wxWindow& parent, int id, wxEventType type = wxEVT_BUTTON) {
+  wxWindow* control = parent.FindWindow(id);
+  wxCommandEvent click(type, id);
+  click.SetEventObject(control);
+  click.SetInt(1);
+  control->GetEventHandler()->ProcessEvent(click);
+}
+
+// The wizard's own Next (or Finish) button.
+void Next(wxWizard& wizard) { Click(wizard, wxID_FORWARD); }
+
+void Choose(wxWindow& page, int list, const char* text) {
+  auto* choice = static_cast<wxChoice*>(page.FindWindow(list));
+  choice->SetStringSelection(wxString::FromUTF8(text));
+}
+
+std::string CardListName(CABDatabase& db, int list) {
+  const char* name = db.GetCardListTable()->lists[list].name;
+  return std::string(name, strnlen(name, sizeof db.GetCardListTable()->lists[list].name));
+}
+
+// Answers the wizard's question with the check box set as given.
+class AnswerIntro : public wxExpectModalBase<CDlgStartWizIntro, AnswerIntro> {
+ public:
+  AnswerIntro(bool show, int answer) : show_(show), answer_(answer) {}
+
+ protected:
+  int OnInvoked(CDlgStartWizIntro* intro) const override {
+    static_cast<wxCheckBox*>(intro->FindWindow(CDlgStartWizIntro::kShowAtStartup))->SetValue(show_);
+    return answer_;
+  }
+
+ private:
+  bool show_;
+  int answer_;
+};
+
+class OptionsWizardTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db_.StartSession(true));
+    ASSERT_TRUE(db_.CreateFile(home_.Path("wizard.ab2")));
+    // A list the user named elsewhere.
+    std::strcpy(db_.GetCardListTable()->lists[2].name, "Golf Club");
+    ASSERT_TRUE(db_.WriteCardLists());
+    options_.customField1 = "Custom #1";
+    options_.customField2 = "Custom #2";
+    options_.customField3 = "Custom #3";
+    options_.customPhone1 = "Custom Phone #1";
+    options_.customPhone2 = "Custom Phone #2";
+  }
+  void TearDown() override { db_.CloseFile(); }
+
+  TempHome home_;
+  CABAddressDatabase db_;
+  ProgramOptions options_;
+  bool welcome_ = true;
+  RecordingBooks books_;
+  RecordingView view_;
+};
+
+// A walk through every step: the pages show the program's values, a
+// duplicate card-list name keeps the user on its step, and Finish writes the
+// card lists, the preview layout, the labels and options, the log-on entry
+// and the hints.
+TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
+  COptionsWizard wizard(nullptr, &db_, &view_, 4, options_, welcome_);  // mode 4: events
+  CStartWizSheet sheet(nullptr, &db_, true);
+  wizard.Prepare(sheet);
+  EXPECT_EQ(sheet.Preview().GetKind(), 5);
+  EXPECT_EQ(static_cast<wxChoice*>(sheet.CardLists().FindWindow(1002))->GetStringSelection(), "Golf Club");
+  EXPECT_EQ(static_cast<wxChoice*>(sheet.CardLists().FindWindow(1000))->GetStringSelection(), "Card List #1");
+  sheet.Groups().SetNameAsker([](wxWindow*, bool, std::string& name) {
+    name = "Bowling";
+    return true;
+  });
+
+  std::vector<wxWizardPage*> shown;
+  ShownMessage duplicate;
+  sheet.CallAfter([&] {
+    shown.push_back(sheet.GetCurrentPage());
+    static_cast<wxTextCtrl*>(sheet.FindWindow(1316))->ChangeValue("  Hobby  ");
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
+    static_cast<wxTextCtrl*>(sheet.FindWindow(1314))->ChangeValue("Cabin");
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
+    Click(sheet.Groups(), CStartWizPg3::kNew);
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
+    static_cast<wxCheckBox*>(sheet.FindWindow(CStartWizPg4::kLastFirst))->SetValue(false);
+    static_cast<wxCheckBox*>(sheet.FindWindow(CStartWizPg4::kReminderAtLogin))->SetValue(true);
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
+    static_cast<wxRadioButton*>(sheet.FindWindow(1261))->SetValue(true);
+    Click(sheet.Preview(), 1261, wxEVT_RADIOBUTTON);
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
+    Choose(sheet.CardLists(), 1000, "Christmas ");
+    Choose(sheet.CardLists(), 1001, "Christmas ");
+    wxTEST_DIALOG(Next(sheet), ExpectMessageBox(duplicate));
+    shown.push_back(sheet.GetCurrentPage());
+    Choose(sheet.CardLists(), 1000, "Card List #1");
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
+    Next(sheet);  // Finish
+  });
+  ASSERT_EQ(sheet.DoModal(), wxID_OK);
+  const std::vector<wxWizardPage*> expected = {&sheet.Fields(),  &sheet.Phones(),    &sheet.Groups(),
+                                               &sheet.Options(), &sheet.Preview(),   &sheet.CardLists(),
+                                               &sheet.CardLists(), &sheet.Finish()};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(duplicate.message, "There is a duplicate list name.  Please change one of the names.");
+  EXPECT_GE(db_.FindGroup("Bowling"), 0);
+
+  wizard.Apply(sheet);
+  ASSERT_TRUE(db_.ReadCardLists());
+  EXPECT_EQ(CardListName(db_, 0), "Card List #1");
+  EXPECT_EQ(CardListName(db_, 1), "Christmas");
+  EXPECT_EQ(CardListName(db_, 2), "Golf Club");
+  EXPECT_EQ(view_.commands, std::vector<int>{WxCommandId(kCmdPreviewOrganization)});
+  EXPECT_EQ(options_.customField2, "Hobby");
+  EXPECT_EQ(options_.customPhone2, "Cabin");
+  EXPECT_FALSE(options_.lastFirst);
+  EXPECT_TRUE(options_.reminderAtLogin);
+  EXPECT_TRUE(wxFileExists(wxString::FromUTF8(AutostartEntry::Path())));
+  EXPECT_EQ(books_.hints, (std::vector<int>{kHintNameOrder, kHintRepaint}));
+}
+
+// Cancel keeps a group added on the way but changes no option or list.
+TEST_F(OptionsWizardTest, CancelKeepsTheGroupsOnly) {
+  CStartWizSheet sheet(nullptr, &db_, true);
+  COptionsWizard(nullptr, &db_, &view_, 1, options_, welcome_).Prepare(sheet);
+  sheet.Groups().SetNameAsker([](wxWindow*, bool, std::string& name) {
+    name = "Chess";
+    return true;
+  });
+  sheet.CallAfter([&] {
+    Next(sheet);
+    Next(sheet);
+    Click(sheet.Groups(), CStartWizPg3::kNew);
+    Click(sheet, wxID_CANCEL);
+  });
+  EXPECT_EQ(sheet.DoModal(), wxID_CANCEL);
+  EXPECT_GE(db_.FindGroup("Chess"), 0);
+  EXPECT_TRUE(books_.hints.empty());
+  EXPECT_EQ(CardListName(db_, 2), "Golf Club");
+}
+
+// A group name that differs only in letter case is refused.
+TEST_F(OptionsWizardTest, GroupNamesDifferingInCaseAreRefused) {
+  ASSERT_TRUE(db_.AddGroup("Family"));
+  CStartWizSheet sheet(nullptr, &db_, true);
+  sheet.Groups().SetNameAsker([](wxWindow*, bool, std::string& name) {
+    name = "FAMILY";
+    return true;
+  });
+  ShownMessage shown;
+  wxTEST_DIALOG(sheet.Groups().OnNew(), ExpectMessageBox(shown));
+  EXPECT_EQ(shown.message, "This group already exists.");
+}
+
+// Left and Right move round Help, Cancel and Next; elsewhere they do not.
+TEST_F(OptionsWizardTest, ArrowKeysMoveRoundTheWizardButtons) {
+  CStartWizSheet sheet(nullptr, &db_, true);
+  std::vector<int> focused;
+  sheet.CallAfter([&] {
+    const auto press = [&](int key) {
+      wxKeyEvent event(wxEVT_CHAR_HOOK);
+      event.m_keyCode = key;
+      sheet.GetEventHandler()->ProcessEvent(event);
+      wxWindow* focus = wxWindow::FindFocus();
+      focused.push_back(focus ? focus->GetId() : wxID_NONE);
+    };
+    sheet.FindWindow(wxID_HELP)->SetFocus();
+    press(WXK_LEFT);
+    press(WXK_LEFT);
+    sheet.FindWindow(wxID_CANCEL)->SetFocus();
+    press(WXK_RIGHT);
+    press(WXK_RIGHT);
+    sheet.FindWindow(1315)->SetFocus();
+    press(WXK_LEFT);
+    sheet.EndModal(wxID_CANCEL);
+  });
+  sheet.DoModal();
+  EXPECT_EQ(focused, (std::vector<int>{wxID_CANCEL, wxID_FORWARD, wxID_HELP, wxID_CANCEL, 1315}));
+}
+
+// "No" with the check box cleared: the wizard is not offered at the next
+// start, and nothing runs.
+TEST_F(OptionsWizardTest, NoStoresTheStartUpChoice) {
+  COptionsWizard wizard(nullptr, &db_, &view_, 1, options_, welcome_);
+  bool ran = true;
+  wxTEST_DIALOG(ran = wizard.Run(), AnswerIntro(false, wxID_CANCEL));
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1), 0);
+}
+
+}  // namespace

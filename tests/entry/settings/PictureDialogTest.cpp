@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/record/MetaFileInfo.h"
+#include "core/services/MetafileResource.h"
+#include "entry/settings/PictureHeader.h"
+#include "entry/settings/PictureOpenDialog.h"
+#include "entry/settings/PicturePreview.h"
+#include "platform/ProgramFolders.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/TempHome.h"
+#include "tests/support/WindowProbe.h"
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  wxFFile file(wxString::FromUTF8(path), "rb");
+  bytes.resize(static_cast<size_t>(file.Length()));
+  file.Read(bytes.data(), bytes.size());
+  return bytes;
+}
+
+void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+  wxFFile file(wxString::FromUTF8(path), "wb");
+  file.Write(bytes.data(), bytes.size());
+}
+
+std::string DefaultMetafilePath() { return ProgramFolders::ResourceDir() + "metafiles/756.wmf"; }
+
+// An enhanced metafile: its header record (frame 0,0-5000,2500) and the
+// end record.
+std::vector<uint8_t> EnhancedMetafile() {
+  EnhancedMetafileHeader header{};
+  header.type = 1;
+  header.recordSize = sizeof header;
+  header.frame[2] = 5000;
+  header.frame[3] = 2500;
+  header.signature = kEnhancedMetafileSignature;
+  header.version = 0x10000;
+  header.fileSize = sizeof header + 20;
+  header.records = 2;
+  std::vector<uint8_t> bytes(header.fileSize, 0);
+  std::memcpy(bytes.data(), &header, sizeof header);
+  bytes[sizeof header] = 14;  // EMR_EOF
+  bytes[sizeof header + 4] = 20;
+  return bytes;
+}
+
+TEST(PictureHeader, TheDefaultMetafileLoads) {
+  CMetaFileInfo picture;
+  ASSERT_TRUE(LoadMetafileResource(-1, picture));
+  EXPECT_EQ(picture.GetWidth(), 1000);
+  EXPECT_EQ(picture.GetHeight(), 700);
+  const std::vector<uint8_t> bytes = ReadAll(DefaultMetafilePath());
+  PictureHeader header;
+  ASSERT_TRUE(PictureHeaderReader::ReadWindowsMetafile(bytes.data(), bytes.size(), header));
+  EXPECT_EQ(header.width, 1000);
+  EXPECT_EQ(header.height, 700);
+}
+
+// Each damage to a length or the checksum is refused.
+TEST(PictureHeader, DamagedHeadersAreRefused) {
+  const std::vector<uint8_t> wmf = ReadAll(DefaultMetafilePath());
+  const std::vector<uint8_t> emf = EnhancedMetafile();
+  struct Case {
+    const char* what;
+    bool enhanced;
+    size_t offset;  // byte set to 0xFF; npos: cut the file to `cut` bytes
+    size_t cut;
+  } const cases[] = {
+      {"checksum", false, 20, 0},      {"metafile size", false, 22 + 9, 0}, {"header words", false, 22 + 2, 0},
+      {"cut in header", false, std::string::npos, 30}, {"record size", true, 7, 0}, {"file size", true, 51, 0},
+      {"description", true, 63, 0},    {"cut emf", true, std::string::npos, 80},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = c.enhanced ? emf : wmf;
+    if (c.offset == std::string::npos)
+      bytes.resize(c.cut);
+    else
+      bytes[c.offset] = 0xFF;
+    PictureHeader header;
+    const bool read = c.enhanced ? PictureHeaderReader::ReadEnhancedMetafile(bytes.data(), bytes.size(), header)
+                                 : PictureHeaderReader::ReadWindowsMetafile(bytes.data(), bytes.size(), header);
+    EXPECT_FALSE(read) << c.what;
+  }
+  PictureHeader header;
+  EXPECT_TRUE(PictureHeaderReader::ReadEnhancedMetafile(emf.data(), emf.size(), header));
+  EXPECT_EQ(header.width, 5000);
+}
+
+class PicturePreviewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    wxImage::AddHandler(new wxBMPHandler);
+    frame_ = new wxFrame(nullptr, wxID_ANY, "test");
+    preview_ = new CPicturePreview(frame_, [this] { return wxString::FromUTF8(selection_); });
+    frame_->Show();
+    wxImage image(40, 20);
+    image.SetRGB(wxRect(0, 0, 40, 20), 200, 0, 0);
+    image.SaveFile(wxString::FromUTF8(home_.Path("red.BMP")), wxBITMAP_TYPE_BMP);
+    WriteAll(home_.Path("card.wmf"), ReadAll(DefaultMetafilePath()));
+    WriteAll(home_.Path("wide.emf"), EnhancedMetafile());
+    WriteAll(home_.Path("broken.bmp"), {'B', 'M', 1, 2});
+  }
+  void TearDown() override { frame_->Destroy(); }
+
+  TempHome home_;
+  wxFrame* frame_ = nullptr;
+  CPicturePreview* preview_ = nullptr;
+  std::string selection_;
+};
+
+TEST_F(PicturePreviewTest, EachKindOfFileIsPreviewedByItsName) {
+  using Status = CPicturePreview::Status;
+  using Kind = CPicturePreview::Kind;
+  struct Case {
+    const char* name;
+    Status status;
+    Kind kind;
+    wxSize size;
+  } const cases[] = {
+      {"red.BMP", CPicturePreview::kLoaded, Kind::kBitmap, wxSize(40, 20)},
+      {"card.wmf", CPicturePreview::kLoaded, Kind::kMetafile, wxSize(1000, 700)},
+      {"wide.emf", CPicturePreview::kLoaded, Kind::kMetafile, wxSize(5000, 2500)},
+      {"broken.bmp", CPicturePreview::kFailed, Kind::kBitmap, wxSize()},
+      {"", CPicturePreview::kNothing, Kind::kBitmap, wxSize()},  // the folder itself
+      {"missing.wmf", CPicturePreview::kNothing, Kind::kBitmap, wxSize()},
+  };
+  for (const Case& c : cases) {
+    selection_ = home_.Path(c.name);
+    preview_->PreviewNow();
+    EXPECT_EQ(preview_->GetStatus(), c.status) << c.name;
+    if (c.status != CPicturePreview::kNothing) {
+      EXPECT_EQ(preview_->GetKind(), c.kind) << c.name;
+    }
+    EXPECT_EQ(preview_->GetPictureSize(), c.size) << c.name;
+  }
+}
+
+// A bitmap is drawn fitted into the framed area.
+TEST_F(PicturePreviewTest, TheBitmapIsDrawnIntoTheFrame) {
+  selection_ = home_.Path("red.BMP");
+  preview_->PreviewNow();
+  const Rendered drawn(preview_->GetClientSize(), [this](wxDC& dc) { preview_->Draw(dc); });
+  const wxRect area = preview_->PictureArea();
+  EXPECT_EQ(drawn.At(area.x + area.width / 2, area.y + area.height / 2), wxColour(200, 0, 0));
+  EXPECT_EQ(drawn.At(area.x, area.y), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+}
+
+// Quick changes restart the delay: only the last selection is previewed.
+// Without auto preview nothing shows until "Preview Now".
+TEST_F(PicturePreviewTest, AutoPreviewWaitsForTheLastSelection) {
+  selection_ = home_.Path("card.wmf");
+  preview_->OnSelectionChanged();
+  EXPECT_TRUE(preview_->IsPreviewPending());
+  selection_ = home_.Path("red.BMP");
+  preview_->OnSelectionChanged();
+  ASSERT_TRUE(PumpUntil([this] { return !preview_->IsPreviewPending(); }));
+  EXPECT_EQ(preview_->GetCurrentPath(), wxString::FromUTF8(home_.Path("red.BMP")));
+  EXPECT_EQ(preview_->GetKind(), CPicturePreview::Kind::kBitmap);
+
+  EXPECT_FALSE(preview_->FindWindow(CPicturePreview::kPreviewNow)->IsEnabled());
+  preview_->ToggleAutoPreview();
+  EXPECT_TRUE(preview_->FindWindow(CPicturePreview::kPreviewNow)->IsEnabled());
+  EXPECT_EQ(preview_->GetStatus(), CPicturePreview::kNothing);
+  selection_ = home_.Path("card.wmf");
+  preview_->OnSelectionChanged();
+  EXPECT_FALSE(preview_->IsPreviewPending());
+  EXPECT_EQ(preview_->GetStatus(), CPicturePreview::kNothing);
+  wxCommandEvent press(wxEVT_BUTTON, CPicturePreview::kPreviewNow);
+  preview_->FindWindow(CPicturePreview::kPreviewNow)->GetEventHandler()->ProcessEvent(press);
+  EXPECT_EQ(preview_->GetStatus(), CPicturePreview::kLoaded);
+}
+
+TEST(PictureOpenDialog, InitialPathsAreSplitAtTheLastSlash) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } const cases[] = {
+      {"/home/a/logo.wmf", "/home/a/", "logo.wmf"}, {"logo.wmf", "/", "logo.wmf"}, {"", "/", ""}, {"/pics/", "/pics/", ""}};
+  for (const Case& c : cases) {
+    std::string folder, name;
+    CPictureOpenDialog::SplitInitialPath(c.path, folder, name);
+    EXPECT_EQ(folder, c.folder) << c.path;
+    EXPECT_EQ(name, c.name) << c.path;
+  }
+}
+
+// The user's OK in the real dialog returns the chosen file's full path, even
+// one of 260 characters or more; Cancel leaves the path as it was.
+TEST(PictureOpenDialog, OkReturnsTheWholeLongPathAndCancelKeepsIt) {
+  TempHome home;
+  std::string folder = home.Root();
+  while (folder.size() < 300) folder += std::string(60, 'p') + "/";
+  ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+  const std::string picture = folder + "logo.wmf";
+  WriteAll(picture, ReadAll(DefaultMetafilePath()));
+
+  std::string path = picture;
+  bool answered = false;
+  wxTheApp->CallAfter([&] {
+    CPictureOpenDialog* showing = CPictureOpenDialog::Showing();
+    if (showing &&
+        PumpUntil([&] { return showing->GetDialog().GetCurrentlySelectedFilename() == wxString::FromUTF8(picture); })) {
+      gtk_dialog_response(GTK_DIALOG(showing->GetDialog().GetHandle()), GTK_RESPONSE_ACCEPT);
+      answered = true;
+    } else if (showing) {
+      showing->GetDialog().EndModal(wxID_CANCEL);
+    }
+  });
+  EXPECT_EQ(BrowseForPicture(nullptr, path), 1);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(path, picture);
+  EXPECT_GE(path.size(), 260u);
+
+  wxTheApp->CallAfter([] { CPictureOpenDialog::Showing()->GetDialog().EndModal(wxID_CANCEL); });
+  path = "/elsewhere/old.wmf";
+  EXPECT_EQ(BrowseForPicture(nullptr, path), 0);
+  EXPECT_EQ(path, "/elsewhere/old.wmf");
+}
+
+}  // namespace
