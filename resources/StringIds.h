@@ -140,7 +140,6 @@
   X(kStrLastTip, 579)                                                                   \
   /* Settings, Address Preview and the Options Wizard */                                 \
   X(kMsgEmptyCustomLabel, 72)     /* "Please enter a label for the custom field." */    \
-  X(kMsgGroupExists, 21)          /* "This group already exists." */                    \
   X(kMsgDuplicateCardList, 427)   /* "There is a duplicate list name. ..." */           \
   X(kStrStartWizardCaption, 480)  /* "Start Up Wizard" */                               \
   X(kStrSampleFirstLast, 134)     /* "First Name, Last Name" */                         \
