@@ -19,6 +19,7 @@ const Entry kEntries[] = {
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
 #include "resources/strings/browser.inc"
+#include "resources/strings/sheet.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {
