@@ -573,6 +573,10 @@ void CKelvorView::BindCommands() {
     Bind(wxEVT_UPDATE_UI, &CKelvorView::OnUpdateCommand, this, WxCommandId(command));
   }
   commands_.SetHandler(kCmdAddIntoList, [this] { AddIntoList(); });
+  for (int command : {kCmdAddAddress, kCmdContextAddAddress})
+    commands_.SetHandler(command, [this] { RunAddressSheet(false); });
+  for (int command : {kCmdEditAddress, kCmdContextEditAddress})
+    commands_.SetHandler(command, [this] { RunAddressSheet(true); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
 }

@@ -130,6 +130,10 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // which is stored.
   void StoreLayout();
 
+  // The Add and Edit commands: the add/edit sheet on a new record or on
+  // the caret row's record.
+  void RunAddressSheet(bool edit);
+
   // Keeps the text of a Find (its first 40 characters) for Find Next, which
   // is enabled from then on while the list has rows.
   void RememberFindText(const std::string& text);
@@ -170,6 +174,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void SetStatusText(int pane, const std::string& text);
   // The stored record's row, selected, in view and remembered.
   void SelectStoredRow(int row, int32_t id);
+  bool PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks);
   // Add Into List on the Address Browser list.
   void AddIntoList();
 

@@ -200,11 +200,11 @@ TEST_F(KelvorViewTest, GroupFilterHidesRows) {
 
 TEST_F(KelvorViewTest, CommandsOfLaterWorkStayDisabledAndPreviewModesWork) {
   ASSERT_TRUE(Open());
-  EXPECT_FALSE(Enabled(kCmdAddAddress));
+  EXPECT_FALSE(Enabled(kCmdDial));
   int adds = 0;
-  view_->GetCommands().SetHandler(kCmdAddAddress, [&] { ++adds; });
-  EXPECT_TRUE(Enabled(kCmdAddAddress));
-  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
+  view_->GetCommands().SetHandler(kCmdDial, [&] { ++adds; });
+  EXPECT_TRUE(Enabled(kCmdDial));
+  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdDial));
   view_->ProcessEvent(add);
   EXPECT_EQ(adds, 1);
 
