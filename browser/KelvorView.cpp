@@ -129,11 +129,7 @@ void CKelvorView::MakePanes(wxWindow* parent) {
 void CKelvorView::MakePreviewPane(wxWindow* parent) {
   preview_ = new CABDetailView(parent);
   CABDetailView::Hooks hooks;
-  hooks.current = [this]() -> const AddrRec* {
-    CKelvorDoc* book = Book();
-    CABDatabase* db = book && book->IsAttached() ? book->GetDatabase() : nullptr;
-    return db && db->GotoRemembered(0) ? db->GetCurrent() : nullptr;
-  };
+  hooks.current = [this] { return RememberedRecord(); };
   hooks.command = [](int command) {
     if (!mainFrame_) return;
     wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
@@ -235,21 +231,32 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   }
   window_->ComputeLayout();
   panes_.RefreshMetrics(number);
-  if (number == kHintPreviewFont) ApplyPreviewFonts();
-  if (number == kHintRecordChanged || number == kHintPreviewFont) ReloadPreviewAndNotes();
+  if (number == kHintRecordChanged) ReloadPreviewAndNotes();
+  if (number == kHintPreviewFont) NewPreviewFonts();
   if (number == kHintStoreNote) StoreNote();
   if (number == kHintNotesFocus && notes_) notes_->GetEdit()->SetFocus();
 }
 
-void CKelvorView::ReloadPreviewAndNotes() {
+const AddrRec* CKelvorView::RememberedRecord() const {
   CKelvorDoc* book = Book();
   CABDatabase* db = book && book->IsAttached() ? book->GetDatabase() : nullptr;
-  const AddrRec* current = db && db->GotoRemembered(0) ? db->GetCurrent() : nullptr;
+  return db && db->GotoRemembered(0) ? db->GetCurrent() : nullptr;
+}
+
+void CKelvorView::ReloadPreviewAndNotes() {
+  const AddrRec* current = RememberedRecord();
   if (preview_) preview_->Reload();
   if (!notes_) return;
   notes_->SetReadOnly(IsBookReadOnly());
   notes_->ShowNote(current ? std::string(current->note, strnlen(current->note, sizeof current->note)).c_str()
                            : nullptr);
+}
+
+// The notes keep their text (typed or not) unless there is no record.
+void CKelvorView::NewPreviewFonts() {
+  ApplyPreviewFonts();
+  if (preview_) preview_->Reload();
+  if (notes_ && !RememberedRecord()) notes_->ShowNote(nullptr);
 }
 
 void CKelvorView::ApplyPreviewFonts() {

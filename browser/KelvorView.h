@@ -162,6 +162,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void MakeNotesPane(wxWindow* parent);
   void ReloadPreviewAndNotes();
   void ApplyPreviewFonts();
+  void NewPreviewFonts();
+  // The database's remembered record, made current; nullptr without one.
+  const AddrRec* RememberedRecord() const;
   // Hint 12: the notes pane's changed text goes into the current record,
   // which is rewritten.
   void StoreNote();

@@ -17,6 +17,7 @@
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/ABProgramSettings.h"
+#include "entry/lists/SmartEntryLists.h"
 #include "entry/sheet/AddressPageIds.h"
 #include "entry/sheet/AddressSheetHost.h"
 #include "entry/sheet/DlgAddPage1.h"
@@ -62,6 +63,12 @@ CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNext(); }, kIdSheetNext);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrevious(); }, kIdSheetPrevious);
   Bind(wxEVT_CHAR_HOOK, &CDlgAddSheet::OnCharHook, this);
+}
+
+CDlgAddSheet::~CDlgAddSheet() {
+  CABDatabase* db = host_ ? host_->GetDatabase() : nullptr;
+  const AddrRec* current = db ? db->GetCurrent() : nullptr;
+  if (lists_ && current) lists_->GetPairList().InsertSorted(Text(current, kFieldCity), Text(current, kFieldState));
 }
 
 // Previous and next at the left, then OK, Cancel, New and Print.

@@ -27,6 +27,9 @@ class CDlgAddSheet : public wxDialog {
   static constexpr int kButtonGap = 5;
 
   CDlgAddSheet(int captionId, wxWindow* parent, int firstPage);
+  // The city and state of the book's current record join the city/state
+  // pairs as the sheet goes.
+  ~CDlgAddSheet() override;
 
   void SetRecord(AddrRec* rec, CardMarksRec* marks);
   void SetStore(AddressSheetHost* host, CSmartEntryLists* lists, const ProgramOptions* options);

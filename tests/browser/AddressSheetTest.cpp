@@ -329,4 +329,35 @@ TEST_F(AddressSheetTest, HeaderLineAndPrintWithoutAPrinter) {
   EXPECT_EQ(line, "Dr. Quill           Works           Boss");
 }
 
+TEST_F(AddressSheetTest, EnterMovesOnAsTabAndStepsOnTheRecordButtons) {
+  LoadRow(2);
+  CViewSheetHost host(*view_);
+  auto sheet = MakeSheet(host, true);
+  sheet->Show();
+  auto press = [&](wxWindow* focus, int key) {
+    focus->SetFocus();
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == focus; }));
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(focus);
+    sheet->ProcessWindowEvent(event);
+  };
+  wxWindow* first = Edit(*sheet, 0, kIdP1First);
+  press(first, WXK_RETURN);
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() != first; }));
+  EXPECT_TRUE(sheet->IsShown());
+
+  press(sheet->FindWindow(kIdSheetNext), WXK_RETURN);
+  EXPECT_EQ(List()->GetCaretIndex(), 3);
+  press(sheet->FindWindow(kIdSheetNext), WXK_LEFT);
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == sheet->FindWindow(kIdSheetPrevious); }));
+
+  // With the option off, Enter in an edit is left to the default button.
+  options_.enterAsTab = false;
+  press(first, WXK_RETURN);
+  Pump(100);
+  EXPECT_EQ(wxWindow::FindFocus(), first);
+  sheet->Hide();
+}
+
 }  // namespace

@@ -211,6 +211,9 @@ TEST_F(PanesTest, TypedNoteIsStoredOnHint12AndALongStoredNoteIsShownWhole) {
   Notes()->SelectAll();
   Type("hello");
   ASSERT_EQ(Notes()->GetValue().utf8_string(), "hello");
+  // New fonts keep the typed text.
+  Hint(kHintPreviewFont);
+  ASSERT_EQ(Notes()->GetValue().utf8_string(), "hello");
   Hint(kHintStoreNote);
   EXPECT_EQ(StoredNote(id), "hello");
 
