@@ -7,7 +7,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 
@@ -15,6 +17,16 @@ namespace {
 
 wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 std::string BookText(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
+constexpr int kEditCommands[] = {kCmdCopy, kCmdCut, kCmdPaste, kCmdSelectAll, kCmdUndo, kCmdClear};
+constexpr int kListCommands[] = {kCmdAddAddress,     kCmdEditAddress,  kCmdDeleteAddress,
+                                 kCmdCardTracker,    kCmdAddressBrowser, kCmdOptionsWizard,
+                                 kCmdEventReminder,  kCmdPrintPreview, kCmdPrint};
+
+template <size_t N>
+bool OneOf(const int (&commands)[N], int command) {
+  return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+}
+
 bool Holds1252(wxChar c) { return !Cp1252::FromUtf8(wxString(c).utf8_string()).empty(); }
 
 }  // namespace
@@ -45,6 +57,59 @@ bool CABNotesView::TakeChangedText(const char* storedNote, std::string& text) {
 }
 
 void CABNotesView::SetReadOnly(bool readOnly) { edit_->SetEditable(!readOnly); }
+
+bool CABNotesView::HasFocus() const { return wxWindow::FindFocus() == edit_; }
+
+bool CABNotesView::IsEditCommand(int command) { return OneOf(kEditCommands, command); }
+
+bool CABNotesView::IsListCommand(int command) { return OneOf(kListCommands, command); }
+
+bool CABNotesView::IsEditCommandEnabled(int command) const {
+  long from = 0, to = 0;
+  edit_->GetSelection(&from, &to);
+  const bool selection = from != to;
+  switch (command) {
+    case kCmdCopy:
+    case kCmdClear:
+      return selection;
+    case kCmdCut:
+      return selection && edit_->IsEditable();
+    case kCmdPaste:
+      return edit_->IsEditable();
+    case kCmdUndo:
+      return edit_->IsModified();
+    default:
+      return command == kCmdSelectAll;
+  }
+}
+
+void CABNotesView::RunEditCommand(int command) {
+  switch (command) {
+    case kCmdCopy:
+      edit_->Copy();
+      break;
+    case kCmdCut:
+      edit_->Cut();
+      break;
+    case kCmdPaste:
+      edit_->Paste();
+      break;
+    case kCmdUndo:
+      edit_->Undo();
+      break;
+    case kCmdClear:
+      if (edit_->IsEditable()) {
+        long from = 0, to = 0;
+        edit_->GetSelection(&from, &to);
+        edit_->Remove(from, to);
+      }
+      break;
+    default:
+      edit_->SelectAll();
+      edit_->ShowPosition(edit_->GetInsertionPoint());
+      break;
+  }
+}
 
 void CABNotesView::SetEditFont(const wxFont& font) { edit_->SetFont(font); }
 

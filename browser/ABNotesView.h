@@ -31,6 +31,17 @@ class CABNotesView : public wxPanel {
   // cleared either way. False when there is nothing to store.
   bool TakeChangedText(const char* storedNote, std::string& text);
   void SetReadOnly(bool readOnly);
+
+  // The edit commands (Copy, Cut, Paste, Select All, Undo, Clear) while the
+  // edit has the focus: whether the command is one of them, whether it is
+  // enabled, and running it.
+  bool HasFocus() const;
+  static bool IsEditCommand(int command);
+  bool IsEditCommandEnabled(int command) const;
+  void RunEditCommand(int command);
+  // The book commands that, given while the notes are active, hand the
+  // focus back to the list before they run.
+  static bool IsListCommand(int command);
   void SetEditFont(const wxFont& font);
   wxTextCtrl* GetEdit() const { return edit_; }
 

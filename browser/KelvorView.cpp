@@ -623,12 +623,25 @@ void CKelvorView::RememberFindText(const std::string& text) {
   findTextValid_ = true;
 }
 
+// While the notes have the focus their edit takes the edit commands, and
+// the book commands first hand the focus back to the list.
 void CKelvorView::OnCommand(wxCommandEvent& event) {
-  if (!Book() || !commands_.Run(CommandFromWxId(event.GetId()), CommandState())) event.Skip();
+  const int command = CommandFromWxId(event.GetId());
+  const bool inNotes = notes_ && notes_->HasFocus();
+  if (inNotes && CABNotesView::IsEditCommand(command)) {
+    if (notes_->IsEditCommandEnabled(command)) notes_->RunEditCommand(command);
+    return;
+  }
+  if (inNotes && CABNotesView::IsListCommand(command)) Broadcast(kHintViewFocus);
+  if (!Book() || !commands_.Run(command, CommandState())) event.Skip();
 }
 
 void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
   const int command = CommandFromWxId(event.GetId());
+  if (notes_ && notes_->HasFocus() && CABNotesView::IsEditCommand(command)) {
+    event.Enable(notes_->IsEditCommandEnabled(command));
+    return;
+  }
   event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
   if (command == kCmdAddressBrowser) MarkMode(event, !cardTracker_);
   if (command == kCmdCardTracker || command == kCmdShowCardList) MarkMode(event, cardTracker_);

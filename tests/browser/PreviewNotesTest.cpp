@@ -256,6 +256,39 @@ TEST_F(PanesTest, ReadOnlyBookRefusesTyping) {
   std::filesystem::permissions(book_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
+TEST_F(PanesTest, EditCommandsActOnTheNotesWhileTheyHaveTheFocus) {
+  ASSERT_TRUE(Open());
+  auto enabled = [&](int command) {
+    wxUpdateUIEvent event(WxCommandId(command));
+    view_->ProcessEvent(event);
+    return event.GetEnabled();
+  };
+  Notes()->ChangeValue("abc");
+  Hint(kHintNotesFocus);
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == Notes(); }));
+  Notes()->SetSelection(0, 0);
+  EXPECT_FALSE(enabled(kCmdCopy));
+  EXPECT_TRUE(enabled(kCmdPaste));
+  EXPECT_TRUE(enabled(kCmdSelectAll));
+  wxCommandEvent selectAll(wxEVT_MENU, WxCommandId(kCmdSelectAll));
+  view_->ProcessEvent(selectAll);
+  long from = 0, to = 0;
+  Notes()->GetSelection(&from, &to);
+  EXPECT_EQ(to - from, 3);
+  EXPECT_TRUE(enabled(kCmdCut));
+  wxCommandEvent clear(wxEVT_MENU, WxCommandId(kCmdClear));
+  view_->ProcessEvent(clear);
+  EXPECT_TRUE(Notes()->GetValue().empty());
+
+  MakeBookReadOnly();
+  Hint(kHintRecordChanged);
+  Notes()->SelectAll();
+  EXPECT_TRUE(enabled(kCmdCopy));
+  EXPECT_FALSE(enabled(kCmdCut));
+  EXPECT_FALSE(enabled(kCmdPaste));
+  std::filesystem::permissions(book_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
 TEST_F(PanesTest, TabInTheNotesGivesTheListTheFocus) {
   ASSERT_TRUE(Open());
   Hint(kHintNotesFocus);
