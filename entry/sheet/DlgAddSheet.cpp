@@ -30,17 +30,14 @@ namespace {
 // The header line puts this many blanks before the organisation and the
 // job title.
 const std::string kHeaderGap(10, ' ');
-// Custom labels are cut to this many characters.
-constexpr size_t kLabelLength = 20;
 // The status pane of the labels' progress text.
 constexpr int kTextPane = 0;
 constexpr int kPageNewFocus = 0;
 
 std::string Text(const AddrRec* rec, int field) { return std::string(GetFieldText(rec, field)); }
 
-void StoreLabel(char* field, size_t width, const char* text) {
-  StoreFieldText(field, std::min(width, kLabelLength + 1), text ? text : "");
-}
+// A label longer than its field is cut to the field's width.
+void StoreLabel(char* field, size_t width, const char* text) { StoreFieldText(field, width, text ? text : ""); }
 
 }  // namespace
 

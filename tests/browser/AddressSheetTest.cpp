@@ -329,6 +329,21 @@ TEST_F(AddressSheetTest, HeaderLineAndPrintWithoutAPrinter) {
   EXPECT_EQ(line, "Dr. Quill           Works           Boss");
 }
 
+TEST_F(AddressSheetTest, CustomLabelsGoIntoEveryListedRecordCutToTheirFields) {
+  CViewSheetHost host(*view_);
+  auto sheet = MakeSheet(host, false);
+  sheet->ApplyCustomLabelsToAll("Field one", "Field two", "A third label longer than twenty", "Boat", "Cabin");
+  for (int row : {0, List()->GetCount() - 1}) {
+    ASSERT_TRUE(Db()->GotoRecord(List()->GetItemData(row)));
+    const AddrRec* rec = Db()->GetCurrent();
+    EXPECT_STREQ(rec->custom1Label, "Field one");
+    EXPECT_STREQ(rec->custom2Label, "Field two");
+    EXPECT_STREQ(rec->customPhone1Label, "Boat");
+    EXPECT_STREQ(rec->customPhone2Label, "Cabin");
+    EXPECT_STREQ(rec->ext->custom3Label, "A third label longe");  // 19 characters and the terminator
+  }
+}
+
 TEST_F(AddressSheetTest, EnterMovesOnAsTabAndStepsOnTheRecordButtons) {
   LoadRow(2);
   CViewSheetHost host(*view_);
