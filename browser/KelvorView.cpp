@@ -6,9 +6,13 @@
 
 #include <strings.h>
 
+#include <cstring>
+
 #include <algorithm>
 
 #include "browser/ABBrowserList.h"
+#include "browser/ABDetailView.h"
+#include "browser/ABNotesView.h"
 #include "browser/ABListEditor.h"
 #include "browser/ABTrackerList.h"
 #include "browser/KelvorViewWindow.h"
@@ -16,6 +20,7 @@
 #include "browser/ViewStatusTexts.h"
 #include "core/record/UpdateHints.h"
 #include "core/ui/3WaySplitterFrame.h"
+#include "core/ui/ABDisplayFonts.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABUndoDatabase.h"
@@ -32,7 +37,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CKelvorView, wxView);
 
 wxMDIParentFrame* CKelvorView::mainFrame_ = nullptr;
 CKelvorView::Services CKelvorView::services_;
-int CKelvorView::previewMode_ = CKelvorView::kFirstPreviewMode;
 
 namespace {
 
@@ -40,7 +44,6 @@ namespace {
 constexpr int32_t kNameKeys[] = {kFieldName, kFieldNameOrOrganization, kFieldSpouseName};
 // A book without a stored layout is sorted by its first column alone.
 constexpr int32_t kFirstColumnKey = kFieldColumn1;
-constexpr size_t kLongestNote = 24576;
 // Find Next searches for at most this much of the last Find text.
 constexpr size_t kLongestFindText = 40;
 // The preview-mode commands, in mode order.
@@ -65,13 +68,12 @@ constexpr ContextItem kContextMenu[] = {
     {kCmdUnmarkSelected, "&Unmark Selected"},
 };
 
-wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
-
 }  // namespace
 
 CKelvorView::CKelvorView() = default;
 
 CKelvorView::~CKelvorView() {
+  PreviewMode::Save();
   if (CKelvorDoc* book = Book(); book && book->GetData().GetView() == this) book->GetData().SetView(nullptr);
 }
 
@@ -90,16 +92,11 @@ bool CKelvorView::OnCreate(wxDocument* doc, long) {
     return window_;
   };
   panes.preview = [this](wxWindow* parent) {
-    preview_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                              wxTE_MULTILINE | wxTE_READONLY);
+    MakePreviewPane(parent);
     return preview_;
   };
   panes.notes = [this](wxWindow* parent) {
-    notes_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_READONLY);
-    // The notes are shown but not yet edited here: a disabled pane looks
-    // read-only and takes neither focus nor a caret that would ignore typing.
-    notes_->Disable();
+    MakeNotesPane(parent);
     return notes_;
   };
   auto* frame = new C3WaySplitterFrame(doc, this, mainFrame_, doc->GetUserReadableName(), panes);
@@ -127,6 +124,29 @@ void CKelvorView::MakePanes(wxWindow* parent) {
   hooks.focus = [this] { FocusView(); };
   hooks.contextMenu = [this](const wxPoint& at) { ShowContextMenu(at); };
   window_->SetHooks(std::move(hooks));
+}
+
+void CKelvorView::MakePreviewPane(wxWindow* parent) {
+  preview_ = new CABDetailView(parent);
+  CABDetailView::Hooks hooks;
+  hooks.current = [this] { return RememberedRecord(); };
+  hooks.command = [](int command) {
+    if (!mainFrame_) return;
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    mainFrame_->GetEventHandler()->ProcessEvent(event);
+  };
+  hooks.edit = [this] { EditAddress(); };
+  hooks.clicked = [this] { Broadcast(kHintViewFocus); };
+  hooks.contextMenu = [this](const wxPoint& at) { ShowPreviewMenu(at); };
+  preview_->SetHooks(std::move(hooks));
+  ApplyPreviewFonts();
+}
+
+void CKelvorView::MakeNotesPane(wxWindow* parent) {
+  notes_ = new CABNotesView(parent);
+  notes_->SetHooks({[this] { Broadcast(kHintViewFocus); }});
+  notes_->SetReadOnly(IsBookReadOnly());
+  ApplyPreviewFonts();
 }
 
 // The book closes first (it may refuse); then the list goes to the list
@@ -211,21 +231,55 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   }
   window_->ComputeLayout();
   panes_.RefreshMetrics(number);
-  if (number == kHintRecordChanged || number == kHintPreviewFont) ReloadPreviewAndNotes();
-  if (number == kHintNotesFocus && notes_ && notes_->IsFocusable()) notes_->SetFocus();
+  if (number == kHintRecordChanged) ReloadPreviewAndNotes();
+  if (number == kHintPreviewFont) NewPreviewFonts();
+  if (number == kHintStoreNote) StoreNote();
+  if (number == kHintNotesFocus && notes_) notes_->GetEdit()->SetFocus();
+}
+
+const AddrRec* CKelvorView::RememberedRecord() const {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book && book->IsAttached() ? book->GetDatabase() : nullptr;
+  return db && db->GotoRemembered(0) ? db->GetCurrent() : nullptr;
 }
 
 void CKelvorView::ReloadPreviewAndNotes() {
+  const AddrRec* current = RememberedRecord();
+  if (preview_) preview_->Reload();
+  if (!notes_) return;
+  notes_->SetReadOnly(IsBookReadOnly());
+  notes_->ShowNote(current ? std::string(current->note, strnlen(current->note, sizeof current->note)).c_str()
+                           : nullptr);
+}
+
+// The notes keep their text (typed or not) unless there is no record.
+void CKelvorView::NewPreviewFonts() {
+  ApplyPreviewFonts();
+  if (preview_) preview_->Reload();
+  if (notes_ && !RememberedRecord()) notes_->ShowNote(nullptr);
+}
+
+void CKelvorView::ApplyPreviewFonts() {
+  const wxFont* font = services_.fonts ? services_.fonts->GetPreviewFontObject() : nullptr;
+  if (notes_ && font) notes_->SetEditFont(*font);
+  if (!preview_) return;
+  CABDetailView::Hooks hooks = preview_->GetHooks();
+  hooks.font = font;
+  hooks.boldFont = services_.fonts ? services_.fonts->GetPreviewBoldFontObject() : nullptr;
+  preview_->SetHooks(std::move(hooks));
+}
+
+void CKelvorView::StoreNote() {
   CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
-  std::string address;
-  std::string note;
-  if (db && db->GotoRemembered(0)) {
-    book->GetData().GetRecordText(1, address);
-    book->GetData().GetNoteText(note, kLongestNote);
-  }
-  if (preview_) preview_->ChangeValue(WindowText(address));
-  if (notes_) notes_->ChangeValue(WindowText(note));
+  CABDatabase* db = book && book->IsAttached() ? book->GetDatabase() : nullptr;
+  AddrRec* current = db ? db->GetCurrent() : nullptr;
+  if (!notes_ || !current || current->id <= 0) return;
+  std::string text;
+  const std::string stored(current->note, strnlen(current->note, sizeof current->note));
+  if (!notes_->TakeChangedText(stored.c_str(), text)) return;
+  if (IsBookReadOnly()) return;
+  StoreFieldText(current->note, sizeof current->note, text.c_str());
+  if (!db->UpdateRecord()) theUtility.MessageBoxFailed();
 }
 
 void CKelvorView::ResortAfterNameOrder() {
@@ -547,6 +601,10 @@ void CKelvorView::BindCommands() {
   commands_.SetHandler(kCmdClear, [] {
     if (auto* edit = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) edit->RemoveSelection();
   });
+  for (int command : {kCmdAddAddress, kCmdContextAddAddress})
+    commands_.SetHandler(command, [this] { RunAddressSheet(false); });
+  for (int command : {kCmdEditAddress, kCmdContextEditAddress})
+    commands_.SetHandler(command, [this] { RunAddressSheet(true); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
   if (services_.bindCommands) services_.bindCommands(*this);
@@ -602,12 +660,25 @@ void CKelvorView::RememberFindText(const std::string& text) {
   findTextValid_ = true;
 }
 
+// While the notes have the focus their edit takes the edit commands, and
+// the book commands first hand the focus back to the list.
 void CKelvorView::OnCommand(wxCommandEvent& event) {
-  if (!Book() || !commands_.Run(CommandFromWxId(event.GetId()), CommandState())) event.Skip();
+  const int command = CommandFromWxId(event.GetId());
+  const bool inNotes = notes_ && notes_->HasFocus();
+  if (inNotes && CABNotesView::IsEditCommand(command)) {
+    if (notes_->IsEditCommandEnabled(command)) notes_->RunEditCommand(command);
+    return;
+  }
+  if (inNotes && CABNotesView::IsListCommand(command)) Broadcast(kHintViewFocus);
+  if (!Book() || !commands_.Run(command, CommandState())) event.Skip();
 }
 
 void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
   const int command = CommandFromWxId(event.GetId());
+  if (notes_ && notes_->HasFocus() && CABNotesView::IsEditCommand(command)) {
+    event.Enable(notes_->IsEditCommandEnabled(command));
+    return;
+  }
   event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
   if (command == kCmdAddressBrowser) MarkMode(event, !cardTracker_);
   if (command == kCmdCardTracker || command == kCmdShowCardList) MarkMode(event, cardTracker_);
@@ -622,8 +693,22 @@ void CKelvorView::MarkMode(wxUpdateUIEvent& event, bool shown) {
 }
 
 void CKelvorView::SetPreviewMode(int mode) {
-  previewMode_ = mode;
-  Broadcast(kHintRecordChanged);
+  PreviewMode::Set(mode);
+  if (preview_) preview_->ReloadText();
+}
+
+// The preview pane's menu: the six previews, the current one checked, and
+// the call log.
+void CKelvorView::ShowPreviewMenu(const wxPoint& screen) {
+  static const char* const kTexts[] = {"&Primary Preview",     "Phone &Numbers Preview", "&Secondary Preview",
+                                       "&Events Preview",      "&Organization Preview",  "&Custom Preview"};
+  wxMenu menu;
+  for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode) {
+    menu.AppendCheckItem(WxCommandId(kPreviewCommands[mode - 1]), kTexts[mode - 1]);
+    menu.Check(WxCommandId(kPreviewCommands[mode - 1]), mode == PreviewMode::Get());
+  }
+  menu.Append(WxCommandId(kCmdPhoneLog), "Call &Log");
+  if (preview_) preview_->PopupMenu(&menu, preview_->ScreenToClient(screen));
 }
 
 void CKelvorView::ShowContextMenu(const wxPoint& screen) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "browser/ABListPanes.h"
+#include "browser/PreviewMode.h"
 #include "browser/AddressListHost.h"
 #include "browser/ViewCommands.h"
 #include "core/ui/BookFrameView.h"
@@ -14,13 +15,14 @@
 #include "core/document/KelvorHint.h"
 
 class C3WaySplitterFrame;
+class CABDetailView;
 class CABDisplayFonts;
+class CABNotesView;
 class CABOpenFileCache;
 class CKelvorDoc;
 class CABClipboardDatabase;
 class CKelvorViewWindow;
 class wxMDIParentFrame;
-class wxTextCtrl;
 struct ProgramOptions;
 
 // The update hint that asks each book's view to select an address: the view
@@ -48,8 +50,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
  public:
   // The preview modes (standard, phone numbers, secondary, events,
   // organisation, custom).
-  static constexpr int kFirstPreviewMode = 1;
-  static constexpr int kLastPreviewMode = 6;
+  static constexpr int kFirstPreviewMode = PreviewMode::kFirst;
+  static constexpr int kLastPreviewMode = PreviewMode::kLast;
 
   // What the application lends every view; each may be left null.
   struct Services {
@@ -66,7 +68,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   static void SetMainFrame(wxMDIParentFrame* frame) { mainFrame_ = frame; }
   static void SetServices(Services services) { services_ = std::move(services); }
   // The preview mode shared by every book.
-  static int GetPreviewMode() { return previewMode_; }
+  static int GetPreviewMode() { return PreviewMode::Get(); }
 
   CKelvorView();
   ~CKelvorView() override;
@@ -155,6 +157,10 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // which is stored.
   void StoreLayout();
 
+  // The Add and Edit commands: the add/edit sheet on a new record or on
+  // the caret row's record.
+  void RunAddressSheet(bool edit);
+
   // Keeps the text of a Find (its first 40 characters) for Find Next, which
   // is enabled from then on while the list has rows.
   void RememberFindText(const std::string& text);
@@ -163,8 +169,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   CViewCommands& GetCommands() { return commands_; }
   CABListPanes& GetListPanes() { return panes_; }
   CKelvorViewWindow* GetWindow() const { return window_; }
-  wxTextCtrl* GetPreviewPane() const { return preview_; }
-  wxTextCtrl* GetNotesPane() const { return notes_; }
+  CABDetailView* GetPreviewPane() const { return preview_; }
+  CABNotesView* GetNotesPane() const { return notes_; }
   int32_t GetRememberedId() const { return rememberedId_; }
   // The stored text of status pane 1, 2 or 3.
   const std::string& GetStatusText(int pane) const;
@@ -179,7 +185,17 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void SaveToCache();
   void TakeStoredPlacement();
   void SelectNamedAddress(const CSelectAddressHint& request);
+  void MakePreviewPane(wxWindow* parent);
+  void MakeNotesPane(wxWindow* parent);
   void ReloadPreviewAndNotes();
+  void ApplyPreviewFonts();
+  void NewPreviewFonts();
+  // The database's remembered record, made current; nullptr without one.
+  const AddrRec* RememberedRecord() const;
+  // Hint 12: the notes pane's changed text goes into the current record,
+  // which is rewritten.
+  void StoreNote();
+  void ShowPreviewMenu(const wxPoint& screen);
   void ReplaceRecords();
   void ResortAfterNameOrder();
   void FocusView();
@@ -188,6 +204,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void SetStatusText(int pane, const std::string& text);
   // The stored record's row, selected, in view and remembered.
   void SelectStoredRow(int row, int32_t id);
+  bool PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks);
   // Add Into List on the Address Browser list.
   void AddIntoList();
 
@@ -202,14 +219,13 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
 
   static wxMDIParentFrame* mainFrame_;
   static Services services_;
-  static int previewMode_;
 
   CABListPanes panes_;
   bool cardTracker_ = false;
   int32_t rememberedId_ = 0;
   CKelvorViewWindow* window_ = nullptr;
-  wxTextCtrl* preview_ = nullptr;
-  wxTextCtrl* notes_ = nullptr;
+  CABDetailView* preview_ = nullptr;
+  CABNotesView* notes_ = nullptr;
   std::array<std::string, 4> statusTexts_;  // panes 1-3
   // Sort keys given before the list is filled (a stored layout), by list
   // (0 Address Browser, 1 Card Tracker); -2 none.

@@ -46,6 +46,10 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
   CKelvorDoc* book = Book();
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
   if (!db) return false;
+  if (db->GetRecordCount() >= kMaxBookRecords) {
+    theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
+    return false;
+  }
   const bool marksChanged = marks && MarksDiffer(*marks, *db->GetCardMarks());
   CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
   StampToday(*db->GetCurrent());
@@ -55,8 +59,11 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
     return false;
   }
   if (marksChanged) db->InsertCardMarks();
+  // The buffer takes the ids the book gave, so that a later store of the
+  // same buffer updates this record.
   const int32_t id = db->GetCurrent()->id;
   rec.id = id;
+  rec.cardMarksId = db->GetCurrent()->cardMarksId;
   const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
   if (!book->GetData().PassesGroupFilter(db->GetCurrent()))
     theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
@@ -70,7 +77,11 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
 bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) {
   CKelvorDoc* book = Book();
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
-  if (!db || !db->GotoRecord(rec.id)) return false;
+  if (!db) return false;
+  if (!db->GotoRecord(rec.id)) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
   CABUtility::TrimRecordFields(&rec);
   if (marks) {
     AddrRec& current = *db->GetCurrent();

@@ -19,6 +19,14 @@
   X(kMsgOpenExisting, 61224)      /* "The given file already exists. ..." */            \
   X(kMsgNoMemory, 61269)          /* "Not enough memory to complete operation." */      \
   X(kMsgTooManyBooks, 61379)      /* "Unable to open or create a new address book..." */ \
+  /* Preview pane and the address sheet */                                              \
+  X(kStrCallLogTip, 652)          /* "Call Log..." */                                   \
+  X(kStrHomePageTip, 683)         /* "Goto Home Page" */                                \
+  X(kStrMailTip, 684)             /* "Send Mail To..." */                               \
+  X(kStrAddAddress, 61216)        /* "Add Address" */                                   \
+  X(kStrEditAddress, 61217)       /* "Edit Address" */                                  \
+  X(kMsgNoAddressName, 61367)     /* "This is not a valid address record. ..." */       \
+  X(kStrUpdatingLabels, 159)      /* "Updating Custom Info in All Records..." */        \
   /* Dates */                                                                           \
   X(kMsgDateMonthFirst, 61250)    /* "... in the format MM/DD or MM/DD/YYYY." */        \
   X(kMsgDateDayFirst, 61368)      /* "... in the format DD/MM or DD/MM/YYYY ..." */     \

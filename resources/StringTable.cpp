@@ -22,6 +22,7 @@ const Entry kEntries[] = {
 #include "resources/strings/records.inc"
 #include "resources/strings/outside.inc"
 #include "resources/strings/settings.inc"
+#include "resources/strings/sheet.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

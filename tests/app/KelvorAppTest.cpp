@@ -16,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "browser/ABNotesView.h"
 #include "browser/KelvorView.h"
 #include "core/ui/3WaySplitterFrame.h"
 #include "core/store/ABConfigFile.h"
@@ -171,7 +172,7 @@ TEST_F(KelvorAppTest, WelcomeNewCreatesABookWithItsEmptyPanesBeforeTheTip) {
   ASSERT_NE(window, nullptr);
   EXPECT_NE(window->GetListPane(), nullptr);
   EXPECT_NE(window->GetPreviewPane(), nullptr);
-  EXPECT_NE(dynamic_cast<wxTextCtrl*>(window->GetNotesPane()), nullptr);
+  EXPECT_NE(dynamic_cast<wxTextCtrl*>(window->GetNotesPane()->FindWindow(CABNotesView::kEditId)), nullptr);
 }
 
 TEST_F(KelvorAppTest, WelcomeCancelStopsTheLoopAndKeepsItsCheckBox) {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "browser/ABBrowserList.h"
+#include "browser/ABDetailView.h"
+#include "browser/ABNotesView.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
 #include "core/record/FieldIds.h"
@@ -68,7 +70,9 @@ class KelvorViewTest : public OpenBookTest {
   }
 
   int NumberAt(int row) const { return FullBook::Get().numberOfId.at(List()->GetItemData(row)); }
-  std::string Preview() const { return view_->GetPreviewPane()->GetValue().utf8_string(); }
+  std::string Preview() const {
+    return view_->GetPreviewPane()->GetShownName() + "\n" + view_->GetPreviewPane()->GetShownBody();
+  }
   void Hint(int number) {
     CKelvorHint hint(number);
     doc_->UpdateAllViews(nullptr, &hint);
@@ -122,7 +126,7 @@ TEST_F(KelvorViewTest, UpdateHintsReachEveryPane) {
   Db()->SetRemembered(List()->GetItemData(7));
   Hint(kHintRecordChanged);
   EXPECT_NE(Preview().find(FullBook::LastName(7)), std::string::npos) << Preview();
-  EXPECT_TRUE(view_->GetNotesPane()->GetValue().empty());
+  EXPECT_TRUE(view_->GetNotesPane()->GetEdit()->GetValue().empty());
 
   // Hint 3: the named address is selected.
   CSelectAddressHint select(doc_->GetBookPath(), "n0123", false);
@@ -216,11 +220,11 @@ TEST_F(KelvorViewTest, GroupFilterHidesRows) {
 
 TEST_F(KelvorViewTest, CommandsOfLaterWorkStayDisabledAndPreviewModesWork) {
   ASSERT_TRUE(Open());
-  EXPECT_FALSE(Enabled(kCmdAddAddress));
+  EXPECT_FALSE(Enabled(kCmdDial));
   int adds = 0;
-  view_->GetCommands().SetHandler(kCmdAddAddress, [&] { ++adds; });
-  EXPECT_TRUE(Enabled(kCmdAddAddress));
-  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
+  view_->GetCommands().SetHandler(kCmdDial, [&] { ++adds; });
+  EXPECT_TRUE(Enabled(kCmdDial));
+  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdDial));
   view_->ProcessEvent(add);
   EXPECT_EQ(adds, 1);
 
@@ -328,7 +332,7 @@ TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
   EXPECT_TRUE(Enabled(kCmdFindNext));
 
   // Clear Text: the focused edit control has text selected.
-  wxTextCtrl* preview = view_->GetPreviewPane();
+  wxTextCtrl* preview = view_->GetNotesPane()->GetEdit();
   preview->ChangeValue("an address");
   preview->SetFocus();
   ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == preview; }));
@@ -370,15 +374,4 @@ TEST_F(KelvorViewTest, RefreshingTheCaretRowReplacesItByItsNote) {
 
 // The notes pane shows the note but cannot be typed into yet: it is read-only
 // and takes no focus, not even from the notes-focus hint.
-TEST_F(KelvorViewTest, NotesPaneIsReadOnly) {
-  ASSERT_TRUE(Open());
-  wxTextCtrl* notes = view_->GetNotesPane();
-  EXPECT_FALSE(notes->IsEditable());
-  EXPECT_FALSE(notes->IsEnabled());
-  EXPECT_FALSE(notes->IsFocusable());
-  Hint(kHintNotesFocus);
-  Pump(200);
-  EXPECT_NE(wxWindow::FindFocus(), notes);
-}
-
 }  // namespace

@@ -1,0 +1,177 @@
+#include "browser/ABNotesView.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/record/CommandIds.h"
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
+
+namespace {
+
+wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
+std::string BookText(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
+constexpr int kEditCommands[] = {kCmdCopy, kCmdCut, kCmdPaste, kCmdSelectAll, kCmdUndo, kCmdClear};
+constexpr int kListCommands[] = {kCmdAddAddress,     kCmdEditAddress,  kCmdDeleteAddress,
+                                 kCmdCardTracker,    kCmdAddressBrowser, kCmdOptionsWizard,
+                                 kCmdEventReminder,  kCmdPrintPreview, kCmdPrint};
+
+template <size_t N>
+bool OneOf(const int (&commands)[N], int command) {
+  return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+}
+
+bool Holds1252(wxChar c) { return !Cp1252::FromUtf8(wxString(c).utf8_string()).empty(); }
+
+}  // namespace
+
+CABNotesView::CABNotesView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  edit_ = new wxTextCtrl(this, kEditId, wxString(), wxDefaultPosition, wxDefaultSize,
+                         wxTE_MULTILINE | wxVSCROLL | wxTAB_TRAVERSAL);
+  edit_->Bind(wxEVT_CHAR, &CABNotesView::OnEditChar, this);
+  edit_->Bind(wxEVT_KEY_DOWN, &CABNotesView::OnEditKeyDown, this);
+  edit_->Bind(wxEVT_TEXT_PASTE, &CABNotesView::OnPaste, this);
+  Bind(wxEVT_SIZE, &CABNotesView::OnSize, this);
+  Bind(wxEVT_PAINT, &CABNotesView::OnPaint, this);
+  Bind(wxEVT_SET_FOCUS, &CABNotesView::OnSetFocus, this);
+}
+
+void CABNotesView::ShowNote(const char* note) {
+  edit_->ChangeValue(note ? WindowText(note) : wxString());
+  edit_->DiscardEdits();
+  edit_->Refresh();
+}
+
+bool CABNotesView::TakeChangedText(const char* storedNote, std::string& text) {
+  if (!edit_->IsModified()) return false;
+  edit_->DiscardEdits();
+  text = BookText(edit_->GetValue());
+  return !storedNote || text != storedNote;
+}
+
+void CABNotesView::SetReadOnly(bool readOnly) { edit_->SetEditable(!readOnly); }
+
+bool CABNotesView::HasFocus() const { return wxWindow::FindFocus() == edit_; }
+
+bool CABNotesView::IsEditCommand(int command) { return OneOf(kEditCommands, command); }
+
+bool CABNotesView::IsListCommand(int command) { return OneOf(kListCommands, command); }
+
+bool CABNotesView::IsEditCommandEnabled(int command) const {
+  long from = 0, to = 0;
+  edit_->GetSelection(&from, &to);
+  const bool selection = from != to;
+  switch (command) {
+    case kCmdCopy:
+    case kCmdClear:
+      return selection;
+    case kCmdCut:
+      return selection && edit_->IsEditable();
+    case kCmdPaste:
+      return edit_->IsEditable();
+    case kCmdUndo:
+      return edit_->IsModified();
+    default:
+      return command == kCmdSelectAll;
+  }
+}
+
+void CABNotesView::RunEditCommand(int command) {
+  switch (command) {
+    case kCmdCopy:
+      edit_->Copy();
+      break;
+    case kCmdCut:
+      edit_->Cut();
+      break;
+    case kCmdPaste:
+      edit_->Paste();
+      break;
+    case kCmdUndo:
+      edit_->Undo();
+      break;
+    case kCmdClear:
+      if (edit_->IsEditable()) {
+        long from = 0, to = 0;
+        edit_->GetSelection(&from, &to);
+        edit_->Remove(from, to);
+      }
+      break;
+    default:
+      edit_->SelectAll();
+      edit_->ShowPosition(edit_->GetInsertionPoint());
+      break;
+  }
+}
+
+void CABNotesView::SetEditFont(const wxFont& font) { edit_->SetFont(font); }
+
+long CABNotesView::Room() const {
+  long from = 0, to = 0;
+  edit_->GetSelection(&from, &to);
+  return kTypingLimit - (edit_->GetLastPosition() - (to - from));
+}
+
+void CABNotesView::OnSize(wxSizeEvent& event) {
+  const wxSize size = GetClientSize();
+  edit_->SetSize(kBorder, kBorder, std::max(0, size.x - 2 * kBorder), std::max(0, size.y - 2 * kBorder));
+  Refresh();
+  event.Skip();
+}
+
+void CABNotesView::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  CABUtility::DrawSunkenFrame(dc, edit_->GetRect(), false);
+}
+
+// Typing stops at the limit; a character Windows-1252 cannot hold is
+// ignored. Keys that add nothing (moves, deletes) pass.
+void CABNotesView::OnEditChar(wxKeyEvent& event) {
+  const wxChar c = event.GetUnicodeKey();
+  const bool adds = (c >= ' ' && c != WXK_DELETE) || c == WXK_RETURN;
+  if (!adds || event.ControlDown() || !edit_->IsEditable()) {
+    event.Skip();
+    return;
+  }
+  if (!Holds1252(c)) return;
+  if (Room() < 1) {
+    wxBell();
+    return;
+  }
+  event.Skip();
+}
+
+void CABNotesView::OnEditKeyDown(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && hooks_.tab) {
+    hooks_.tab();
+    return;
+  }
+  event.Skip();
+}
+
+// A paste takes only as much of the clipboard's text as fits.
+void CABNotesView::OnPaste(wxClipboardTextEvent&) {
+  if (!edit_->IsEditable()) return;
+  wxString text;
+  if (wxTheClipboard->Open()) {
+    wxTextDataObject data;
+    if (wxTheClipboard->GetData(data)) text = data.GetText();
+    wxTheClipboard->Close();
+  }
+  text = WindowText(BookText(text));
+  const long room = std::max(0L, Room());
+  if (static_cast<long>(text.length()) > room) {
+    wxBell();
+    text.Truncate(static_cast<size_t>(room));
+  }
+  if (!text.empty()) edit_->WriteText(text);
+}
+
+void CABNotesView::OnSetFocus(wxFocusEvent&) { edit_->SetFocus(); }

@@ -1,0 +1,63 @@
+// The view's Add and Edit commands: the add/edit sheet on a record buffer,
+// stored when the sheet ends with OK.
+#include "browser/ABBrowserList.h"
+#include "browser/KelvorView.h"
+#include "browser/ViewSheetHost.h"
+#include "core/document/KelvorDoc.h"
+#include "core/record/AddrRec.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABAddressDatabase.h"
+#include "entry/sheet/DlgAddSheet.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// The buffers the sheet works on.
+struct SheetBuffers {
+  AddrRecExt ext{};
+  AddrRec rec{};
+  CardMarksRec marks{};
+  SheetBuffers() { rec.ext = &ext; }
+};
+
+}  // namespace
+
+// Fills the buffers from the caret row's record (edit) or a blank one
+// (add); false when there is nothing to edit or no room to add.
+bool CKelvorView::PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks) {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  if (!db) return false;
+  if (edit) {
+    const CABAddressList* list = panes_.GetActiveList();
+    if (!list || list->GetCaretIndex() < 0 || !db->GotoRecord(list->GetItemData(list->GetCaretIndex()))) return false;
+    CABUtility::CopyRecordParts(&rec, db->GetCurrent());
+    db->LoadCardMarksInto(rec.id, &marks);
+    return true;
+  }
+  if (db->GetRecordCount() >= kMaxBookRecords) {
+    theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
+    return false;
+  }
+  db->BlankRecord();
+  db->BlankCardMarks();
+  CABUtility::CopyRecordParts(&rec, db->GetCurrent());
+  CABDatabase::CopyCardMarks(&marks, db->GetCardMarks());
+  return true;
+}
+
+void CKelvorView::RunAddressSheet(bool edit) {
+  if (!EndInPlaceEdit()) return;
+  SheetBuffers buffers;
+  if (!PrepareSheetRecord(edit, buffers.rec, buffers.marks)) return;
+  CViewSheetHost host(*this);
+  CDlgAddSheet sheet(edit ? kStrEditAddress : kStrAddAddress, GetFrame(), 0);
+  sheet.SetRecord(&buffers.rec, &buffers.marks);
+  sheet.SetStore(&host, &Book()->GetSmartEntryLists(), services_.options);
+  sheet.SetStoredBefore(edit);
+  if (sheet.ShowModal() != wxID_OK || !sheet.IsChanged() || !CABUtility::RecordHasName(&buffers.rec)) return;
+  if (sheet.IsStoredBefore())
+    SaveEditedRecord(buffers.rec, &buffers.marks);
+  else
+    SaveNewRecord(buffers.rec, &buffers.marks);
+}
