@@ -199,7 +199,8 @@ TEST_F(PanesTest, IconsStandAtTheTopRightAndAClickOnTheMailIconSendsMail) {
   EXPECT_TRUE(preview->GetIconRect(CABDetailView::kPhoneIcon).IsEmpty());
   EXPECT_GT(mail.x, preview->GetClientSize().x / 2);
   int mails = 0;
-  frame_->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++mails; }, WxCommandId(kCmdAddressEmail));
+  // The book runs Address E-Mail; the click must reach it.
+  doc_->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++mails; }, WxCommandId(kCmdAddressEmail));
   preview->Click(mail.GetTopLeft() + wxPoint(1, 1));
   EXPECT_EQ(mails, 1);
 }
