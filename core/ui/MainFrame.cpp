@@ -1,5 +1,6 @@
 #include "core/ui/MainFrame.h"
 
+#include <wx/dialog.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
@@ -26,6 +27,8 @@ const wxRect kFirstRunRect(wxPoint(5, 5), wxPoint(629, 459));
 // Longest command text run for another program, and longest book path.
 constexpr size_t kMostCommandText = 200;
 constexpr size_t kMostPathBytes = 260;
+// How soon a close that waited for a modal window comes again.
+constexpr int kCloseAgainMs = 20;
 
 }  // namespace
 
@@ -70,6 +73,7 @@ bool CMainFrame::CreateBars() {
   SetAcceleratorTable(SecondKeys());
 
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  closeAgain_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Close(closeAgainForced_); });
   Bind(wxEVT_MENU_OPEN, [](wxMenuEvent& event) {
     BookFrameView::RepaintActiveEditedRow();
     event.Skip();
@@ -301,7 +305,33 @@ void CMainFrame::OnGeometry(wxEvent& event) {
 
 // ---- Closing --------------------------------------------------------------------
 
+bool CMainFrame::TryBefore(wxEvent& event) {
+  if (IsBeingDeleted() && event.GetEventType() == wxEVT_MENU) return true;
+  return wxDocMDIParentFrame::TryBefore(event);
+}
+
+// The innermost modal dialog now up, if any.
+static wxDialog* InnermostModalDialog() {
+  wxDialog* modal = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) modal = dialog;
+  return modal;
+}
+
 void CMainFrame::OnClose(wxCloseEvent& event) {
+  // A close that comes while a modal window is up (a program asking the
+  // window to close, the desktop ending) first cancels that window; the close
+  // comes again once its loop has ended, so no window living on a caller's
+  // stack is destroyed under it.
+  if (wxDialog* modal = InnermostModalDialog()) {
+    modal->EndModal(wxID_CANCEL);
+    // A timer, not a queued call: the dialog's loop ends only once its
+    // queue is empty.
+    closeAgainForced_ = closeAgainForced_ || !event.CanVeto();
+    closeAgain_.StartOnce(kCloseAgainMs);
+    if (event.CanVeto()) event.Veto();
+    return;
+  }
   // Each book, the active one first, may keep the window open (an edited row
   // that cannot be stored).
   if (event.CanVeto() && GetDocumentManager()) {

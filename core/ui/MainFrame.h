@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/docmdi.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <map>
@@ -111,6 +112,10 @@ class CMainFrame : public wxDocMDIParentFrame {
   int CopyData(const std::string& path);
 
  protected:
+  // Commands that reach a window already going away (a command posted before
+  // it was closed) are dropped: a dialog they opened would be destroyed with
+  // the window while its loop still runs.
+  bool TryBefore(wxEvent& event) override;
   bool TryAfter(wxEvent& event) override;
 
  private:
@@ -150,4 +155,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   wxRect normalRect_;
   bool placementShown_ = false;
   bool applyingPlacement_ = false;
+  // A close that waited for a modal window to end, and whether it was forced.
+  wxTimer closeAgain_;
+  bool closeAgainForced_ = false;
 };

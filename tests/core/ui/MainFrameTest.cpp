@@ -34,6 +34,28 @@ TEST_F(FrameTest, TheFirstRunOpensMaximisedOverTheDefaultRectangle) {
   EXPECT_TRUE(stored.showCmd == WindowPlacement::kShowMaximized || stored.showCmd == WindowPlacement::kShowNormal);
 }
 
+// A close asked for while a modal window is up (the desktop ending, another
+// program) cancels that window first and closes once its loop has ended; the
+// window on the caller's stack is never destroyed under it.
+TEST_F(FrameTest, ACloseDuringAModalWindowEndsTheWindowFirst) {
+  ASSERT_TRUE(MakeFrame());
+  frame_->Show();
+  wxWeakRef<wxWindow> frame(frame_);
+  wxTimer closer;
+  closer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { frame_->Close(true); });
+  closer.StartOnce(50);
+  {
+    wxDialog dialog(frame_, wxID_ANY, "Modal");
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(frame);  // still there while the dialog's caller runs
+  }
+  ASSERT_TRUE(PumpUntil([&frame] {
+    wxTheApp->ProcessIdle();
+    return !frame;
+  }));
+  frame_ = nullptr;
+}
+
 TEST_F(FrameTest, ThePlacementIsRestoredAndStoredAgain) {
   config_->PutPlacement(WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(40, 30, 520, 400)));
   ASSERT_TRUE(MakeFrame());
