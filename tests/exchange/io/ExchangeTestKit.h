@@ -73,6 +73,15 @@ class NameMatcher : public ImportUi {
   ImportUi* previous_;
 };
 
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 // A new book in a temporary home, its data services and the labels set;
 // dates as "M/d/yy".
 class BookFixture : public IntlFixture {
@@ -103,14 +112,6 @@ class BookFixture : public IntlFixture {
     }
     EXPECT_TRUE(db_.AddRecord());
     return db_.GetCurrent()->id;
-  }
-
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
   }
 
   ProgramOptions options_;
