@@ -27,17 +27,7 @@ class DbfImportTest : public BookFixture {
 
   bool Import(const std::string& bytes) {
     CDbfImporter reader(options_);
-    reader.Init();
-    reader.Attach(&doc_);
-    const std::string file = home_.Path("import.dbf");
-    WriteBytes(file, bytes);
-    if (!reader.Open(file)) return false;
-    for (;;) {
-      records_.emplace_back();
-      if (!reader.ReadRecord(&records_.back().rec)) break;
-    }
-    records_.pop_back();
-    return reader.Close();
+    return ImportFile(reader, bytes, records_);
   }
   std::string Field(size_t record, int fieldId) const { return records_.at(record).Field(fieldId); }
 

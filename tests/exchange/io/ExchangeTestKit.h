@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,6 +25,7 @@
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportUi.h"
+#include "exchange/io/Importer.h"
 #include "tests/core/services/IntlFixture.h"
 
 // Notes every message box (Windows-1252 text as shown) and answers each
@@ -73,6 +75,14 @@ class NameMatcher : public ImportUi {
   ImportUi* previous_;
 };
 
+// A blank record with its extension, as the import loop hands it to a reader.
+struct BlankRecord {
+  AddrRec rec{};
+  AddrRecExt ext{};
+  BlankRecord() { rec.ext = &ext; }
+  std::string Field(int fieldId) const { return std::string(GetFieldText(&rec, fieldId)); }
+};
+
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -114,18 +124,26 @@ class BookFixture : public IntlFixture {
     return db_.GetCurrent()->id;
   }
 
+  // Writes bytes to a file, opens it with reader and reads every record
+  // into records; false when the open failed.
+  bool ImportFile(CImporter& reader, const std::string& bytes, std::deque<BlankRecord>& records) {
+    reader.Init();
+    reader.Attach(&doc_);
+    const std::string file = home_.Path("import.bin");
+    WriteBytes(file, bytes);
+    if (!reader.Open(file)) return false;
+    for (;;) {
+      records.emplace_back();
+      if (!reader.ReadRecord(&records.back().rec)) break;
+    }
+    records.pop_back();
+    return reader.Close();
+  }
+
   ProgramOptions options_;
   std::string path_;
   CABAddressDatabase db_;
   CKelvorDocData doc_{options_};
-};
-
-// A blank record with its extension, as the import loop hands it to a reader.
-struct BlankRecord {
-  AddrRec rec{};
-  AddrRecExt ext{};
-  BlankRecord() { rec.ext = &ext; }
-  std::string Field(int fieldId) const { return std::string(GetFieldText(&rec, fieldId)); }
 };
 
 // The message of a string id with its places filled, as shown.

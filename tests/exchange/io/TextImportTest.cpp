@@ -13,22 +13,7 @@ namespace {
 
 class TextImportTest : public BookFixture {
  protected:
-  // Opens bytes with the reader (matching columns by name) and reads every
-  // record; false when the open failed.
-  bool Import(CImporter& reader, const std::string& bytes) {
-    reader.Init();
-    reader.Attach(&doc_);
-    const std::string file = home_.Path("import.txt");
-    WriteBytes(file, bytes);
-    if (!reader.Open(file)) return false;
-    for (;;) {
-      records_.emplace_back();
-      if (!reader.ReadRecord(&records_.back().rec)) break;
-    }
-    records_.pop_back();
-    reader.Close();
-    return true;
-  }
+  bool Import(CImporter& reader, const std::string& bytes) { return ImportFile(reader, bytes, records_); }
   bool ImportCsv(const std::string& bytes, char delimiter = ',') {
     CDelimitedImporter reader(options_, delimiter);
     const bool opened = Import(reader, bytes);
