@@ -116,11 +116,11 @@ std::vector<int32_t> CExportRun::MailMergeIds(const std::string& text, bool all,
     return {};
   }
   if (all) return BookIds(-1);
-  // Pairs of lines: a name, then a record id.
+  // Pairs of lines, each ended by a carriage return: a name, then a record id.
   std::vector<int32_t> ids;
   std::istringstream lines(text);
   std::string first, second;
-  while (std::getline(lines, first, '\r') && std::getline(lines, second, '\r')) {
+  while (std::getline(lines, first, '\r') && std::getline(lines, second, '\r') && !lines.eof()) {
     if (!second.empty() && second.front() == '\n') second.erase(0, 1);
     ids.push_back(static_cast<int32_t>(std::strtol(second.c_str(), nullptr, 10)));
     if (lines.peek() == '\n') lines.get();

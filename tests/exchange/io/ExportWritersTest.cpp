@@ -210,7 +210,7 @@ TEST_F(ExportWritersTest, MailMergeFilesForTheCardProgram) {
   EXPECT_EQ(lines(), 1);
   ASSERT_TRUE(run.ExportMailMergeFile("", "events.mmf", true, 0));
   EXPECT_EQ(lines(), 3);
-  const std::string pairs = "Ann Lee\r\n" + std::to_string(ann_) + "\r\nLost\r\n999999\r\nhalf\r\n";
+  const std::string pairs = "Ann Lee\r\n" + std::to_string(ann_) + "\r\nLost\r\n999999\r\nBo\r" + std::to_string(bo_);
   ASSERT_TRUE(run.ExportMailMergeFile(pairs, "events.mmf", false, 0));
   EXPECT_EQ(lines(), 2);
   EXPECT_NE(ReadBytes(file).find("\"Ann\""), std::string::npos);
