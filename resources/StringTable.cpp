@@ -17,7 +17,6 @@ const Entry kEntries[] = {
 #include "resources/strings/entry.inc"
 #include "resources/strings/exchange.inc"
 #include "resources/strings/exchangeio.inc"
-#include "resources/strings/exchangeio.inc"
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
 };
