@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/services/ABUtility.h"
 #include "exchange/io/ExportFieldChoice.h"
 #include "exchange/io/ExportRun.h"
 #include "exchange/ui/DlgExport.h"
@@ -65,6 +70,33 @@ class ChooseExport : public wxExpectModalBase<CDlgExport, ChooseExport> {
  private:
   wxString format_;
   bool selectedOnly_;
+};
+
+// Picks a path in the save dialog of Browse and notes what the dialog
+// offered. GTK's chooser takes the path once it has read the folder.
+class PickSavePath : public wxExpectModalBase<wxFileDialog, PickSavePath> {
+ public:
+  PickSavePath(const std::string& path, wxString& offeredName, wxString& offeredWildcard, int& helpId)
+      : path_(wxString::FromUTF8(path)), name_(&offeredName), wildcard_(&offeredWildcard), helpId_(&helpId) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    *name_ = dialog->GetFilename();
+    *wildcard_ = dialog->GetWildcard();
+    *helpId_ = theUtility.GetHelpId();
+    dialog->SetPath(path_);
+    for (int wait = 0; wait < 200 && dialog->GetPath() != path_; ++wait) {
+      wxMilliSleep(10);
+      wxTheApp->Yield(true);
+    }
+    return wxID_OK;
+  }
+
+ private:
+  wxString path_;
+  wxString* name_;
+  wxString* wildcard_;
+  int* helpId_;
 };
 
 class ExportDialogsTest : public BookFixture {
@@ -143,6 +175,21 @@ TEST_F(ExportDialogsTest, OkChecksTheNameAndTheFolder) {
       EXPECT_EQ(dialog->GetFolder(), home_.Root());
     }
   }
+}
+
+TEST_F(ExportDialogsTest, BrowseChoosesTheFolderAndTheName) {
+  Dlg* dialog = OpenExport();
+  ChooseText(dialog, Dlg::kIdFormat, "Tab Delimited");
+  const std::string folder = home_.Path("out/");
+  std::filesystem::create_directories(folder);
+  wxString name, wildcard;
+  int helpId = 0;
+  wxTEST_DIALOG(Press(dialog, Dlg::kIdBrowse), PickSavePath(folder + "people.txt", name, wildcard, helpId));
+  EXPECT_EQ(name, "FAMILY.TXT");
+  EXPECT_EQ(wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
+  EXPECT_EQ(helpId, Dlg::kHelpFileDialog);
+  EXPECT_EQ(EditText(dialog, Dlg::kIdFolder), wxString::FromUTF8(folder));
+  EXPECT_EQ(EditText(dialog, Dlg::kIdFileName), "people.txt");
 }
 
 TEST_F(ExportDialogsTest, TheFieldChoiceIsStoredAndComesBack) {
