@@ -44,7 +44,7 @@ void BM_ExportFullBookAsCsv(benchmark::State& state) {
   doc.SetDatabase(&db);
   std::vector<int32_t> rows;
   for (CABBookWalk walk(db, 0, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step())
-    rows.push_back(walk.Record().id);
+    rows.push_back(int32_t{walk.Record().id});
   int32_t include[kExchangeOrderSize] = {};
   std::fill(include, include + kExchangeFieldCount, 1);
   const std::string out = home.Path("full.txt");

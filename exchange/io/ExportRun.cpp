@@ -132,8 +132,8 @@ std::vector<int32_t> CExportRun::BookIds(int group) {
   CABDatabase& db = *document_.GetDatabase();
   std::vector<int32_t> ids;
   for (CABBookWalk walk(db, 0, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step()) {
-    AddrRec rec = walk.Record();
-    if (group < 0 || db.IsGroupMember(group, &rec) == 1) ids.push_back(rec.id);
+    const AddrRec& rec = walk.Record();
+    if (group < 0 || IsInGroup(&rec, group)) ids.push_back(int32_t{rec.id});
   }
   return ids;
 }

@@ -98,8 +98,12 @@ void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
   const FieldPlace& place = GetFieldPlace(fieldId);
   if (place.store == FieldStore::MainDate) {
     const std::string date = text.substr(0, kDateTextMax);
-    auto* when = reinterpret_cast<RecDate*>(reinterpret_cast<char*>(record) + place.offset);
-    theUtility.ParseDate(date.c_str(), when->day, when->month, when->year, true);
+    // The record is packed: the parts are parsed into aligned values first.
+    uint8_t day = 0, month = 0;
+    int16_t year = 0;
+    theUtility.ParseDate(date.c_str(), day, month, year, true);
+    const RecDate parsed{day, month, year};
+    std::memcpy(reinterpret_cast<char*>(record) + place.offset, &parsed, sizeof parsed);
     return;
   }
   const int width = ExchangeFieldWidth(fieldId);

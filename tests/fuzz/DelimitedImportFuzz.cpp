@@ -19,6 +19,6 @@ std::vector<std::string> FuzzSeeds() {
   return {"First,Last,Note,Date\r\nAnn,\"Lee, Jr.\",\"one\r\ntwo\",1/2/99\r\n\r\nBo,,\"x\"\"y\",\r\n",
           "\"First\",\"Last\"\r\n\"Ann\",\"\"\r\n\"Bo \"hi\"\",\"x\"\r",
           "\xEF\xBB\xBF" "a,b\n\xC3\xA9,\xE2\x82\xAC\n",
-          std::string("\xFF\xFE" "a\0,\0b\0\n\0\xE9\0,\0", 16),
+          std::string("\xFF\xFE" "a\0,\0b\0\n\0\xE9\0,\0", 14),
           "a,\"unterminated\r\nb,c\r\n"};
 }

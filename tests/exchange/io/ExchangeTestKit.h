@@ -80,6 +80,9 @@ struct BlankRecord {
   AddrRec rec{};
   AddrRecExt ext{};
   BlankRecord() { rec.ext = &ext; }
+  // A copy would point at the other record's extension.
+  BlankRecord(const BlankRecord&) = delete;
+  BlankRecord& operator=(const BlankRecord&) = delete;
   std::string Field(int fieldId) const { return std::string(GetFieldText(&rec, fieldId)); }
 };
 

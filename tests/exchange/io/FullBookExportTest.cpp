@@ -25,7 +25,7 @@ class FullBookExportTest : public IntlFixture {
     doc_.SetDatabase(&db_);
     doc_.SetPath(path);
     for (CABBookWalk walk(db_, 0, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step())
-      rows_.push_back(walk.Record().id);
+      rows_.push_back(int32_t{walk.Record().id});
   }
   void TearDown() override { db_.CloseFile(); }
 
@@ -69,7 +69,9 @@ TEST_F(FullBookExportTest, ACommaDelimitedExportOfAFullBookReadsBack) {
   for (int k = 0; k < kExchangeFieldCount; ++k) map[k] = static_cast<int16_t>(k);
   reader.SetColumnMap(map);
   size_t read = 0;
-  for (BlankRecord rec; reader.ReadRecord(&rec.rec); rec = BlankRecord()) {
+  for (;;) {
+    BlankRecord rec;
+    if (!reader.ReadRecord(&rec.rec)) break;
     ASSERT_TRUE(db_.GotoRecord(rows_[read]));
     for (const int field : {kFieldFirstName, kFieldLastName, kFieldOrganization, kFieldCity, kFieldEmail})
       EXPECT_EQ(rec.Field(field), std::string(GetFieldText(db_.GetCurrent(), field))) << read << " " << field;

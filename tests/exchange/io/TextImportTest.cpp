@@ -140,9 +140,10 @@ TEST_F(TextImportTest, RecordsGetTheProgramLabelsAndParsedDates) {
   const AddrRec& rec = records_[0].rec;
   EXPECT_STREQ(rec.custom1Label, "Boat");
   EXPECT_STREQ(rec.customPhone2Label, "Cabin");
-  EXPECT_EQ(rec.event1Date.month, 4);
-  EXPECT_EQ(rec.event1Date.day, 5);
-  EXPECT_EQ(rec.event1Date.year, 1990);
+  // The record is packed: its date parts are compared as copies.
+  EXPECT_EQ(int{rec.event1Date.month}, 4);
+  EXPECT_EQ(int{rec.event1Date.day}, 5);
+  EXPECT_EQ(int{rec.event1Date.year}, 1990);
 }
 
 struct RefusedCase {

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +19,7 @@
 #include "resources/StringIds.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
 #include "tests/exchange/ui/DialogDriver.h"
+#include "tests/support/FileDialogPath.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ class ChooseExport : public wxExpectModalBase<CDlgExport, ChooseExport> {
 };
 
 // Picks a path in the save dialog of Browse and notes what the dialog
-// offered. GTK's chooser takes the path once it has read the folder.
+// offered.
 class PickSavePath : public wxExpectModalBase<wxFileDialog, PickSavePath> {
  public:
   PickSavePath(const std::string& path, wxString& offeredName, wxString& offeredWildcard, int& helpId)
@@ -84,11 +83,7 @@ class PickSavePath : public wxExpectModalBase<wxFileDialog, PickSavePath> {
     *name_ = dialog->GetFilename();
     *wildcard_ = dialog->GetWildcard();
     *helpId_ = theUtility.GetHelpId();
-    dialog->SetPath(path_);
-    for (int wait = 0; wait < 200 && dialog->GetPath() != path_; ++wait) {
-      wxMilliSleep(10);
-      wxTheApp->Yield(true);
-    }
+    PickDialogPath(dialog, path_);
     return wxID_OK;
   }
 
