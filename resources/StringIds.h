@@ -60,6 +60,35 @@
   X(kStrQuestionMark, 61249)      /* "?" */                                             \
   X(kStrAllSelected, 61290)       /* "ALL selected addresses" */                        \
   X(kMsgNotInShownGroups, 61365)  /* "This record will not be displayed because ..." */ \
+  /* Import and export */                                                               \
+  X(kMsgExportIncomplete, 59)     /* "Unable to complete exporting.  %d of %d ..." */   \
+  X(kStrFormatMailMerge, 75)      /* "Mail Merge" */                                    \
+  X(kStrFormatPhoneTree, 85)      /* "PhoneTree" */                                     \
+  X(kStrFormatQuorvel, 86)        /* "Quorvel" */                                       \
+  X(kStrAnyExtension, 101)        /* "*" */                                             \
+  X(kMsgNoExportFields, 102)      /* "Unable to begin export because there are ..." */  \
+  X(kMsgWordMergeSteps, 656)      /* "To create a form letter for each of ..." */       \
+  X(kMsgImportIncomplete, 61294)  /* "Unable to complete Import.  Some of ..." */       \
+  X(kMsgImported, 61295)          /* "%d Address(es) imported." */                      \
+  X(kMsgImportFormat, 61297)      /* "The import file is not in the correct ..." */     \
+  X(kMsgExportIncompleteFile, 61308) /* "Unable to complete export.  Some of ..." */    \
+  X(kMsgExported, 61309)          /* "%d Address(es) exported." */                      \
+  X(kMsgImportUnopenable, 61311)  /* "Unable to open the import file." */               \
+  X(kStrMailMergeFilter, 61312)   /* "Mail Merge (*.mm, *.mmf) | ..." */                \
+  X(kStrTextFilter, 61313)        /* "Tab/Comma Delimited(*.txt)|..." */                \
+  X(kMsgExportReadOnly, 61316)    /* "This file cannot be removed. ..." */              \
+  X(kStrMailMergeExtension, 61317) /* "MMF" */                                          \
+  X(kMsgExportOverwrite, 61318)   /* "This file already exists.  Do you wish ..." */    \
+  X(kMsgNoRowsSelected, 61319)    /* "The export selected records option was ..." */    \
+  X(kMsgImportPartial, 61327)     /* "%d of %d Address(es) were imported." */           \
+  X(kMsgImportMissing, 61340)     /* "A file required for the import does not exist." */ \
+  X(kMsgConfirmImport, 61350)     /* "Verifying the import from file %s into %s." */    \
+  X(kMsgHeadingLimit, 61353)      /* "The maximum number of field headings ..." */      \
+  X(kMsgImportedHidden, 61366)    /* "There were %d addresses imported, but ..." */     \
+  X(kMsgDbfVersion, 61780)        /* "The import file is a dBASE table of a version ..." */ \
+  X(kMsgCharactersReplaced, 61781) /* "%d character(s) ... became \"?\"." */          \
+  X(kStrTextExtension, 61782)     /* "TXT" */                                           \
+  X(kStrFirstExportHeading, 62000) /* "First_Name": heading of exchange position n at +n */ \
   /* Backup and restore */                                                               \
   X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
   X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \

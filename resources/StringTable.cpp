@@ -16,6 +16,7 @@ const Entry kEntries[] = {
 #include "resources/strings/fields.inc"
 #include "resources/strings/entry.inc"
 #include "resources/strings/exchange.inc"
+#include "resources/strings/exchangeio.inc"
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
 #include "resources/strings/browser.inc"

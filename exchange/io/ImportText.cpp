@@ -1,0 +1,114 @@
+#include "exchange/io/ImportText.h"
+
+#include <array>
+#include <utility>
+
+#include "core/record/Cp1252.h"
+
+namespace {
+
+constexpr char32_t kBad = 0xFFFFFFFF;
+
+// Decodes one UTF-8 sequence at bytes[i], advancing i; kBad for a malformed,
+// overlong or surrogate sequence (i then moves one byte on).
+char32_t NextUtf8(std::string_view bytes, size_t& i) {
+  const auto lead = static_cast<unsigned char>(bytes[i++]);
+  if (lead < 0x80) return lead;
+  const int extra = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+  if (extra < 0 || i + extra > bytes.size()) return kBad;
+  char32_t cp = lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    const auto next = static_cast<unsigned char>(bytes[i + k]);
+    if ((next & 0xC0) != 0x80) return kBad;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kBad;
+  i += extra;
+  return cp;
+}
+
+// The code points of the bytes 0x80-0xFF, from the program's own table.
+const std::array<char32_t, 128>& HighCodePoints() {
+  static const std::array<char32_t, 128> table = [] {
+    std::array<char32_t, 128> points{};
+    for (int b = 0; b < 128; ++b) {
+      const std::string utf8 = Cp1252::ToUtf8(std::string(1, static_cast<char>(0x80 + b)));
+      size_t i = 0;
+      points[b] = NextUtf8(utf8, i);
+    }
+    return points;
+  }();
+  return table;
+}
+
+class Sink {
+ public:
+  explicit Sink(size_t reserve) { out_.text.reserve(reserve); }
+  void Add(char32_t cp) {
+    if (cp < 0x80) {
+      out_.text += static_cast<char>(cp);
+      return;
+    }
+    const auto& high = HighCodePoints();
+    for (int b = 0; b < 128; ++b)
+      if (high[b] == cp) {
+        out_.text += static_cast<char>(0x80 + b);
+        return;
+      }
+    out_.text += '?';
+    ++out_.replaced;
+  }
+  DecodedText Take() { return std::move(out_); }
+
+ private:
+  DecodedText out_;
+};
+
+bool IsValidUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();)
+    if (NextUtf8(bytes, i) == kBad) return false;
+  return true;
+}
+
+DecodedText FromUtf8(std::string_view bytes) {
+  Sink sink(bytes.size());
+  for (size_t i = 0; i < bytes.size();) sink.Add(NextUtf8(bytes, i));
+  return sink.Take();
+}
+
+DecodedText FromUtf16(std::string_view bytes, bool bigEndian) {
+  Sink sink(bytes.size() / 2);
+  auto unit = [&](size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const char32_t first = unit(i);
+    if (first >= 0xD800 && first <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t second = unit(i + 2);
+      if (second >= 0xDC00 && second <= 0xDFFF) {
+        sink.Add(0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    sink.Add(first >= 0xD800 && first <= 0xDFFF ? kBad : first);
+  }
+  if (i < bytes.size()) sink.Add(kBad);  // an odd last byte
+  return sink.Take();
+}
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
+
+}  // namespace
+
+DecodedText CImportText::Decode(std::string_view bytes) {
+  if (StartsWith(bytes, "\xEF\xBB\xBF")) return FromUtf8(bytes.substr(3));
+  if (StartsWith(bytes, "\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
+  if (StartsWith(bytes, "\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
+  if (IsValidUtf8(bytes)) return FromUtf8(bytes);
+  return {std::string(bytes), 0};
+}

@@ -1,0 +1,150 @@
+#include "exchange/io/Importer.h"
+
+#include <wx/defs.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "core/record/Cp1252.h"
+#include "core/record/FieldTable.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABProgramSettings.h"
+#include "core/store/KelvorDocData.h"
+#include "exchange/io/ExchangeMessages.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// A date text is cut to this many characters before it is parsed.
+constexpr size_t kDateTextMax = 39;
+
+}  // namespace
+
+CImporter::CImporter(const ProgramOptions& options) : options_(options) { map_.fill(-1); }
+
+bool CImporter::Init() {
+  names_.clear();
+  initialised_ = true;
+  return true;
+}
+
+int CImporter::MissingFileMessage() const { return kMsgImportUnopenable; }
+
+bool CImporter::Open(const std::string& path) {
+  if (!initialised_) return false;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    Report(MissingFileMessage());
+    return false;
+  }
+  std::string bytes;
+  if (!ReadFile(path, bytes)) {
+    Report(kMsgImportUnopenable);
+    return false;
+  }
+  return OpenBytes(std::move(bytes));
+}
+
+bool CImporter::ReadFile(const std::string& path, std::string& bytes) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileSize) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.resize(size);
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return !in.bad();
+}
+
+bool CImporter::Close() { return true; }
+
+void CImporter::ReportResult() {
+  std::string text = CExchangeMessages::Text(hidden_ ? kMsgImportedHidden : kMsgImported, {std::to_string(imported_)});
+  if (replaced_ > 0) text += "\n\n" + CExchangeMessages::Text(kMsgCharactersReplaced, {std::to_string(replaced_)});
+  CExchangeMessages::ShowText(text, kHelpImport);
+}
+
+bool CImporter::MatchFields() {
+  ImportUi::ColumnMap chosen;
+  chosen.fill(-1);
+  ImportUi* ui = ImportUi::Installed();
+  if (!ui || !document_ || !ui->MatchFields(*document_, names_, chosen)) {
+    Report(kMsgImportIncomplete);
+    return false;
+  }
+  for (int k = 0; k < kExchangeFieldCount; ++k) map_[k] = chosen[k];
+  return true;
+}
+
+bool CImporter::ChooseFile(std::string& path, const std::string& filter) {
+  ImportUi* ui = ImportUi::Installed();
+  if (!ui) return false;
+  std::string chosen = path;
+  theUtility.SetHelpId(kHelpFileDialog);
+  const bool ok = ui->ChooseFile(chosen, filter);
+  theUtility.ClearHelpId();
+  if (ok) path = chosen;
+  return ok;
+}
+
+void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
+  int fieldId = -1;
+  for (int k = 0; k < kExchangeOrderSize && fieldId < 0; ++k)
+    if (map_[k] == column && ImportFieldOrder[k] != -1) fieldId = ImportFieldOrder[k];
+  if (fieldId < 0) return;
+  const FieldPlace& place = GetFieldPlace(fieldId);
+  if (place.store == FieldStore::MainDate) {
+    const std::string date = text.substr(0, kDateTextMax);
+    // The record is packed: the parts are parsed into aligned values first.
+    uint8_t day = 0, month = 0;
+    int16_t year = 0;
+    theUtility.ParseDate(date.c_str(), day, month, year, true);
+    const RecDate parsed{day, month, year};
+    std::memcpy(reinterpret_cast<char*>(record) + place.offset, &parsed, sizeof parsed);
+    return;
+  }
+  const int width = ExchangeFieldWidth(fieldId);
+  char* bytes = GetFieldBytes(record, fieldId);
+  if (width > 0 && bytes) CopyText(bytes, text.c_str(), static_cast<size_t>(width));
+}
+
+void CImporter::CopyText(char* destination, const char* source, size_t width) {
+  if (width == 0) return;
+  const size_t length = std::min(std::strlen(source), width - 1);
+  std::memcpy(destination, source, length);
+  destination[length] = '\0';
+}
+
+bool CImporter::ConfirmImport(const std::string& path) {
+  const std::string book = document_ ? document_->GetPath() : std::string();
+  const int answer = CExchangeMessages::Show(kMsgConfirmImport, kHelpImport,
+                                             {Cp1252::FromUtf8(path), Cp1252::FromUtf8(book)}, wxYES_NO);
+  return answer == wxYES;
+}
+
+void CImporter::ApplyDefaults(AddrRec* record) {
+  CopyText(record->custom1Label, options_.customField1.c_str(), sizeof record->custom1Label);
+  CopyText(record->custom2Label, options_.customField2.c_str(), sizeof record->custom2Label);
+  CopyText(record->customPhone1Label, options_.customPhone1.c_str(), sizeof record->customPhone1Label);
+  CopyText(record->customPhone2Label, options_.customPhone2.c_str(), sizeof record->customPhone2Label);
+}
+
+bool CImporter::AddColumnName(const std::string& name) {
+  if (names_.size() >= static_cast<size_t>(kMaxColumns)) return false;
+  std::string cut = name.substr(0, kColumnNameMax);
+  CABUtility::TrimString(cut);
+  names_.push_back(cut);
+  return true;
+}
+
+void CImporter::Report(int stringId, std::initializer_list<std::string> values) {
+  CExchangeMessages::Show(stringId, kHelpImport, values);
+}
+
+void CImporter::StepMeter(size_t done, size_t total) {
+  const size_t percent = total == 0 ? 1 : done * 100 / total;
+  theUtility.StepMeter(static_cast<int>(std::clamp<size_t>(percent, 1, 99)));
+}

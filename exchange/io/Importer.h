@@ -1,0 +1,105 @@
+#pragma once
+
+// The base of the import readers: the names of the file's columns, the map
+// from the exchanged fields to those columns, storing a value into a record
+// field, the file chooser, and the confirmation and result messages. Each
+// reader knows one file format.
+//
+// A reader lives for one import:
+//   construct -> ChooseFile -> Init -> Attach -> ConfirmImport -> Open
+//   (header and field matching) -> ReadRecord until false -> Close ->
+//   ReportResult.
+// Readers read the whole file when they open it and never trust a count or
+// length the file gives.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/record/AddrRec.h"
+#include "exchange/io/ImportUi.h"
+
+class CKelvorDocData;
+struct ProgramOptions;
+
+class CImporter {
+ public:
+  static constexpr int kMaxColumns = 100;
+  static constexpr size_t kColumnNameMax = 59;
+  // Help id of every message of the readers.
+  static constexpr int kHelpImport = 61294;
+  // Help id while the open-file dialog is up.
+  static constexpr int kHelpFileDialog = 0x28004;
+  // Files larger than this are not read.
+  static constexpr size_t kMaxFileSize = size_t{1} << 30;
+
+  // options give the labels every imported record gets; they must outlive
+  // the reader.
+  explicit CImporter(const ProgramOptions& options);
+  virtual ~CImporter() = default;
+  CImporter(const CImporter&) = delete;
+  CImporter& operator=(const CImporter&) = delete;
+
+  virtual bool Init();
+  virtual void Attach(CKelvorDocData* document) { document_ = document; }
+  // Reads the file and its header (with the field matching); on failure the
+  // reader is closed and false returned, the reason shown.
+  virtual bool Open(const std::string& path);
+  // The same on bytes already read.
+  virtual bool OpenBytes(std::string bytes) = 0;
+  virtual bool ReadHeader() = 0;
+  // Fills the next record (a blank record with its extension handed in);
+  // false when no further record follows.
+  virtual bool ReadRecord(AddrRec* record) = 0;
+  virtual bool Close();
+  virtual void ReportResult();
+  virtual bool MatchFields();
+  virtual bool ChooseFile(std::string& path, const std::string& filter);
+  // Stores the value of file column `column` into the field matched to it.
+  virtual void SetField(AddrRec* record, const std::string& text, int column);
+  // Copies at most width - 1 characters and always terminates.
+  virtual void CopyText(char* destination, const char* source, size_t width);
+  virtual bool ConfirmImport(const std::string& path);
+  // The program's four labels into the record.
+  void ApplyDefaults(AddrRec* record);
+
+  // ---- What the import loop keeps -------------------------------------
+  int GetImportedCount() const { return imported_; }
+  void SetImportedCount(int count) { imported_ = count; }
+  bool GetHidden() const { return hidden_; }
+  void SetHidden(bool hidden) { hidden_ = hidden; }
+
+  // ---- State --------------------------------------------------------------
+  const std::vector<std::string>& GetColumnNames() const { return names_; }
+  const ImportUi::ColumnMap& GetColumnMap() const { return map_; }
+  void SetColumnMap(const ImportUi::ColumnMap& map) { map_ = map; }
+  // Characters of the file that became '?'.
+  int GetReplacedCount() const { return replaced_; }
+
+ protected:
+  bool IsInitialised() const { return initialised_; }
+  // The message shown when the file does not exist.
+  virtual int MissingFileMessage() const;
+  // Stores a column name (cut to 59 characters, blanks trimmed); false once
+  // 100 names are held.
+  bool AddColumnName(const std::string& name);
+  void SetReplacedCount(int count) { replaced_ = count; }
+  // Shows one of the readers' messages.
+  static void Report(int stringId, std::initializer_list<std::string> values = {});
+  // Percent of done of total for the status-bar meter, held within 1..99.
+  static void StepMeter(size_t done, size_t total);
+
+ private:
+  // Reads the whole file; false (nothing shown) when it cannot be read.
+  static bool ReadFile(const std::string& path, std::string& bytes);
+
+  const ProgramOptions& options_;
+  CKelvorDocData* document_ = nullptr;
+  std::vector<std::string> names_;
+  ImportUi::ColumnMap map_;
+  int imported_ = 0;
+  bool hidden_ = false;
+  bool initialised_ = false;
+  int replaced_ = 0;
+};

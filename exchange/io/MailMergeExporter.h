@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exchange/io/Exporter.h"
+
+// Writes mail-merge text: a header line of quoted column headings, then one
+// line per record of quoted values separated by commas, CR LF at each end.
+// A quote inside a value is doubled; a note's line breaks are written as
+// two carriage returns, so that the record stays on one line.
+class CMailMergeExporter : public CExporter {
+ public:
+  // The Word mail-merge file, replaced without a question.
+  static constexpr const char* kWordMergeFile = "ABPRLTR.MMF";
+
+  bool Open(const std::string& path) override;
+  bool WriteRecord() override;
+  bool WriteHeader();
+
+  // The value in double quotes, its quotes doubled.
+  static std::string Quoted(const std::string& value);
+  // True when path ends with the Word mail-merge file's name.
+  static bool IsWordMergeFile(const std::string& path);
+
+ private:
+  // Writes the items as one line; the trailing empty column when the
+  // layout has one.
+  bool WriteLine(const std::vector<std::string>& items);
+};

@@ -1,0 +1,27 @@
+#include "exchange/ui/ImportDialogs.h"
+
+#include <wx/filedlg.h>
+
+#include "exchange/ui/DlgImportFields.h"
+#include "exchange/ui/ExchangeDialogText.h"
+
+CImportDialogs::CImportDialogs(wxWindow* parent) : parent_(parent), previous_(Install(this)) {}
+
+CImportDialogs::~CImportDialogs() { Install(previous_); }
+
+bool CImportDialogs::MatchFields(CKelvorDocData& document, const std::vector<std::string>& columnNames,
+                                 ColumnMap& map) {
+  CDlgImportFields dialog(parent_, document, columnNames);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  map = dialog.GetMap();
+  return true;
+}
+
+// The path's pattern ("*.txt") is the dialog's first file name.
+bool CImportDialogs::ChooseFile(std::string& path, const std::string& filter) {
+  wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxEmptyString, wxString::FromUTF8(path),
+                      CExchangeDialogText::Wildcard(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  path = dialog.GetPath().utf8_string();
+  return true;
+}

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/store/ABBookWalk.h"
+#include "exchange/io/DelimitedImporter.h"
+#include "exchange/io/ExportRun.h"
+#include "exchange/io/MailMergeExporter.h"
+#include "resources/StringIds.h"
+#include "tests/exchange/io/ExchangeTestKit.h"
+#include "tests/support/books/FixtureBooks.h"
+
+namespace {
+
+class FullBookExportTest : public IntlFixture {
+ protected:
+  void SetUp() override {
+    SetDatePicture("M/d/yy");
+    const std::string path = home_.Path("Full.AB2");
+    FixtureBooks::CopyFullBookTo(path);
+    ASSERT_TRUE(db_.StartSession(true));
+    ASSERT_TRUE(db_.OpenFile(path, ""));
+    doc_.SetDatabase(&db_);
+    doc_.SetPath(path);
+    for (CABBookWalk walk(db_, 0, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step())
+      rows_.push_back(int32_t{walk.Record().id});
+  }
+  void TearDown() override { db_.CloseFile(); }
+
+  static size_t Lines(const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); }
+
+  NotedPrompts prompts_;
+  ProgramOptions options_;
+  CABAddressDatabase db_;
+  CKelvorDocData doc_{options_};
+  std::vector<int32_t> rows_;
+};
+
+TEST_F(FullBookExportTest, EveryAddressOfAFullBookIsExported) {
+  ASSERT_EQ(rows_.size(), static_cast<size_t>(FixtureBooks::kRecords));
+  const std::string out = home_.Path("full.mmf");
+  CMailMergeExporter writer;
+  int32_t all[kExchangeOrderSize];
+  std::fill(std::begin(all), std::end(all), 1);
+  writer.SetFieldFlags(all, kExchangeOrderSize);
+  CExportRun(doc_).RunExport(writer, out, rows_);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgExported, {"2002"})});
+  // One line per address: the notes' line breaks are carriage returns only.
+  EXPECT_EQ(Lines(ReadBytes(out)), rows_.size() + 1);
+}
+
+TEST_F(FullBookExportTest, ACommaDelimitedExportOfAFullBookReadsBack) {
+  const std::string out = home_.Path("full.txt");
+  int32_t include[kExchangeOrderSize] = {};
+  std::fill(include, include + kExchangeFieldCount, 1);
+  CExportRun(doc_).ExportText("Comma Delimited", out, rows_, include);
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{CExportRun::kTextExportDone});
+
+  NameMatcher matcher({});
+  CDelimitedImporter reader(options_, ',');
+  reader.Init();
+  reader.Attach(&doc_);
+  ASSERT_TRUE(reader.Open(out));
+  EXPECT_EQ(matcher.offered.size(), static_cast<size_t>(kExchangeFieldCount));
+  ImportUi::ColumnMap map;
+  map.fill(-1);
+  for (int k = 0; k < kExchangeFieldCount; ++k) map[k] = static_cast<int16_t>(k);
+  reader.SetColumnMap(map);
+  size_t read = 0;
+  for (;;) {
+    BlankRecord rec;
+    if (!reader.ReadRecord(&rec.rec)) break;
+    ASSERT_TRUE(db_.GotoRecord(rows_[read]));
+    for (const int field : {kFieldFirstName, kFieldLastName, kFieldOrganization, kFieldCity, kFieldEmail})
+      EXPECT_EQ(rec.Field(field), std::string(GetFieldText(db_.GetCurrent(), field))) << read << " " << field;
+    ++read;
+  }
+  EXPECT_EQ(read, rows_.size());
+}
+
+}  // namespace
