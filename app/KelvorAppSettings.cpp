@@ -9,6 +9,7 @@
 #include "core/services/ABUtility.h"
 #include "entry/controls/CCMeasureEdit.h"
 #include "entry/settings/DlgAddressPreview.h"
+#include "exchange/ui/ExportCommand.h"
 #include "entry/settings/DlgSettings.h"
 #include "entry/settings/DlgToolbars.h"
 #include "entry/settings/OptionsWizard.h"
@@ -68,4 +69,8 @@ void CKelvorApp::RunOptionsWizard(CKelvorView& view) {
 void CKelvorApp::BindViewCommands(CKelvorView& view) {
   view.GetCommands().SetHandler(kCmdAddressPreview, [this, &view] { RunAddressPreview(view); });
   view.GetCommands().SetHandler(kCmdOptionsWizard, [this, &view] { RunOptionsWizard(view); });
+  view.GetCommands().SetHandler(kCmdExport, [this, &view] {
+    if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
+      CExportCommand::OnExport(frame_.get(), book->GetData(), view.GetListedRecordIds(), view.GetSelectedRecordIds());
+  });
 }
