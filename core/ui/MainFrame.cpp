@@ -16,6 +16,7 @@
 #include "core/ui/BookTabTooltip.h"
 #include "core/record/CommandIds.h"
 #include "core/ui/MainMenus.h"
+#include "core/ui/ModalPresenter.h"
 #include "core/ui/WindowPlacement.h"
 #include "platform/InstanceBus.h"
 
@@ -310,20 +311,12 @@ bool CMainFrame::TryBefore(wxEvent& event) {
   return wxDocMDIParentFrame::TryBefore(event);
 }
 
-// The innermost modal dialog now up, if any.
-static wxDialog* InnermostModalDialog() {
-  wxDialog* modal = nullptr;
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) modal = dialog;
-  return modal;
-}
-
 void CMainFrame::OnClose(wxCloseEvent& event) {
   // A close that comes while a modal window is up (a program asking the
   // window to close, the desktop ending) first cancels that window; the close
   // comes again once its loop has ended, so no window living on a caller's
   // stack is destroyed under it.
-  if (wxDialog* modal = InnermostModalDialog()) {
+  if (wxDialog* modal = ModalPresenter::InnermostModal()) {
     modal->EndModal(wxID_CANCEL);
     // A timer, not a queued call: the dialog's loop ends only once its
     // queue is empty.

@@ -25,4 +25,11 @@ void PresentOnShow(wxDialog& dialog, wxWindow& focus) {
   });
 }
 
+wxDialog* InnermostModal() {
+  wxDialog* modal = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) modal = dialog;
+  return modal;
+}
+
 }  // namespace ModalPresenter

@@ -13,4 +13,7 @@ namespace ModalPresenter {
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus);
 
+// The innermost modal dialog now up; null when none is.
+wxDialog* InnermostModal();
+
 }  // namespace ModalPresenter

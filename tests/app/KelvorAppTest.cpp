@@ -33,6 +33,7 @@
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/FileDialogPath.h"
 #include "tests/support/books/FixtureBooks.h"
 
 namespace {
@@ -59,11 +60,7 @@ class PickBook : public wxExpectModalBase<wxFileDialog, PickBook> {
   int OnInvoked(wxFileDialog* dialog) const override {
     *start_ = dialog->GetDirectory().utf8_string();
     if (path_.empty()) return wxID_CANCEL;
-    dialog->SetPath(path_);
-    for (int wait = 0; wait < 200 && dialog->GetPath() != path_; ++wait) {
-      wxMilliSleep(10);
-      wxTheApp->Yield(true);
-    }
+    PickDialogPath(dialog, path_);
     return wxID_OK;
   }
 

@@ -15,6 +15,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpLayer.h"
 #include "exchange/BookBrowseHelp.h"
+#include "tests/support/FileDialogPath.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
@@ -43,11 +44,7 @@ class PickFile : public wxExpectModalBase<wxFileDialog, PickFile> {
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {
     *offered_ = {dialog->GetFilename(), dialog->GetDirectory(), dialog->GetWildcard(), theUtility.GetHelpId()};
-    dialog->SetPath(path_);
-    for (int wait = 0; wait < 200 && dialog->GetPath() != path_; ++wait) {
-      wxMilliSleep(10);
-      wxTheApp->Yield(true);
-    }
+    PickDialogPath(dialog, path_);
     return wxID_OK;
   }
 

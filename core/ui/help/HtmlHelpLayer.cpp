@@ -11,19 +11,12 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
+#include "core/ui/ModalPresenter.h"
 #include "platform/ProgramFolders.h"
 
 namespace {
 
 constexpr const char* kHelpFolder = "help";
-
-// The innermost modal dialog now up, if any.
-wxDialog* ModalDialog() {
-  wxDialog* modal = nullptr;
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) modal = dialog;
-  return modal;
-}
 
 }  // namespace
 
@@ -87,7 +80,7 @@ wxHtmlHelpWindow* CHtmlHelpLayer::GetShownWindow() {
 void CHtmlHelpLayer::ShowPage(std::string_view page) {
   shownPage_ = page;
   const wxString name = wxString::FromUTF8(page.data(), page.size());
-  if (wxDialog* owner = ModalDialog()) {
+  if (wxDialog* owner = ModalPresenter::InnermostModal()) {
     ShowModalPage(*owner, name);
     return;
   }
