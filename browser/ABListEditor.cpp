@@ -1,6 +1,7 @@
 #include "browser/ABListEditor.h"
 
 #include <wx/settings.h>
+#include <wx/textentry.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -405,6 +406,31 @@ bool CABListEditor::MoveFocus(int direction) {
 int CABListEditor::ControlIndex(const wxWindow* window) const {
   const auto found = std::find(controls_.begin(), controls_.end(), window);
   return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
+}
+
+bool CABListEditor::OnFocusedText(void (*action)(wxTextEntry&)) {
+  wxWindow* focus = wxWindow::FindFocus();
+  if (ControlIndex(focus) < 0) return false;
+  if (auto* text = dynamic_cast<wxTextEntry*>(focus)) action(*text);
+  return true;
+}
+
+bool CABListEditor::CutFocused() {
+  return OnFocusedText([](wxTextEntry& text) { text.Cut(); });
+}
+
+bool CABListEditor::CopyFocused() {
+  return OnFocusedText([](wxTextEntry& text) { text.Copy(); });
+}
+
+bool CABListEditor::PasteFocused() {
+  return OnFocusedText([](wxTextEntry& text) {
+    if (text.CanPaste()) text.Paste();
+  });
+}
+
+bool CABListEditor::SelectAllFocused() {
+  return OnFocusedText([](wxTextEntry& text) { text.SelectAll(); });
 }
 
 bool CABListEditor::IsControl(const wxWindow* window) const {

@@ -34,6 +34,7 @@ class CABListButton;
 class CABListEditPanel;
 class CABListSmartEdit;
 class wxKeyEvent;
+class wxTextEntry;
 class wxWindow;
 
 class CABListEditor {
@@ -100,6 +101,14 @@ class CABListEditor {
   // True when the editor used the key up.
   bool OnControlKey(wxKeyEvent& event, wxWindow* control);
 
+  // ---- The Edit menu on the focused box ---------------------------------------------
+  // When a box of the open row has the focus: cut, copy, paste (text only)
+  // or select all of its text, and true; else false.
+  bool CutFocused();
+  bool CopyFocused();
+  bool PasteFocused();
+  bool SelectAllFocused();
+
  private:
   struct SubFieldPlace {
     int field;
@@ -128,6 +137,8 @@ class CABListEditor {
   bool KeyDown(wxKeyEvent& event, wxWindow* control);
   void EscapeRow();
   int ControlIndex(const wxWindow* window) const;
+  // Runs a text action on the focused box; false when no box has the focus.
+  bool OnFocusedText(void (*action)(wxTextEntry&));
   int ColumnCount() const { return list_.GetColumnCount(); }
   // The list's character handling, after the row was left.
   void PassToList(int key, bool shift);

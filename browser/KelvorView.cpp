@@ -513,6 +513,11 @@ bool CKelvorView::IsBookReadOnly() const {
   return book && BookFile::IsReadOnly(book->GetBookPath());
 }
 
+CABListEditor* CKelvorView::ActiveEditor() const {
+  CABAddressList* list = panes_.GetActiveList();
+  return list ? &list->GetEditor() : nullptr;
+}
+
 bool CKelvorView::EndInPlaceEdit() {
   CABAddressList* list = panes_.GetActiveList();
   if (!list || list->GetEditor().CloseEdit(true)) return true;
@@ -595,8 +600,13 @@ void CKelvorView::BindCommands() {
     });
   commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
   commands_.SetHandler(kCmdSelectAll, [this] { SelectAllInFocus(); });
-  for (int command : {kCmdCopy, kCmdContextCopy}) commands_.SetHandler(command, [this] { CopySelected(); });
-  commands_.SetHandler(kCmdCut, [this] { CutSelected(); });
+  for (int command : {kCmdCopy, kCmdContextCopy})
+    commands_.SetHandler(command, [this] {
+      if (!ActiveEditor() || !ActiveEditor()->CopyFocused()) CopySelected();
+    });
+  commands_.SetHandler(kCmdCut, [this] {
+    if (!ActiveEditor() || !ActiveEditor()->CutFocused()) CutSelected();
+  });
   for (int command : {kCmdPaste, kCmdContextPaste}) commands_.SetHandler(command, [this] { PasteAddresses(); });
   commands_.SetHandler(kCmdClear, [] {
     if (auto* edit = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus())) edit->RemoveSelection();

@@ -16,6 +16,7 @@
 
 class C3WaySplitterFrame;
 class CABDetailView;
+class CABListEditor;
 class CABDisplayFonts;
 class CABNotesView;
 class CABOpenFileCache;
@@ -131,6 +132,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // Commits the active list's open row edit; false when the row must stay
   // open (the list then takes the focus).
   bool EndInPlaceEdit();
+  // The active list's in-place row editor.
+  CABListEditor* ActiveEditor() const;
   void UpdateStatusPanes();
   void SelectAfterDelete();
   void SelectAllInFocus();

@@ -7,6 +7,8 @@
 #include <wx/wupdlock.h>
 
 #include "browser/KelvorView.h"
+
+#include "browser/ABListEditor.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
@@ -118,6 +120,7 @@ void CKelvorView::PasteAddresses() {
   if (!book) return;
   CABClipboardDatabase transfer;
   if (!TakeTransferBook(transfer)) {
+    if (ActiveEditor() && ActiveEditor()->PasteFocused()) return;
     if (panes_.GetActiveList() && panes_.GetActiveList()->GetCount() == 0) wxBell();
     return;
   }

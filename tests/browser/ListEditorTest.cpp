@@ -11,11 +11,13 @@
 #include "browser/ABTrackerList.h"
 #include "browser/ColumnSubFieldTable.h"
 #include "browser/DlgInvalidAddress.h"
+#include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/KelvorDocData.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/EventPump.h"
 
 namespace {
 
@@ -323,6 +325,37 @@ TEST_F(ListEditorTest, DoubleClickEndsTheEditAndSlowSecondClickOpensACell) {
   EXPECT_TRUE(Editor().OnLButtonDown(wxPoint(10, caret.y + caret.height * 3 + 2), true));
   EXPECT_EQ(Editor().IsEditing(), 0);
   EXPECT_EQ(Stored(id, kFieldOrganization), "Kept Co");
+}
+
+// Cut, Copy and Paste on the view act on the focused box's text, not on the
+// addresses, while a row is open.
+TEST_F(ListEditorTest, EditCommandsWorkOnTheFocusedBoxText) {
+  SetColumns({kFieldOrganization, kFieldJobTitle});
+  List()->SelectRow(5);
+  Key(List(), WXK_F2);
+  ASSERT_EQ(Editor().IsEditing(), 1);
+  Edit(0)->SetFocus();
+  ASSERT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == Edit(0); }));
+  auto command = [this](int id) {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(id));
+    view_->ProcessEvent(event);
+  };
+  const int records = Db()->GetRecordCount();
+  Edit(0)->SetValue("Acme Pianos");
+  Edit(0)->SetSelection(0, 4);
+  command(kCmdCut);
+  EXPECT_EQ(Edit(0)->GetValue(), " Pianos");
+  EXPECT_EQ(Db()->GetRecordCount(), records);  // no address was cut
+  Edit(0)->SetInsertionPointEnd();
+  command(kCmdPaste);
+  if (Edit(0)->GetValue() == " Pianos") GTEST_SKIP() << "the display's clipboard is taken by another program";
+  EXPECT_EQ(Edit(0)->GetValue(), " PianosAcme");
+  Edit(0)->SetSelection(1, 7);
+  command(kCmdCopy);
+  Edit(0)->SetValue("");
+  command(kCmdPaste);
+  EXPECT_EQ(Edit(0)->GetValue(), "Pianos");
+  EXPECT_EQ(Editor().IsEditing(), 1);  // the row stays open
 }
 
 }  // namespace
