@@ -25,6 +25,7 @@
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/services/ABUtility.h"
+#include "core/services/PhoneServices.h"
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
 #include "core/record/FieldTable.h"
@@ -599,6 +600,7 @@ void CKelvorView::BindCommands() {
       UpdateStatusPanes();
     });
   commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
+  commands_.SetHandler(kCmdDial, [this] { DialRemembered(); });
   commands_.SetHandler(kCmdSelectAll, [this] { SelectAllInFocus(); });
   for (int command : {kCmdCopy, kCmdContextCopy})
     commands_.SetHandler(command, [this] {
@@ -631,6 +633,7 @@ ViewCommandState CKelvorView::CommandState() const {
   state.cardTracker = cardTracker_;
   state.findText = findTextValid_;
   state.editSelection = FocusedEditHasSelection();
+  state.telephone = PhoneServices::Installed() != nullptr;
   if (book) {
     state.undoFile = CABUndoDatabase::UndoFileExists(book->GetBookPath());
     const GroupFilter& filter = book->GetData().GetGroupFilter();

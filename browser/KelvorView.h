@@ -132,6 +132,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // Commits the active list's open row edit; false when the row must stay
   // open (the list then takes the focus).
   bool EndInPlaceEdit();
+  // Dial: the Dial dialog on the remembered address, then the call.
+  void DialRemembered();
   // The active list's in-place row editor.
   CABListEditor* ActiveEditor() const;
   void UpdateStatusPanes();

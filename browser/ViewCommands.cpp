@@ -16,12 +16,13 @@ struct RuleRow {
 
 std::map<int, Rule> BuildTable() {
   const RuleRow rows[] = {
-      {{kCmdAddAddress, kCmdContextAddAddress, kCmdPaste, kCmdContextPaste, kCmdDial, kCmdGroupSetup, kCmdShowGroups,
+      {{kCmdAddAddress, kCmdContextAddAddress, kCmdPaste, kCmdContextPaste, kCmdGroupSetup, kCmdShowGroups,
         kCmdImport, kCmdMergeBooks, kCmdCardTracker, kCmdShowCardList},
        Rule::kWritable},
       {{kCmdEditAddress, kCmdContextEditAddress, kCmdDeleteAddress, kCmdContextDeleteAddress, kCmdCut,
         kCmdAssignGroups},
        Rule::kWritableAndSelection},
+      {{kCmdDial}, Rule::kWritableAndTelephone},
       {{kCmdShowAll}, Rule::kWritableAndNotAllShown},
       {{kCmdUndo}, Rule::kWritableAndUndo},
       {{kCmdClear}, Rule::kWritableAndEditSelection},
@@ -65,6 +66,7 @@ bool CViewCommands::Passes(EnableRule rule, const ViewCommandState& s) {
   switch (rule) {
     case Rule::kAlways: return true;
     case Rule::kWritable: return !s.readOnly;
+    case Rule::kWritableAndTelephone: return !s.readOnly && s.telephone;
     case Rule::kWritableAndSelection: return !s.readOnly && s.selection;
     case Rule::kWritableAndNotAllShown: return !s.readOnly && !s.allGroupsShown;
     case Rule::kWritableAndUndo: return !s.readOnly && s.undoFile;

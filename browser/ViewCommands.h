@@ -20,11 +20,13 @@ struct ViewCommandState {
   bool undoFile = false;       // the undo file exists
   bool editSelection = false;  // the focused edit control has a selection
   bool severalColumns = false; // more than one column is shown
+  bool telephone = false;      // the telephone side of the program is there
 };
 
 enum class EnableRule {
   kAlways,
   kWritable,
+  kWritableAndTelephone,
   kWritableAndSelection,
   kWritableAndNotAllShown,
   kWritableAndUndo,

@@ -24,6 +24,7 @@
   X(kStrHomePageTip, 683)         /* "Goto Home Page" */                                \
   X(kStrMailTip, 684)             /* "Send Mail To..." */                               \
   X(kStrAddAddress, 61216)        /* "Add Address" */                                   \
+  X(kStrHelpPrompt, 57345)        /* "For more information press Help" */               \
   X(kStrEditAddress, 61217)       /* "Edit Address" */                                  \
   X(kMsgNoAddressName, 61367)     /* "This is not a valid address record. ..." */       \
   X(kStrUpdatingLabels, 159)      /* "Updating Custom Info in All Records..." */        \

@@ -141,6 +141,16 @@ struct AddrRec : AddrRecImage {
   AddrRecExt* ext = nullptr;
 };
 
+// A record buffer with its own extension, for a command that works on a
+// copy of an address.
+struct AddrRecBuffer {
+  AddrRecExt ext{};
+  AddrRec rec{};
+  AddrRecBuffer() { rec.ext = &ext; }
+  AddrRecBuffer(const AddrRecBuffer&) = delete;
+  AddrRecBuffer& operator=(const AddrRecBuffer&) = delete;
+};
+
 constexpr size_t kAddrRecSize = 25886;
 constexpr size_t kAddrRecMainSize = 1302;
 constexpr size_t kAddrRecExtSize = 3949;

@@ -9,14 +9,7 @@
 
 // A zeroed record with its extension attached, and byte access to both parts
 // by offset.
-struct RecordWithExt {
-  AddrRec rec{};
-  AddrRecExt ext{};
-
-  RecordWithExt() { rec.ext = &ext; }
-  RecordWithExt(const RecordWithExt&) = delete;
-  RecordWithExt& operator=(const RecordWithExt&) = delete;
-
+struct RecordWithExt : AddrRecBuffer {
   uint8_t* Main() { return reinterpret_cast<uint8_t*>(static_cast<AddrRecImage*>(&rec)); }
   uint8_t* Ext() { return reinterpret_cast<uint8_t*>(&ext); }
 

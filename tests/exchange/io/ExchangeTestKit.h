@@ -76,13 +76,7 @@ class NameMatcher : public ImportUi {
 };
 
 // A blank record with its extension, as the import loop hands it to a reader.
-struct BlankRecord {
-  AddrRec rec{};
-  AddrRecExt ext{};
-  BlankRecord() { rec.ext = &ext; }
-  // A copy would point at the other record's extension.
-  BlankRecord(const BlankRecord&) = delete;
-  BlankRecord& operator=(const BlankRecord&) = delete;
+struct BlankRecord : AddrRecBuffer {
   std::string Field(int fieldId) const { return std::string(GetFieldText(&rec, fieldId)); }
 };
 
