@@ -3,7 +3,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
-#include <wx/textdlg.h>
 
 #include <strings.h>
 
@@ -11,22 +10,20 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/store/ABDatabase.h"
+#include "entry/groups/DlgNewGroup.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-constexpr size_t kGroupNameLength = 39;
-
 wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 std::string ToCp1252(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
 
-// A plain name box until the group dialog takes its place.
-bool AskInBox(wxWindow* parent, bool rename, std::string& name) {
-  wxTextEntryDialog box(parent, "Group Name:", rename ? "Rename Group" : "New Group", FromCp1252(name));
-  box.SetMaxLength(kGroupNameLength);
-  if (box.ShowModal() != wxID_OK) return false;
-  name = ToCp1252(box.GetValue());
-  CABUtility::TrimString(name);
+// Asks for a group's name in New Group (Rename Group, holding the old name);
+// false when the user cancels or leaves the name blank.
+bool AskGroupName(wxWindow* parent, bool rename, std::string& name) {
+  CDlgNewGroup dialog(parent, name, rename);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  name = dialog.GetGroupName();
   return !name.empty();
 }
 
@@ -37,8 +34,7 @@ CStartWizPg3::CStartWizPg3(wxWizard* parent, CABDatabase* database)
                     "This is a list of the default groups of people included in this database.  You can add new "
                     "groups, delete, or rename.",
                     kHelpWizardGroups),
-      database_(database),
-      askName_(AskInBox) {
+      database_(database) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxListBox(this, kList, wxDefaultPosition, wxSize(200, 160), 0, nullptr, wxLB_SORT | wxLB_SINGLE), 1,
            wxEXPAND);
@@ -99,7 +95,7 @@ void CStartWizPg3::SelectName(const std::string& name) { List()->SetSelection(Fi
 
 void CStartWizPg3::OnNew() {
   std::string name;
-  if (!database_ || !askName_(this, false, name)) return;
+  if (!database_ || !AskGroupName(this, false, name)) return;
   if (FindItem(name) >= 0) {
     SelectName(name);
     theUtility.MessageBoxId(kMsgGroupExists, wxOK | wxICON_EXCLAMATION, kMsgGroupExists);
@@ -140,7 +136,7 @@ void CStartWizPg3::OnRename() {
   if (selected == wxNOT_FOUND) return;
   const std::string old = ToCp1252(List()->GetString(static_cast<unsigned>(selected)));
   std::string name = old;
-  if (!askName_(this, true, name) || name == old) return;
+  if (!AskGroupName(this, true, name) || name == old) return;
   if (FindItem(name) >= 0) {
     SelectName(name);
     theUtility.MessageBoxId(kMsgGroupExists, wxOK | wxICON_EXCLAMATION, kMsgGroupExists);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "entry/settings/StartWizPage.h"
@@ -15,12 +14,7 @@ class CStartWizPg3 : public CStartWizPage {
   static constexpr int kId = 1596;
   static constexpr int kList = 1073, kNew = 691, kDelete = 905, kRename = 906;
 
-  // Asks for a group's name (the old one shown when renaming); false when
-  // the user cancels.
-  using NameAsker = std::function<bool(wxWindow* parent, bool rename, std::string& name)>;
-
   CStartWizPg3(wxWizard* parent, CABDatabase* database);
-  void SetNameAsker(NameAsker asker) { askName_ = std::move(asker); }
 
   void OnSetActive() override;
 
@@ -40,6 +34,5 @@ class CStartWizPg3 : public CStartWizPage {
   void EnableGroupButtons();
 
   CABDatabase* database_;
-  NameAsker askName_;
   bool firstShow_ = true;
 };

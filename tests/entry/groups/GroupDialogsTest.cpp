@@ -17,28 +17,11 @@
 #include "entry/groups/DlgShowGroups.h"
 #include "entry/groups/GroupMarks.h"
 #include "entry/groups/GroupTickList.h"
+#include "tests/entry/groups/EnterGroupName.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-// Types a name into New Group (or Rename Group) and presses OK.
-class EnterGroupName : public wxExpectModalBase<CDlgNewGroup, EnterGroupName> {
- public:
-  explicit EnterGroupName(std::string name, std::string* shown = nullptr) : name_(std::move(name)), shown_(shown) {}
-
- protected:
-  int OnInvoked(CDlgNewGroup* dialog) const override {
-    auto* edit = static_cast<wxTextCtrl*>(dialog->FindWindow(CDlgNewGroup::kIdName));
-    if (shown_) *shown_ = edit->GetValue().utf8_string();
-    edit->SetValue(wxString::FromUTF8(name_));
-    return dialog->TakeName();
-  }
-
- private:
-  std::string name_;
-  std::string* shown_;
-};
 
 // Lets the dialog fill itself as it comes up, then leaves it open for the
 // test to work on.

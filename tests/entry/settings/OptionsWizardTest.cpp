@@ -26,6 +26,7 @@
 #include "entry/settings/StartWizSheet.h"
 #include "platform/Profile.h"
 #include "reminder/AutostartEntry.h"
+#include "tests/entry/groups/EnterGroupName.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 
@@ -122,10 +123,6 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
   EXPECT_EQ(sheet.Preview().GetKind(), 5);
   EXPECT_EQ(static_cast<wxChoice*>(sheet.CardLists().FindWindow(1002))->GetStringSelection(), "Golf Club");
   EXPECT_EQ(static_cast<wxChoice*>(sheet.CardLists().FindWindow(1000))->GetStringSelection(), "Card List #1");
-  sheet.Groups().SetNameAsker([](wxWindow*, bool, std::string& name) {
-    name = "Bowling";
-    return true;
-  });
 
   std::vector<wxWizardPage*> shown;
   ShownMessage duplicate;
@@ -137,7 +134,7 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
     static_cast<wxTextCtrl*>(sheet.FindWindow(1314))->ChangeValue("Cabin");
     Next(sheet);
     shown.push_back(sheet.GetCurrentPage());
-    Click(sheet.Groups(), CStartWizPg3::kNew);
+    wxTEST_DIALOG(Click(sheet.Groups(), CStartWizPg3::kNew), EnterGroupName("Bowling"));
     Next(sheet);
     shown.push_back(sheet.GetCurrentPage());
     static_cast<wxCheckBox*>(sheet.FindWindow(CStartWizPg4::kLastFirst))->SetValue(false);
@@ -183,14 +180,10 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
 TEST_F(OptionsWizardTest, CancelKeepsTheGroupsOnly) {
   CStartWizSheet sheet(nullptr, &db_, true);
   COptionsWizard(nullptr, &db_, &view_, 1, options_, welcome_).Prepare(sheet);
-  sheet.Groups().SetNameAsker([](wxWindow*, bool, std::string& name) {
-    name = "Chess";
-    return true;
-  });
   sheet.CallAfter([&] {
     Next(sheet);
     Next(sheet);
-    Click(sheet.Groups(), CStartWizPg3::kNew);
+    wxTEST_DIALOG(Click(sheet.Groups(), CStartWizPg3::kNew), EnterGroupName("Chess"));
     Click(sheet, wxID_CANCEL);
   });
   EXPECT_EQ(sheet.DoModal(), wxID_CANCEL);
@@ -203,12 +196,8 @@ TEST_F(OptionsWizardTest, CancelKeepsTheGroupsOnly) {
 TEST_F(OptionsWizardTest, GroupNamesDifferingInCaseAreRefused) {
   ASSERT_TRUE(db_.AddGroup("Family"));
   CStartWizSheet sheet(nullptr, &db_, true);
-  sheet.Groups().SetNameAsker([](wxWindow*, bool, std::string& name) {
-    name = "FAMILY";
-    return true;
-  });
   ShownMessage shown;
-  wxTEST_DIALOG(sheet.Groups().OnNew(), ExpectMessageBox(shown));
+  wxTEST_DIALOG(sheet.Groups().OnNew(), EnterGroupName("FAMILY"), ExpectMessageBox(shown));
   EXPECT_EQ(shown.message, "This group already exists.");
 }
 
