@@ -43,10 +43,15 @@ CABNotesView::CABNotesView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   Bind(wxEVT_SET_FOCUS, &CABNotesView::OnSetFocus, this);
 }
 
+// Setting a text view's text costs a new layout, so a note already shown
+// (the same address shown again, or no note after no note) is left as it is.
 void CABNotesView::ShowNote(const char* note) {
-  edit_->ChangeValue(note ? WindowText(note) : wxString());
+  const wxString text = note ? WindowText(note) : wxString();
+  if (text != edit_->GetValue()) {
+    edit_->ChangeValue(text);
+    edit_->Refresh();
+  }
   edit_->DiscardEdits();
-  edit_->Refresh();
 }
 
 bool CABNotesView::TakeChangedText(const char* storedNote, std::string& text) {

@@ -220,11 +220,11 @@ TEST_F(KelvorViewTest, GroupFilterHidesRows) {
 
 TEST_F(KelvorViewTest, CommandsOfLaterWorkStayDisabledAndPreviewModesWork) {
   ASSERT_TRUE(Open());
-  EXPECT_FALSE(Enabled(kCmdDial));
+  EXPECT_FALSE(Enabled(kCmdMergeBooks));
   int adds = 0;
-  view_->GetCommands().SetHandler(kCmdDial, [&] { ++adds; });
-  EXPECT_TRUE(Enabled(kCmdDial));
-  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdDial));
+  view_->GetCommands().SetHandler(kCmdMergeBooks, [&] { ++adds; });
+  EXPECT_TRUE(Enabled(kCmdMergeBooks));
+  wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdMergeBooks));
   view_->ProcessEvent(add);
   EXPECT_EQ(adds, 1);
 
