@@ -16,7 +16,9 @@ CKelvorViewImport::~CKelvorViewImport() = default;
 
 bool CKelvorViewImport::EndInPlaceEdit() { return view_.EndInPlaceEdit(); }
 
-void CKelvorViewImport::BeginRows() { frozen_ = std::make_unique<wxWindowUpdateLocker>(view_.GetListPanes().GetActiveList()); }
+void CKelvorViewImport::BeginRows() {
+  frozen_ = std::make_unique<wxWindowUpdateLocker>(view_.GetListPanes().GetActiveList());
+}
 
 bool CKelvorViewImport::AddRows(const AddrRec& rec, const CardMarksRec* marks) {
   return view_.GetListPanes().AddRecordRows(rec, marks) >= 0;

@@ -107,7 +107,9 @@ class ImportCommandTest : public OpenBookTest {
   }
 
   // The file dialog picks path and notes what it offered.
-  PickFilePath PickOpenPath(const std::string& path) { return PickFilePath(path, offeredName_, offeredWildcard_, helpId_); }
+  PickFilePath PickOpenPath(const std::string& path) {
+    return PickFilePath(path, offeredName_, offeredWildcard_, helpId_);
+  }
 
   NotedPrompts prompts_;
   wxString offeredName_;
