@@ -5,11 +5,13 @@
 
 #include "app/KelvorApp.h"
 #include "browser/KelvorView.h"
+#include "browser/KelvorViewImport.h"
 #include "core/record/CommandIds.h"
 #include "core/services/ABUtility.h"
 #include "entry/controls/CCMeasureEdit.h"
 #include "entry/settings/DlgAddressPreview.h"
 #include "exchange/ui/ExportCommand.h"
+#include "exchange/ui/ImportCommand.h"
 #include "entry/settings/DlgSettings.h"
 #include "entry/settings/DlgToolbars.h"
 #include "entry/settings/OptionsWizard.h"
@@ -72,5 +74,10 @@ void CKelvorApp::BindViewCommands(CKelvorView& view) {
   view.GetCommands().SetHandler(kCmdExport, [this, &view] {
     if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
       CExportCommand::OnExport(frame_.get(), book->GetData(), view.GetListedRecordIds(), view.GetSelectedRecordIds());
+  });
+  view.GetCommands().SetHandler(kCmdImport, [this, &view] {
+    CKelvorViewImport target(view);
+    if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
+      CImportCommand(frame_.get(), book->GetData(), options_, target).OnImport();
   });
 }

@@ -2,7 +2,9 @@
 // same work done by abook (Debian package abook) on the same rows in the
 // same run:
 // - import: every address added to a new book through the database object,
-//   as an import adds them (one batch); abook converts the same rows from CSV to its book;
+//   as an import adds them (one batch); and the same rows read from their CSV
+//   file (with a header row) by the comma-delimited reader and added by the
+//   import loop; abook converts the same rows from CSV to its book;
 // - export: the open book walked and written as CSV; abook converts its book
 //   to CSV.
 // The book files' sizes are reported as counters (bytes).
@@ -16,11 +18,15 @@
 #include <vector>
 
 #include "bench/CsvWalkWriter.h"
+#include "bench/QuietPrompts.h"
 #include "core/store/ABBookWalk.h"
 #include "bench/ProgramRun.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
+#include "exchange/io/DelimitedImporter.h"
+#include "exchange/io/ImportRun.h"
+#include "exchange/io/ImportView.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -59,6 +65,7 @@ struct Material {
   TempHome home;
   std::string book = home.Path("Full.AB2");
   std::string csv = home.Path("rows.csv");
+  std::string headedCsv = home.Path("rows-with-header.csv");
   std::string abookBook = home.Path("abook.book");
   std::vector<std::unique_ptr<HeldRecord>> records;
 
@@ -73,7 +80,23 @@ struct Material {
       records.push_back(std::move(held));
     }
     if (CCsvWalkWriter(open.data).Write(csv) != FixtureBooks::kRecords) std::abort();
+    WriteWithHeader();
     if (!AbookConvert("allcsv", csv, "abook", abookBook)) std::abort();
+  }
+
+  // The same rows after a header row of column names C0, C1, ...
+  void WriteWithHeader() const {
+    std::string header;
+    for (size_t c = 0; c < CCsvWalkWriter::kColumns.size(); ++c) header += (c ? ",C" : "C") + std::to_string(c);
+    std::FILE* in = std::fopen(csv.c_str(), "rb");
+    std::FILE* out = std::fopen(headedCsv.c_str(), "wb");
+    if (!in || !out) std::abort();
+    header += '\n';
+    std::fwrite(header.data(), 1, header.size(), out);
+    char block[65536];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) std::fwrite(block, 1, got, out);
+    std::fclose(in);
+    if (std::fclose(out) != 0) std::abort();
   }
 
   static bool AbookConvert(const char* from, const std::string& in, const char* to, const std::string& out) {
@@ -111,6 +134,67 @@ void BM_ImportThroughDatabase(benchmark::State& state) {
   state.counters["file_bytes"] = FileSize(path);
 }
 BENCHMARK(BM_ImportThroughDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Matches column c of the CSV to the field the CSV writer took it from (the
+// joined name to the last name).
+class ColumnMatcher : public ImportUi {
+ public:
+  ColumnMatcher() : previous_(Install(this)) {}
+  ~ColumnMatcher() override { Install(previous_); }
+  bool MatchFields(CKelvorDocData&, const std::vector<std::string>& names, ColumnMap& map) override {
+    for (size_t c = 0; c < names.size() && c < CCsvWalkWriter::kColumns.size(); ++c) {
+      const int field = c == 0 ? kFieldLastName : CCsvWalkWriter::kColumns[c];
+      for (int k = 0; k < kExchangeFieldCount; ++k)
+        if (field != CCsvWalkWriter::kNone && ImportFieldOrder[k] == field) map[k] = static_cast<int16_t>(c);
+    }
+    return true;
+  }
+  bool ChooseFile(std::string&, const std::string&) override { return false; }
+
+ private:
+  ImportUi* previous_;
+};
+
+// An import with no window to show its rows in.
+class NoView : public ImportView {
+ public:
+  bool EndInPlaceEdit() override { return true; }
+  void BeginRows() override {}
+  bool AddRows(const AddrRec&, const CardMarksRec*) override { return true; }
+  void DropRows(const std::vector<int32_t>&) override {}
+  void EndRows(const std::vector<int32_t>&) override {}
+  void UpdateStatus() override {}
+};
+
+// The CSV file read, matched, checked and added to a new book by the import
+// loop, in one commit.
+void BM_ImportCsvFile(benchmark::State& state) {
+  Material& material = Shared();
+  QuietPrompts prompts;
+  ColumnMatcher matcher;
+  ProgramOptions options;
+  static int made = 0;
+  std::string path;
+  for (auto _ : state) {
+    state.PauseTiming();
+    path = material.home.Path("CsvImport" + std::to_string(++made) + ".AB2");
+    CABAddressDatabase db;
+    if (!db.StartSession(true) || !db.CreateFile(path)) std::abort();
+    CKelvorDocData data(options);
+    data.SetDatabase(&db);
+    data.SetPath(path);
+    CDelimitedImporter reader(options, ',');
+    NoView view;
+    state.ResumeTiming();
+    CImportRun(data, view).RunImport(reader, material.headedCsv);
+    state.PauseTiming();
+    if (db.GetRecordCount() != FixtureBooks::kRecords) state.SkipWithError("not every row was imported");
+    db.CloseFile();
+    state.ResumeTiming();
+  }
+  state.counters["file_bytes"] = FileSize(path);
+}
+BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Times one abook conversion per iteration; the output file's size is a counter.
 void AbookConversion(benchmark::State& state, const char* from, const std::string& in, const char* to,

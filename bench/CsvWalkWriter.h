@@ -39,13 +39,16 @@ class CCsvWalkWriter {
     return std::fclose(out) == 0 && read ? written : -1;
   }
 
- private:
+ // The field of each column (the first: the name, here the first and last
+  // name joined); kNone for a column the book has no field for.
   static constexpr int kNone = -1;
   static constexpr std::array<int, 15> kColumns{kNone,          kFieldEmail,    kFieldAddressLine1,
                                                 kFieldAddressLine2, kFieldCity,  kFieldState,
                                                 kFieldZip,      kFieldCountry,  kFieldHomePhone,
                                                 kFieldWorkPhone, kFieldWorkFax, kFieldCellularPhone,
                                                 kNone,          kFieldHomePage, kFieldNote};
+
+ private:
 
   void Line(const AddrRec& rec, std::string& line) {
     line.clear();

@@ -5,13 +5,12 @@
 //   build/bench/ExportCsvBench
 
 #include <benchmark/benchmark.h>
-#include <wx/defs.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/services/UserPrompts.h"
+#include "bench/QuietPrompts.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABBookWalk.h"
 #include "core/store/ABProgramSettings.h"
@@ -22,18 +21,9 @@
 
 namespace {
 
-// Answers every box (the end of the export, the overwrite question) at once.
-class QuietPrompts : public UserPrompts {
- public:
-  int ShowMessage(const std::string&, long) override { return wxYES; }
-  void BeginBusy() override {}
-  void EndBusy() override {}
-};
-
 void BM_ExportFullBookAsCsv(benchmark::State& state) {
   TempHome home;
   QuietPrompts prompts;
-  UserPrompts* previous = UserPrompts::Install(&prompts);
   const std::string book = home.Path("Full.AB2");
   FixtureBooks::CopyFullBookTo(book);
   ProgramOptions options;
@@ -52,7 +42,6 @@ void BM_ExportFullBookAsCsv(benchmark::State& state) {
   for (auto _ : state) CExportRun(doc).ExportText("Comma Delimited", out, rows, include);
   state.counters["records"] = static_cast<double>(rows.size());
   db.CloseFile();
-  UserPrompts::Install(previous);
 }
 
 }  // namespace

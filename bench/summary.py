@@ -28,6 +28,7 @@ rows = [
     ("re-sort list by three keys, painted", ms("BM_ListResortByThreeKeys"), 10, "target"),
     ("add 2,002 records via database object", ms("BM_ImportThroughDatabase"), ms("BM_AbookImport"), "abook"),
     ("  (target)", ms("BM_ImportThroughDatabase"), 40, "target"),
+    ("import 2,002-row CSV file (reader, loop, one commit)", ms("BM_ImportCsvFile"), ms("BM_AbookImport"), "abook"),
     ("walk full book, write CSV", ms("BM_ExportCsv"), ms("BM_AbookExport"), "abook"),
 ]
 print(f"{'measure':55} {'ours':>10} {'peer/target':>12} {'ratio':>7}")

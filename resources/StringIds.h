@@ -90,6 +90,12 @@
   X(kMsgCharactersReplaced, 61781) /* "%d character(s) ... became \"?\"." */          \
   X(kStrTextExtension, 61782)     /* "TXT" */                                           \
   X(kStrFirstExportHeading, 62000) /* "First_Name": heading of exchange position n at +n */ \
+  /* The Import command */                                                              \
+  X(kStrFormatComma, 76)          /* "Comma Delimited" */                               \
+  X(kStrFormatTab, 77)            /* "Tab Delimited" */                                 \
+  X(kStrFormatDbase, 94)          /* "dBase" */                                         \
+  X(kStrDbaseFilter, 61326)       /* "dBASE (*.dbf) | *.dbf | ..." */                   \
+  X(kStrNoOrganization, 61363)    /* "None" */                                          \
   /* Backup and restore */                                                               \
   X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
   X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \

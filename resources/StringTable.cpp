@@ -17,6 +17,7 @@ const Entry kEntries[] = {
 #include "resources/strings/entry.inc"
 #include "resources/strings/exchange.inc"
 #include "resources/strings/exchangeio.inc"
+#include "resources/strings/import.inc"
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
 #include "resources/strings/browser.inc"

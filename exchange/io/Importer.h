@@ -76,6 +76,9 @@ class CImporter {
   void SetColumnMap(const ImportUi::ColumnMap& map) { map_ = map; }
   // Characters of the file that became '?'.
   int GetReplacedCount() const { return replaced_; }
+  // True once ReadRecord has stopped at a record not in the format (the
+  // reason shown) rather than at the end of the file.
+  bool HasFailed() const { return failed_; }
 
  protected:
   bool IsInitialised() const { return initialised_; }
@@ -85,6 +88,7 @@ class CImporter {
   // 100 names are held.
   bool AddColumnName(const std::string& name);
   void SetReplacedCount(int count) { replaced_ = count; }
+  void MarkFailed() { failed_ = true; }
   // Shows one of the readers' messages.
   static void Report(int stringId, std::initializer_list<std::string> values = {});
   // Percent of done of total for the status-bar meter, held within 1..99.
@@ -102,4 +106,5 @@ class CImporter {
   bool hidden_ = false;
   bool initialised_ = false;
   int replaced_ = 0;
+  bool failed_ = false;
 };

@@ -29,7 +29,10 @@ bool CTextImporter::ReadHeader() {
 bool CTextImporter::ReadRecord(AddrRec* record) {
   if (!parser_ || !parser_->NextRecord(values_)) return false;
   StepMeter(parser_->Position(), parser_->Size());
-  if (!TakeRecord(values_, record)) return false;
+  if (!TakeRecord(values_, record)) {
+    MarkFailed();
+    return false;
+  }
   ApplyDefaults(record);
   return true;
 }

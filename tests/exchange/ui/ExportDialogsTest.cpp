@@ -19,7 +19,7 @@
 #include "resources/StringIds.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
 #include "tests/exchange/ui/DialogDriver.h"
-#include "tests/support/FileDialogPath.h"
+#include "tests/exchange/ui/PickFilePath.h"
 
 namespace {
 
@@ -69,29 +69,6 @@ class ChooseExport : public wxExpectModalBase<CDlgExport, ChooseExport> {
  private:
   wxString format_;
   bool selectedOnly_;
-};
-
-// Picks a path in the save dialog of Browse and notes what the dialog
-// offered.
-class PickSavePath : public wxExpectModalBase<wxFileDialog, PickSavePath> {
- public:
-  PickSavePath(const std::string& path, wxString& offeredName, wxString& offeredWildcard, int& helpId)
-      : path_(wxString::FromUTF8(path)), name_(&offeredName), wildcard_(&offeredWildcard), helpId_(&helpId) {}
-
- protected:
-  int OnInvoked(wxFileDialog* dialog) const override {
-    *name_ = dialog->GetFilename();
-    *wildcard_ = dialog->GetWildcard();
-    *helpId_ = theUtility.GetHelpId();
-    PickDialogPath(dialog, path_);
-    return wxID_OK;
-  }
-
- private:
-  wxString path_;
-  wxString* name_;
-  wxString* wildcard_;
-  int* helpId_;
 };
 
 class ExportDialogsTest : public BookFixture {
@@ -179,7 +156,7 @@ TEST_F(ExportDialogsTest, BrowseChoosesTheFolderAndTheName) {
   std::filesystem::create_directories(folder);
   wxString name, wildcard;
   int helpId = 0;
-  wxTEST_DIALOG(Press(dialog, Dlg::kIdBrowse), PickSavePath(folder + "people.txt", name, wildcard, helpId));
+  wxTEST_DIALOG(Press(dialog, Dlg::kIdBrowse), PickFilePath(folder + "people.txt", name, wildcard, helpId));
   EXPECT_EQ(name, "FAMILY.TXT");
   EXPECT_EQ(wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
   EXPECT_EQ(helpId, Dlg::kHelpFileDialog);

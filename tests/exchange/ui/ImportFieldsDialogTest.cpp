@@ -13,17 +13,11 @@
 #include "resources/StringIds.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
 #include "tests/exchange/ui/DialogDriver.h"
+#include "tests/exchange/ui/MatchInDialog.h"
 
 namespace {
 
 using Dlg = CDlgImportFields;
-
-// The exchange place of a field id.
-int PlaceOf(int fieldId) {
-  for (int k = 0; k < kExchangeFieldCount; ++k)
-    if (ImportFieldOrder[k] == fieldId) return k;
-  return -1;
-}
 
 wxString RowText(wxWindow* dialog, int list, int row) { return ControlOf<wxListBox>(dialog, list)->GetString(row); }
 
@@ -125,28 +119,6 @@ TEST_F(ImportFieldsDialogTest, EitherOfTwoColumnsOfOneNameMatchesTheFirst) {
   Press(dialog_, Dlg::kIdMatch);
   EXPECT_EQ(dialog_->GetMap()[0], 0);
 }
-
-// Matches in the Import File dialog: each (field id, column row) in turn,
-// then OK, or Cancel.
-class MatchInDialog : public wxExpectModalBase<CDlgImportFields, MatchInDialog> {
- public:
-  MatchInDialog(std::vector<std::pair<int, int>> matches, int answer = wxID_OK)
-      : matches_(std::move(matches)), answer_(answer) {}
-
- protected:
-  int OnInvoked(CDlgImportFields* dialog) const override {
-    for (const auto& [fieldId, row] : matches_) {
-      SelectRow(dialog, CDlgImportFields::kIdFields, PlaceOf(fieldId));
-      SelectRow(dialog, CDlgImportFields::kIdColumns, row);
-      Press(dialog, CDlgImportFields::kIdMatch);
-    }
-    return answer_;
-  }
-
- private:
-  std::vector<std::pair<int, int>> matches_;
-  int answer_;
-};
 
 TEST_F(ImportFieldsDialogTest, AnImportTakesTheColumnsMatchedInTheDialog) {
   CDelimitedImporter reader(options_, ',');

@@ -1,0 +1,128 @@
+#include "exchange/io/ImportRun.h"
+
+#include <memory>
+#include <new>
+
+#include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
+#include "core/services/ABUtility.h"
+#include "core/services/UserPrompts.h"
+#include "core/store/ABDatabase.h"
+#include "core/store/KelvorDocData.h"
+#include "exchange/io/ExchangeMessages.h"
+#include "exchange/io/ImportView.h"
+#include "exchange/io/Importer.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr int kMessagePane = 0;
+constexpr int kMeterDone = -1;
+
+void ClearMessagePane() { theUtility.SetStatusText(kMessagePane, std::string()); }
+
+void ReportIncomplete() { CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport); }
+
+// The one record buffer of an import, with its extension.
+struct ImportBuffer {
+  AddrRec rec{};
+  AddrRecExt ext{};
+  ImportBuffer() { rec.ext = &ext; }
+  ImportBuffer(const ImportBuffer&) = delete;
+  ImportBuffer& operator=(const ImportBuffer&) = delete;
+};
+
+std::unique_ptr<ImportBuffer> NewBuffer() {
+  try {
+    return std::make_unique<ImportBuffer>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void StoreText(AddrRec& rec, int fieldId, const std::string& text) {
+  if (char* bytes = GetFieldBytes(&rec, fieldId)) StoreFieldText(bytes, GetFieldPlace(fieldId).width, text.c_str());
+}
+
+}  // namespace
+
+void CImportRun::RunImport(CImporter& reader, const std::string& path) {
+  CABDatabase* db = document_.GetDatabase();
+  if (!db) return;
+  BusyScope busy;
+  if (!reader.Init()) return;
+  reader.Attach(&document_);
+  if (!reader.ConfirmImport(path) || !reader.Open(path)) return;
+  ClearMessagePane();
+  const std::unique_ptr<ImportBuffer> buffer = NewBuffer();
+  if (!buffer || !db->BeginBatch()) {
+    reader.Close();
+    ClearMessagePane();
+    theUtility.MessageBoxFailed();
+    return;
+  }
+  added_.clear();
+  view_.BeginRows();
+  const LoopEnd end = AddRecords(reader, buffer->rec);
+  reader.Close();
+  Finish(reader, end);
+  view_.EndRows(added_);
+  theUtility.StepMeter(kMeterDone);
+  ClearMessagePane();
+  reader.ReportResult();
+  view_.UpdateStatus();
+}
+
+CImportRun::LoopEnd CImportRun::AddRecords(CImporter& reader, AddrRec& buffer) {
+  CABDatabase& db = *document_.GetDatabase();
+  for (;;) {
+    if (!db.BlankRecord()) return LoopEnd::kFailed;
+    CABUtility::CopyRecordParts(&buffer, db.GetCurrent());
+    if (!reader.ReadRecord(&buffer)) return reader.HasFailed() ? LoopEnd::kFailed : LoopEnd::kEndOfFile;
+    CompleteRecord(buffer);
+    CABUtility::CopyRecordParts(db.GetCurrent(), &buffer);
+    if (!AddCurrent(reader)) return db.GetRecordCount() >= kMaxBookRecords ? LoopEnd::kBookFull : LoopEnd::kFailed;
+  }
+}
+
+void CImportRun::CompleteRecord(AddrRec& rec) {
+  if (!CABUtility::RecordHasName(&rec)) {
+    std::string none;
+    theUtility.LoadText(kStrNoOrganization, none);
+    StoreText(rec, kFieldOrganization, none);
+  }
+  if (GetFieldText(&rec, kFieldLastModified).empty()) {
+    std::string today;
+    CABUtility::TodayText(today);
+    StoreText(rec, kFieldLastModified, today);
+  }
+}
+
+bool CImportRun::AddCurrent(CImporter& reader) {
+  CABDatabase& db = *document_.GetDatabase();
+  if (!db.AddRecord()) return false;
+  const AddrRec* added = db.GetCurrent();
+  added_.push_back(added->id);
+  reader.SetImportedCount(reader.GetImportedCount() + 1);
+  if (!document_.PassesGroupFilter(added) || !view_.AddRows(*added, db.GetCardMarks())) reader.SetHidden(true);
+  return true;
+}
+
+// The limit and a refused add say that the import is incomplete; a reader
+// that stopped on a bad record has said why already. A failure keeps none
+// of the import, nor does a commit that fails.
+void CImportRun::Finish(CImporter& reader, LoopEnd end) {
+  CABDatabase& db = *document_.GetDatabase();
+  if (end == LoopEnd::kBookFull || (end == LoopEnd::kFailed && !reader.HasFailed())) ReportIncomplete();
+  if (end == LoopEnd::kFailed) {
+    db.CancelBatch();
+  } else if (db.CommitBatch()) {
+    return;
+  } else {
+    ReportIncomplete();
+  }
+  view_.DropRows(added_);
+  added_.clear();
+  reader.SetImportedCount(0);
+  reader.SetHidden(false);
+}

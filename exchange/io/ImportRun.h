@@ -1,0 +1,50 @@
+#pragma once
+
+// The import loop: reads one record after another from a reader into the
+// open book and shows each in the view's lists. The whole import is one
+// transaction: a file that turns out not to be in the format part way, or a
+// record the book refuses, adds nothing. Only the book's limit of addresses
+// stops an import that keeps what fitted (after the limit's message). The
+// wait cursor is shown throughout and the readers step the status-bar meter.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/record/AddrRec.h"
+
+class CImporter;
+class CKelvorDocData;
+class ImportView;
+
+class CImportRun {
+ public:
+  // The document, its database and the view must outlive the run.
+  CImportRun(CKelvorDocData& document, ImportView& view) : document_(document), view_(view) {}
+
+  // Confirms, opens path with reader (header and field matching), adds its
+  // records and reports how many were added.
+  void RunImport(CImporter& reader, const std::string& path);
+
+  // The ids of the records the last run added, in file order.
+  const std::vector<int32_t>& GetAddedIds() const { return added_; }
+
+ private:
+  // Why the records stopped coming.
+  enum class LoopEnd { kEndOfFile, kBookFull, kFailed };
+
+  // Reads and adds records until the reader has no more or an add fails.
+  LoopEnd AddRecords(CImporter& reader, AddrRec& buffer);
+  // The nameless record's organisation and, when the file gave none, the
+  // last-modified date of today.
+  static void CompleteRecord(AddrRec& rec);
+  // Adds the database's current record and shows it; false when the book
+  // refused it.
+  bool AddCurrent(CImporter& reader);
+  // Keeps the batch or drops it with every row it made.
+  void Finish(CImporter& reader, LoopEnd end);
+
+  CKelvorDocData& document_;
+  ImportView& view_;
+  std::vector<int32_t> added_;
+};

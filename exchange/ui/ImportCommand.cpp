@@ -1,0 +1,80 @@
+#include "exchange/ui/ImportCommand.h"
+
+#include <wx/defs.h>
+
+#include "core/services/ABUtility.h"
+#include "core/store/KelvorDocData.h"
+#include "exchange/io/DbfImporter.h"
+#include "exchange/io/DelimitedImporter.h"
+#include "exchange/io/ImportRun.h"
+#include "exchange/io/ImportView.h"
+#include "exchange/io/MailMergeImporter.h"
+#include "exchange/ui/DlgImport.h"
+#include "exchange/ui/ImportDialogs.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// The formats in the order their names are looked for in the chosen row.
+struct ImportType {
+  int nameId;
+  void (CImportCommand::*run)();
+};
+constexpr ImportType kImportTypes[] = {
+    {kStrFormatComma, &CImportCommand::ImportCommaDelimited},
+    {kStrFormatMailMerge, &CImportCommand::ImportMailMerge},
+    {kStrFormatTab, &CImportCommand::ImportTabDelimited},
+    {kStrFormatDbase, &CImportCommand::ImportDbf},
+};
+
+constexpr char kTab = '\t';
+
+}  // namespace
+
+void CImportCommand::OnImport() {
+  if (!document_.GetDatabase()) return;
+  CDlgImport dialog(parent_);
+  if (dialog.ShowModal() != wxID_OK) return;
+  if (!view_.EndInPlaceEdit()) return;
+  for (const ImportType& type : kImportTypes) {
+    std::string name;
+    if (!theUtility.LoadText(type.nameId, name) || name.empty()) {
+      theUtility.MessageBoxFailed();
+      return;
+    }
+    if (dialog.GetSelectedText().find(name) != std::string::npos) {
+      (this->*type.run)();
+      return;
+    }
+  }
+}
+
+void CImportCommand::ImportCommaDelimited() {
+  CDelimitedImporter reader(options_, ',');
+  RunImportType(reader, "*.txt", kStrTextFilter);
+}
+
+void CImportCommand::ImportTabDelimited() {
+  CDelimitedImporter reader(options_, kTab);
+  RunImportType(reader, "*.txt", kStrTextFilter);
+}
+
+void CImportCommand::ImportMailMerge() {
+  CMailMergeImporter reader(options_);
+  RunImportType(reader, "*.mmf", kStrMailMergeFilter);
+}
+
+void CImportCommand::ImportDbf() {
+  CDbfImporter reader(options_);
+  RunImportType(reader, "*.dbf", kStrDbaseFilter);
+}
+
+// A filter the string table cannot give ends the command silently.
+void CImportCommand::RunImportType(CImporter& reader, const std::string& pattern, int filterId) {
+  std::string filter;
+  if (!theUtility.LoadText(filterId, filter) || filter.empty()) return;
+  CImportDialogs dialogs(parent_);
+  std::string path = pattern;
+  if (!reader.ChooseFile(path, filter)) return;
+  CImportRun(document_, view_).RunImport(reader, path);
+}

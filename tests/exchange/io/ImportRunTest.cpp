@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/services/ABUtility.h"
+#include "core/services/StatusPanes.h"
+#include "exchange/io/DbfImporter.h"
+#include "exchange/io/DelimitedImporter.h"
+#include "exchange/io/ImportRun.h"
+#include "exchange/io/ImportView.h"
+#include "resources/StringIds.h"
+#include "tests/exchange/io/DbfTable.h"
+#include "tests/exchange/io/ExchangeTestKit.h"
+
+namespace {
+
+// Notes what the import loop does to the view's lists; the list shows a row
+// of every record unless told otherwise.
+class NotedView : public ImportView {
+ public:
+  bool EndInPlaceEdit() override { return true; }
+  void BeginRows() override { ++begun; }
+  bool AddRows(const AddrRec& rec, const CardMarksRec*) override {
+    rows.push_back(rec.id);
+    return showsRows;
+  }
+  void DropRows(const std::vector<int32_t>& ids) override { dropped = ids; }
+  void EndRows(const std::vector<int32_t>& ids) override {
+    ended = ids;
+    ++endings;
+  }
+  void UpdateStatus() override { ++statusUpdates; }
+
+  bool showsRows = true;
+  int begun = 0;
+  int endings = 0;
+  int statusUpdates = 0;
+  std::vector<int32_t> rows;
+  std::vector<int32_t> dropped;
+  std::vector<int32_t> ended;
+};
+
+// Notes the status-bar meter's steps.
+class NotedMeter : public StatusPanes {
+ public:
+  NotedMeter() : previous_(Install(this)) {}
+  ~NotedMeter() override { Install(previous_); }
+  void SetPaneText(int, const std::string&) override {}
+  void SetDispatchAll(bool) override {}
+  void SetMeter(int percent, bool) override { steps.push_back(percent); }
+
+  std::vector<int> steps;
+
+ private:
+  StatusPanes* previous_;
+};
+
+class ImportRunTest : public BookFixture {
+ protected:
+  // Writes bytes to a file and imports it with reader into the book.
+  void Import(CImporter& reader, const std::string& bytes) {
+    const std::string file = home_.Path("import.txt");
+    WriteBytes(file, bytes);
+    CImportRun run(doc_, view_);
+    run.RunImport(reader, file);
+    added_ = run.GetAddedIds();
+  }
+  void ImportCsv(const std::string& bytes) {
+    CDelimitedImporter reader(options_, ',');
+    Import(reader, bytes);
+  }
+  // The book as it is on disk: closed and opened again.
+  int DurableCount() {
+    db_.CloseFile();
+    EXPECT_TRUE(db_.OpenFile(path_, ""));
+    return db_.GetRecordCount();
+  }
+  std::string FieldOf(int32_t id, int fieldId) {
+    EXPECT_TRUE(db_.GotoRecord(id));
+    return std::string(GetFieldText(db_.GetCurrent(), fieldId));
+  }
+  // Fills the book with count nameless addresses in one commit.
+  void Fill(int count) {
+    ASSERT_TRUE(db_.BeginBatch());
+    for (int k = 0; k < count; ++k) Add({{kFieldCity, "Oslo"}});
+    ASSERT_TRUE(db_.CommitBatch());
+  }
+  static std::string Confirmation(const std::string& file, const std::string& book) {
+    return Message(kMsgConfirmImport, {file, book});
+  }
+  std::string Confirmation() const { return Confirmation(home_.Path("import.txt"), path_); }
+
+  NotedPrompts prompts_;
+  NameMatcher matcher_{{{"Last", kFieldLastName},
+                        {"First", kFieldFirstName},
+                        {"Company", kFieldOrganization},
+                        {"City", kFieldCity},
+                        {"Note", kFieldNote},
+                        {"Changed", kFieldLastModified}}};
+  NotedView view_;
+  std::vector<int32_t> added_;
+};
+
+// The same addresses as UTF-8 (with and without a byte-order mark) and as
+// Windows-1252, with quoted delimiters, a quoted line break and doubled
+// quotes.
+TEST_F(ImportRunTest, AddsEveryRowOfAQuotedFileInOneCommit) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::string header = "Last,First,Company,Note\r\n";
+  const std::string rows = ",\"Acme, Inc.\",\"says \"\"hi\"\"\r\nat noon\"\r\nNg,Bo,,\r\n";
+  const std::vector<Case> cases = {
+      {"UTF-8", header + "M\xC3\xBCller,J\xC3\xBCrgen" + rows},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + header + "M\xC3\xBCller,J\xC3\xBCrgen" + rows},
+      {"Windows-1252", header + "M\xFCller,J\xFCrgen" + rows},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = db_.GetRecordCount();
+    view_ = NotedView();
+    prompts_.shown.clear();
+    ImportCsv(c.bytes);
+
+    ASSERT_EQ(added_.size(), 2u);
+    EXPECT_EQ(FieldOf(added_[0], kFieldLastName), "M\xFCller");
+    EXPECT_EQ(FieldOf(added_[0], kFieldFirstName), "J\xFCrgen");
+    EXPECT_EQ(FieldOf(added_[0], kFieldOrganization), "Acme, Inc.");
+    EXPECT_EQ(std::string(db_.GetCurrent()->note), "says \"hi\"\r\nat noon");
+    EXPECT_EQ(FieldOf(added_[1], kFieldLastName), "Ng");
+    EXPECT_EQ(FieldOf(added_[1], kFieldOrganization), "");
+    EXPECT_EQ(view_.rows, added_);
+    EXPECT_EQ(view_.ended, added_);
+    EXPECT_EQ(view_.statusUpdates, 1);
+    EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImported, {"2"})}));
+    EXPECT_EQ(DurableCount(), before + 2);
+  }
+}
+
+TEST_F(ImportRunTest, AddedAddressesAreStampedAndLabelledAsTheAddCommandDoes) {
+  ImportCsv("Last,Changed\r\nLee,\r\nNg,1/2/99\r\n");
+  std::string today;
+  CABUtility::TodayText(today);
+  ASSERT_EQ(added_.size(), 2u);
+  EXPECT_EQ(FieldOf(added_[0], kFieldLastModified), today);
+  EXPECT_EQ(std::string(db_.GetCurrent()->custom1Label), "Boat");
+  // A date the file gives is kept.
+  EXPECT_EQ(FieldOf(added_[1], kFieldLastModified), "1/2/99");
+}
+
+TEST_F(ImportRunTest, ANamelessRowGetsTheOrganisationNone) {
+  ImportCsv("Last,City\r\n,Oslo\r\n  ,Rome\r\nLee,Bergen\r\n");
+  ASSERT_EQ(added_.size(), 3u);
+  EXPECT_EQ(FieldOf(added_[0], kFieldOrganization), "None");
+  EXPECT_EQ(FieldOf(added_[0], kFieldCity), "Oslo");
+  EXPECT_EQ(FieldOf(added_[1], kFieldOrganization), "None");
+  EXPECT_EQ(FieldOf(added_[2], kFieldOrganization), "");
+}
+
+TEST_F(ImportRunTest, ARecordNotInTheFormatPartWayAddsNothing) {
+  Add({{kFieldLastName, "Kept"}});
+  ImportCsv("Last,First\r\nLee,Ann\r\nNo delimiter here\r\nNg,Bo\r\n");
+  EXPECT_TRUE(added_.empty());
+  EXPECT_EQ(view_.rows.size(), 1u);
+  EXPECT_EQ(view_.dropped, view_.rows);
+  EXPECT_TRUE(view_.ended.empty());
+  EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImportFormat),
+                                                      Message(kMsgImported, {"0"})}));
+  EXPECT_EQ(DurableCount(), 1);
+}
+
+// 1,995 addresses and a file of 10: 7 fit, then the book's message and the
+// import's, and the 7 are kept.
+TEST_F(ImportRunTest, TheBooksLimitStopsTheImportAndKeepsWhatFitted) {
+  Fill(kMaxBookRecords - 7);
+  std::string file = "Last,First\r\n";
+  for (int k = 0; k < 10; ++k) file += "Name" + std::to_string(k) + ",A\r\n";
+  ImportCsv(file);
+  EXPECT_EQ(added_.size(), 7u);
+  EXPECT_EQ(view_.ended, added_);
+  EXPECT_TRUE(view_.dropped.empty());
+  EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), CExchangeMessages::Text(kMsgBookFull),
+                                                      Message(kMsgImportIncomplete), Message(kMsgImported, {"7"})}));
+  EXPECT_EQ(FieldOf(added_.back(), kFieldLastName), "Name6");
+  EXPECT_EQ(DurableCount(), kMaxBookRecords);
+}
+
+TEST_F(ImportRunTest, RefusedTablesAndAnswersAddNothingAndReportNothing) {
+  DbfTable unknown;
+  unknown.version = 0x47;
+  unknown.columns = {{"LAST", 'C', 10}};
+  unknown.records = {{"Lee"}};
+  DbfTable truncated = unknown;
+  truncated.version = 0x03;
+  std::string cut = truncated.Bytes();
+  cut.resize(cut.size() - 6);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int answer;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {"unknown dBASE version", unknown.Bytes(), wxYES, {Message(kMsgDbfVersion)}},
+      {"truncated dBASE table", cut, wxYES, {Message(kMsgImportFormat)}},
+      {"No to the question", truncated.Bytes(), wxNO, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NotedPrompts prompts(c.answer);
+    CDbfImporter reader(options_);
+    Import(reader, c.bytes);
+    std::vector<std::string> expected{Confirmation()};
+    expected.insert(expected.end(), c.shown.begin(), c.shown.end());
+    EXPECT_EQ(prompts.shown, expected);
+    EXPECT_EQ(view_.begun, 0);
+    EXPECT_EQ(db_.GetRecordCount(), 0);
+  }
+}
+
+TEST_F(ImportRunTest, AddressesTheListDoesNotShowAreCountedAndNamed) {
+  view_.showsRows = false;
+  ImportCsv("Last,First\r\nLee,Ann\r\n");
+  EXPECT_EQ(prompts_.shown.back(), Message(kMsgImportedHidden, {"1"}));
+}
+
+TEST_F(ImportRunTest, TheEndMessageCountsCharactersThatBecameQuestionMarks) {
+  // U+0141 and U+4E2D have no Windows-1252 form.
+  ImportCsv("Last,First\r\n\xC5\x81ukasz,\xE4\xB8\xAD\r\n");
+  ASSERT_EQ(added_.size(), 1u);
+  EXPECT_EQ(FieldOf(added_[0], kFieldLastName), "?ukasz");
+  EXPECT_EQ(prompts_.shown.back(),
+            Message(kMsgImported, {"1"}) + "\n\n" + Message(kMsgCharactersReplaced, {"2"}));
+}
+
+TEST_F(ImportRunTest, TheMeterFollowsTheFileAndEnds) {
+  NotedMeter meter;
+  std::string file = "Last,First\r\n";
+  for (int k = 0; k < 50; ++k) file += "Name" + std::to_string(k) + ",A\r\n";
+  ImportCsv(file);
+  ASSERT_GE(meter.steps.size(), 51u);
+  EXPECT_EQ(meter.steps.back(), 100);
+  meter.steps.pop_back();
+  for (int step : meter.steps) {
+    EXPECT_GE(step, 1);
+    EXPECT_LE(step, 99);
+  }
+}
+
+}  // namespace

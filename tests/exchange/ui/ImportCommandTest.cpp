@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <wx/listbox.h>
+#include <wx/testing.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "browser/KelvorViewImport.h"
+#include "exchange/ui/DlgImport.h"
+#include "exchange/ui/ImportCommand.h"
+#include "resources/StringIds.h"
+#include "tests/browser/OpenBookFixture.h"
+#include "tests/exchange/io/DbfTable.h"
+#include "tests/exchange/io/ExchangeTestKit.h"
+#include "tests/exchange/ui/DialogDriver.h"
+#include "tests/exchange/ui/MatchInDialog.h"
+#include "tests/exchange/ui/PickFilePath.h"
+
+namespace {
+
+// Chooses a format in the Import dialog and presses OK, or cancels it;
+// notes the rows it offered.
+class ChooseFormat : public wxExpectModalBase<CDlgImport, ChooseFormat> {
+ public:
+  explicit ChooseFormat(const wxString& format, std::vector<wxString>* offered = nullptr)
+      : format_(format), offered_(offered) {}
+
+ protected:
+  int OnInvoked(CDlgImport* dialog) const override {
+    auto* list = ControlOf<wxListBox>(dialog, CDlgImport::kIdFormats);
+    if (offered_) {
+      const wxArrayString rows = list->GetStrings();
+      offered_->assign(rows.begin(), rows.end());
+      offered_->push_back(wxString::Format("%d", list->GetSelection()));
+    }
+    if (format_.empty()) return wxID_CANCEL;
+    EXPECT_TRUE(list->SetStringSelection(format_)) << format_;
+    Press(dialog, wxID_OK);
+    return wxID_OK;
+  }
+
+ private:
+  wxString format_;
+  std::vector<wxString>* offered_;
+};
+
+// A book opened to its view as the program opens it, and the Import
+// command run on it as the program binds it.
+class ImportCommandTest : public OpenBookTest {
+ protected:
+  // Replaces the full book by one of these last names before it is opened.
+  void MakeBook(const std::vector<std::string>& lastNames) {
+    std::filesystem::remove(book_);
+    CABAddressDatabase db;
+    ASSERT_TRUE(db.StartSession(true));
+    ASSERT_TRUE(db.CreateFile(book_));
+    for (const std::string& name : lastNames) {
+      ASSERT_TRUE(db.BlankRecord());
+      db.SetField(kFieldLastName, name.c_str());
+      ASSERT_TRUE(db.AddRecord());
+    }
+    db.CloseFile();
+  }
+  // Takes count addresses out of the full book before it is opened.
+  void FreeRoom(int count) {
+    CABAddressDatabase db;
+    ASSERT_TRUE(db.StartSession(true));
+    ASSERT_TRUE(db.OpenFile(book_, ""));
+    for (int k = 0; k < count; ++k) ASSERT_TRUE(db.First(0) && db.DeleteRecord());
+    db.CloseFile();
+  }
+  std::string WriteFile(const std::string& name, const std::string& bytes) {
+    const std::string file = home_.Path(name);
+    WriteBytes(file, bytes);
+    return file;
+  }
+  // Runs the command as the program binds it; the tests answer its dialogs.
+  void Import() {
+    CKelvorViewImport target(*view_);
+    CImportCommand(frame_, Data(), options_, target).OnImport();
+  }
+  // The ids of the active list's selected rows, in list order.
+  std::vector<int32_t> SelectedIds() const {
+    std::vector<int32_t> ids;
+    for (int row : List()->GetSelItems()) ids.push_back(List()->GetItemData(row));
+    return ids;
+  }
+  std::string LastNameOf(int32_t id) const {
+    EXPECT_TRUE(Db()->GotoRecord(id));
+    return std::string(GetFieldText(Db()->GetCurrent(), kFieldLastName));
+  }
+  std::string OrganisationOf(int32_t id) const {
+    EXPECT_TRUE(Db()->GotoRecord(id));
+    return std::string(GetFieldText(Db()->GetCurrent(), kFieldOrganization));
+  }
+  std::set<std::string> SelectedLastNames() const {
+    std::set<std::string> names;
+    for (int32_t id : SelectedIds()) names.insert(LastNameOf(id));
+    return names;
+  }
+  void ExpectListMatchesBook() const {
+    EXPECT_EQ(List()->GetCount(), Db()->GetRecordCount());
+  }
+
+  // The file dialog picks path and notes what it offered.
+  PickFilePath PickOpenPath(const std::string& path) {
+    return PickFilePath(path, offeredName_, offeredWildcard_, helpId_);
+  }
+
+  NotedPrompts prompts_;
+  wxString offeredName_;
+  wxString offeredWildcard_;
+  int helpId_ = 0;
+};
+
+TEST_F(ImportCommandTest, TheDialogOffersFourFormatsSortedAndCancelDoesNothing) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  std::vector<wxString> offered;
+  wxTEST_DIALOG(Import(), ChooseFormat("", &offered));
+  EXPECT_EQ(offered, (std::vector<wxString>{"Comma Delimited", "dBase", "Mail Merge", "Tab Delimited", "0"}));
+  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_EQ(Db()->GetRecordCount(), 1);
+}
+
+// A quoted UTF-8 comma file, then a Windows-1252 one, each through the
+// Import dialog, the open-file dialog and the Import File dialog: the new
+// addresses are in the book and in the list, and they are what is selected.
+TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectThem) {
+  MakeBook({"Abel", "Zuber"});
+  ASSERT_TRUE(Open());
+  const std::string utf8 = WriteFile("people.txt",
+                                     "\"Surname\",\"Company\"\r\n"
+                                     "\"M\xC3\xBCller\",\"Acme, Inc.\"\r\n"
+                                     "\"\",\"\"\r\n"
+                                     "Baker,\"Says \"\"hi\"\"\"\r\n");
+  wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(utf8),
+            MatchInDialog({{kFieldLastName, 0}, {kFieldOrganization, 0}}));
+  EXPECT_EQ(offeredName_, "*.txt");
+  EXPECT_EQ(offeredWildcard_, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
+  EXPECT_EQ(helpId_, CImporter::kHelpFileDialog);
+  EXPECT_EQ(prompts_.shown.front(), Message(kMsgConfirmImport, {utf8, book_}));
+  EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"3"}));
+  EXPECT_EQ(Db()->GetRecordCount(), 5);
+  ExpectListMatchesBook();
+  const std::vector<int32_t> first = SelectedIds();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(SelectedLastNames(), (std::set<std::string>{"", "M\xFCller", "Baker"}));
+  EXPECT_EQ(List()->GetCaretIndex(), List()->GetSelItems().front());
+  EXPECT_EQ(Db()->GetRemembered(), first.front());
+  const std::map<std::string, std::string> organisations = {
+      {"", "None"}, {"M\xFCller", "Acme, Inc."}, {"Baker", "Says \"hi\""}};
+  for (int32_t id : first) EXPECT_EQ(OrganisationOf(id), organisations.at(LastNameOf(id)));
+
+  const std::string cp1252 = WriteFile("more.txt", "Surname,City\r\nS\xF8rensen,Oslo\r\n");
+  wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(cp1252), MatchInDialog({{kFieldLastName, 0}}));
+  EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"1"}));
+  EXPECT_EQ(SelectedLastNames(), (std::set<std::string>{"S\xF8rensen"}));
+  EXPECT_EQ(Db()->GetRecordCount(), 6);
+  ExpectListMatchesBook();
+}
+
+// The full book with room for two: the third add shows the book's message
+// and the import's; the two are kept, in the book and in the list alike.
+TEST_F(ImportCommandTest, TheBooksLimitStopsTheImportWithItsMessages) {
+  FreeRoom(2);
+  ASSERT_TRUE(Open());
+  const std::string file = WriteFile("five.txt", "Last,First\r\nP1,A\r\nP2,B\r\nP3,C\r\nP4,D\r\nP5,E\r\n");
+  wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(file), MatchInDialog({{kFieldLastName, 0}}));
+  const std::vector<std::string> tail(prompts_.shown.end() - 3, prompts_.shown.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{CExchangeMessages::Text(kMsgBookFull), Message(kMsgImportIncomplete),
+                                            Message(kMsgImported, {"2"})}));
+  EXPECT_EQ(Db()->GetRecordCount(), FullBook::kRecords);
+  ExpectListMatchesBook();
+  EXPECT_EQ(SelectedLastNames(), (std::set<std::string>{"P1", "P2"}));
+}
+
+TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  DbfTable table;
+  table.version = 0x47;
+  table.columns = {{"LAST", 'C', 10}};
+  table.records = {{"Lee"}, {"Ng"}};
+  const std::string file = WriteFile("people.dbf", table.Bytes());
+  wxTEST_DIALOG(Import(), ChooseFormat("dBase"), PickOpenPath(file));
+  EXPECT_EQ(offeredName_, "*.dbf");
+  EXPECT_EQ(offeredWildcard_, "dBASE (*.dbf)|*.dbf|All Files (*.*)|*.*");
+  EXPECT_EQ(prompts_.shown.back(), Message(kMsgDbfVersion));
+  EXPECT_EQ(Db()->GetRecordCount(), 1);
+  ExpectListMatchesBook();
+}
+
+}  // namespace
