@@ -14,8 +14,7 @@
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
-#include "tests/core/services/IntlFixture.h"
-#include "tests/support/books/FixtureBooks.h"
+#include "tests/browser/search/FullBookFixture.h"
 
 namespace {
 
@@ -98,17 +97,12 @@ int NumberOf(const AddrRec& rec) { return std::atoi(rec.lastName + 1); }
 // Every field text of every address, by number; the note whole.
 using Snapshot = std::map<int, std::vector<std::string>>;
 
-class ReplaceEngineTest : public IntlFixture {
+class ReplaceEngineTest : public FullBookTest {
  protected:
   void SetUp() override {
-    SetDatePicture("M/d/yy");
-    FixtureBooks::CopyFullBookTo(path_);
-    ASSERT_TRUE(db_.StartSession(true));
-    ASSERT_TRUE(db_.OpenFile(path_, ""));
-    data_.SetDatabase(&db_);
+    FullBookTest::SetUp();
     ASSERT_TRUE(engine_.Init(data_));
   }
-  void TearDown() override { db_.CloseFile(); }
 
   ReplaceRequest Request(int replaceKind, const char* find, const char* replacement) const {
     ReplaceRequest request;
@@ -160,10 +154,6 @@ class ReplaceEngineTest : public IntlFixture {
     return numbers;
   }
 
-  std::string path_ = home_.Path("Replace.AB2");
-  ProgramOptions options_;
-  CABAddressDatabase db_;
-  CKelvorDocData data_{options_};
   CReplaceEngine engine_;
 };
 
