@@ -10,6 +10,7 @@
 #include "browser/PreviewMode.h"
 #include "browser/AddressListHost.h"
 #include "browser/ViewCommands.h"
+#include "browser/search/SelectSettings.h"
 #include "core/ui/BookFrameView.h"
 #include "core/store/DocViewLink.h"
 #include "core/document/KelvorHint.h"
@@ -171,6 +172,14 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void RememberFindText(const std::string& text);
   const std::string& GetFindText() const { return findText_; }
 
+  // Find, Find Next (upward for Shift+F3), Select and Search and Replace;
+  // FindNext gives the found row, or -1 after a beep.
+  void FindAddress();
+  int FindNext(bool upward);
+  void SelectMatching();
+  void SearchAndReplace();
+  SelectSettings& GetSelectSettings() { return selectSettings_; }
+
   CViewCommands& GetCommands() { return commands_; }
   CABListPanes& GetListPanes() { return panes_; }
   CKelvorViewWindow* GetWindow() const { return window_; }
@@ -215,6 +224,9 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
 
   // Command routing.
   void BindCommands();
+  void BindFindCommands();
+  // Selects the rows whose field holds the Select text; false when none does.
+  bool SelectRowsHolding();
   ViewCommandState CommandState() const;
   static bool FocusedEditHasSelection();
   void OnCommand(wxCommandEvent& event);
@@ -241,6 +253,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // The find state: whether a Find stored its text, and that text.
   bool findTextValid_ = false;
   std::string findText_;
+  SelectSettings selectSettings_;
   CViewCommands commands_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);

@@ -56,6 +56,18 @@
   X(kMsgPastedHidden, 62)         /* "Pasted addresses will not be shown ..." */        \
   X(kMsgNotAllCopied, 61288)      /* "Warning: Not all information ... copied ..." */   \
   X(kMsgNotAllPasted, 61289)      /* "Warning: Not all information ... pasted ..." */   \
+  /* Find, Select and Search and Replace */                                             \
+  X(kStrFindInResults, 117)       /* "Find" (the results have the focus) */             \
+  X(kStrFindInField, 118)         /* "Find" (the Find field has the focus) */           \
+  X(kMsgFindTooShort, 119)        /* "Enter at least two characters ..." */            \
+  X(kMsgNoSystemTimer, 120)       /* "Unable to get system timer. ..." */              \
+  X(kStrSearchComplete, 391)      /* "Searching Complete" */                            \
+  X(kStrSearching, 392)           /* "Searching: " */                                   \
+  X(kStrSearchCanceled, 398)      /* "Searching Canceled" */                            \
+  X(kMsgSelectNoMatch, 61291)     /* "No addresses match the given text." */            \
+  X(kMsgSelectFieldEmpty, 61374)  /* "The select field must be completed." */           \
+  X(kMsgReplaceNotFound, 61434)   /* "Search For or Replace Text criteria was ..." */   \
+  X(kMsgReplaceComplete, 61435)   /* "Replace is complete." */                          \
   /* Records stored and deleted from the lists */                                      \
   X(kStrDeleteQuestion, 61248)    /* "Delete" */                                        \
   X(kStrQuestionMark, 61249)      /* "?" */                                             \

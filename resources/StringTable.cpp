@@ -25,6 +25,7 @@ const Entry kEntries[] = {
 #include "resources/strings/outside.inc"
 #include "resources/strings/settings.inc"
 #include "resources/strings/sheet.inc"
+#include "resources/strings/find.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

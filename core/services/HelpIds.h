@@ -61,6 +61,8 @@ inline constexpr std::string_view kHelpContentsPage = "contents.htm";
   /* Finding */                                                                                     \
   X(kHelpFind, kHelpDialogBase + 1551, "find.htm")                                                  \
   X(kHelpSelect, kHelpDialogBase + 908, "select.htm")                                               \
+  X(kHelpSearchReplace, kHelpDialogBase + 14073, "how-search-replace.htm")                          \
+  X(kHelpReplaceConfirm, kHelpDialogBase + 126, "how-search-replace.htm")                           \
   /* The address sheet's six pages */                                                               \
   X(kHelpAddressPrimary, kHelpDialogBase + 516, "address-sheet.htm")                                \
   X(kHelpAddressWork, kHelpDialogBase + 519, "address-sheet.htm")                                   \

@@ -1,0 +1,280 @@
+#include "browser/find/DlgFind.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "browser/find/DialogEnd.h"
+#include "browser/find/DialogHelpButton.h"
+#include "browser/search/FindSource.h"
+#include "browser/search/SearchHistory.h"
+#include "core/record/Cp1252.h"
+#include "core/record/FieldTable.h"
+#include "core/record/TextCompare.h"
+#include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
+#include "core/services/UserPrompts.h"
+#include "core/store/ABDatabase.h"
+#include "core/store/KelvorDocData.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// The longest status text, and the longest name of a result row.
+constexpr size_t kLongestStatus = 100;
+constexpr size_t kLongestName = 79;
+
+wxString Shown(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
+
+std::string Trimmed(std::string text) {
+  CABUtility::TrimString(text);
+  return text;
+}
+
+// Whether a begins with b, letter case ignored.
+bool StartsWithNoCase(const std::string& a, const std::string& b) {
+  return a.size() >= b.size() && CompareNoCase1252(a.c_str(), b.c_str(), b.size()) == 0;
+}
+
+}  // namespace
+
+CDlgFind::CDlgFind(wxWindow* parent) : wxDialog(parent, kId, "Find"), timer_(this) {
+  Build();
+  Bind(wxEVT_TIMER, &CDlgFind::OnTimer, this);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseOrSearch(); }, kIdFind);
+  Bind(wxEVT_BUTTON, &CDlgFind::OnCancel, this, wxID_CANCEL);
+  results_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ChooseOrSearch(); });
+  results_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    SetResultsFocused(true);
+    event.Skip();
+  });
+  text_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    SetResultsFocused(false);
+    event.Skip();
+  });
+}
+
+CDlgFind::~CDlgFind() {
+  timer_.Stop();
+  theUtility.SetStatusTextId(kStatusPane, cancelled_ ? kStrSearchCanceled : kStrSearchComplete);
+}
+
+void CDlgFind::Build() {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(new wxStaticText(this, wxID_ANY, "Fi&nd:"), 0, wxBOTTOM, 4);
+  text_ = new wxComboBox(this, kIdText, wxEmptyString, wxDefaultPosition, wxSize(280, -1));
+  column->Add(text_, 0, wxEXPAND | wxBOTTOM, 8);
+  results_ = new wxListBox(this, kIdResults, wxDefaultPosition, wxSize(280, 200), 0, nullptr, wxLB_SINGLE);
+  column->Add(results_, 1, wxEXPAND);
+  row->Add(column, 1, wxEXPAND | wxALL, 12);
+  auto* buttons = new wxBoxSizer(wxVERTICAL);
+  find_ = new wxButton(this, kIdFind, "Find");
+  find_->SetDefault();
+  buttons->Add(find_, 0, wxEXPAND | wxBOTTOM, 6);
+  buttons->Add(new wxButton(this, wxID_CANCEL), 0, wxEXPAND | wxBOTTOM, 6);
+  buttons->Add(DialogHelpButton::Make(this, kIdHelp, kHelpFind), 0, wxEXPAND);
+  row->Add(buttons, 0, wxTOP | wxRIGHT | wxBOTTOM, 12);
+  SetSizerAndFit(row);
+}
+
+void CDlgFind::SetSearchTarget(const FindSource* source, CKelvorDocData* document) {
+  source_ = source;
+  document_ = document;
+}
+
+void CDlgFind::SetPositionOffset(int dx, int dy) {
+  offsetX_ = dx;
+  offsetY_ = dy;
+}
+
+int CDlgFind::ShowModal() {
+  SetResultsFocused(false);
+  FillHistory();
+  text_->SetMaxLength(kLongestText);
+  Centre();
+  if (offsetX_ != 0) Move(GetPosition() + wxPoint(offsetX_, offsetY_));
+  if (!timer_.Start(kTimerPeriodMs)) {
+    theUtility.MessageBoxId(kMsgNoSystemTimer, wxOK | wxICON_EXCLAMATION, kHelpFind);
+    return wxID_CANCEL;
+  }
+  text_->SetFocus();
+  return wxDialog::ShowModal();
+}
+
+void CDlgFind::FillHistory() {
+  text_->Clear();
+  for (const std::string& entry : SearchHistory::Load()) text_->Append(wxString::FromUTF8(entry));
+}
+
+int CDlgFind::FindInList(const std::string& text, int start, bool forward) const {
+  return source_ && document_ ? source_->FindMatch(*document_, text, start, forward) : -1;
+}
+
+// ---- Focus -------------------------------------------------------------------------------------
+
+void CDlgFind::SetResultsFocused(bool focused) {
+  resultsFocused_ = focused;
+  std::string caption;
+  theUtility.LoadText(focused ? kStrFindInResults : kStrFindInField, caption);
+  find_->SetLabel(Shown(caption));
+}
+
+void CDlgFind::FocusResults() {
+  if (results_->GetSelection() == wxNOT_FOUND) results_->SetSelection(0);
+  results_->SetFocus();
+  SetResultsFocused(true);
+}
+
+// ---- The background search ---------------------------------------------------------------------
+
+void CDlgFind::OnTimer(wxTimerEvent&) { Tick(); }
+
+void CDlgFind::Tick() {
+  if (busy_) return;
+  busy_ = true;
+  if (FollowText())
+    ScanOne();
+  else if (!results_->IsEmpty()) {
+    ClearResults();
+    scanPosition_ = 0;
+  }
+  busy_ = false;
+}
+
+std::string CDlgFind::FieldText() const {
+  return Cp1252::FromUtf8(text_->GetValue().utf8_string()).substr(0, kLongestText);
+}
+
+bool CDlgFind::FollowText() {
+  const std::string text = FieldText();
+  if (Trimmed(text).size() < kShortestText) return false;
+  if (CompareNoCase1252(text.c_str(), searchText_.c_str()) == 0) return true;
+  if (!searchText_.empty() && StartsWithNoCase(text, searchText_)) {
+    searchText_ = text;
+    Narrow();
+  } else {
+    ClearResults();
+    scanPosition_ = 0;
+  }
+  return true;
+}
+
+// Results whose record no longer holds the grown text go.
+void CDlgFind::Narrow() {
+  for (size_t row = resultIds_.size(); row-- > 0;) {
+    if (document_ && document_->SearchRecord(searchText_, resultIds_[row], false, false)) continue;
+    results_->Delete(static_cast<unsigned int>(row));
+    resultIds_.erase(resultIds_.begin() + static_cast<std::ptrdiff_t>(row));
+  }
+  if (ScanDone() && resultIds_.empty()) wxBell();
+}
+
+void CDlgFind::ClearResults() {
+  results_->Clear();
+  resultIds_.clear();
+}
+
+bool CDlgFind::ScanDone() const { return !source_ || scanPosition_ >= source_->GetCount(); }
+
+void CDlgFind::ScanOne() {
+  if (ScanDone()) {
+    theUtility.SetStatusTextId(kStatusPane, kStrSearchComplete);
+    return;
+  }
+  searchText_ = FieldText();
+  if (searchText_.empty() || !document_) return;
+  const int32_t id = source_->GetItemData(scanPosition_);
+  if (id == FindSource::kNoRecord) return;
+  if (document_->SearchRecord(searchText_, id, false, false)) AddResult(id, scanPosition_);
+  std::string status;
+  theUtility.LoadText(kStrSearching, status);
+  if (document_->GetDatabase()->GotoRecord(id)) status += CurrentName();
+  theUtility.SetStatusText(kStatusPane, status.substr(0, kLongestStatus));
+  ++scanPosition_;
+  if (ScanDone() && resultIds_.empty()) wxBell();
+}
+
+// The current record's name as "Last,First" orders it; else its
+// organisation, else its job title.
+std::string CDlgFind::CurrentName() const {
+  const AddrRec* rec = document_->GetDatabase()->GetCurrent();
+  char name[kLongestName + 1] = {};
+  theUtility.FormatPersonName(rec, name, sizeof name, false);
+  if (name[0]) return name;
+  const std::string organization(::GetFieldText(rec, kFieldOrganization));
+  return organization.empty() ? std::string(::GetFieldText(rec, kFieldJobTitle)) : organization;
+}
+
+void CDlgFind::AddResult(int32_t id, int row) {
+  results_->Append(Shown(CurrentName()));
+  resultIds_.push_back(id);
+  if (firstMatch_ < 0) firstMatch_ = row;
+  lastMatch_ = std::max(lastMatch_, row);
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------------
+
+void CDlgFind::ChooseOrSearch() {
+  timer_.Stop();
+  if (resultsFocused_)
+    Choose();
+  else
+    SearchNow();
+}
+
+void CDlgFind::Choose() {
+  const int selected = results_->GetSelection();
+  if (selected == wxNOT_FOUND) {
+    wxBell();
+    RestartTimer();
+    return;
+  }
+  SearchHistory::Save(text_->GetValue().utf8_string());
+  chosen_ = resultIds_[static_cast<size_t>(selected)];
+  EndDialogWith(*this, wxID_OK);
+}
+
+// The Find button while the Find field has the focus: the results, or else
+// a search without pause up to the first result.
+void CDlgFind::SearchNow() {
+  if (!results_->IsEmpty()) {
+    FocusResults();
+    found_ = true;
+  }
+  if (FieldText().size() < kShortestText) {
+    theUtility.MessageBoxId(kMsgFindTooShort, wxOK | wxICON_EXCLAMATION, kHelpFind);
+    RestartTimer();
+    return;
+  }
+  if (FollowText()) {
+    BusyScope busy;
+    while (!ScanDone() && resultIds_.empty()) {
+      ScanOne();
+      wxYield();
+    }
+    if (!resultIds_.empty() && !found_) {
+      FocusResults();
+      found_ = true;
+    }
+  }
+  RestartTimer();
+  if (resultIds_.empty()) theUtility.MessageBoxText("No matches found", wxOK, kHelpFind);
+}
+
+bool CDlgFind::RestartTimer() {
+  if (timer_.Start(kTimerPeriodMs)) return true;
+  theUtility.MessageBoxId(kMsgNoSystemTimer, wxOK | wxICON_EXCLAMATION, kHelpFind);
+  return false;
+}
+
+void CDlgFind::OnCancel(wxCommandEvent& event) {
+  cancelled_ = true;
+  timer_.Stop();
+  event.Skip();
+}
