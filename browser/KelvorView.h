@@ -112,6 +112,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool IsBrowserMode() const override { return !cardTracker_; }
   bool IsReadOnly() const override { return IsBookReadOnly(); }
   bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
+  // Pushes the address's events to the reminder program, as the options allow.
+  void SyncRecordEvents(const AddrRec& rec);
   bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) override;
   bool DeleteSelected(bool confirm) override;
   // Gives back the addresses of the last delete (Undo).

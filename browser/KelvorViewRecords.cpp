@@ -11,6 +11,8 @@
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
+#include "core/services/ReminderPush.h"
+#include "core/store/ABProgramSettings.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABRecordTransfer.h"
 #include "core/store/ABUndoDatabase.h"
@@ -42,6 +44,14 @@ void CKelvorView::SelectStoredRow(int row, int32_t id) {
   RememberCurrentRecord(true);
 }
 
+// Tells the reminder program of the address's dates when either reminder
+// option is on.
+void CKelvorView::SyncRecordEvents(const AddrRec& rec) {
+  ReminderPush* push = ReminderPush::Installed();
+  const ProgramOptions* options = services_.options;
+  if (push && options && (options->remindBirthdays || options->remindAnniversaries)) push->SyncRecordEvents(*this, rec);
+}
+
 bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
   CKelvorDoc* book = Book();
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
@@ -65,6 +75,7 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
   rec.id = id;
   rec.cardMarksId = db->GetCurrent()->cardMarksId;
   const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
+  SyncRecordEvents(*db->GetCurrent());
   if (!book->GetData().PassesGroupFilter(db->GetCurrent()))
     theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
   else if (row >= 0)
@@ -102,6 +113,7 @@ bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) {
   }
   StampToday(rec);
   CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
+  SyncRecordEvents(rec);
   if (!db->UpdateRecord()) {
     theUtility.MessageBoxFailed();
     return false;

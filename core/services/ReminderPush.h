@@ -2,6 +2,7 @@
 
 #include "core/services/ServiceSlot.h"
 
+struct AddrRec;
 class wxView;
 
 // The reminder program's side of the address books, as the core uses it: the
@@ -17,4 +18,9 @@ class ReminderPush : public ServiceSlot<ReminderPush> {
   // the reminder program, as the reminder options allow, and closes itself;
   // Cancel stops it.
   virtual void RunEventReminderUpdate(wxView& view) = 0;
+
+  // Hands one address's birthday, spouse's and children's birthdays and
+  // anniversary, as the reminder options allow, with the file name of the
+  // book shown in the view, to the reminder program.
+  virtual void SyncRecordEvents(wxView& view, const AddrRec& record) = 0;
 };

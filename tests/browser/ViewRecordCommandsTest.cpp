@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/services/ReminderPush.h"
 #include "core/document/KelvorDoc.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
@@ -171,6 +173,37 @@ TEST_F(ViewRecordCommandsTest, CutAsksNothingAndUndoGivesTheAddressesBack) {
   Command(kCmdUndo);
   EXPECT_EQ(Count(), FullBook::kRecords);
   EXPECT_FALSE(Enabled(kCmdUndo));
+}
+
+// Every stored address goes to the reminder program while either reminder
+// option is on, and never while both are off.
+TEST_F(ViewRecordCommandsTest, StoredAddressesArePushedToTheReminderAsTheOptionsAllow) {
+  struct Recording : ReminderPush {
+    std::vector<std::string> pushed;
+    void RunEventReminderUpdate(wxView&) override {}
+    void SyncRecordEvents(wxView&, const AddrRec& record) override { pushed.emplace_back(record.lastName); }
+  } reminder;
+  ReminderPush::Install(&reminder);
+  struct Case {
+    bool birthdays, anniversaries;
+    size_t pushes;
+  };
+  for (const Case& c : {Case{true, false, 2}, Case{false, true, 2}, Case{false, false, 0}}) {
+    reminder.pushed.clear();
+    options_.remindBirthdays = c.birthdays;
+    options_.remindAnniversaries = c.anniversaries;
+    AddrRecBuffer added;
+    std::strcpy(added.rec.lastName, "Pushed");
+    if (Count() == FullBook::kRecords) Delete({0});
+    ASSERT_TRUE(view_->SaveNewRecord(added.rec, nullptr));
+    std::strcpy(added.rec.lastName, "Edited");
+    ASSERT_TRUE(view_->SaveEditedRecord(added.rec, nullptr));
+    EXPECT_EQ(reminder.pushed.size(), c.pushes);
+    if (c.pushes) {
+      EXPECT_EQ(reminder.pushed, (std::vector<std::string>{"Pushed", "Edited"}));
+    }
+  }
+  ReminderPush::Install(nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class FakeBooks : public OpenBooks {
 class FakeReminder : public ReminderPush {
  public:
   void RunEventReminderUpdate(wxView& view) override { pushed.push_back(&view); }
+  void SyncRecordEvents(wxView&, const AddrRec&) override {}
   std::vector<wxView*> pushed;
 };
 
