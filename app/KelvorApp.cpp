@@ -24,6 +24,7 @@
 #include "core/services/PhoneServices.h"
 #include "core/services/PrintServices.h"
 #include "app/BenchTiming.h"
+#include "app/RecentFiles.h"
 #include "app/CommandText.h"
 #include "browser/AddressList.h"
 #include "core/document/KelvorDoc.h"
@@ -57,7 +58,7 @@ class CKelvorDocManager : public wxDocManager {
 
   // The menu names each book by its file name alone, wherever it lies.
   wxFileHistory* OnCreateFileHistory() override {
-    auto* history = new wxFileHistory(kRecentFileCount);
+    auto* history = new CRecentFiles(kRecentFileCount);
     history->SetMenuPathStyle(wxFH_PATH_SHOW_NEVER);
     return history;
   }
@@ -229,10 +230,10 @@ void CKelvorApp::CleanRecentFiles() {
 
 // The list keeps the most recent file first, as File1.
 void CKelvorApp::LoadRecentFiles() {
-  wxFileHistory* history = manager_->GetFileHistory();
+  auto* history = static_cast<CRecentFiles*>(manager_->GetFileHistory());
   for (int i = kRecentFileCount - 1; i >= 0; --i) {
     const std::string path = Profile::Get().GetString(kRecentSection, RecentKey(i), "");
-    if (!path.empty()) history->AddFileToHistory(wxString::FromUTF8(path));
+    if (!path.empty()) history->AddStoredFile(wxString::FromUTF8(path));
   }
 }
 
