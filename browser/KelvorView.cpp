@@ -607,6 +607,8 @@ void CKelvorView::BindCommands() {
     commands_.SetHandler(command, [this] { RunAddressSheet(true); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
+  BindSortCommands();
+  BindGroupCommands();
   if (services_.bindCommands) services_.bindCommands(*this);
 }
 
@@ -680,6 +682,7 @@ void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
     return;
   }
   event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
+  MarkSortKey(event, command);
   if (command == kCmdAddressBrowser) MarkMode(event, !cardTracker_);
   if (command == kCmdCardTracker || command == kCmdShowCardList) MarkMode(event, cardTracker_);
 }
