@@ -378,6 +378,7 @@ bool CKelvorView::Resort(int32_t key1, int32_t key2, int32_t key3, bool force) {
   }
   const bool filled = panes_.Resort(keys[0], keys[1], keys[2], fillSmartLists_, force);
   UpdateStatusPanes();
+  if (panes_.GetActiveList()->GetCount() > 0) panes_.UpdateHorizontalExtent();
   return filled;
 }
 
