@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <utility>
 
 #include "core/record/TextCompare.h"
@@ -12,16 +11,11 @@ namespace {
 bool RowSortsBefore(const AddressRow& a, const AddressRow& b) { return CAddressRowModel::SortsBefore(a.text, b.text); }
 
 // The rows in the order of SortsBefore, equal texts in their given order.
-// Each row's text is folded once (up to its first zero byte, as the
-// comparison reads it); the folded keys then compare byte by byte.
+// Each row's sort key is made once; the keys then compare byte by byte.
 std::vector<AddressRow> SortedRows(std::vector<AddressRow> rows) {
   std::vector<std::pair<std::string, size_t>> keys(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
-    const char* text = rows[i].text.c_str();
-    std::string& key = keys[i].first;
-    key.resize(std::strlen(text));
-    for (size_t c = 0; c < key.size(); ++c)
-      key[c] = static_cast<char>(FoldCase1252(static_cast<unsigned char>(text[c])));
+    AppendSortKey1252(keys[i].first, rows[i].text.c_str());
     keys[i].second = i;
   }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -19,8 +19,10 @@ struct AddressRow {
 
 class CAddressRowModel {
  public:
-  // The order of two sort texts: Windows-1252 letters compared without
-  // regard to case. True when a sorts before b.
+  // The order of two sort texts: the program's one comparison of
+  // Windows-1252 texts (CompareNoCase1252: letter case ignored, accented
+  // letters beside their base letters). True when a sorts before b. Rows of
+  // equal texts keep the order they were given or inserted in.
   static bool SortsBefore(const std::string& a, const std::string& b);
 
   // ---- Rows ------------------------------------------------------------------

@@ -379,6 +379,7 @@ bool CKelvorView::Resort(int32_t key1, int32_t key2, int32_t key3, bool force) {
   }
   const bool filled = panes_.Resort(keys[0], keys[1], keys[2], fillSmartLists_, force);
   UpdateStatusPanes();
+  if (panes_.GetActiveList()->GetCount() > 0) panes_.UpdateHorizontalExtent();
   return filled;
 }
 
@@ -620,6 +621,8 @@ void CKelvorView::BindCommands() {
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
   BindFindCommands();
+  BindSortCommands();
+  BindGroupCommands();
   if (services_.bindCommands) services_.bindCommands(*this);
 }
 
@@ -694,6 +697,7 @@ void CKelvorView::OnUpdateCommand(wxUpdateUIEvent& event) {
     return;
   }
   event.Enable(Book() && commands_.IsEnabled(command, CommandState()));
+  MarkSortKey(event, command);
   if (command == kCmdAddressBrowser) MarkMode(event, !cardTracker_);
   if (command == kCmdCardTracker || command == kCmdShowCardList) MarkMode(event, cardTracker_);
 }

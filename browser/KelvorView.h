@@ -169,6 +169,13 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // the caret row's record.
   void RunAddressSheet(bool edit);
 
+  // The group commands: Group Setup, Assign Groups (the selected addresses
+  // stay selected after the reload), Show Groups and Show All Addresses.
+  void GroupSetup();
+  void AssignGroups();
+  void ShowGroups();
+  void ShowAllAddresses();
+
   // Keeps the text of a Find (its first 40 characters) for Find Next, which
   // is enabled from then on while the list has rows.
   void RememberFindText(const std::string& text);
@@ -229,6 +236,14 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void BindFindCommands();
   // Selects the rows whose field holds the Select text; false when none does.
   bool SelectRowsHolding();
+  void BindSortCommands();
+  void BindGroupCommands();
+  // Checks a sort-key item while the active list has its key in its place.
+  void MarkSortKey(wxUpdateUIEvent& event, int command);
+  const wxFont* ListFont() const;
+  void ReloadForGroups();
+  // Selects the rows of the records (those listed), the caret on the first.
+  void SelectRecords(const std::vector<int32_t>& ids);
   ViewCommandState CommandState() const;
   static bool FocusedEditHasSelection();
   void OnCommand(wxCommandEvent& event);

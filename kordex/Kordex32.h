@@ -72,7 +72,9 @@ enum Op : int {
 // ---- Indexes (the `param` of kOpFirst to kOpPrev) ---------------------------
 enum Index : int {
   kIndexById = 0,    // the order in which records were added
-  kIndexByName = 1,  // last name, first name (letter case ignored), then id
+  // last name, first name (CompareNoCase1252: letter case ignored, accented
+  // letters beside their base letters), then id
+  kIndexByName = 1,
 };
 
 // ---- Results ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "kordex/Kordex32.h"
 #include "kordex/KordexResults.h"
@@ -21,9 +22,12 @@ namespace {
 
 constexpr int kBusyWaitMs = 5000;
 // The format named in the book's row: the first stored record images with
-// their zero tail cut; the current one stores them packed.
+// their zero tail cut, the second stores them packed; both keyed the name
+// index by the names with their letters folded to lower case. The current
+// one stores images packed and keys the index by the names' sort keys.
 constexpr const char* kFormatNameTrimmed = "Kelvor address book";
 constexpr const char* kFormatNamePacked = "Kelvor address book 2";
+constexpr const char* kFormatNameCurrent = "Kelvor address book 3";
 
 // An address book: marked "KvAB" in its header, so that any other SQLite file
 // is refused as "not an address book"; one row of book-wide values, the
@@ -90,11 +94,15 @@ constexpr const char* kWalkTail[2][4] = {
      "WHERE (r.name_key, r.id) < (?1, ?2) ORDER BY r.name_key DESC, r.id DESC LIMIT 1"},
 };
 
-// The name index ignores letter case: letters are folded as the address lists
-// fold them.
-void AppendFolded(std::string& key, const char* field, size_t width) {
-  for (size_t i = 0; i < width && field[i]; ++i) key += static_cast<char>(FoldCase1252(static_cast<unsigned char>(field[i])));
-}
+// A private copy of a read-only book's records, in the temporary database,
+// whose unqualified name then stands for it: the name keys of an earlier
+// format are made again there, never in the file.
+constexpr const char* kShadowRecords[] = {
+    "CREATE TEMP TABLE records(id INTEGER PRIMARY KEY, name_key BLOB NOT NULL, image BLOB NOT NULL,"
+    " ext BLOB NOT NULL)",
+    "INSERT INTO temp.records SELECT id, name_key, image, ext FROM main.records",
+};
+constexpr const char* kShadowIndex = "CREATE INDEX temp.records_by_name ON records(name_key, id)";
 
 bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;
@@ -133,7 +141,7 @@ const char* TableColumnUpdate(KordexBook::Table table) {
 int KordexBook::Create(const std::string& path) {
   return CreateResult(SqliteNewFile::Create(path, kFormat, [](SqliteConnection& db) {
     SqliteStatement insert(db, "INSERT INTO book VALUES(1, ?1, 0, 0, 0, NULL, x'', x'')");
-    insert.Bind(1, std::string(kFormatNamePacked));
+    insert.Bind(1, std::string(kFormatNameCurrent));
     const int rc = insert.Step();
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }));
@@ -156,12 +164,76 @@ int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<Kor
 int KordexBook::CheckFormat() {
   const int result = FormatResult(kFormat.Check(db_));
   if (result != kDone) return result;
-  SqliteStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
-  const int rc = book->Step();
-  if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
-  const std::string format = book->Bytes(0);
+  std::string format;
+  {
+    SqliteStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
+    const int rc = book->Step();
+    if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+    format = book->Bytes(0);
+  }
+  if (format == kFormatNameCurrent) return kDone;
+  if (format != kFormatNamePacked && format != kFormatNameTrimmed) return kDamaged;
   packed_ = format == kFormatNamePacked;
-  return packed_ || format == kFormatNameTrimmed ? kDone : kDamaged;
+  return db_.IsReadOnly() ? ShadowNameKeys() : Upgrade();
+}
+
+int KordexBook::Upgrade() {
+  SqliteTransaction transaction(db_, SqliteTransaction::Kind::kImmediate);
+  if (transaction.BeginResult() != SQLITE_OK) return Failure(transaction.BeginResult());
+  const int result = Rekey(true);
+  if (result != kDone) return result;
+  auto& update = Sql("UPDATE book SET format = ?1, changes = changes + 1");
+  update.Bind(1, std::string(kFormatNameCurrent));
+  int rc = update.Run();
+  if (rc == SQLITE_DONE) rc = transaction.Commit();
+  if (rc != SQLITE_OK) return Failure(rc);
+  packed_ = true;
+  return kDone;
+}
+
+int KordexBook::ShadowNameKeys() {
+  for (const char* sql : kShadowRecords)
+    if (const int rc = db_.Exec(sql); rc != SQLITE_OK) return Failure(rc);
+  const int result = Rekey(false);
+  if (result != kDone) return result;
+  const int rc = db_.Exec(kShadowIndex);
+  return rc == SQLITE_OK ? kDone : Failure(rc);
+}
+
+int KordexBook::Rekey(bool repack) {
+  std::vector<int64_t> ids;
+  {
+    SqliteStatement::Use query(Sql("SELECT id FROM records"));
+    int rc;
+    while ((rc = query->Step()) == SQLITE_ROW) ids.push_back(query->Int(0));
+    if (rc != SQLITE_DONE) return Failure(rc);
+  }
+  auto image = std::make_unique<AddrRecImage>();
+  auto ext = std::make_unique<AddrRecExt>();
+  for (const int64_t id : ids) {
+    {
+      SqliteStatement::Use query(Sql("SELECT image, ext FROM records WHERE id = ?1"));
+      query->Bind(1, id);
+      const int rc = query->Step();
+      if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+      // A record that cannot be read keeps its row as it is: it fails on
+      // its own when it is loaded, as before.
+      if (!ReadImage(*query, 0, image.get(), kAddrRecSize) ||
+          (repack && !ReadImage(*query, 1, ext.get(), kAddrRecExtSize)))
+        continue;
+    }
+    auto& update = Sql(repack ? "UPDATE records SET name_key = ?2, image = ?3, ext = ?4 WHERE id = ?1"
+                              : "UPDATE records SET name_key = ?2 WHERE id = ?1");
+    update.Bind(1, id);
+    update.BindBlob(2, NameKey(*image));
+    if (repack) {
+      BindImageAs(update, 3, image.get(), kAddrRecSize, true);
+      BindImageAs(update, 4, ext.get(), kAddrRecExtSize, true);
+    }
+    const int rc = update.Run();
+    if (rc != SQLITE_DONE) return Failure(rc);
+  }
+  return kDone;
 }
 
 KordexBook::~KordexBook() = default;
@@ -205,7 +277,11 @@ int KordexBook::NextId(bool marks, int64_t& id) {
 }
 
 int KordexBook::BindImage(SqliteStatement& statement, int index, const void* image, size_t size) {
-  if (!packed_) return statement.BindTrimmedBlob(index, image, size);
+  return BindImageAs(statement, index, image, size, packed_);
+}
+
+int KordexBook::BindImageAs(SqliteStatement& statement, int index, const void* image, size_t size, bool packed) {
+  if (!packed) return statement.BindTrimmedBlob(index, image, size);
   PackedImage::Pack(image, size, packing_);
   return statement.BindBlob(index, packing_);
 }
@@ -242,11 +318,15 @@ int KordexBook::CancelBatch() {
   return kDone;
 }
 
+// The sort key of the last name, a separator that sorts before every
+// character, and the first name: by last name, then first name, in the
+// order of the program's one comparison of texts.
 std::string KordexBook::NameKey(const AddrRecImage& rec) {
+  std::string names(rec.lastName, strnlen(rec.lastName, sizeof rec.lastName));
+  names += kNameSeparator;
+  names.append(rec.firstName, strnlen(rec.firstName, sizeof rec.firstName));
   std::string key;
-  AppendFolded(key, rec.lastName, sizeof rec.lastName);
-  key += '\0';
-  AppendFolded(key, rec.firstName, sizeof rec.firstName);
+  AppendSortKey1252(key, names.c_str(), names.size());
   return key;
 }
 

@@ -8,9 +8,13 @@
 // (one user action that writes many records: import, merge, paste, undo).
 // Results are the engine's result codes (Kordex32.h).
 //
-// Books of the current format store record images packed (PackedImage);
-// books of the first format, which stored them with their zero tail cut,
-// are read and written in their own form.
+// Books of the current format store record images packed (PackedImage) and
+// key the name index by the names' sort keys (AppendSortKey1252). A book of
+// an earlier format (images with their zero tail cut, or name keys of
+// letters folded to lower case) is rewritten in the current format, in one
+// transaction, when it is opened for writing; opened for reading only, its
+// records are read through a private copy in the connection's temporary
+// database with the name keys made again, so that it orders as any other.
 
 #include <cstddef>
 #include <cstdint>
@@ -91,12 +95,24 @@ class KordexBook {
   // The book's file is the one at `path` (as it was given to Open).
   bool IsAt(const std::string& path) const { return db_.Path() == path; }
 
-  // The name key of a record (last name, first name, letter case folded).
+  // The name key of a record: last name, then first name, in the order of
+  // the program's one comparison of texts (CompareNoCase1252).
   static std::string NameKey(const AddrRecImage& rec);
+  // Stands between the last and the first name in the text a name key is
+  // made of; it sorts before every character.
+  static constexpr char kNameSeparator = '\x01';
 
  private:
   KordexBook() = default;
   int CheckFormat();
+  // Brings a writable book of an earlier format to the current one.
+  int Upgrade();
+  // Reads a read-only book of an earlier format through a private copy of
+  // its records with current name keys.
+  int ShadowNameKeys();
+  // Makes every record's name key again; with repack, also stores its
+  // images packed. A record whose images cannot be read is left as it is.
+  int Rekey(bool repack);
   SqliteStatement& Sql(const std::string& sql);
   // Runs `body` in a write transaction that also counts the change; commits
   // when it gives kDone, else rolls back.
@@ -104,6 +120,7 @@ class KordexBook {
   int NextId(bool marks, int64_t& id);
   // Binds a record image (or extension) in the book's stored form.
   int BindImage(SqliteStatement& statement, int index, const void* image, size_t size);
+  int BindImageAs(SqliteStatement& statement, int index, const void* image, size_t size, bool packed);
   bool ReadImage(const SqliteStatement& row, int column, void* target, size_t size) const;
   // The stored password hash, checked to be one SetPassword writes.
   int ReadHash(bool& isProtected, std::string& hash);

@@ -35,10 +35,10 @@ TEST(AddressRowModel, SortsCaseInsensitiveAndByIdTextOnEqualKeys) {
   // Equal keys: the id's decimal text decides, so 1234 comes before 99.
   model.Assign({Row("smith               99", 99), Row("Smith               1234", 1234), Row("adams               7", 7),
                 Row("\xC9mile               5", 5), Row("zed                 6", 6)});
-  EXPECT_EQ(Ids(model), (std::vector<int32_t>{7, 1234, 99, 6, 5}));  // É folds to é, after the ASCII letters
+  EXPECT_EQ(Ids(model), (std::vector<int32_t>{7, 5, 1234, 99, 6}));  // É stands beside E
 }
 
-// The one-pass sort on folded texts gives exactly the order of SortsBefore,
+// The one-pass sort on sort keys gives exactly the order of SortsBefore,
 // equal texts keeping their given order: Windows-1252 letters of either
 // case, bytes above 127, texts cut at a zero byte, prefixes.
 TEST(AddressRowModel, SortingMatchesTheComparisonRowByRow) {

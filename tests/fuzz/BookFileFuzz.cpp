@@ -1,6 +1,8 @@
 // An address-book file as found on disk: any file is opened (or refused),
 // walked and closed without fault.
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,6 +18,11 @@ const std::string& Path() {
   static TempHome home;
   static const std::string path = home.Path("fuzz.AB2");
   return path;
+}
+
+std::string FileBytes() {
+  std::ifstream in(Path(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -47,6 +54,12 @@ std::vector<std::string> FuzzSeeds() {
     }
     book.CloseFile();
   }
-  std::ifstream in(Path(), std::ios::binary);
-  return {std::string(std::istreambuf_iterator<char>(in), {})};
+  const std::string current = FileBytes();
+  // The same book as the engine wrote it before its name keys followed the
+  // one comparison: opening it rewrites every record.
+  sqlite3* db = nullptr;
+  if (sqlite3_open(Path().c_str(), &db) == SQLITE_OK)
+    sqlite3_exec(db, "UPDATE book SET format = 'Kelvor address book 2'", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return {current, FileBytes()};
 }

@@ -22,13 +22,13 @@ TEST_F(KordexWalkTest, NameIndexOrdersByLastThenFirstNameIgnoringCase) {
   Add("smith", "Bob");
   Add("Adams", "Zoe");
   Add("Smith", "Ann");
-  Add("\xC9mile");  // É folds with é, after the plain letters
+  Add("\xC9mile");  // É beside E, before S
   Add("Adams", "amy");
   ASSERT_EQ(Call(kOpFirst, kIndexByName), kDone);
   std::vector<std::string> order;
   do order.push_back(std::string(rec_->lastName) + "," + rec_->firstName);
   while (Call(kOpNext, kIndexByName) == kDone);
-  EXPECT_EQ(order, (Names{"Adams,amy", "Adams,Zoe", "Smith,Ann", "smith,Bob", "\xC9mile,"}));
+  EXPECT_EQ(order, (Names{"Adams,amy", "Adams,Zoe", "\xC9mile,", "Smith,Ann", "smith,Bob"}));
   EXPECT_EQ(Walk(kIndexById, true), (Names{"smith", "Adams", "Smith", "\xC9mile", "Adams"}));
 }
 

@@ -27,7 +27,7 @@ TEST(TextCompare, IgnoresLetterCaseOfWindows1252Letters) {
       {"Bos", "Boston", -1},
       {"New York", "Newark", -1},               // ' ' before 'a'
       {"_", "A", -1},                           // letters compare in lower case
-      {"z", "\xE9", -1},                        // é after the plain letters
+      {"f", "\xE9", 1},                         // é beside e, before f
       {"\xE9t\xE9", "\xC9T\xC9", 0},            // été ÉTÉ
   };
   for (const Case& c : cases) {
