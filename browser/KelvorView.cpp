@@ -607,6 +607,8 @@ void CKelvorView::BindCommands() {
     commands_.SetHandler(command, [this] { RunAddressSheet(true); });
   for (int mode = kFirstPreviewMode; mode <= kLastPreviewMode; ++mode)
     commands_.SetHandler(kPreviewCommands[mode - 1], [this, mode] { SetPreviewMode(mode); });
+  BindTrackerCommands();
+  BindColumnCommands();
   if (services_.bindCommands) services_.bindCommands(*this);
 }
 

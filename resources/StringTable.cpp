@@ -24,6 +24,7 @@ const Entry kEntries[] = {
 #include "resources/strings/outside.inc"
 #include "resources/strings/settings.inc"
 #include "resources/strings/sheet.inc"
+#include "resources/strings/cards.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

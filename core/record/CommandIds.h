@@ -53,6 +53,7 @@ enum CommandId : int {
   // View: the two modes, the sort keys, groups, columns and bars
   kCmdAddressBrowser = 32886,
   kCmdCardTracker = 32936,
+  kCmdLeaveCardTracker = 32900,  // leaves the Card Tracker; on no menu
   kCmdSort1FirstColumn = 32829,
   kCmdSort1NameOrOrganization = 32782,
   kCmdSort1Name = 32783,

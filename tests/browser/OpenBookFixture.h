@@ -9,6 +9,7 @@
 
 #include "browser/ABListPanes.h"
 #include "browser/KelvorView.h"
+#include "core/record/CommandIds.h"
 #include "core/document/KelvorDoc.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
@@ -59,6 +60,17 @@ class OpenBookTest : public testing::Test {
     doc_ = nullptr;
     view_ = nullptr;
     return closed;
+  }
+
+  // Sends a command to the view, or asks whether it is enabled.
+  void Command(int command) {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    view_->ProcessEvent(event);
+  }
+  bool Enabled(int command) {
+    wxUpdateUIEvent event(WxCommandId(command));
+    view_->ProcessEvent(event);
+    return event.GetEnabled();
   }
 
   CABListPanes& Panes() const { return view_->GetListPanes(); }

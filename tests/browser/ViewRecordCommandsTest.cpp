@@ -27,15 +27,6 @@ class ViewRecordCommandsTest : public OpenBookTest {
     ASSERT_TRUE(Open());
   }
 
-  void Command(int command) {
-    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-    view_->ProcessEvent(event);
-  }
-  bool Enabled(int command) {
-    wxUpdateUIEvent event(WxCommandId(command));
-    view_->ProcessEvent(event);
-    return event.GetEnabled();
-  }
   // Selects the rows and deletes them, answering the question with Yes.
   std::string Delete(const std::vector<int>& rows) {
     List()->SetSel(-1, false);
