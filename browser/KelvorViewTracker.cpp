@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "browser/ABBrowserList.h"
-#include "browser/ABColumnHeader.h"
-#include "browser/ABTrackerList.h"
 #include "browser/CardMarkRules.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
-#include "browser/ViewStatusTexts.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
@@ -79,6 +76,8 @@ void CKelvorView::ShowCardTracker() {
   CDlgShowCardList dialog(window_, data);
   if (dialog.ShowModal() != wxID_OK) return;
   cardTracker_ = true;
+  // Another card list may pass other records: the list is filled again.
+  const bool listChanged = dialog.GetChoice() != data.GetCardList();
   data.SetCardList(dialog.GetChoice());
 
   panes_.ShowList(false);
@@ -89,7 +88,7 @@ void CKelvorView::ShowCardTracker() {
   data.LoadCardListFilter();
   // The Card Tracker list is sorted as the Address Browser list is.
   const SortKeys keys = panes_.GetBrowserList()->GetSortKeys();
-  Resort(keys[0], keys[1], keys[2], false);
+  Resort(keys[0], keys[1], keys[2], listChanged);
   panes_.ShowList(true);
   panes_.ShowHeader(true);
   panes_.UpdateHorizontalExtent();
@@ -188,13 +187,18 @@ void CKelvorView::ClearCardList() {
   if (theUtility.MessageBoxText(question, wxYES_NO | wxICON_QUESTION, -1) != wxYES) return;
 
   wxBusyCursor wait;
+  const CardListEntry before = table->lists[list];
   CardListTable defaults{};
   theUtility.DefaultCardListNames(&defaults);
   StoreFieldText(table->lists[list].name, sizeof table->lists[list].name, defaults.lists[list].name);
+  // A list that could not be cleared keeps its name.
+  if (!ClearCardListMarks(list)) {
+    table->lists[list] = before;
+    theUtility.MessageBoxFailed();
+  }
   const bool current = list == book->GetData().GetCardList();
-  if (current) ShowTrackerTitle();
-  if (!ClearCardListMarks(list)) theUtility.MessageBoxFailed();
   if (!current) return;
+  ShowTrackerTitle();
   Resort(CABAddressList::kKeepKey, CABAddressList::kKeepKey, CABAddressList::kKeepKey, false);
   RepaintActiveList();
 }
@@ -225,7 +229,14 @@ void CKelvorView::MarkSelected(bool mark) {
     RepaintActiveList();
     return;
   }
-  const std::vector<int32_t> ids = GetSelectedRecordIds();
+  std::vector<int32_t> ids;
+  try {
+    ids = GetSelectedRecordIds();
+  } catch (const std::bad_alloc&) {
+    theUtility.MessageBoxId(kMsgNoMemory, wxOK | wxICON_EXCLAMATION, -1);
+    theUtility.SetStatusText(0, std::string());
+    return;
+  }
   CABDatabase* db = book->GetDatabase();
   const int list = data.GetCardList();
   wxBusyCursor wait;

@@ -96,6 +96,7 @@ enum CommandId : int {
   kCmdUnmarkSelected = 32888,
   kCmdRenameCardList = 32889,
   kCmdClearCardList = 32890,
+  kCmdDefineCardLists = 57671,  // Define Lists in Show Card List
 
   // Tools
   kCmdEventReminder = 32930,

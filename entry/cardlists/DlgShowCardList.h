@@ -14,7 +14,7 @@ class CDlgShowCardList : public wxDialog {
  public:
   static constexpr int kId = 1582;
   // Above the window ids, as the program's commands are.
-  static constexpr int kIdDefineLists = WxCommandId(57671);
+  static constexpr int kIdDefineLists = WxCommandId(kCmdDefineCardLists);
   static constexpr int kIdHelp = 1305;
   static constexpr const char* kInvalidNameMessage =
       "The checked item has an invalid list name transferred from the previous version of Address Book. Please click "

@@ -5,6 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,16 @@ TEST_F(CardTrackerTest, ShowingAListSwitchesListColumnsTitleAndCommands) {
   EXPECT_EQ(Data().GetCardList(), 6);
 }
 
+TEST_F(CardTrackerTest, ShowCardTrackerIsDisabledOnAReadOnlyBook) {
+  EXPECT_TRUE(Enabled(kCmdCardTracker));
+  const auto write = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                     std::filesystem::perms::others_write;
+  std::filesystem::permissions(book_, write, std::filesystem::perm_options::remove);
+  EXPECT_FALSE(Enabled(kCmdCardTracker));
+  EXPECT_FALSE(Enabled(kCmdShowCardList));
+  std::filesystem::permissions(book_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
 TEST_F(CardTrackerTest, LeavingSelectsTheFirstBrowserRowAndGivesTheTitleBack) {
   const int32_t first = Panes().GetBrowserList()->GetItemData(0);
   Panes().GetBrowserList()->SelectRow(9);
@@ -204,6 +215,19 @@ TEST_F(CardTrackerTest, LeavingSelectsTheFirstBrowserRowAndGivesTheTitleBack) {
 
 // The filter each card list keeps: the browser's own comes back on leaving.
 TEST_F(CardTrackerTest, EachCardListKeepsItsGroupFilter) {
+  CardListEntry& members = Db()->GetCardListTable()->lists[5];
+  members.showAll = 0;
+  members.showUngrouped = 0;
+  members.groups[FullBook::kGroup] = 1;
+  ASSERT_TRUE(Db()->WriteCardLists());
+  ShowList(0);
+  EXPECT_EQ(List()->GetCount(), FullBook::kRecords);
+  ShowList(5);
+  int inGroup = 0;
+  for (int number = 0; number < FullBook::kRecords; ++number) inGroup += FullBook::InGroup(number) ? 1 : 0;
+  EXPECT_EQ(List()->GetCount(), inGroup);
+  Command(kCmdAddressBrowser);
+
   Data().GetGroupFilter().showAll = 0;
   Data().GetGroupFilter().showUngrouped = 0;
   Data().GetGroupFilter().groups[FullBook::kGroup] = 1;
