@@ -64,6 +64,7 @@ void CKelvorApp::RunOptionsWizard(CKelvorView& view) {
   auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument());
   COptionsWizard wizard(frame_.get(), book ? book->GetDatabase() : nullptr, &view, CKelvorView::GetPreviewMode(), options_,
                         welcomeShow_);
+  if (book) wizard.SetDocumentData(&book->GetData());
   wizard.Run();
   if (newChosenAtStartup_) PostCommand(kCmdAddAddress);
 }

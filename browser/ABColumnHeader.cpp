@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "browser/ColumnMenus.h"
+#include "entry/columns/ColumnMenus.h"
 #include "core/record/Cp1252.h"
 #include "core/store/KelvorDocData.h"
 #include "core/ui/ABDisplayFonts.h"

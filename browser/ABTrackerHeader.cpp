@@ -2,7 +2,7 @@
 
 #include <wx/menu.h>
 
-#include "browser/ColumnMenus.h"
+#include "entry/columns/ColumnMenus.h"
 #include "core/services/ABUtility.h"
 
 std::unique_ptr<wxMenu> CABTrackerHeader::MakeMenu(int column, bool withLabels) const {

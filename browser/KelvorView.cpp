@@ -623,6 +623,8 @@ void CKelvorView::BindCommands() {
   BindFindCommands();
   BindSortCommands();
   BindGroupCommands();
+  BindTrackerCommands();
+  BindColumnCommands();
   if (services_.bindCommands) services_.bindCommands(*this);
 }
 

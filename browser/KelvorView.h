@@ -188,6 +188,26 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void SelectMatching();
   void SearchAndReplace();
   SelectSettings& GetSelectSettings() { return selectSettings_; }
+  // ---- Card Tracker (KelvorViewTracker.cpp) -------------------------------------
+  // Show Card Tracker (also to another card list), Address Browser, Rename
+  // Card List, Clear List, Mark and Unmark Selected.
+  void ShowCardTracker();
+  void LeaveCardTracker();
+  void RenameCardList();
+  void ClearCardList();
+  void MarkSelected(bool mark);
+  // Repaints the first column of the year's Sent text (mark '1'), Received
+  // text ('2') or both ('3').
+  void RepaintYearColumns(int year, char mark);
+
+  // ---- Columns (KelvorViewColumns.cpp) ------------------------------------------
+  // The column of the header's last menu shows the field, or is removed.
+  void SetColumnField(int fieldId);
+  void RemoveColumn();
+  // The same for a column (1 to the last) of the active set.
+  void SetColumnFieldAt(int column, int fieldId);
+  void RemoveColumnAt(int column);
+  void SetupColumns();
 
   CViewCommands& GetCommands() { return commands_; }
   CABListPanes& GetListPanes() { return panes_; }
@@ -250,12 +270,23 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void OnUpdateCommand(wxUpdateUIEvent& event);
   static void MarkMode(wxUpdateUIEvent& event, bool shown);
   void SetPreviewMode(int mode);
+  void BindTrackerCommands();
+  void BindColumnCommands();
+  // The book window's title: the card list's name and the book's title in
+  // the Card Tracker, the book's title else (the document keeps its own).
+  void SetBookTitle(const wxString& title);
+  void ShowTrackerTitle();
+  void FollowModeInMainFrame();
+  bool ClearCardListMarks(int list);
 
   static wxMDIParentFrame* mainFrame_;
   static Services services_;
 
   CABListPanes panes_;
   bool cardTracker_ = false;
+  // The book's title before the Card Tracker retitled the window; empty
+  // outside the Card Tracker.
+  wxString savedTitle_;
   int32_t rememberedId_ = 0;
   CKelvorViewWindow* window_ = nullptr;
   CABDetailView* preview_ = nullptr;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/record/CommandIds.h"
+#include "core/record/FieldTable.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::map<int, Rule> BuildTable() {
       {{kCmdMarkSelected, kCmdUnmarkSelected}, Rule::kCardTrackerAndRows},
       {{kCmdOptionsWizard}, Rule::kNotCardTracker},
       {{kCmdRemoveColumn}, Rule::kSeveralColumns},
+      {{kCmdLeaveCardTracker, kCmdSetupColumns}, Rule::kAlways},
       {{kCmdSearchReplace, kCmdFilePrint, kCmdAddressBrowser, kCmdPreviewStandard, kCmdPreviewPhones,
         kCmdPreviewSecondary, kCmdPreviewEvents, kCmdPreviewOrganization, kCmdPreviewCustom, kCmdAddressPreview,
         kCmdPhoneLog, kCmdEnterCall, kCmdEventReminder},
@@ -46,6 +48,9 @@ std::map<int, Rule> BuildTable() {
   for (auto [first, last] :
        {std::pair{kCmdSort1NameOrOrganization, kCmdSort1Zip}, std::pair{kCmdSort2SecondColumn, kCmdSort3Event1}})
     for (int command = first; command <= last; ++command) table.emplace(command, Rule::kBrowserActive);
+  // The column-field commands.
+  for (const FieldInfo& field : theFieldTable)
+    if (field.command >= 0) table.emplace(field.command, Rule::kAlways);
   return table;
 }
 

@@ -215,7 +215,14 @@
   X(kStrFirstTitle, 380)          /* "Mr." */                                           \
   X(kStrLastTitle, 383)                                                                 \
   X(kStrFirstEventTitle, 384)     /* "Birthday" */                                      \
-  X(kStrLastEventTitle, 385)
+  X(kStrLastEventTitle, 385)                                                           \
+  /* The card tracker and the column set-up */                                          \
+  X(kStrReceived, 421)            /* "Received" */                                      \
+  X(kStrSent, 436)                /* "Sent" */                                          \
+  X(kStrClearTheList, 425)        /* "Clear the" */                                     \
+  X(kStrClearListQuestionEnd, 426) /* " List?" */                                       \
+  X(kMsgEmptyCardListName, 582)   /* "All card list names must be completed, ..." */    \
+  X(kMsgTooManyColumns, 61400)    /* "The maximum number of columns ... is 30." */
 
 enum StringId : int {
 #define KV_STRING_ID_VALUE(name, id) name = id,

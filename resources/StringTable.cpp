@@ -25,7 +25,9 @@ const Entry kEntries[] = {
 #include "resources/strings/outside.inc"
 #include "resources/strings/settings.inc"
 #include "resources/strings/sheet.inc"
+
 #include "resources/strings/find.inc"
+#include "resources/strings/cards.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

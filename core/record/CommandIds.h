@@ -53,6 +53,7 @@ enum CommandId : int {
   // View: the two modes, the sort keys, groups, columns and bars
   kCmdAddressBrowser = 32886,
   kCmdCardTracker = 32936,
+  kCmdLeaveCardTracker = 32900,  // leaves the Card Tracker; on no menu
   kCmdSort1FirstColumn = 32829,
   kCmdSort1NameOrOrganization = 32782,
   kCmdSort1Name = 32783,
@@ -95,6 +96,7 @@ enum CommandId : int {
   kCmdUnmarkSelected = 32888,
   kCmdRenameCardList = 32889,
   kCmdClearCardList = 32890,
+  kCmdDefineCardLists = 57671,  // Define Lists in Show Card List
 
   // Tools
   kCmdEventReminder = 32930,

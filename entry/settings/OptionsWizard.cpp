@@ -14,6 +14,8 @@
 #include "entry/settings/StartWizPg4.h"
 #include "entry/settings/StartWizPg6.h"
 #include "entry/settings/StartWizPg7.h"
+#include "entry/settings/StartWizColumnPage.h"
+#include "entry/columns/ColPropPage.h"
 #include "entry/settings/StartWizSheet.h"
 #include "platform/Profile.h"
 
@@ -59,9 +61,11 @@ void COptionsWizard::Prepare(CStartWizSheet& sheet) const {
   for (int kind = 0; kind < 6; ++kind)
     if (CStartWizPg6::kKinds[kind].sample == current) sheet.Preview().SetKind(kind);
   if (CardListTable* table = database_ ? database_->GetCardListTable() : nullptr) sheet.CardLists().SetNames(*table);
+  if (data_) sheet.Columns().Columns().SetDocument(*data_, true);
 }
 
 void COptionsWizard::Apply(const CStartWizSheet& sheet) {
+  sheet.Columns().Columns().StoreColumns();
   if (CardListTable* table = database_ ? database_->GetCardListTable() : nullptr) {
     for (size_t i = 0; i < CStartWizPg7::kLists; ++i) {
       CardListEntry& entry = table->lists[i];

@@ -3,6 +3,7 @@
 #include "core/store/ABProgramSettings.h"
 
 class CABDatabase;
+class CKelvorDocData;
 class CStartWizSheet;
 class wxEvtHandler;
 class wxWindow;
@@ -22,6 +23,10 @@ class COptionsWizard {
   COptionsWizard(wxWindow* parent, CABDatabase* database, wxEvtHandler* view, int previewMode,
                  ProgramOptions& options, bool& welcome);
 
+  // The book whose Address Browser columns step 5 orders; without one the
+  // step shows no columns and stores none.
+  void SetDocumentData(CKelvorDocData* data) { data_ = data; }
+
   // True when the wizard ran to Finish.
   bool Run();
 
@@ -37,4 +42,5 @@ class COptionsWizard {
   int previewMode_;
   ProgramOptions& options_;
   bool& welcome_;
+  CKelvorDocData* data_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "entry/settings/StartWizColumnPage.h"
 #include "entry/settings/StartWizFinish.h"
 #include "entry/settings/StartWizLabelPage.h"
 #include "entry/settings/StartWizPg3.h"
@@ -28,11 +29,12 @@ CStartWizSheet::CStartWizSheet(wxWindow* parent, CABDatabase* database, bool las
       phones_(new CStartWizPg2(this)),
       groups_(new CStartWizPg3(this, database)),
       options_(new CStartWizPg4(this)),
+      columns_(new CStartWizColumnPage(this)),
       preview_(new CStartWizPg6(this, lastFirst)),
       cardLists_(new CStartWizPg7(this)),
       finish_(new CStartWizFinish(this)) {
-  for (CWizardPage* page : std::initializer_list<CWizardPage*>{fields_, phones_, groups_, options_, preview_,
-                                                                cardLists_, finish_})
+  for (CWizardPage* page : std::initializer_list<CWizardPage*>{fields_, phones_, groups_, options_, columns_,
+                                                                preview_, cardLists_, finish_})
     AddPage(page);
   Bind(wxEVT_CHAR_HOOK, &CStartWizSheet::OnCharHook, this);
 }

@@ -62,7 +62,7 @@ class OpenBookTest : public testing::Test {
     return closed;
   }
 
-  // Sends a command to the view, as a menu would.
+  // Sends a command to the view, or asks whether it is enabled.
   void Command(int command) {
     wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
     view_->ProcessEvent(event);

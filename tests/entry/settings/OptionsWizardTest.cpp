@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -15,8 +16,11 @@
 #include "core/record/UpdateHints.h"
 #include "core/services/OpenBooks.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/store/KelvorDocData.h"
 #include "entry/settings/DlgStartWizIntro.h"
 #include "entry/settings/OptionsWizard.h"
+#include "entry/columns/ColPropPage.h"
+#include "entry/settings/StartWizColumnPage.h"
 #include "entry/settings/StartWizFinish.h"
 #include "entry/settings/StartWizLabelPage.h"
 #include "entry/settings/StartWizPg3.h"
@@ -118,8 +122,15 @@ class OptionsWizardTest : public testing::Test {
 // and the hints.
 TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
   COptionsWizard wizard(nullptr, &db_, &view_, 4, options_, welcome_);  // mode 4: events
+  CKelvorDocData data(options_);
+  data.SetDatabase(&db_);
+  wizard.SetDocumentData(&data);
   CStartWizSheet sheet(nullptr, &db_, true);
   wizard.Prepare(sheet);
+  CColPropPage& columns = sheet.Columns().Columns();
+  EXPECT_EQ(columns.GetItemCount(), data.GetLastColumn());
+  EXPECT_EQ(columns.FindWindow(CColPropPage::kIdStep)->GetLabel(), "(Step 5 of 7)");
+  std::vector<int> ordered;
   EXPECT_EQ(sheet.Preview().GetKind(), 5);
   EXPECT_EQ(static_cast<wxChoice*>(sheet.CardLists().FindWindow(1002))->GetStringSelection(), "Golf Club");
   EXPECT_EQ(static_cast<wxChoice*>(sheet.CardLists().FindWindow(1000))->GetStringSelection(), "Card List #1");
@@ -141,6 +152,11 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
     static_cast<wxCheckBox*>(sheet.FindWindow(CStartWizPg4::kReminderAtLogin))->SetValue(true);
     Next(sheet);
     shown.push_back(sheet.GetCurrentPage());
+    columns.GetList()->SetSelection(0);
+    columns.MoveDown();
+    for (int item = 0; item < columns.GetItemCount(); ++item) ordered.push_back(columns.FieldAt(item));
+    Next(sheet);
+    shown.push_back(sheet.GetCurrentPage());
     static_cast<wxRadioButton*>(sheet.FindWindow(1261))->SetValue(true);
     Click(sheet.Preview(), 1261, wxEVT_RADIOBUTTON);
     Next(sheet);
@@ -155,14 +171,19 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
     Next(sheet);  // Finish
   });
   ASSERT_EQ(sheet.DoModal(), wxID_OK);
-  const std::vector<wxWizardPage*> expected = {&sheet.Fields(),  &sheet.Phones(),    &sheet.Groups(),
-                                               &sheet.Options(), &sheet.Preview(),   &sheet.CardLists(),
-                                               &sheet.CardLists(), &sheet.Finish()};
+  const std::vector<wxWizardPage*> expected = {&sheet.Fields(),    &sheet.Phones(),  &sheet.Groups(),
+                                               &sheet.Options(),   &sheet.Columns(), &sheet.Preview(),
+                                               &sheet.CardLists(), &sheet.CardLists(), &sheet.Finish()};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(duplicate.message, "There is a duplicate list name.  Please change one of the names.");
   EXPECT_GE(db_.FindGroup("Bowling"), 0);
 
+  const int32_t firstColumn = data.GetColumnField(1);
   wizard.Apply(sheet);
+  ASSERT_EQ(data.GetLastColumn(), static_cast<int>(ordered.size()));
+  for (size_t column = 1; column <= ordered.size(); ++column)
+    EXPECT_EQ(data.GetColumnField(static_cast<int>(column)), ordered[column - 1]) << column;
+  EXPECT_EQ(data.GetColumnField(2), firstColumn);
   ASSERT_TRUE(db_.ReadCardLists());
   EXPECT_EQ(CardListName(db_, 0), "Card List #1");
   EXPECT_EQ(CardListName(db_, 1), "Christmas");

@@ -1,4 +1,4 @@
-#include "browser/ColumnMenus.h"
+#include "entry/columns/ColumnMenus.h"
 
 #include <wx/menu.h>
 

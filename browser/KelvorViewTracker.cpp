@@ -1,0 +1,282 @@
+// The Card Tracker mode of the main view: entering it on a card list and
+// leaving it, renaming and clearing card lists, and marking and unmarking
+// the selected rows' cards.
+
+#include <wx/utils.h>
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "browser/ABBrowserList.h"
+#include "browser/CardMarkRules.h"
+#include "browser/KelvorView.h"
+#include "browser/KelvorViewWindow.h"
+#include "core/document/KelvorDoc.h"
+#include "core/record/CommandIds.h"
+#include "core/record/Cp1252.h"
+#include "core/record/FieldTable.h"
+#include "core/record/UpdateHints.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABBookWalk.h"
+#include "core/ui/MainFrame.h"
+#include "kordex/Kordex32.h"
+#include "entry/cardlists/DlgChangeCardLists.h"
+#include "entry/cardlists/DlgClearCardList.h"
+#include "entry/cardlists/DlgMarkColumns.h"
+#include "entry/cardlists/DlgShowCardList.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// Clear List walks the book in the order of this index.
+constexpr int kClearWalkIndex = kordex::kIndexById;
+// The header word of an address record.
+constexpr uint16_t kAddressRecordKind = 1;
+// The year texts of RepaintYearColumns are at most this long.
+constexpr size_t kYearTextMax = 20;
+constexpr char kSentMark = '1';
+constexpr char kReceivedMark = '2';
+constexpr char kBothMarks = '3';
+
+wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
+
+// The year, a blank and the string, cut to the year texts' length.
+std::string YearText(int year, int stringId) {
+  std::string kind;
+  theUtility.LoadText(stringId, kind);
+  return (std::to_string(year) + " " + kind).substr(0, kYearTextMax);
+}
+
+}  // namespace
+
+void CKelvorView::BindTrackerCommands() {
+  for (int command : {kCmdCardTracker, kCmdShowCardList}) commands_.SetHandler(command, [this] { ShowCardTracker(); });
+  for (int command : {kCmdAddressBrowser, kCmdLeaveCardTracker})
+    commands_.SetHandler(command, [this] { LeaveCardTracker(); });
+  commands_.SetHandler(kCmdRenameCardList, [this] { RenameCardList(); });
+  commands_.SetHandler(kCmdClearCardList, [this] { ClearCardList(); });
+  commands_.SetHandler(kCmdMarkSelected, [this] { MarkSelected(true); });
+  commands_.SetHandler(kCmdUnmarkSelected, [this] { MarkSelected(false); });
+}
+
+// ---- Entering and leaving --------------------------------------------------------------------
+
+void CKelvorView::ShowCardTracker() {
+  CKelvorDoc* book = Book();
+  if (!book || !book->IsAttached() || !EndInPlaceEdit()) return;
+  CKelvorDocData& data = book->GetData();
+  if (data.IsBrowserSetActive()) {
+    book->GetDatabase()->ReadCardLists();
+    data.SaveBrowserFilter();
+  } else {
+    data.SaveCardListFilter();
+  }
+  CDlgShowCardList dialog(window_, data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  cardTracker_ = true;
+  // Another card list may pass other records: the list is filled again.
+  const bool listChanged = dialog.GetChoice() != data.GetCardList();
+  data.SetCardList(dialog.GetChoice());
+
+  panes_.ShowList(false);
+  panes_.ShowHeader(false);
+  panes_.SetActiveTracker();
+  book->SetBrowserMode(false);
+  data.SwitchColumnSet(false);
+  data.LoadCardListFilter();
+  // The Card Tracker list is sorted as the Address Browser list is.
+  const SortKeys keys = panes_.GetBrowserList()->GetSortKeys();
+  Resort(keys[0], keys[1], keys[2], listChanged);
+  panes_.ShowList(true);
+  panes_.ShowHeader(true);
+  panes_.UpdateHorizontalExtent();
+  Broadcast(kHintRecordChanged);
+  window_->ComputeLayout();
+  UpdateGroupStatusPane();
+
+  if (savedTitle_.empty()) savedTitle_ = book->GetUserReadableName();
+  ShowTrackerTitle();
+  FollowModeInMainFrame();
+}
+
+void CKelvorView::LeaveCardTracker() {
+  CKelvorDoc* book = Book();
+  if (!cardTracker_ || !book || !EndInPlaceEdit()) return;
+  cardTracker_ = false;
+  CKelvorDocData& data = book->GetData();
+  if (data.IsBrowserSetActive())
+    data.SaveBrowserFilter();
+  else
+    data.SaveCardListFilter();
+
+  panes_.ShowList(false);
+  panes_.ShowHeader(false);
+  panes_.SetActiveBrowser();
+  book->SetBrowserMode(true);
+  SetBookTitle(savedTitle_);
+  savedTitle_.clear();
+  panes_.ShowList(true);
+  panes_.ShowHeader(true);
+  window_->ComputeLayout();
+
+  data.SwitchColumnSet(true);
+  if (CABDatabase* db = book->GetDatabase(); !IsBookReadOnly()) db->WriteCardLists();
+  RefreshActiveList();
+  Broadcast(kHintRecordChanged);
+  UpdateStatusPanes();
+
+  // The Address Browser list keeps its rows; row 0 becomes the caret.
+  CABAddressList* list = panes_.GetActiveList();
+  list->SetSel(-1, false);
+  if (list->GetCount() > 0) {
+    list->SelectRow(0);
+    list->SetTopIndex(0);
+  }
+  list->SetFocus();
+  if (data.IsBrowserSetActive())
+    data.RestoreBrowserFilter();
+  else
+    data.LoadCardListFilter();
+  RememberCurrentRecord(true);
+  UpdateGroupStatusPane();
+  FollowModeInMainFrame();
+}
+
+void CKelvorView::SetBookTitle(const wxString& title) {
+  if (wxWindow* frame = GetFrame()) frame->SetLabel(title);
+}
+
+void CKelvorView::ShowTrackerTitle() {
+  std::string name;
+  Book()->GetData().GetCardListName(name);
+  SetBookTitle(FromCp1252(name) + " - " + savedTitle_);
+}
+
+void CKelvorView::FollowModeInMainFrame() {
+  if (auto* main = dynamic_cast<CMainFrame*>(mainFrame_)) main->FollowViewMode(this);
+}
+
+// ---- Card lists ----------------------------------------------------------------------------------
+
+void CKelvorView::RenameCardList() {
+  CKelvorDoc* book = Book();
+  if (!book) return;
+  CDlgChangeCardLists dialog(window_, book->GetData());
+  if (dialog.ShowModal() == wxID_OK && dialog.IsListChanged(book->GetData().GetCardList())) ShowTrackerTitle();
+}
+
+// The list gets its default name back and loses every mark, as one change
+// of the book.
+void CKelvorView::ClearCardList() {
+  CKelvorDoc* book = Book();
+  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  CardListTable* table = db ? db->GetCardListTable() : nullptr;
+  if (!table) return;
+  CDlgClearCardList dialog(window_, book->GetData());
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int list = dialog.GetChoice();
+  std::string clearThe, listEnd;
+  if (!theUtility.LoadText(kStrClearTheList, clearThe) || !theUtility.LoadText(kStrClearListQuestionEnd, listEnd)) {
+    theUtility.MessageBoxFailed();
+    return;
+  }
+  const CardListEntry& entry = table->lists[list];
+  const std::string question = clearThe + " " + std::string(entry.name, strnlen(entry.name, sizeof entry.name)) + listEnd;
+  if (theUtility.MessageBoxText(question, wxYES_NO | wxICON_QUESTION, -1) != wxYES) return;
+
+  wxBusyCursor wait;
+  const CardListEntry before = table->lists[list];
+  CardListTable defaults{};
+  theUtility.DefaultCardListNames(&defaults);
+  StoreFieldText(table->lists[list].name, sizeof table->lists[list].name, defaults.lists[list].name);
+  // A list that could not be cleared keeps its name.
+  if (!ClearCardListMarks(list)) {
+    table->lists[list] = before;
+    theUtility.MessageBoxFailed();
+  }
+  const bool current = list == book->GetData().GetCardList();
+  if (!current) return;
+  ShowTrackerTitle();
+  Resort(CABAddressList::kKeepKey, CABAddressList::kKeepKey, CABAddressList::kKeepKey, false);
+  RepaintActiveList();
+}
+
+bool CKelvorView::ClearCardListMarks(int list) {
+  CABDatabase* db = Book()->GetDatabase();
+  if (!db->BeginBatch()) return false;
+  bool cleared = db->WriteCardLists();
+  for (CABBookWalk walk(*db, kClearWalkIndex, CABBookWalk::Direction::kForward); cleared && walk.IsOnRecord();
+       walk.Step()) {
+    const AddrRec& rec = walk.Record();
+    if (rec.kind != kAddressRecordKind || rec.cardMarksId == -1 || !db->LoadCardMarks(rec.id)) continue;
+    cleared = db->ClearCardListMarks(list) == kordex::kDone;
+  }
+  if (cleared) return db->CommitBatch();
+  db->CancelBatch();
+  return false;
+}
+
+// ---- Marks ---------------------------------------------------------------------------------------
+
+void CKelvorView::MarkSelected(bool mark) {
+  CKelvorDoc* book = Book();
+  if (!book) return;
+  CKelvorDocData& data = book->GetData();
+  CDlgMarkColumns dialog(window_, data, mark ? 1 : 0);
+  if (dialog.ShowModal() != wxID_OK) {
+    RepaintActiveList();
+    return;
+  }
+  std::vector<int32_t> ids;
+  try {
+    ids = GetSelectedRecordIds();
+  } catch (const std::bad_alloc&) {
+    theUtility.MessageBoxId(kMsgNoMemory, wxOK | wxICON_EXCLAMATION, -1);
+    theUtility.SetStatusText(0, std::string());
+    return;
+  }
+  CABDatabase* db = book->GetDatabase();
+  const int list = data.GetCardList();
+  wxBusyCursor wait;
+  bool working = db->BeginBatch();
+  for (size_t row = 0; working && row < ids.size(); ++row) {
+    if (!db->GotoRecord(ids[row])) break;
+    const bool hasMarks = db->LoadCardMarks(ids[row]);
+    if (!hasMarks && !mark) continue;
+    if (!hasMarks) db->BlankCardMarks();
+    for (int column = 0; column < dialog.GetColumnCount(); ++column) {
+      int year = 0;
+      char kind = '0';
+      dialog.GetColumn(column, year, kind);
+      const char old = db->GetCardMark(list, year, db->GetCardMarks());
+      db->SetCardMark(list, year, mark ? CardMarkRules::Marked(old, kind) : CardMarkRules::Unmarked(old, kind));
+    }
+    working = hasMarks ? db->UpdateCardMarks() : db->InsertCardMarks();
+  }
+  if (!db->CommitBatch()) db->CancelBatch();
+  for (int column = 0; column < dialog.GetColumnCount(); ++column) {
+    int year = 0;
+    char kind = '0';
+    dialog.GetColumn(column, year, kind);
+    RepaintYearColumns(year, kind);
+  }
+  RepaintActiveList();
+}
+
+void CKelvorView::RepaintYearColumns(int year, char mark) {
+  CKelvorDoc* book = Book();
+  if (!book) return;
+  std::vector<std::string> texts;
+  if (mark == kSentMark || mark == kBothMarks) texts.push_back(YearText(year, kStrSent));
+  if (mark == kReceivedMark || mark == kBothMarks) texts.push_back(YearText(year, kStrReceived));
+  CKelvorDocData& data = book->GetData();
+  for (const std::string& text : texts)
+    for (int column = 0; column <= data.GetLastColumn(); ++column) {
+      std::string caption;
+      if (!data.GetFieldCaption(data.GetColumnField(column), caption, false) || caption != text) continue;
+      panes_.GetActiveList()->InvalidateColumn(column);
+      break;
+    }
+}
