@@ -316,6 +316,11 @@ TEST_F(AddressPagesTest, FamilyPageStoresItsFieldsAndOkRefusesABadDate) {
   ANSWER_PROMPT(accepted = sheet_->AcceptOk(), AnswerPrompt(shown));
   EXPECT_FALSE(accepted);
   EXPECT_EQ(sheet_->GetActivePageIndex(), kFamily);
+  // OK rewrites the dates in the program's form; Leave stored them as typed.
+  Type(kFamily, kIdP4Anniversary, "7/8/15");
+  ASSERT_TRUE(sheet_->AcceptOk());
+  EXPECT_STREQ(ext_.anniversary, "07/08/2015");
+  EXPECT_STREQ(ext_.birthday, "03/04/1990");
 }
 
 TEST_F(AddressPagesTest, CustomPageStoresFieldsAndEventDates) {
