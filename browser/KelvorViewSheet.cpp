@@ -7,6 +7,7 @@
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
+#include "entry/sheet/CustomLabels.h"
 #include "entry/sheet/DlgAddSheet.h"
 #include "resources/StringIds.h"
 
@@ -23,15 +24,18 @@ struct SheetBuffers {
 }  // namespace
 
 // Fills the buffers from the caret row's record (edit) or a blank one
-// (add); false when there is nothing to edit or no room to add.
+// (add); false when there is nothing to edit or no room to add. The record
+// takes the program's custom labels where it has none of its own.
 bool CKelvorView::PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks) {
   CKelvorDoc* book = Book();
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
   if (!db) return false;
+  const ProgramOptions* options = services_.options;
   if (edit) {
     const CABAddressList* list = panes_.GetActiveList();
-    if (!list || list->GetCaretIndex() < 0 || !db->GotoRecord(list->GetItemData(list->GetCaretIndex()))) return false;
+    if (!db->GotoRecord(list->GetItemData(list->GetCaretIndex()))) return false;
     CABUtility::CopyRecordParts(&rec, db->GetCurrent());
+    if (options) CustomLabels::Of(*options).StoreOverUnset(rec);
     db->LoadCardMarksInto(rec.id, &marks);
     return true;
   }
@@ -41,6 +45,7 @@ bool CKelvorView::PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& mark
   }
   db->BlankRecord();
   db->BlankCardMarks();
+  if (options) CustomLabels::Of(*options).StoreInto(*db->GetCurrent());
   CABUtility::CopyRecordParts(&rec, db->GetCurrent());
   CABDatabase::CopyCardMarks(&marks, db->GetCardMarks());
   return true;
@@ -48,6 +53,10 @@ bool CKelvorView::PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& mark
 
 void CKelvorView::RunAddressSheet(bool edit) {
   if (!EndInPlaceEdit()) return;
+  // Without an address at the caret, Edit adds one.
+  const CABAddressList* list = panes_.GetActiveList();
+  const int caret = list ? list->GetCaretIndex() : -1;
+  if (caret < 0 || list->GetItemData(caret) == kPlaceholderRowId) edit = false;
   SheetBuffers buffers;
   if (!PrepareSheetRecord(edit, buffers.rec, buffers.marks)) return;
   CViewSheetHost host(*this);
@@ -55,9 +64,11 @@ void CKelvorView::RunAddressSheet(bool edit) {
   sheet.SetRecord(&buffers.rec, &buffers.marks);
   sheet.SetStore(&host, &Book()->GetSmartEntryLists(), services_.options);
   sheet.SetStoredBefore(edit);
-  if (sheet.ShowModal() != wxID_OK || !sheet.IsChanged() || !CABUtility::RecordHasName(&buffers.rec)) return;
-  if (sheet.IsStoredBefore())
-    SaveEditedRecord(buffers.rec, &buffers.marks);
-  else
-    SaveNewRecord(buffers.rec, &buffers.marks);
+  if (sheet.ShowModal() == wxID_OK && sheet.IsChanged() && CABUtility::RecordHasName(&buffers.rec)) {
+    if (sheet.IsStoredBefore())
+      SaveEditedRecord(buffers.rec, &buffers.marks);
+    else
+      SaveNewRecord(buffers.rec, &buffers.marks);
+  }
+  UpdateStatusPanes();
 }

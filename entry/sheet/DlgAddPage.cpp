@@ -9,6 +9,7 @@
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "entry/controls/ArrayMatch.h"
+#include "entry/controls/CCEdit1.h"
 #include "entry/controls/SmartListAttach.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "entry/sheet/AddressPageIds.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kGap = 4;
+constexpr int kGridGap = 6;
 
 }  // namespace
 
@@ -29,32 +31,44 @@ CDlgAddPage::CDlgAddPage(wxWindow* parent, CDlgAddSheet& sheet) : wxPanel(parent
 
 CDlgAddPage::~CDlgAddPage() = default;
 
-void CDlgAddPage::AddFields(wxWindow* parent, wxFlexGridSizer* grid, const AddressPageField* fields, size_t count) {
+void CDlgAddPage::AddFieldGrid(wxSizer* column, const AddressPageField* fields, size_t count, int pairs,
+                               int proportion) {
+  auto* grid = new wxFlexGridSizer(2 * pairs, wxSize(kGridGap, kGap));
+  for (int pair = 0; pair < pairs; ++pair) grid->AddGrowableCol(static_cast<size_t>(2 * pair + 1));
   for (size_t i = 0; i < count; ++i) {
-    const AddressPageField& field = fields[i];
-    wxTextCtrl* edit = nullptr;
-    if (field.kind == AddressPageField::kPlain) {
-      edit = new wxTextCtrl(parent, field.control);
-    } else {
-      CSmartEdit* smart = nullptr;
-      if (field.kind == AddressPageField::kFormatting) {
-        auto* formatting = new CSmartFormatedEdit(parent, field.control);
-        formatting->SetFormat(field.format);
-        smart = formatting;
-      } else {
-        smart = new CSmartEdit(parent, field.control);
-      }
-      auto matcher = std::make_unique<CArrayMatch>();
-      if (sheet_.GetLists()) AttachSmartList(*matcher, *sheet_.GetLists(), field.field);
-      smart->SetMatch(matcher.get(), sheet_.GetOptions());
-      matchers_.emplace_back(field.control, std::move(matcher));
-      edit = smart;
-    }
-    edit->SetMaxLength(static_cast<unsigned long>(field.limit));
-    grid->Add(new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(field.label)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(edit, 1, wxEXPAND);
-    fields_.push_back(&field);
+    grid->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(fields[i].label)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(AddField(this, fields[i]), 1, wxEXPAND);
   }
+  column->Add(grid, proportion, wxEXPAND | wxALL, kGridGap);
+}
+
+wxTextCtrl* CDlgAddPage::AddField(wxWindow* parent, const AddressPageField& field) {
+  wxTextCtrl* edit = nullptr;
+  if (field.kind == AddressPageField::kPlain) {
+    edit = new wxTextCtrl(parent, field.control);
+  } else if (field.kind == AddressPageField::kDate) {
+    edit = AddDateEdit(parent, field.control);
+  } else {
+    CSmartEdit* smart = nullptr;
+    if (field.kind == AddressPageField::kFormatting) {
+      auto* formatting = new CSmartFormatedEdit(parent, field.control);
+      formatting->SetFormat(field.format);
+      smart = formatting;
+    } else {
+      smart = new CSmartEdit(parent, field.control);
+    }
+    auto matcher = std::make_unique<CArrayMatch>();
+    if (CSmartEntryLists* lists = sheet_.GetLists(); lists && field.list != AddressPageField::kListOfField)
+      matcher->SetList(&lists->GetList(static_cast<CSmartEntryLists::List>(field.list)));
+    else if (lists)
+      AttachSmartList(*matcher, *lists, field.field);
+    smart->SetMatch(matcher.get(), sheet_.GetOptions());
+    matchers_.emplace_back(field.control, std::move(matcher));
+    edit = smart;
+  }
+  edit->SetMaxLength(static_cast<unsigned long>(field.limit));
+  fields_.push_back(&field);
+  return edit;
 }
 
 void CDlgAddPage::BindCompanion(int cityId, int stateId) {
@@ -85,6 +99,33 @@ void CDlgAddPage::AddMoreInfo(wxSizer* sizer, bool back, bool next) {
   sizer->Add(row, 0, wxEXPAND);
 }
 
+CCCEdit1* CDlgAddPage::AddDateEdit(wxWindow* parent, int id) {
+  auto* edit = new CCCEdit1;
+  edit->Attach(id, parent);
+  edit->SetDateMode();
+  dateEdits_.push_back(edit);
+  return edit;
+}
+
+void CDlgAddPage::LoadDate(wxTextCtrl& edit, const RecDate& date) {
+  std::string text;
+  const bool blank = date.day == 0 && date.month == 0 && date.year == 0;
+  if (blank || !theUtility.FormatDate(text, date.day, date.month, date.year)) text.clear();
+  edit.ChangeValue(wxString::FromUTF8(Cp1252::ToUtf8(text)));
+}
+
+bool CDlgAddPage::SaveDate(wxTextCtrl& edit, RecDate& date) {
+  const std::string text = Cp1252::FromUtf8(edit.GetValue().utf8_string());
+  RecDate parsed{};
+  if (!theUtility.ParseDate(text.c_str(), parsed.day, parsed.month, parsed.year, true)) {
+    edit.SetFocus();
+    edit.SelectAll();
+    return false;
+  }
+  date = parsed;
+  return true;
+}
+
 void CDlgAddPage::Focus(int controlId) {
   if (wxWindow* control = FindWindow(controlId)) control->SetFocus();
 }
@@ -112,15 +153,23 @@ bool CDlgAddPage::Exchange(bool save) {
       if (auto* edit = dynamic_cast<CSmartFormatedEdit*>(FindWindow(field->control))) edit->Reformat();
     DDX_FieldText(save, this, field->control, GetFieldBytes(rec, field->field), GetFieldPlace(field->field).width);
   }
+  if (!ExchangeFirst(save)) return false;
   if (save && sheet_.IsValidating() && !CABUtility::RecordHasName(rec)) {
     theUtility.MessageBoxId(kMsgNoAddressName, wxOK | wxICON_EXCLAMATION, kMsgNoAddressName);
     Focus(FirstFieldId());
     return false;
   }
   if (!ExchangeMore(save)) return false;
-  if (save && !FeedLists()) return false;
+  if (save && FeedsLists() && !FeedLists()) return false;
   exchanged_ = true;
   return true;
+}
+
+bool CDlgAddPage::Leave() { return Exchange(true) && CheckOnLeave(); }
+
+bool CDlgAddPage::SaveOnOk() {
+  for (CCCEdit1* edit : dateEdits_) FormatDateText(*edit);
+  return Leave();
 }
 
 void CDlgAddPage::OnChange(wxCommandEvent& event) {

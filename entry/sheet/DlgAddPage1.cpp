@@ -43,11 +43,7 @@ const AddressPageField kFields[] = {
 
 CDlgAddPage1::CDlgAddPage1(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
-  auto* grid = new wxFlexGridSizer(4, wxSize(6, 3));
-  grid->AddGrowableCol(1);
-  grid->AddGrowableCol(3);
-  AddFields(this, grid, kFields, std::size(kFields));
-  column->Add(grid, 1, wxEXPAND | wxALL, 6);
+  AddFieldGrid(column, kFields, std::size(kFields), 2, 1);
   AddMoreInfo(column, false, true);
   SetSizer(column);
   BindCompanion(kIdP1City, kIdP1State);

@@ -29,10 +29,7 @@ const AddressPageField kFields[] = {
 CDlgAddPage2::CDlgAddPage2(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP2Header);
-  auto* grid = new wxFlexGridSizer(2, wxSize(6, 3));
-  grid->AddGrowableCol(1);
-  AddFields(this, grid, kFields, std::size(kFields));
-  column->Add(grid, 1, wxEXPAND | wxALL, 6);
+  AddFieldGrid(column, kFields, std::size(kFields), 1, 1);
   column->Add(new wxStaticText(this, wxID_ANY, "Example:  name@company.com    www.company.com"), 0, wxALL, 6);
   AddMoreInfo(column, true, true);
   SetSizer(column);

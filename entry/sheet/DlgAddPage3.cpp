@@ -7,9 +7,7 @@
 #include <iterator>
 
 #include "core/record/AddrRec.h"
-#include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
-#include "core/services/ABUtility.h"
 #include "entry/controls/CCEdit1.h"
 #include "entry/sheet/AddressPageIds.h"
 #include "entry/sheet/DlgAddSheet.h"
@@ -37,23 +35,12 @@ struct Choice {
 constexpr Choice kChoices[] = {
     {kIdP3UsePrimary, "Pri&mary"}, {kIdP3UseSecondary, "Seconda&ry"}, {kIdP3UseBetween, "Secon&dary from:"}};
 
-wxString DateText(const RecDate& date) {
-  std::string text;
-  if (date.day == 0 && date.month == 0 && date.year == 0) return wxString();
-  if (!theUtility.FormatDate(text, date.day, date.month, date.year)) return wxString();
-  return wxString::FromUTF8(Cp1252::ToUtf8(text));
-}
-
 }  // namespace
 
 CDlgAddPage3::CDlgAddPage3(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP3Header);
-  auto* grid = new wxFlexGridSizer(4, wxSize(6, 3));
-  grid->AddGrowableCol(1);
-  grid->AddGrowableCol(3);
-  AddFields(this, grid, kFields, std::size(kFields));
-  column->Add(grid, 0, wxEXPAND | wxALL, 6);
+  AddFieldGrid(column, kFields, std::size(kFields), 2, 0);
   auto* use = new wxBoxSizer(wxHORIZONTAL);
   for (const Choice& choice : kChoices) {
     auto* button = new wxRadioButton(this, choice.id, choice.label, wxDefaultPosition, wxDefaultSize,
@@ -64,12 +51,8 @@ CDlgAddPage3::CDlgAddPage3(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(
     });
     use->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   }
-  startDate_ = new CCCEdit1;
-  startDate_->Attach(kIdP3StartDate, this);
-  startDate_->SetDateMode();
-  endDate_ = new CCCEdit1;
-  endDate_->Attach(kIdP3EndDate, this);
-  endDate_->SetDateMode();
+  startDate_ = AddDateEdit(this, kIdP3StartDate);
+  endDate_ = AddDateEdit(this, kIdP3EndDate);
   use->Add(startDate_, 1);
   use->Add(new wxStaticText(this, wxID_ANY, "to"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
   use->Add(endDate_, 1);
@@ -97,40 +80,19 @@ int CDlgAddPage3::GetChoice() const {
   return kUsePrimary;
 }
 
-bool CDlgAddPage3::SaveDate(CCCEdit1* edit, RecDate& date) {
-  const std::string text = Cp1252::FromUtf8(edit->GetValue().utf8_string());
-  if (text.empty()) {
-    date = RecDate{0, 0, 0};
-    return true;
-  }
-  RecDate parsed{};
-  if (!theUtility.ParseDate(text.c_str(), parsed.day, parsed.month, parsed.year, true)) {
-    edit->SetFocus();
-    return false;
-  }
-  date = parsed;
-  return true;
-}
-
 // After the table's fields: the end date, the start date, then the choice.
 bool CDlgAddPage3::ExchangeMore(bool save) {
   AddrRec& rec = *Sheet().GetRecord();
   if (!save) {
-    endDate_->ChangeValue(DateText(rec.secEnd));
-    startDate_->ChangeValue(DateText(rec.secStart));
+    LoadDate(*endDate_, rec.secEnd);
+    LoadDate(*startDate_, rec.secStart);
     const int stored = rec.addressToUse;
     Choose(stored == kUseSecondary || stored == kUseBetween ? stored : static_cast<int>(kUsePrimary));
     return true;
   }
   const int choice = GetChoice();
-  if (choice == kUseBetween && (!SaveDate(startDate_, rec.secStart) || !SaveDate(endDate_, rec.secEnd)))
+  if (choice == kUseBetween && (!SaveDate(*startDate_, rec.secStart) || !SaveDate(*endDate_, rec.secEnd)))
     return false;
   rec.addressToUse = static_cast<int16_t>(choice);
   return true;
-}
-
-bool CDlgAddPage3::SaveOnOk() {
-  FormatDateText(*startDate_);
-  FormatDateText(*endDate_);
-  return Exchange(true);
 }

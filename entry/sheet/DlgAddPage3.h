@@ -14,9 +14,6 @@ class CDlgAddPage3 : public CDlgAddPage {
 
   CDlgAddPage3(wxWindow* parent, CDlgAddSheet& sheet);
   const char* Title() const override { return "Secondary"; }
-  // The sheet's OK: both dates rewritten in the program's date form where
-  // they parse, then the page saves.
-  bool SaveOnOk();
 
  private:
   int FirstFieldId() const override;
@@ -24,7 +21,6 @@ class CDlgAddPage3 : public CDlgAddPage {
   bool ExchangeMore(bool save) override;
   void Choose(int choice);
   int GetChoice() const;
-  bool SaveDate(CCCEdit1* edit, RecDate& date);
 
   CCCEdit1* endDate_ = nullptr;
   CCCEdit1* startDate_ = nullptr;

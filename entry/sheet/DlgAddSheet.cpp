@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
@@ -20,9 +21,13 @@
 #include "entry/lists/SmartEntryLists.h"
 #include "entry/sheet/AddressPageIds.h"
 #include "entry/sheet/AddressSheetHost.h"
+#include "entry/sheet/CustomLabels.h"
 #include "entry/sheet/DlgAddPage1.h"
 #include "entry/sheet/DlgAddPage2.h"
 #include "entry/sheet/DlgAddPage3.h"
+#include "entry/sheet/DlgAddPage4.h"
+#include "entry/sheet/DlgAddPage5.h"
+#include "entry/sheet/DlgAddPage6.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -36,9 +41,6 @@ constexpr int kPageNewFocus = 0;
 
 std::string Text(const AddrRec* rec, int field) { return std::string(GetFieldText(rec, field)); }
 
-// A label longer than its field is cut to the field's width.
-void StoreLabel(char* field, size_t width, const char* text) { StoreFieldText(field, width, text ? text : ""); }
-
 }  // namespace
 
 CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
@@ -47,7 +49,8 @@ CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
   ShowCaption(captionId);
   auto* column = new wxBoxSizer(wxVERTICAL);
   book_ = new wxNotebook(this, wxID_ANY);
-  pages_ = {new CDlgAddPage1(book_, *this), new CDlgAddPage2(book_, *this), new CDlgAddPage3(book_, *this)};
+  pages_ = {new CDlgAddPage1(book_, *this), new CDlgAddPage2(book_, *this), new CDlgAddPage3(book_, *this),
+            new CDlgAddPage4(book_, *this), new CDlgAddPage5(book_, *this), new CDlgAddPage6(book_, *this)};
   for (CDlgAddPage* page : pages_) book_->AddPage(page, page->Title());
   column->Add(book_, 1, wxEXPAND | wxALL, kButtonGap);
   CreateButtons(column);
@@ -63,7 +66,7 @@ CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
 }
 
 CDlgAddSheet::~CDlgAddSheet() {
-  CABDatabase* db = host_ ? host_->GetDatabase() : nullptr;
+  CABDatabase* db = GetDatabase();
   const AddrRec* current = db ? db->GetCurrent() : nullptr;
   if (lists_ && current) lists_->GetPairList().InsertSorted(Text(current, kFieldCity), Text(current, kFieldState));
 }
@@ -98,6 +101,8 @@ void CDlgAddSheet::SetStore(AddressSheetHost* host, CSmartEntryLists* lists, con
   options_ = options;
 }
 
+CABDatabase* CDlgAddSheet::GetDatabase() const { return host_ ? host_->GetDatabase() : nullptr; }
+
 const ProgramOptions& CDlgAddSheet::GetOptions() const {
   static const ProgramOptions defaults;
   return options_ ? *options_ : defaults;
@@ -116,8 +121,7 @@ void CDlgAddSheet::Prepare() {
   }
   printButton_->Enable(host_ && host_->CanPrintRecord());
   book_->ChangeSelection(static_cast<size_t>(firstPage_));
-  shown_[static_cast<size_t>(firstPage_)] = true;
-  pages_[static_cast<size_t>(firstPage_)]->Exchange(false);
+  LoadShownPage(firstPage_);
   UpdateNavButtons();
 }
 
@@ -143,13 +147,15 @@ bool CDlgAddSheet::GetNameLine(std::string& text) const {
 
 int CDlgAddSheet::GetActivePageIndex() const { return book_->GetSelection(); }
 
-bool CDlgAddSheet::ActivePageSaves() {
+// The page in hand saves and passes its checks (the Family page's dates
+// too), so that nothing unchecked is stored or handed on.
+bool CDlgAddSheet::ActivePageLeaves() {
   const int active = GetActivePageIndex();
-  return active < 0 || pages_[static_cast<size_t>(active)]->Exchange(true);
+  return active < 0 || pages_[static_cast<size_t>(active)]->Leave();
 }
 
 bool CDlgAddSheet::StoreRecord(bool reset) {
-  if (!rec_ || !ActivePageSaves()) return false;
+  if (!rec_ || !ActivePageLeaves()) return false;
   if (changed_) {
     if (!host_) return false;
     const bool stored = storedBefore_ ? host_->SaveEditedRecord(*rec_, marks_) : host_->SaveNewRecord(*rec_, marks_);
@@ -191,8 +197,7 @@ void CDlgAddSheet::StartBlank() {
   previousButton_->Enable();
   ReloadShownPages();
   book_->ChangeSelection(kPageNewFocus);
-  shown_[kPageNewFocus] = true;
-  pages_[kPageNewFocus]->Exchange(false);
+  LoadShownPage(kPageNewFocus);
   pages_[kPageNewFocus]->FindWindow(kIdP1Title)->SetFocus();
   storedBefore_ = false;
 }
@@ -243,65 +248,86 @@ void CDlgAddSheet::UpdateNavButtons() {
 void CDlgAddSheet::ShowNeighbourPage(CDlgAddPage* from, bool next) {
   const auto at = std::find(pages_.begin(), pages_.end(), from) - pages_.begin();
   const auto to = at + (next ? 1 : -1);
-  if (to >= 0 && to < kPageCount) book_->SetSelection(static_cast<size_t>(to));
+  if (to >= 0 && to < kPageCount) SelectPage(static_cast<int>(to));
 }
 
-// The page in hand saves before another is shown; a refusal keeps it.
+bool CDlgAddSheet::SelectPage(int page) {
+  const int from = GetActivePageIndex();
+  if (page == from) return true;
+  if (from >= 0 && shown_[static_cast<size_t>(from)] && !pages_[static_cast<size_t>(from)]->Leave()) return false;
+  book_->ChangeSelection(static_cast<size_t>(page));
+  LoadShownPage(page);
+  return true;
+}
+
+void CDlgAddSheet::LoadShownPage(int page) {
+  shown_[static_cast<size_t>(page)] = true;
+  pages_[static_cast<size_t>(page)]->Exchange(false);
+}
+
+// A tab clicked: the page in hand saves before another is shown. The
+// toolkit may switch the tab in spite of a refusal, so the refusing page is
+// then put back.
 void CDlgAddSheet::OnPageChanging(wxBookCtrlEvent& event) {
   const int from = event.GetOldSelection();
-  if (from >= 0 && shown_[static_cast<size_t>(from)] && !pages_[static_cast<size_t>(from)]->Exchange(true)) event.Veto();
+  if (from < 0 || !shown_[static_cast<size_t>(from)] || pages_[static_cast<size_t>(from)]->Leave()) return;
+  event.Veto();
+  CallAfter([this, from] {
+    if (GetActivePageIndex() != from) book_->ChangeSelection(static_cast<size_t>(from));
+  });
 }
 
 void CDlgAddSheet::OnPageChanged(wxBookCtrlEvent& event) {
   const int to = event.GetSelection();
-  if (to < 0 || to >= kPageCount) return;
-  shown_[static_cast<size_t>(to)] = true;
-  pages_[static_cast<size_t>(to)]->Exchange(false);
+  if (to >= 0 && to < kPageCount) LoadShownPage(to);
 }
 
-// OK: the active page saves (page 3 rewrites its dates first); a record
-// without a name keeps the sheet open on page 1.
+// OK: the active page rewrites its dates and saves; a record without a name
+// keeps the sheet open on page 1.
 void CDlgAddSheet::OnOk(wxCommandEvent&) {
   if (AcceptOk()) EndModal(wxID_OK);
 }
 
 bool CDlgAddSheet::AcceptOk() {
   const int active = GetActivePageIndex();
-  auto* secondary = dynamic_cast<CDlgAddPage3*>(active >= 0 ? pages_[static_cast<size_t>(active)] : nullptr);
-  if (secondary ? !secondary->SaveOnOk() : !ActivePageSaves()) return false;
+  if (active >= 0 && !pages_[static_cast<size_t>(active)]->SaveOnOk()) return false;
   auto* primary = static_cast<CDlgAddPage1*>(pages_[0]);
   if (!primary->CheckName()) {
     book_->ChangeSelection(0);
-    shown_[0] = true;
-    primary->Exchange(false);
+    LoadShownPage(0);
     primary->FindWindow(kIdP1Title)->SetFocus();
     return false;
   }
   return true;
 }
 
-void CDlgAddSheet::ApplyCustomLabelsToAll(const char* field1, const char* field2, const char* field3,
-                                          const char* phone1, const char* phone2) {
-  CABDatabase* db = host_ ? host_->GetDatabase() : nullptr;
+void CDlgAddSheet::ApplyCustomLabelsToAll(const CustomLabels& labels) {
+  CABDatabase* db = GetDatabase();
   if (!db) return;
   theUtility.SetStatusTextId(kTextPane, kStrUpdatingLabels);
   const std::vector<int32_t> ids = host_->GetListedRecordIds();
+  // Each record is read into a buffer of its own: the book's current record
+  // (the one the sheet may be adding) stays as it is.
+  AddrRecExt ext{};
+  auto rec = std::make_unique<AddrRec>();
+  rec->ext = &ext;
+  const bool batch = db->BeginBatch();
+  bool written = true;
   for (size_t row = 0; row < ids.size(); ++row) {
-    if (!db->GotoRecord(ids[row])) {
-      theUtility.MessageBoxFailed();
+    if (!db->LoadRecordInto(ids[row], rec.get())) {
+      written = false;
       break;
     }
-    AddrRec& rec = *db->GetCurrent();
-    StoreLabel(rec.custom1Label, sizeof rec.custom1Label, field1);
-    StoreLabel(rec.custom2Label, sizeof rec.custom2Label, field2);
-    StoreLabel(rec.customPhone1Label, sizeof rec.customPhone1Label, phone1);
-    StoreLabel(rec.customPhone2Label, sizeof rec.customPhone2Label, phone2);
-    if (rec.ext) StoreLabel(rec.ext->custom3Label, sizeof rec.ext->custom3Label, field3);
-    db->UpdateRecord();
+    labels.StoreInto(*rec);
+    written = db->UpdateRecordFrom(rec.get()) && written;
+    // The current record stays in step with its stored copy.
+    if (db->GetCurrent()->id == ids[row]) labels.StoreInto(*db->GetCurrent());
     theUtility.StepMeter(std::clamp(static_cast<int>(row * 100 / ids.size()), 1, 99));
   }
+  if (batch) written = db->CommitBatch() && written;
   theUtility.StepMeter(100);
   theUtility.SetStatusText(kTextPane, std::string());
+  if (!written) theUtility.MessageBoxFailed();
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------

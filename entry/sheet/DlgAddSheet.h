@@ -6,6 +6,7 @@
 #include <string>
 
 class AddressSheetHost;
+class CABDatabase;
 class CDlgAddPage;
 class CSmartEntryLists;
 class wxBitmapButton;
@@ -14,6 +15,7 @@ class wxNotebook;
 class wxBookCtrlEvent;
 struct AddrRec;
 struct CardMarksRec;
+struct CustomLabels;
 struct ProgramOptions;
 
 // The tabbed sheet in which the user adds or edits an address. It works on
@@ -23,7 +25,7 @@ struct ProgramOptions;
 // a name, as an edit when IsStoredBefore().
 class CDlgAddSheet : public wxDialog {
  public:
-  static constexpr int kPageCount = 3;
+  static constexpr int kPageCount = 6;
   static constexpr int kButtonGap = 5;
 
   CDlgAddSheet(int captionId, wxWindow* parent, int firstPage);
@@ -41,6 +43,8 @@ class CDlgAddSheet : public wxDialog {
 
   AddrRec* GetRecord() const { return rec_; }
   CSmartEntryLists* GetLists() const { return lists_; }
+  // The book's database; null without a host.
+  CABDatabase* GetDatabase() const;
   const ProgramOptions& GetOptions() const;
   // The header line of pages 2 on; false when it cannot be built.
   bool GetNameLine(std::string& text) const;
@@ -50,11 +54,14 @@ class CDlgAddSheet : public wxDialog {
   // the page refused its data or the record could not be stored: the
   // buffers are then kept as they are.
   bool StoreRecord(bool reset);
-  // Copies the five custom labels into each listed record, with progress.
-  void ApplyCustomLabelsToAll(const char* field1, const char* field2, const char* field3, const char* phone1,
-                              const char* phone2);
+  // Copies the five custom labels into each listed record, with progress,
+  // as one write to the book.
+  void ApplyCustomLabelsToAll(const CustomLabels& labels);
 
   void ShowNeighbourPage(CDlgAddPage* from, bool next);
+  // Shows the page (0-5) once the page in hand has let go of its data;
+  // false, the page in hand staying, when it refuses.
+  bool SelectPage(int page);
   void ShowEditCaption();
   CDlgAddPage* GetPage(int index) const { return pages_[static_cast<size_t>(index)]; }
   int GetActivePageIndex() const;
@@ -81,7 +88,9 @@ class CDlgAddSheet : public wxDialog {
   void ReloadShownPages();
   void ShowCaption(int stringId);
   void StartBlank();
-  bool ActivePageSaves();
+  // The page becomes the shown one and loads from the buffer.
+  void LoadShownPage(int page);
+  bool ActivePageLeaves();
   void OnOk(wxCommandEvent& event);
   void OnPageChanging(wxBookCtrlEvent& event);
   void OnPageChanged(wxBookCtrlEvent& event);

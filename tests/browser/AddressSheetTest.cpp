@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,27 +18,15 @@
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "entry/sheet/AddressPageIds.h"
+#include "entry/sheet/CustomLabels.h"
 #include "entry/sheet/DlgAddPage.h"
 #include "entry/sheet/DlgAddSheet.h"
 #include "resources/StringIds.h"
-#include "tests/browser/OpenBookFixture.h"
+#include "tests/browser/SheetFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 
 namespace {
-
-// Runs code on the add/edit sheet when the view opens it, and answers
-// with what the code returns.
-class OnSheet : public wxExpectModalBase<CDlgAddSheet, OnSheet> {
- public:
-  explicit OnSheet(std::function<int(CDlgAddSheet*)> code) : code_(std::move(code)) {}
-
- protected:
-  int OnInvoked(CDlgAddSheet* sheet) const override { return code_(sheet); }
-
- private:
-  std::function<int(CDlgAddSheet*)> code_;
-};
 
 // A page-1-3 field as the user types it and as the record holds it: its
 // page, control, field id, byte offset (main part or extension) and width.
@@ -89,63 +78,7 @@ const TypedField kTyped[] = {
     {2, kIdP3Ext, kFieldSecondPhoneExt, false, 1010, "3", "3"},
 };
 
-class AddressSheetTest : public OpenBookTest {
- protected:
-  void SetUp() override {
-    OpenBookTest::SetUp();
-    ASSERT_TRUE(Open());
-    rec_.ext = &ext_;
-  }
-
-  // Frees a place in the full book: its first listed record goes.
-  void DeleteFirstRow() {
-    List()->SelectRow(0);
-    ASSERT_TRUE(view_->DeleteSelected(false));
-  }
-  // A sheet run by hand on the test's buffers.
-  std::unique_ptr<CDlgAddSheet> MakeSheet(AddressSheetHost& host, bool edit) {
-    auto sheet = std::make_unique<CDlgAddSheet>(edit ? kStrEditAddress : kStrAddAddress, frame_, 0);
-    sheet->SetRecord(&rec_, &marks_);
-    sheet->SetStore(&host, &doc_->GetSmartEntryLists(), &options_);
-    sheet->SetStoredBefore(edit);
-    sheet->Prepare();
-    return sheet;
-  }
-  void LoadRow(int row) {
-    List()->SelectRow(row);
-    ASSERT_TRUE(Db()->GotoRecord(List()->GetItemData(row)));
-    CABUtility::CopyRecordParts(&rec_, Db()->GetCurrent());
-    Db()->LoadCardMarksInto(rec_.id, &marks_);
-  }
-  static void ShowPage(CDlgAddSheet& sheet, int page) {
-    sheet.GetNotebook()->SetSelection(static_cast<size_t>(page));
-    ASSERT_EQ(sheet.GetActivePageIndex(), page);
-  }
-  static wxTextCtrl* Edit(CDlgAddSheet& sheet, int page, int control) {
-    return dynamic_cast<wxTextCtrl*>(sheet.GetPage(page)->FindWindow(control));
-  }
-  // Types into an edit as the user does: the change reaches the sheet.
-  static void Type(CDlgAddSheet& sheet, int page, int control, const char* text) {
-    wxTextCtrl* edit = Edit(sheet, page, control);
-    ASSERT_NE(edit, nullptr) << control;
-    edit->SetValue(wxString::FromUTF8(text));
-  }
-  // Clicks "Secon&dary from:" on page 3.
-  static void ChooseBetween(CDlgAddSheet& sheet) {
-    auto* between = dynamic_cast<wxRadioButton*>(sheet.GetPage(2)->FindWindow(kIdP3UseBetween));
-    between->SetValue(true);
-    wxCommandEvent click(wxEVT_RADIOBUTTON, kIdP3UseBetween);
-    click.SetEventObject(between);
-    between->ProcessWindowEvent(click);
-  }
-  static std::string Shown(CDlgAddSheet& sheet, int page, int control) {
-    return Edit(sheet, page, control)->GetValue().utf8_string();
-  }
-
-  AddrRecExt ext_{};
-  AddrRec rec_{};
-  CardMarksRec marks_{};
-};
+class AddressSheetTest : public SheetTest {};
 
 TEST_F(AddressSheetTest, AddWithOkStoresEveryFieldOfPagesOneToThreeAtItsPlace) {
   DeleteFirstRow();
@@ -153,7 +86,7 @@ TEST_F(AddressSheetTest, AddWithOkStoresEveryFieldOfPagesOneToThreeAtItsPlace) {
   wxString caption;
   auto fill = [&](CDlgAddSheet* sheet) {
     caption = sheet->GetTitle();
-    for (int page = 0; page < CDlgAddSheet::kPageCount; ++page) {
+    for (int page = 0; page <= kTyped[std::size(kTyped) - 1].page; ++page) {
       ShowPage(*sheet, page);
       for (const TypedField& f : kTyped)
         if (f.page == page) Type(*sheet, page, f.control, f.typed);
@@ -332,7 +265,7 @@ TEST_F(AddressSheetTest, HeaderLineAndPrintWithoutAPrinter) {
 TEST_F(AddressSheetTest, CustomLabelsGoIntoEveryListedRecordCutToTheirFields) {
   CViewSheetHost host(*view_);
   auto sheet = MakeSheet(host, false);
-  sheet->ApplyCustomLabelsToAll("Field one", "Field two", "A third label longer than twenty", "Boat", "Cabin");
+  sheet->ApplyCustomLabelsToAll({{"Field one", "Field two", "A third label longer than twenty", "Boat", "Cabin"}});
   for (int row : {0, List()->GetCount() - 1}) {
     ASSERT_TRUE(Db()->GotoRecord(List()->GetItemData(row)));
     const AddrRec* rec = Db()->GetCurrent();

@@ -2,9 +2,11 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +20,12 @@
 #include "entry/sheet/DDXFieldText.h"
 #include "entry/sheet/DlgAddPage.h"
 #include "entry/sheet/DlgAddSheet.h"
+#include "entry/sheet/DlgAddPage5.h"
+#include "entry/sheet/DlgRenameFields.h"
 #include "resources/StringIds.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/entry/sheet/OnModal.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -32,11 +38,14 @@ class RecordingHost : public AddressSheetHost {
   bool IsFirstRow() override { return true; }
   bool IsLastRow() override { return true; }
   bool LoadNeighbourRecord(bool, AddrRec&, CardMarksRec&) override { return false; }
+  bool CanPrintRecord() override { return true; }
+  void PrintRecord(wxWindow*) override { ++prints; }
   CABDatabase* GetDatabase() override { return nullptr; }
   std::vector<int32_t> GetListedRecordIds() override { return {}; }
 
   int adds = 0;
   int edits = 0;
+  int prints = 0;
   AddrRecImage last{};
 
  private:
@@ -71,7 +80,7 @@ class AddressPagesTest : public testing::Test {
     return dynamic_cast<wxTextCtrl*>(sheet_->GetPage(page)->FindWindow(control));
   }
   void Type(int page, int control, const char* text) { Edit(page, control)->SetValue(text); }
-  void ShowPage(int page) { sheet_->GetNotebook()->SetSelection(static_cast<size_t>(page)); }
+  void ShowPage(int page) { ASSERT_TRUE(sheet_->SelectPage(page)); }
   void Choose(int id) {
     auto* button = dynamic_cast<wxRadioButton*>(sheet_->GetPage(2)->FindWindow(id));
     button->SetValue(true);
@@ -184,6 +193,247 @@ TEST_F(AddressPagesTest, PrimaryLeavesTheStoredDatesAndBetweenStoresThem) {
   EXPECT_EQ(rec_.secStart.day, 0);
   EXPECT_EQ(rec_.secStart.month, 0);
   EXPECT_EQ(rec_.secStart.year, 0);
+}
+
+// ---- Family, Custom and Groups/Notes -----------------------------------------------------
+
+constexpr int kFamily = 3;
+constexpr int kCustom = 4;
+
+// The nine date edits of the Family page, in the order they are checked.
+constexpr int kFamilyDates[] = {kIdP4Birthday,           kIdP4Anniversary,        kIdP4SpouseBirthday,
+                                kIdP4Child1Birthday,     kIdP4Child1Birthday + 1, kIdP4Child1Birthday + 2,
+                                kIdP4Child1Birthday + 3, kIdP4Child1Birthday + 4, kIdP4Child1Birthday + 5};
+
+TEST_F(AddressPagesTest, FamilyPageChecksEachDateWhenItIsLeft) {
+  const struct {
+    const char* typed;
+    bool passes;
+  } texts[] = {{"", true}, {"3/4/2024", true}, {"12/31", true}, {"31/31", false}, {"2/30/2021", false}, {"soon", false}};
+  Sheet();
+  for (int control : kFamilyDates) {
+    for (const auto& t : texts) {
+      ShowPage(kFamily);
+      for (int other : kFamilyDates) Type(kFamily, other, "");
+      Type(kFamily, control, t.typed);
+      ShownMessage shown;
+      bool left = false;
+      {
+        AnswerPrompt answering(shown);
+        left = sheet_->SelectPage(0);
+      }
+      EXPECT_EQ(left, t.passes) << control << " " << t.typed;
+      EXPECT_EQ(sheet_->GetActivePageIndex(), t.passes ? 0 : kFamily) << control << " " << t.typed;
+      if (t.passes) {
+        EXPECT_TRUE(shown.message.empty()) << control << " " << t.typed;
+        continue;
+      }
+      EXPECT_EQ(shown.message.rfind("Invalid date in field.", 0), 0u) << control << " " << shown.message;
+      long from = -1, to = -1;
+      Edit(kFamily, control)->GetSelection(&from, &to);
+      EXPECT_EQ(from, 0) << control;
+      EXPECT_EQ(to, static_cast<long>(std::strlen(t.typed))) << control;
+    }
+  }
+}
+
+TEST_F(AddressPagesTest, FamilyPageNamesTheFirstBadDateOnly) {
+  Sheet();
+  ShowPage(kFamily);
+  Type(kFamily, kIdP4Child1Birthday + 5, "40/40");
+  Type(kFamily, kIdP4SpouseBirthday, "31/31");
+  ShownMessage shown;
+  ANSWER_PROMPT(EXPECT_FALSE(sheet_->SelectPage(0)), AnswerPrompt(shown));
+  long from = -1, to = -1;
+  Edit(kFamily, kIdP4SpouseBirthday)->GetSelection(&from, &to);
+  EXPECT_EQ(to, 5);
+  Edit(kFamily, kIdP4Child1Birthday + 5)->GetSelection(&from, &to);
+  EXPECT_EQ(from, to);
+}
+
+// The mend: New, Print, Next and Previous check the Family page's dates
+// before anything is stored or handed on.
+TEST_F(AddressPagesTest, ABadBirthdayBlocksEveryStoringButton) {
+  const struct {
+    const char* name;
+    void (CDlgAddSheet::*press)();
+  } buttons[] = {{"New", &CDlgAddSheet::OnNew},
+                 {"Print", &CDlgAddSheet::OnPrint},
+                 {"Next", &CDlgAddSheet::OnNext},
+                 {"Previous", &CDlgAddSheet::OnPrevious}};
+  for (const auto& button : buttons) {
+    CABUtility::ClearRecord(&rec_);
+    Sheet();
+    Type(0, kIdP1Last, "Quill");
+    ShowPage(kFamily);
+    Type(kFamily, kIdP4Birthday, "31/31");
+    ShownMessage shown;
+    ANSWER_PROMPT((sheet_.get()->*button.press)(), AnswerPrompt(shown));
+    EXPECT_EQ(shown.message.rfind("Invalid date in field.", 0), 0u) << button.name;
+    EXPECT_EQ(host_.adds + host_.edits + host_.prints, 0) << button.name;
+    EXPECT_EQ(sheet_->GetActivePageIndex(), kFamily) << button.name;
+    EXPECT_EQ(Edit(kFamily, kIdP4Birthday)->GetValue(), "31/31") << button.name;
+    Type(kFamily, kIdP4Birthday, "3/4/1990");
+    (sheet_.get()->*button.press)();
+    EXPECT_EQ(host_.adds, 1) << button.name;
+    host_.adds = host_.edits = host_.prints = 0;
+  }
+}
+
+TEST_F(AddressPagesTest, FamilyPageStoresItsFieldsAndOkRefusesABadDate) {
+  const struct {
+    int control;
+    int field;
+    size_t offset;  // in the extension
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {kIdP4SpousePhone, kFieldSpousePhone, 402, "(217) 555-0100", "(217) 555-0100"},
+      {kIdP4SpouseExt, kFieldSpousePhoneExt, 442, "42", "42"},
+      {kIdP4Child1, kFieldChild1, 482, "Ann", "Ann"},
+      {kIdP4Child1 + 5, kFieldChild6, 882, "Fay", "Fay"},
+      {kIdP4Birthday, kFieldBirthday, 962, "3/4/1990", "3/4/1990"},
+      {kIdP4SpouseBirthday, kFieldSpouseBirthday, 1002, "5/6/1991", "5/6/1991"},
+      {kIdP4Anniversary, kFieldAnniversary, 1042, "7/8/2015", "7/8/2015"},
+      {kIdP4SpouseOrganization, kFieldSpouseOrganization, 1262, "Mill Co", "Mill Co"},
+      {kIdP4SpouseJobTitle, kFieldSpouseJobTitle, 1342, "Miller", "Miller"},
+      {kIdP4SpouseFax, kFieldSpouseFax, 1382, "(217) 555-0101", "(217) 555-0101"},
+      {kIdP4Child1Birthday, kFieldChild1Birthday, 1422, "1/2/2010", "1/2/2010"},
+      {kIdP4Child1Birthday + 5, kFieldChild6Birthday, 1622, "9/10/2020", "9/10/2020"},
+  };
+  StoreFieldText(rec_.lastName, sizeof rec_.lastName, "Quill");
+  Sheet();
+  ShowPage(kFamily);
+  for (const auto& c : cases) Type(kFamily, c.control, c.typed);
+  ASSERT_TRUE(sheet_->GetPage(kFamily)->Leave());
+  for (const auto& c : cases) {
+    EXPECT_STREQ(reinterpret_cast<const char*>(&ext_) + c.offset, c.stored) << c.control;
+    EXPECT_EQ(GetFieldText(&rec_, c.field), c.stored) << c.field;
+  }
+  Type(kFamily, kIdP4Anniversary, "31/31");
+  ShownMessage shown;
+  bool accepted = true;
+  ANSWER_PROMPT(accepted = sheet_->AcceptOk(), AnswerPrompt(shown));
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(sheet_->GetActivePageIndex(), kFamily);
+  // OK rewrites the dates in the program's form; Leave stored them as typed.
+  Type(kFamily, kIdP4Anniversary, "7/8/15");
+  ASSERT_TRUE(sheet_->AcceptOk());
+  EXPECT_STREQ(ext_.anniversary, "07/08/2015");
+  EXPECT_STREQ(ext_.birthday, "03/04/1990");
+}
+
+TEST_F(AddressPagesTest, CustomPageStoresFieldsAndEventDates) {
+  StoreFieldText(rec_.lastName, sizeof rec_.lastName, "Quill");
+  rec_.event2Date = RecDate{9, 9, 1999};
+  Sheet();
+  ShowPage(kCustom);
+  EXPECT_EQ(Edit(kCustom, kIdP5Event2Date)->GetValue(), "09/09/1999");
+  Type(kCustom, kIdP5Phone1, "(217) 555-0300");
+  Type(kCustom, kIdP5Phone2Ext, "8");
+  Type(kCustom, kIdP5Field3, "Blue");
+  Type(kCustom, kIdP5Event1, "Graduation");
+  Type(kCustom, kIdP5Event1Date, "6/15/2024");
+  Type(kCustom, kIdP5Event2Date, "");
+  ASSERT_TRUE(sheet_->GetPage(kCustom)->Leave());
+  EXPECT_STREQ(rec_.customPhone1, "(217) 555-0300");
+  EXPECT_STREQ(rec_.customPhone2Ext, "8");
+  EXPECT_STREQ(ext_.custom3, "Blue");
+  EXPECT_STREQ(rec_.event1Title, "Graduation");
+  EXPECT_EQ(rec_.event1Date.day, 15);
+  EXPECT_EQ(rec_.event1Date.month, 6);
+  EXPECT_EQ(rec_.event1Date.year, 2024);
+  EXPECT_EQ(rec_.event2Date.day, 0);
+  EXPECT_EQ(rec_.event2Date.month, 0);
+  EXPECT_EQ(rec_.event2Date.year, 0);
+
+  Type(kCustom, kIdP5Event2Date, "13/45");
+  ShownMessage shown;
+  ANSWER_PROMPT(EXPECT_FALSE(sheet_->SelectPage(0)), AnswerPrompt(shown));
+  EXPECT_EQ(sheet_->GetActivePageIndex(), kCustom);
+  long from = -1, to = -1;
+  Edit(kCustom, kIdP5Event2Date)->GetSelection(&from, &to);
+  EXPECT_EQ(to, 5);
+}
+
+// Runs code on "Rename Field Names" when the page opens it.
+using OnRename = OnModal<CDlgRenameFields>;
+
+void SetLabel(wxWindow* dialog, int control, const char* text) {
+  dynamic_cast<wxTextCtrl*>(dialog->FindWindow(control))->ChangeValue(text);
+}
+
+TEST_F(AddressPagesTest, RenamingForThisAddressStoresTheLabelsOnOk) {
+  StoreFieldText(rec_.lastName, sizeof rec_.lastName, "Quill");
+  CustomLabels{{"Shoe size", "Custom #2", "Custom #3", "Custom Phone #1", "Custom Phone #2"}}.StoreInto(rec_);
+  Sheet();
+  ShowPage(kCustom);
+  auto* page = dynamic_cast<CDlgAddPage5*>(sheet_->GetPage(kCustom));
+  EXPECT_EQ(page->ShownLabels().texts[CustomLabels::kField1], "Shoe size");
+  EXPECT_FALSE(sheet_->IsChanged());
+  // A click on a label opens the dialog, as Customize does.
+  sheet_->Show();
+  ASSERT_TRUE(PumpUntil([&] { return page->FindWindow(kIdP5Phone2Label)->GetRect().width > 0; }));
+  const wxPoint onLabel = page->FindWindow(kIdP5Phone2Label)->GetRect().GetPosition() + wxPoint(2, 2);
+  ASSERT_TRUE(page->HitLabel(onLabel));
+  EXPECT_FALSE(page->HitLabel(page->FindWindow(kIdP5Phone2)->GetRect().GetPosition() + wxPoint(2, 2)));
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetPosition(onLabel);
+  click.SetEventObject(page);
+  auto rename = [](CDlgRenameFields* dialog) {
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog->FindWindow(kIdRenameField1))->GetValue(), "Shoe size");
+    SetLabel(dialog, kIdRenamePhone2, "  Boat  ");
+    SetLabel(dialog, kIdRenameField3, "Hat");
+    return dialog->Accept() ? wxID_OK : wxID_CANCEL;
+  };
+  wxTEST_DIALOG(page->ProcessWindowEvent(click), OnRename(rename));
+  EXPECT_EQ(page->ShownLabels().texts[CustomLabels::kPhone2], "Boat");
+  EXPECT_STREQ(rec_.customPhone2Label, "Boat");
+  EXPECT_STREQ(ext_.custom3Label, "Hat");
+  EXPECT_TRUE(sheet_->IsChanged());
+  ASSERT_TRUE(sheet_->AcceptOk());
+  EXPECT_STREQ(rec_.customPhone2Label, "Boat");
+  EXPECT_STREQ(rec_.custom1Label, "Shoe size");
+  sheet_->Hide();
+}
+
+TEST_F(AddressPagesTest, AClickedTabIsPutBackWhileThePageRefusesToGo) {
+  Sheet();
+  sheet_->Show();
+  ShowPage(kFamily);
+  Type(kFamily, kIdP4Anniversary, "2/30");
+  ShownMessage shown;
+  ANSWER_PROMPT(sheet_->GetNotebook()->SetSelection(kCustom), AnswerPrompt(shown));
+  EXPECT_TRUE(PumpUntil([&] { return sheet_->GetActivePageIndex() == kFamily; }));
+  EXPECT_EQ(shown.message.rfind("Invalid date in field.", 0), 0u) << shown.message;
+  sheet_->Hide();
+}
+
+TEST_F(AddressPagesTest, AnEmptyLabelIsRefusedCustomPhonesFirst) {
+  frame_->Raise();
+  CDlgRenameFields dialog(frame_);
+  CustomLabels labels{{"F1", "F2", "F3", "P1", "P2"}};
+  dialog.SetLabels(labels);
+  dialog.Show();
+  SetLabel(&dialog, kIdRenameField1, " ");
+  SetLabel(&dialog, kIdRenamePhone2, "");
+  ShownMessage shown;
+  bool accepted = true;
+  ANSWER_PROMPT(accepted = dialog.Accept(), AnswerPrompt(shown));
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(shown.message, "Please enter a label for the custom field.");
+  EXPECT_EQ(shown.helpId, kMsgEmptyCustomLabel);
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == dialog.FindWindow(kIdRenamePhone2); }));
+  EXPECT_EQ(dialog.GetScope(), CDlgRenameFields::kScopeUnset);
+
+  SetLabel(&dialog, kIdRenamePhone2, "Cabin");
+  SetLabel(&dialog, kIdRenameField1, "Shoe");
+  dynamic_cast<wxRadioButton*>(dialog.FindWindow(kIdRenameAllAddresses))->SetValue(true);
+  ASSERT_TRUE(dialog.Accept());
+  EXPECT_EQ(dialog.GetScope(), CDlgRenameFields::kAllAddresses);
+  EXPECT_EQ(dialog.GetLabels().texts[CustomLabels::kPhone2], "Cabin");
+  EXPECT_EQ(dialog.GetLabels().texts[CustomLabels::kField1], "Shoe");
+  dialog.Hide();
 }
 
 }  // namespace
