@@ -151,6 +151,30 @@ TEST(WmfPlayer, TextCarriesFontColourAndAlignment) {
   ExpectPoint(text.origin, 110, 60);
 }
 
+// A bitmap is stretched over its target rectangle; a block transfer
+// without one fills it with the brush.
+TEST(WmfPlayer, BitmapsAreStretchedOverTheirRectangle) {
+  const std::vector<uint8_t> file = BitmapFile(2, 2, 24, 0xFF);
+  std::vector<uint8_t> stretch{0x20, 0, 0xCC, 0, 0, 0};  // SRCCOPY, colours as values
+  for (int v : {2, 2, 0, 0, 20, 20, 10, 10}) Append(stretch, int16_t(v));  // source, then target (y first)
+  stretch.insert(stretch.end(), file.begin() + sizeof(BitmapFileHeader), file.end());
+  const RecordingCanvas canvas = PlayWmf(WmfBuilder()
+                                             .Brush(0x00FF00)
+                                             .AddBytes(WmfRecord::kStretchDib, stretch)
+                                             .Add(WmfRecord::kDibBitBlt, {0x21, 0xF0, 0, 0, 0, 5, 5, 30, 30})  // PATCOPY
+                                             .Bits());
+  ASSERT_EQ(canvas.images.size(), 1u);
+  EXPECT_EQ(canvas.images[0].image.width, 2);
+  EXPECT_EQ(canvas.images[0].image.rgb[0], 0xFF);  // red
+  ExpectPoint(canvas.images[0].topLeft, 30, 30);
+  ExpectPoint(canvas.images[0].size, 40, 40);
+  ASSERT_EQ(canvas.shapes.size(), 1u);
+  EXPECT_EQ(canvas.shapes[0].brush.colour, 0x00FF00u);
+  EXPECT_FALSE(canvas.shapes[0].pen.visible);
+  ExpectPoint(canvas.shapes[0].figures[0][0], 70, 70);
+  ExpectPoint(canvas.shapes[0].figures[0][2], 80, 80);
+}
+
 // What a damaged Windows metafile draws: the records before the damage, or
 // all but the damaged record when its own parameters do not fit it.
 TEST(WmfPlayer, DamagedRecordsDrawWhatTheyCan) {

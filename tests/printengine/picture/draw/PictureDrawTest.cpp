@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/dcgraph.h>  // after a header that sets up wx
 
 #include <fstream>
 #include <string>
@@ -53,20 +54,32 @@ std::vector<uint8_t> Drawing() {
       .Placeable(0, 0, 100, 100);
 }
 
+// Onto a plain device context, and onto one drawing through a graphics
+// context of its own (as printouts do).
 TEST(PictureDraw, AWindowsMetafileIsDrawnIntoTheRectangle) {
   TempHome home;
   WriteFile(home.Path("drawing.wmf"), Drawing());
   CMetaFileInfo picture;
   picture.LoadPlaceable(home.Path("drawing.wmf"));
   ASSERT_FALSE(picture.IsEmpty());
-  const Rendered drawn(kCanvas, [&](wxDC& dc) { EXPECT_TRUE(picture.Draw(dc, wxRect(kCanvas), true)); });
-  EXPECT_EQ(drawn.At(50, 50), kBlue);       // the square, twice its size
-  EXPECT_EQ(drawn.At(140, 60), kGreen);     // the circle's centre
-  EXPECT_NE(drawn.At(104, 24), kGreen);     // outside the circle, inside its box
-  EXPECT_EQ(drawn.At(100, 120), kRed);      // the line
-  EXPECT_NE(drawn.At(100, 100), kRed);
-  EXPECT_GT(DarkPixels(drawn, wxRect(20, 144, 170, 40)), 40);  // the text
-  EXPECT_EQ(DarkPixels(drawn, wxRect(20, 186, 170, 12)), 0);
+  for (const bool throughGraphics : {false, true}) {
+    const Rendered drawn(kCanvas, [&](wxDC& dc) {
+      if (!throughGraphics) {
+        EXPECT_TRUE(picture.Draw(dc, wxRect(kCanvas), true));
+        return;
+      }
+      wxGCDC graphics(static_cast<wxMemoryDC&>(dc));
+      EXPECT_TRUE(picture.Draw(graphics, wxRect(kCanvas), true));
+    });
+    SCOPED_TRACE(throughGraphics ? "wxGCDC" : "wxMemoryDC");
+    EXPECT_EQ(drawn.At(50, 50), kBlue);    // the square, twice its size
+    EXPECT_EQ(drawn.At(140, 60), kGreen);  // the circle's centre
+    EXPECT_NE(drawn.At(104, 24), kGreen);  // outside the circle, inside its box
+    EXPECT_EQ(drawn.At(100, 120), kRed);   // the line
+    EXPECT_NE(drawn.At(100, 100), kRed);
+    EXPECT_GT(DarkPixels(drawn, wxRect(20, 144, 170, 40)), 40);  // the text
+    EXPECT_EQ(DarkPixels(drawn, wxRect(20, 186, 170, 12)), 0);
+  }
 }
 
 TEST(PictureDraw, AnEnhancedMetafileIsDrawnOverTheRectangle) {
