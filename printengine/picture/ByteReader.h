@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 // Reads little-endian values at offsets inside a span of bytes. A read
 // outside the span gives 0 and marks the reader failed, so a record's
@@ -35,3 +37,13 @@ class CByteReader {
   size_t size_;
   bool failed_ = false;
 };
+
+// The layout T that the bytes hold from offset, zero-filled where they end.
+template <class T>
+T LayoutAt(const std::vector<uint8_t>& bytes, size_t offset = 0) {
+  static_assert(std::is_trivially_copyable_v<T> && std::endian::native == std::endian::little);
+  T layout{};
+  if (offset < bytes.size())
+    std::memcpy(&layout, bytes.data() + offset, std::min(sizeof layout, bytes.size() - offset));
+  return layout;
+}

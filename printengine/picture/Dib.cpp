@@ -3,15 +3,11 @@
 #include <wx/defs.h>
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <memory>
 
 #include "core/services/ABUtility.h"
 #include "printengine/picture/Archive.h"
-
-// The headers are read by copying their bytes, as the files are little-endian.
-static_assert(std::endian::native == std::endian::little);
+#include "printengine/picture/ByteReader.h"
 
 namespace {
 
@@ -67,8 +63,7 @@ bool CDib::Validate(size_t bytesRead) {
     Clear();
     return false;
   }
-  BitmapFileHeader file{};
-  std::memcpy(&file, image_.data(), std::min(sizeof file, image_.size()));
+  const BitmapFileHeader file = LayoutAt<BitmapFileHeader>(image_);
   if (image_.size() < sizeof file.type || file.type != kBitmapSignature) {
     Show(kInvalidText);
     Clear();
@@ -130,13 +125,7 @@ bool CDib::WriteBytes(CArchive& archive) {
   return true;
 }
 
-BitmapInfoHeader CDib::InfoHeader() const {
-  BitmapInfoHeader info{};
-  if (image_.size() > sizeof(BitmapFileHeader))
-    std::memcpy(&info, image_.data() + sizeof(BitmapFileHeader),
-                std::min(sizeof info, image_.size() - sizeof(BitmapFileHeader)));
-  return info;
-}
+BitmapInfoHeader CDib::InfoHeader() const { return LayoutAt<BitmapInfoHeader>(image_, sizeof(BitmapFileHeader)); }
 
 CDib::Size CDib::GetSize() const {
   if (!HasImage()) return Size();

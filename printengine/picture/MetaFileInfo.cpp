@@ -1,9 +1,7 @@
 #include "printengine/picture/MetaFileInfo.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/services/MetafileResource.h"
 #include "printengine/picture/Archive.h"
@@ -14,9 +12,6 @@
 #include "printengine/picture/PictureFile.h"
 #include "printengine/picture/WmfPlayer.h"
 
-// The headers are read by copying their bytes, as the files are little-endian.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
 
 constexpr uint16_t kMemoryMetafile = 1, kDiskMetafile = 2;
@@ -26,18 +21,13 @@ constexpr uint16_t kVersion100 = 0x100, kVersion300 = 0x300;
 constexpr size_t kEofPaletteCount = 8, kEofPaletteOffset = 12;
 constexpr size_t kPaletteEntryBytes = 4;
 
-EnhancedMetafileHeader EnhancedHeader(const std::vector<uint8_t>& bits) {
-  EnhancedMetafileHeader header{};
-  std::memcpy(&header, bits.data(), std::min(sizeof header, bits.size()));
-  return header;
-}
+EnhancedMetafileHeader EnhancedHeader(const std::vector<uint8_t>& bits) { return LayoutAt<EnhancedMetafileHeader>(bits); }
 
 }  // namespace
 
 bool CMetaFileInfo::IsWindowsMetafile(const std::vector<uint8_t>& bits) {
-  WindowsMetafileHeader header;
-  if (bits.size() < sizeof header) return false;
-  std::memcpy(&header, bits.data(), sizeof header);
+  if (bits.size() < sizeof(WindowsMetafileHeader)) return false;
+  const WindowsMetafileHeader header = LayoutAt<WindowsMetafileHeader>(bits);
   return (header.type == kMemoryMetafile || header.type == kDiskMetafile) && header.headerWords == kWmfHeaderWords &&
          (header.version == kVersion100 || header.version == kVersion300);
 }
@@ -68,17 +58,14 @@ void CMetaFileInfo::LoadPlaceable(const std::string& path) {
   Free();
   std::vector<uint8_t> file;
   if (!PictureFile::ReadAll(path, file)) throw CFileException(path);
-  PlaceableMetafileHeader placeable{};
-  std::memcpy(&placeable, file.data(), std::min(sizeof placeable, file.size()));
+  const PlaceableMetafileHeader placeable = LayoutAt<PlaceableMetafileHeader>(file);
   size_t headerLength = 0;
   if (file.size() >= sizeof placeable && placeable.key == kPlaceableKey) {
     cx_ = std::max(std::abs(placeable.right - placeable.left), 1);
     cy_ = std::max(std::abs(placeable.bottom - placeable.top), 1);
     headerLength = sizeof placeable;
   }
-  metaHeader_ = WindowsMetafileHeader{};
-  if (file.size() > headerLength)
-    std::memcpy(&metaHeader_, file.data() + headerLength, std::min(sizeof metaHeader_, file.size() - headerLength));
+  metaHeader_ = LayoutAt<WindowsMetafileHeader>(file, headerLength);
   std::vector<uint8_t> bits(file.begin() + static_cast<ptrdiff_t>(std::min(headerLength, file.size())), file.end());
   if (IsWindowsMetafile(bits)) metaFile_ = std::move(bits);
 }
