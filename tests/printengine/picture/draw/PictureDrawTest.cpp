@@ -82,6 +82,22 @@ TEST(PictureDraw, AWindowsMetafileIsDrawnIntoTheRectangle) {
   }
 }
 
+// The rectangle is in the context's logical units.
+TEST(PictureDraw, TheRectangleIsInLogicalUnits) {
+  CMetaFileInfo picture;
+  picture.CopyFrom(
+      WmfBuilder().Pen(0, 0, kNullPen).Brush(kRedRef).Add(WmfRecord::kRectangle, {100, 100, 0, 0}).Bits(), 100, 100);
+  const Rendered drawn(kCanvas, [&](wxDC& dc) {
+    dc.SetUserScale(2, 2);
+    dc.SetLogicalOrigin(-10, -10);
+    EXPECT_TRUE(picture.Draw(dc, wxRect(0, 0, 40, 40), true));  // device pixels 20 to 100
+  });
+  EXPECT_NE(drawn.At(15, 15), kRed);
+  EXPECT_EQ(drawn.At(25, 25), kRed);
+  EXPECT_EQ(drawn.At(95, 95), kRed);
+  EXPECT_NE(drawn.At(105, 105), kRed);
+}
+
 TEST(PictureDraw, AnEnhancedMetafileIsDrawnOverTheRectangle) {
   TempHome home;
   std::vector<uint8_t> pen;
