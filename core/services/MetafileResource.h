@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-class CMetaFileInfo;
-
 // The header that a placeable Windows metafile carries in front of the
 // metafile itself, 22 bytes, little-endian.
 #pragma pack(push, 1)
@@ -40,8 +38,3 @@ bool SplitMetafileResource(const uint8_t* data, size_t size, MetafileData& out);
 
 // The default picture of LoadMetafileResource.
 constexpr int kDefaultMetafileId = 756;
-
-// Loads the metafile picture resource with that id (kDefaultMetafileId for -1)
-// from the resources' metafiles folder ("<id>.wmf") into the picture. False,
-// leaving the picture as it was, when the resource is missing or damaged.
-bool LoadMetafileResource(int id, CMetaFileInfo& picture);

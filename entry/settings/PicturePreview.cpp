@@ -4,17 +4,14 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dir.h>
-#include <wx/log.h>
-#include <wx/ffile.h>
-#include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
-#include <vector>
-
+#include "core/services/UserPrompts.h"
 #include "core/ui/WinUtil.h"
+#include "printengine/picture/FileException.h"
 
 namespace {
 
@@ -24,19 +21,25 @@ constexpr int kFrameInset = 2;
 constexpr int kCaptionDrop = 8;
 constexpr int kAreaInsetX = 5;
 constexpr int kAreaInsetY = 8;
-// Larger files are no picture the preview shows.
-constexpr wxFileOffset kLargestPicture = 64 * 1024 * 1024;
 
 bool EndsWith(const wxString& path, const char* extension) { return path.Right(3).IsSameAs(extension, false); }
 
-bool ReadFile(const wxString& path, std::vector<uint8_t>& bytes) {
-  wxFFile file(path, "rb");
-  if (!file.IsOpened()) return false;
-  const wxFileOffset length = file.Length();
-  if (length < 0 || length > kLargestPicture) return false;
-  bytes.resize(static_cast<size_t>(length));
-  return file.Read(bytes.data(), bytes.size()) == bytes.size();
-}
+// Answers the picture objects' message boxes unseen while the preview loads
+// a file: a picture that cannot be read only leaves the preview empty.
+class SilentPrompts : public UserPrompts {
+ public:
+  SilentPrompts() : previous_(Install(this)) {}
+  ~SilentPrompts() override { Install(previous_); }
+  SilentPrompts(const SilentPrompts&) = delete;
+  SilentPrompts& operator=(const SilentPrompts&) = delete;
+
+  int ShowMessage(const std::string&, long style) override { return DefaultAnswer(style); }
+  void BeginBusy() override {}
+  void EndBusy() override {}
+
+ private:
+  UserPrompts* previous_;
+};
 
 }  // namespace
 
@@ -89,7 +92,7 @@ void CPicturePreview::Accept() {
 }
 
 void CPicturePreview::ClearPreview() {
-  bitmap_ = wxImage();
+  bitmap_ = CDib();
   status_ = kNothing;
 }
 
@@ -112,26 +115,30 @@ void CPicturePreview::LoadBitmap() {
   kind_ = Kind::kBitmap;
   status_ = kFailed;
   wxBusyCursor wait;
-  wxLogNull quiet;  // a damaged file only leaves the preview empty
-  if (bitmap_.LoadFile(path_, wxBITMAP_TYPE_BMP) && bitmap_.IsOk()) status_ = kLoaded;
+  SilentPrompts silent;
+  if (bitmap_.Load(path_.utf8_string())) status_ = kLoaded;
 }
 
 void CPicturePreview::LoadMetafile(bool enhanced) {
   kind_ = Kind::kMetafile;
+  metafile_ = std::make_unique<CMetaFileInfo>();
   status_ = kFailed;
-  std::vector<uint8_t> bytes;
-  if (!ReadFile(path_, bytes)) return;
-  PictureHeader header;
-  const bool read = enhanced ? PictureHeaderReader::ReadEnhancedMetafile(bytes.data(), bytes.size(), header)
-                             : PictureHeaderReader::ReadWindowsMetafile(bytes.data(), bytes.size(), header);
-  if (!read) return;
-  metafile_ = header;
-  status_ = kLoaded;
+  try {
+    if (enhanced)
+      metafile_->LoadEnhanced(path_.utf8_string());
+    else
+      metafile_->LoadPlaceable(path_.utf8_string());
+  } catch (const CFileException&) {
+    metafile_.reset();
+    return;
+  }
+  if (!metafile_->IsEmpty()) status_ = kLoaded;
 }
 
 wxSize CPicturePreview::GetPictureSize() const {
   if (status_ != kLoaded) return wxSize();
-  return kind_ == Kind::kBitmap ? bitmap_.GetSize() : wxSize(metafile_.width, metafile_.height);
+  return kind_ == Kind::kBitmap ? wxSize(bitmap_.GetSize().width, bitmap_.GetSize().height)
+                                : wxSize(metafile_->GetWidth(), metafile_->GetHeight());
 }
 
 wxRect CPicturePreview::PictureArea() const {
@@ -142,7 +149,7 @@ wxRect CPicturePreview::PictureArea() const {
 }
 
 // A bitmap is fitted into the area keeping its proportions; a metafile is
-// stretched over it, shown as the frame its header gives.
+// stretched over it.
 void CPicturePreview::Draw(wxDC& dc) {
   const wxRect area = PictureArea();
   dc.SetPen(*wxTRANSPARENT_PEN);
@@ -150,11 +157,10 @@ void CPicturePreview::Draw(wxDC& dc) {
   dc.DrawRectangle(area);
   if (status_ != kLoaded) return;
   if (kind_ == Kind::kBitmap) {
-    const wxRect fitted = FitPictureRect(dc, area, bitmap_.GetWidth(), bitmap_.GetHeight(), true);
-    dc.DrawBitmap(wxBitmap(bitmap_.Scale(std::max(fitted.width, 1), std::max(fitted.height, 1))), fitted.GetTopLeft());
-    return;
+    const CDib::Size size = bitmap_.GetSize();
+    const wxRect fitted = FitPictureRect(dc, area, size.width, std::abs(size.height), true);
+    bitmap_.Draw(dc, fitted.x, fitted.y, fitted.width, fitted.height);
+  } else {
+    metafile_->Draw(dc, area, true);
   }
-  dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
-  dc.SetBrush(*wxWHITE_BRUSH);
-  dc.DrawRectangle(area);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 
-#include "entry/settings/PictureHeader.h"
+#include "printengine/picture/Dib.h"
+#include "printengine/picture/MetaFileInfo.h"
 
 // The panel beside the picture open dialog's file list: "Auto Preview",
 // "Preview Now" and the framed preview of the selected picture. With auto
@@ -55,6 +56,7 @@ class CPicturePreview : public wxPanel {
   bool autoPreview_ = true;
   Status status_ = kNothing;
   Kind kind_ = Kind::kMetafile;
-  wxImage bitmap_;
-  PictureHeader metafile_;
+  CDib bitmap_;
+  // Replaced by a new one for each metafile loaded; none after a load fails.
+  std::unique_ptr<CMetaFileInfo> metafile_ = std::make_unique<CMetaFileInfo>();
 };

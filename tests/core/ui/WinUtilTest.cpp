@@ -2,12 +2,10 @@
 #include <wx/gdicmn.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/services/ABFileFind.h"
-#include "core/record/MetaFileInfo.h"
 #include "core/services/MetafileResource.h"
 #include "core/services/SysUtil.h"
 #include "core/ui/WinUtil.h"
@@ -156,28 +154,6 @@ TEST(SplitMetafileResource, ReadsThePlaceableHeader) {
   EXPECT_EQ(plain.metafile.size(), 4u);
 
   Split(Placeable(0, 0, 10, 10, "").substr(0, 10), false);  // the key, but not the whole header
-}
-
-class MetafileResourceTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::filesystem::create_directories(home_.Path("res/metafiles"));
-    setenv("KELVOR_RESOURCE_DIR", home_.Path("res").c_str(), 1);
-  }
-  void TearDown() override { unsetenv("KELVOR_RESOURCE_DIR"); }
-  TempHome home_;
-};
-
-TEST_F(MetafileResourceTest, LoadMetafileResourceFillsThePicture) {
-  WriteFile(home_.Path("res/metafiles/756.wmf"), Placeable(0, 0, 300, 200, "\x07\x08"));
-  CMetaFileInfo picture;
-  ASSERT_TRUE(LoadMetafileResource(-1, picture));
-  EXPECT_EQ(picture.GetWidth(), 300);
-  EXPECT_EQ(picture.GetHeight(), 200);
-  EXPECT_EQ(picture.GetBits(), (std::vector<uint8_t>{7, 8}));
-
-  EXPECT_FALSE(LoadMetafileResource(757, picture));  // missing: the picture stays
-  EXPECT_EQ(picture.GetWidth(), 300);
 }
 
 }  // namespace

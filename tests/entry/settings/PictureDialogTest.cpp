@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/record/MetaFileInfo.h"
-#include "core/services/MetafileResource.h"
-#include "entry/settings/PictureHeader.h"
 #include "entry/settings/PictureOpenDialog.h"
 #include "entry/settings/PicturePreview.h"
 #include "platform/ProgramFolders.h"
+#include "printengine/picture/LoadMetafileResource.h"
+#include "printengine/picture/MetaFileInfo.h"
+#include "tests/printengine/picture/MetafileBuilder.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
@@ -39,11 +39,13 @@ void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 std::string DefaultMetafilePath() { return ProgramFolders::ResourceDir() + "metafiles/756.wmf"; }
 
-// An enhanced metafile: its header record (frame 0,0-5000,2500) and the
-// end record.
+// An enhanced metafile: its header record (bounds and frame 0,0-5000,2500)
+// and the end record.
 std::vector<uint8_t> EnhancedMetafile() {
   EnhancedMetafileHeader header{};
   header.type = 1;
+  header.bounds[2] = 5000;
+  header.bounds[3] = 2500;
   header.recordSize = sizeof header;
   header.frame[2] = 5000;
   header.frame[3] = 2500;
@@ -58,46 +60,15 @@ std::vector<uint8_t> EnhancedMetafile() {
   return bytes;
 }
 
-TEST(PictureHeader, TheDefaultMetafileLoads) {
+TEST(DefaultPicture, TheDefaultMetafileLoadsAndDraws) {
   CMetaFileInfo picture;
   ASSERT_TRUE(LoadMetafileResource(-1, picture));
   EXPECT_EQ(picture.GetWidth(), 1000);
   EXPECT_EQ(picture.GetHeight(), 700);
-  const std::vector<uint8_t> bytes = ReadAll(DefaultMetafilePath());
-  PictureHeader header;
-  ASSERT_TRUE(PictureHeaderReader::ReadWindowsMetafile(bytes.data(), bytes.size(), header));
-  EXPECT_EQ(header.width, 1000);
-  EXPECT_EQ(header.height, 700);
-}
-
-// Each damage to a length or the checksum is refused.
-TEST(PictureHeader, DamagedHeadersAreRefused) {
-  const std::vector<uint8_t> wmf = ReadAll(DefaultMetafilePath());
-  const std::vector<uint8_t> emf = EnhancedMetafile();
-  struct Case {
-    const char* what;
-    bool enhanced;
-    size_t offset;  // byte set to 0xFF; npos: cut the file to `cut` bytes
-    size_t cut;
-  } const cases[] = {
-      {"checksum", false, 20, 0},      {"metafile size", false, 22 + 9, 0}, {"header words", false, 22 + 2, 0},
-      {"cut in header", false, std::string::npos, 30}, {"record size", true, 7, 0}, {"file size", true, 51, 0},
-      {"description", true, 63, 0},    {"cut emf", true, std::string::npos, 80},
-  };
-  for (const Case& c : cases) {
-    std::vector<uint8_t> bytes = c.enhanced ? emf : wmf;
-    if (c.offset == std::string::npos)
-      bytes.resize(c.cut);
-    else
-      bytes[c.offset] = 0xFF;
-    PictureHeader header;
-    const bool read = c.enhanced ? PictureHeaderReader::ReadEnhancedMetafile(bytes.data(), bytes.size(), header)
-                                 : PictureHeaderReader::ReadWindowsMetafile(bytes.data(), bytes.size(), header);
-    EXPECT_FALSE(read) << c.what;
-  }
-  PictureHeader header;
-  EXPECT_TRUE(PictureHeaderReader::ReadEnhancedMetafile(emf.data(), emf.size(), header));
-  EXPECT_EQ(header.width, 5000);
+  const wxColour background(0x40, 0x80, 0x40);
+  const Rendered drawn(wxSize(200, 140), [&](wxDC& dc) { EXPECT_TRUE(picture.Draw(dc, wxRect(0, 0, 200, 140), true)); },
+                       background);
+  EXPECT_LT(drawn.Count(wxRect(0, 0, 200, 140), background), 200 * 140 / 2);  // the card covers the most of it
 }
 
 class PicturePreviewTest : public testing::Test {
@@ -121,6 +92,57 @@ class PicturePreviewTest : public testing::Test {
   CPicturePreview* preview_ = nullptr;
   std::string selection_;
 };
+
+// A picture that cannot be read leaves the preview empty.
+TEST_F(PicturePreviewTest, DamagedPicturesAreNotShown) {
+  const std::vector<uint8_t> wmf = ReadAll(DefaultMetafilePath());
+  const std::vector<uint8_t> emf = EnhancedMetafile();
+  struct Case {
+    const char* what;
+    const char* name;
+    const std::vector<uint8_t>* bytes;
+    size_t offset;  // byte set to 0xFF; npos: cut the file to `cut` bytes
+    size_t cut;
+  } const cases[] = {
+      {"header words", "a.wmf", &wmf, 22 + 2, 0},   {"metafile type", "b.wmf", &wmf, 22, 0},
+      {"cut in header", "c.wmf", &wmf, std::string::npos, 30}, {"record size", "d.emf", &emf, 7, 0},
+      {"file size", "e.emf", &emf, 51, 0},          {"signature", "f.emf", &emf, 41, 0},
+      {"cut emf", "g.emf", &emf, std::string::npos, 80},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = *c.bytes;
+    if (c.offset == std::string::npos)
+      bytes.resize(c.cut);
+    else
+      bytes[c.offset] = 0xFF;
+    WriteAll(home_.Path(c.name), bytes);
+    selection_ = home_.Path(c.name);
+    preview_->PreviewNow();
+    EXPECT_EQ(preview_->GetStatus(), CPicturePreview::kFailed) << c.what;
+    EXPECT_EQ(preview_->GetPictureSize(), wxSize()) << c.what;
+  }
+}
+
+// A metafile is drawn stretched over the framed area.
+TEST_F(PicturePreviewTest, TheMetafileIsDrawnIntoTheFrame) {
+  constexpr uint32_t kBlue = 0xFF0000, kRed = 0x0000FF;
+  WriteAll(home_.Path("flag.wmf"), WmfBuilder()
+                                       .Pen(0, 0, 5)
+                                       .Brush(kBlue)
+                                       .Add(WmfRecord::kRectangle, {100, 50, 0, 0})  // the left half
+                                       .Brush(kRed)
+                                       .Add(WmfRecord::kRectangle, {100, 100, 0, 50})  // the right half
+                                       .Placeable(0, 0, 100, 100));
+  selection_ = home_.Path("flag.wmf");
+  preview_->PreviewNow();
+  ASSERT_EQ(preview_->GetStatus(), CPicturePreview::kLoaded);
+  const Rendered drawn(preview_->GetClientSize(), [this](wxDC& dc) { preview_->Draw(dc); });
+  const wxRect area = preview_->PictureArea();
+  EXPECT_EQ(drawn.At(area.x + area.width / 4, area.y + area.height / 2), wxColour(0, 0, 255));
+  EXPECT_EQ(drawn.At(area.x + area.width * 3 / 4, area.y + area.height / 2), wxColour(255, 0, 0));
+  EXPECT_EQ(drawn.At(area.x + 2, area.y + 2), wxColour(0, 0, 255));  // from corner to corner
+  EXPECT_EQ(drawn.At(area.GetRight() - 2, area.GetBottom() - 2), wxColour(255, 0, 0));
+}
 
 TEST_F(PicturePreviewTest, EachKindOfFileIsPreviewedByItsName) {
   using Status = CPicturePreview::Status;

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "printengine/picture/Archive.h"
+#include "printengine/picture/Dib.h"
+#include "tests/printengine/picture/MetafileBuilder.h"
+#include "tests/printengine/picture/PromptLog.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+constexpr const char* kNoMessage = "";
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Notes the size of every write that reaches it; fails once `capacity`
+// bytes are written.
+class RecordingBuffer : public std::streambuf {
+ public:
+  explicit RecordingBuffer(size_t capacity = SIZE_MAX) : capacity_(capacity) {}
+  std::vector<size_t> writes;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    if (total_ + static_cast<size_t>(count) > capacity_) return 0;
+    total_ += static_cast<size_t>(count);
+    writes.push_back(static_cast<size_t>(count));
+    return count;
+  }
+  int overflow(int c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+ private:
+  size_t capacity_;
+  size_t total_ = 0;
+};
+
+// A stream that gives its bytes and then fails.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string bytes) : bytes_(std::move(bytes)) {
+    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
+  }
+
+ protected:
+  int underflow() override { throw std::ios::failure("unreadable"); }
+
+ private:
+  std::string bytes_;
+};
+
+TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
+  TempHome home;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool loads;
+    const char* message;
+  };
+  std::vector<uint8_t> noSignature = BitmapFile(4, 2, 24, 0xFF);
+  noSignature[0] = 'X';
+  std::vector<uint8_t> bitsBeyondEnd = BitmapFile(4, 2, 24, 0xFF);
+  bitsBeyondEnd[10] = 0xFF;  // the pixel bits would start past the image
+  const Case cases[] = {
+      {"1 bit", BitmapFile(9, 3, 1, 0xFF), true, kNoMessage},
+      {"4 bits", BitmapFile(5, 3, 4, 0xFF), true, kNoMessage},
+      {"8 bits", BitmapFile(5, 3, 8, 0xFF), true, kNoMessage},
+      {"24 bits", BitmapFile(5, 3, 24, 0xFF), true, kNoMessage},
+      {"16 bits", BitmapFile(5, 3, 16, 0xFF), false, kNoMessage},
+      {"32 bits", BitmapFile(5, 3, 32, 0xFF), false, kNoMessage},
+      {"no BM", noSignature, false, "Invalid bitmap file"},
+      {"empty file", {}, false, "Invalid bitmap file"},
+      {"too short for a bit count", {'B', 'M', 0, 0}, false, kNoMessage},
+      {"bits beyond the end", bitsBeyondEnd, false, kNoMessage},
+  };
+  for (const Case& c : cases) {
+    const std::string path = home.Path("picture.bmp");
+    WriteFile(path, c.bytes);
+    PromptLog prompts;
+    CDib dib;
+    EXPECT_EQ(dib.Load(path), c.loads) << c.what;
+    EXPECT_EQ(dib.GetFileName(), path);
+    EXPECT_EQ(dib.HasImage(), c.loads) << c.what;
+    if (*c.message) {
+      EXPECT_EQ(prompts.shown, std::vector<std::string>{c.message}) << c.what;
+    } else {
+      EXPECT_TRUE(prompts.shown.empty()) << c.what;
+    }
+    if (c.loads) {
+      EXPECT_EQ(dib.GetImage(), c.bytes) << c.what;  // held unchanged
+      EXPECT_EQ(dib.GetBitCount(), c.bytes[28]) << c.what;
+      EXPECT_EQ(dib.GetSize().width, c.bytes[18]) << c.what;
+      EXPECT_EQ(dib.GetSize().height, 3) << c.what;
+    }
+  }
+}
+
+TEST(Dib, AMissingFileIsNoPictureAndNoMessage) {
+  PromptLog prompts;
+  CDib dib;
+  EXPECT_FALSE(dib.Load("/nonexistent/picture.bmp"));
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(dib.GetSize().width, 0);
+}
+
+// The archive holds the image's size and then the image, byte for byte.
+TEST(Dib, ArchiveRoundTripsByteForByte) {
+  TempHome home;
+  const std::vector<uint8_t> file = BitmapFile(7, 5, 8, 0x00FF00);
+  WriteFile(home.Path("green.bmp"), file);
+  CDib dib;
+  ASSERT_TRUE(dib.Load(home.Path("green.bmp")));
+  std::stringstream stored;
+  CArchive out(static_cast<std::ostream&>(stored));
+  dib.Serialize(out);
+  std::vector<uint8_t> expected;
+  Append(expected, static_cast<uint32_t>(file.size()));
+  expected.insert(expected.end(), file.begin(), file.end());
+  EXPECT_EQ(stored.str(), Text(expected));
+
+  CDib loaded;
+  CArchive in(static_cast<std::istream&>(stored));
+  loaded.Serialize(in);
+  EXPECT_EQ(loaded.GetImage(), file);
+  EXPECT_EQ(loaded.GetBitCount(), 8);
+  std::stringstream again;
+  CArchive out2(static_cast<std::ostream&>(again));
+  loaded.Serialize(out2);
+  EXPECT_EQ(again.str(), stored.str());
+}
+
+TEST(Dib, ImagesMoveInPiecesOfAtMost32768Bytes) {
+  // 24 bits, 100 by 333 pixels, 300 bytes a row: 54 + 99,900 = 99,954 bytes;
+  // 46 bytes of padding make 100,000.
+  std::vector<uint8_t> file = BitmapFile(100, 333, 24, 0x123456);
+  file.resize(100000, 0);
+  std::stringstream source;
+  CArchive sourceOut(static_cast<std::ostream&>(source));
+  sourceOut.WriteValue<uint32_t>(static_cast<uint32_t>(file.size()));
+  sourceOut.Write(file.data(), file.size());
+  CDib dib;
+  CArchive in(static_cast<std::istream&>(source));
+  dib.Serialize(in);
+  ASSERT_EQ(dib.GetImageSize(), 100000u);
+
+  RecordingBuffer buffer;
+  std::ostream stream(&buffer);
+  CArchive out(stream);
+  dib.Serialize(out);
+  EXPECT_EQ(buffer.writes, (std::vector<size_t>{4, 32768, 32768, 32768, 1696}));  // byte counts, not ids
+}
+
+TEST(Dib, ArchiveFailuresShowTheirMessages) {
+  const std::vector<uint8_t> file = BitmapFile(3, 3, 24, 0xFF);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> archive;
+    const char* message;
+  };
+  std::vector<uint8_t> whole, longer, notBitmap;
+  Append(whole, static_cast<uint32_t>(file.size()));
+  whole.insert(whole.end(), file.begin(), file.end());
+  longer = whole;
+  longer[0] += 10;  // claims ten bytes more than follow
+  notBitmap = whole;
+  notBitmap[4] = 'Z';
+  const Case cases[] = {
+      {"bytes missing", longer, "Read error"},
+      {"size beyond any picture", {0xFF, 0xFF, 0xFF, 0xFF, 'B', 'M'}, "Read error"},
+      {"no BM", notBitmap, "Invalid bitmap file"},
+  };
+  for (const Case& c : cases) {
+    PromptLog prompts;
+    std::stringstream stream(Text(c.archive));
+    CArchive in(static_cast<std::istream&>(stream));
+    CDib dib;
+    dib.Serialize(in);
+    EXPECT_FALSE(dib.HasImage()) << c.what;
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{c.message}) << c.what;
+  }
+
+  PromptLog prompts;
+  FailingBuffer failing(Text({100, 0, 0, 0, 'B', 'M'}));  // fails after the size and two bytes
+  std::istream unreadable(&failing);
+  CArchive in(unreadable);
+  CDib dib;
+  dib.Serialize(in);
+  EXPECT_FALSE(dib.HasImage());
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{"Read error--possible corrupt file condition"});
+}
+
+TEST(Dib, AWriteThatFailsShowsTheDiskFullMessage) {
+  TempHome home;
+  WriteFile(home.Path("a.bmp"), BitmapFile(40, 40, 24, 0xFF));
+  CDib dib;
+  ASSERT_TRUE(dib.Load(home.Path("a.bmp")));
+  PromptLog prompts;
+  RecordingBuffer full(1000);
+  std::ostream stream(&full);
+  CArchive out(stream);
+  EXPECT_FALSE(dib.WriteBytes(out));
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{"Write error--possible disk full condition"});
+}
+
+}  // namespace
