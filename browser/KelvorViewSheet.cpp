@@ -14,11 +14,8 @@
 namespace {
 
 // The buffers the sheet works on.
-struct SheetBuffers {
-  AddrRecExt ext{};
-  AddrRec rec{};
+struct SheetBuffers : AddrRecBuffer {
   CardMarksRec marks{};
-  SheetBuffers() { rec.ext = &ext; }
 };
 
 }  // namespace

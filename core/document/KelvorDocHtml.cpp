@@ -67,12 +67,7 @@ std::string CKelvorDoc::ListedAddressesText(const std::vector<int32_t>& ids) {
   std::string text;
   AddrRec* current = db_->GetCurrent();
   if (!current) return text;
-  struct WholeRecord {
-    AddrRec rec;
-    AddrRecExt ext{};
-  };
-  const auto before = std::make_unique<WholeRecord>();
-  before->rec.ext = &before->ext;
+  const auto before = std::make_unique<AddrRecBuffer>();
   CABDatabase::CopyRecord(&before->rec, current);
   for (int32_t id : ids) {
     std::string block;

@@ -308,18 +308,17 @@ void CDlgAddSheet::ApplyCustomLabelsToAll(const CustomLabels& labels) {
   const std::vector<int32_t> ids = host_->GetListedRecordIds();
   // Each record is read into a buffer of its own: the book's current record
   // (the one the sheet may be adding) stays as it is.
-  AddrRecExt ext{};
-  auto rec = std::make_unique<AddrRec>();
-  rec->ext = &ext;
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  AddrRec* rec = &buffer->rec;
   const bool batch = db->BeginBatch();
   bool written = true;
   for (size_t row = 0; row < ids.size(); ++row) {
-    if (!db->LoadRecordInto(ids[row], rec.get())) {
+    if (!db->LoadRecordInto(ids[row], rec)) {
       written = false;
       break;
     }
     labels.StoreInto(*rec);
-    written = db->UpdateRecordFrom(rec.get()) && written;
+    written = db->UpdateRecordFrom(rec) && written;
     // The current record stays in step with its stored copy.
     if (db->GetCurrent()->id == ids[row]) labels.StoreInto(*db->GetCurrent());
     theUtility.StepMeter(std::clamp(static_cast<int>(row * 100 / ids.size()), 1, 99));

@@ -24,13 +24,7 @@ void ClearMessagePane() { theUtility.SetStatusText(kMessagePane, std::string());
 void ReportIncomplete() { CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport); }
 
 // The one record buffer of an import, with its extension.
-struct ImportBuffer {
-  AddrRec rec{};
-  AddrRecExt ext{};
-  ImportBuffer() { rec.ext = &ext; }
-  ImportBuffer(const ImportBuffer&) = delete;
-  ImportBuffer& operator=(const ImportBuffer&) = delete;
-};
+using ImportBuffer = AddrRecBuffer;
 
 std::unique_ptr<ImportBuffer> NewBuffer() {
   try {
