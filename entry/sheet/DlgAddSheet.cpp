@@ -43,6 +43,21 @@ std::string Text(const AddrRec* rec, int field) { return std::string(GetFieldTex
 
 }  // namespace
 
+namespace {
+
+// GTK scrolls the tabs that do not fit rather than widening the notebook, so
+// the sheet is made wide enough to show every page's tab at once: each tab
+// takes its caption and the theme's padding and border.
+int AllTabsWidth(const wxNotebook& book) {
+  constexpr int kTabPadding = 48;
+  int width = 0;
+  for (size_t page = 0; page < book.GetPageCount(); ++page)
+    width += book.GetTextExtent(book.GetPageText(page)).x + kTabPadding;
+  return width;
+}
+
+}  // namespace
+
 CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       firstPage_(std::clamp(firstPage, 0, kPageCount - 1)) {
@@ -52,6 +67,7 @@ CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
   pages_ = {new CDlgAddPage1(book_, *this), new CDlgAddPage2(book_, *this), new CDlgAddPage3(book_, *this),
             new CDlgAddPage4(book_, *this), new CDlgAddPage5(book_, *this), new CDlgAddPage6(book_, *this)};
   for (CDlgAddPage* page : pages_) book_->AddPage(page, page->Title());
+  book_->SetMinSize(wxSize(AllTabsWidth(*book_), -1));
   column->Add(book_, 1, wxEXPAND | wxALL, kButtonGap);
   CreateButtons(column);
   SetSizerAndFit(column);
