@@ -124,9 +124,13 @@ long CABNotesView::Room() const {
   return kTypingLimit - (edit_->GetLastPosition() - (to - from));
 }
 
+// The edit never gets less than its scroll bar needs: while the panes are
+// first laid out the pane can be a few pixels high, and a text view squeezed
+// below its scroll bar makes the toolkit complain.
 void CABNotesView::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
-  edit_->SetSize(kBorder, kBorder, std::max(0, size.x - 2 * kBorder), std::max(0, size.y - 2 * kBorder));
+  const wxSize least = edit_->GetEffectiveMinSize();
+  edit_->SetSize(kBorder, kBorder, std::max(least.x, size.x - 2 * kBorder), std::max(least.y, size.y - 2 * kBorder));
   Refresh();
   event.Skip();
 }
