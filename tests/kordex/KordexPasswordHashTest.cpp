@@ -12,10 +12,12 @@ namespace {
 
 // A stored hash names its own algorithm and cost. The engine takes only the
 // kind it writes itself; any other is a damaged book, refused before any
-// hash is computed and before the user is asked for a password.
+// hash is computed and before the user is asked for a password. The hashes
+// are made when a case runs, not when the cases are listed (a hash takes
+// tens of milliseconds by design).
 struct StoredHash {
   const char* name;
-  std::string hash;
+  std::string (*make)();
 };
 
 void PrintTo(const StoredHash& stored, std::ostream* out) { *out << stored.name; }
@@ -43,17 +45,17 @@ std::string Altered(const std::string& from, const std::string& to) {
 }
 
 std::vector<StoredHash> ForeignHashes() {
-  EXPECT_GE(sodium_init(), 0);
   return {
-      {"HigherTimeCost", Argon2id("tulip", 3, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE)},
-      {"HigherMemoryCost", Argon2id("tulip", crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE, 2 * 67108864u)},
-      {"LowerTimeCost", Argon2id("tulip", 1, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE)},
-      {"HugeTimeCost", Altered(",t=2,", ",t=4000000000,")},
-      {"MoreLanes", Altered(",p=1$", ",p=4$")},
-      {"OtherAlgorithm", Argon2i("tulip")},
-      {"TrailingBytes", Altered("$argon2id$", "$argon2id$") + "$x"},
-      {"NotAHash", "tulip"},
-      {"Empty", ""},
+      {"HigherTimeCost", [] { return Argon2id("tulip", 3, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE); }},
+      {"HigherMemoryCost",
+       [] { return Argon2id("tulip", crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE, 2 * 67108864u); }},
+      {"LowerTimeCost", [] { return Argon2id("tulip", 1, crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE); }},
+      {"HugeTimeCost", [] { return Altered(",t=2,", ",t=4000000000,"); }},
+      {"MoreLanes", [] { return Altered(",p=1$", ",p=4$"); }},
+      {"OtherAlgorithm", [] { return Argon2i("tulip"); }},
+      {"TrailingBytes", [] { return Altered("$argon2id$", "$argon2id$") + "$x"; }},
+      {"NotAHash", [] { return std::string("tulip"); }},
+      {"Empty", [] { return std::string(); }},
   };
 }
 
@@ -74,7 +76,8 @@ class KordexPasswordHashTest : public KordexFixture, public ::testing::WithParam
 TEST_P(KordexPasswordHashTest, ABookWithAHashOfAnotherKindIsDamaged) {
   ASSERT_EQ(CreateBook(), kDone);
   ASSERT_EQ(Close(), kDone);
-  StoreHash(GetParam().hash);
+  ASSERT_GE(sodium_init(), 0);
+  StoreHash(GetParam().make());
 
   EXPECT_EQ(Open("tulip"), kDamaged);
   ScriptedPasswordPrompt prompt;
