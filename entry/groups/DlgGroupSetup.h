@@ -3,11 +3,13 @@
 #include <wx/dialog.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/record/AddrRec.h"
 
 class CABDatabase;
+class CGroupListEditor;
 class wxListBox;
 
 // "Group Setup": adds, renames and deletes the book's named groups (at most
@@ -27,6 +29,7 @@ class CDlgGroupSetup : public wxDialog {
   // offset: stand 70 pixels right and 42 down of the centre (opened from
   // another dialog).
   CDlgGroupSetup(wxWindow* parent, CABDatabase& db, bool offset = false);
+  ~CDlgGroupSetup() override;
 
   bool WasDeleted(int slot) const { return deleted_[static_cast<size_t>(slot)]; }
 
@@ -35,17 +38,7 @@ class CDlgGroupSetup : public wxDialog {
   void OnDelete();
 
  private:
-  void FillList();
-  void OnListKey(wxKeyEvent& event);
-  // The slot of the group whose name is exactly name; -1 when none.
-  int SlotOf(const std::string& name) const;
-  // The listed item whose name equals name without regard to case; -1 none.
-  int FindListed(const std::string& name) const;
-  bool RefuseDuplicate(const std::string& name);
-  void EnableGroupButtons();
-  std::string SelectedName() const;
-
-  CABDatabase& db_;
   wxListBox* list_;
+  std::unique_ptr<CGroupListEditor> editor_;
   std::array<bool, kGroupCount> deleted_{};
 };

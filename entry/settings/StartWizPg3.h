@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
 #include "entry/settings/StartWizPage.h"
 
 class CABDatabase;
-class wxListBox;
+class CGroupListEditor;
 
 // Step 3 of the Options Wizard: the book's groups, added, deleted and
 // renamed at once in the file.
@@ -15,6 +15,7 @@ class CStartWizPg3 : public CStartWizPage {
   static constexpr int kList = 1073, kNew = 691, kDelete = 905, kRename = 906;
 
   CStartWizPg3(wxWizard* parent, CABDatabase* database);
+  ~CStartWizPg3() override;
 
   void OnSetActive() override;
 
@@ -23,16 +24,6 @@ class CStartWizPg3 : public CStartWizPage {
   void OnRename();
 
  private:
-  wxListBox* List() const;
-  void Fill();
-  // The item that equals the name ignoring case, or -1.
-  int FindItem(const std::string& name) const;
-  void SelectName(const std::string& name);
-  // The selected item; none, after "Unable to complete operation.", when
-  // nothing is selected.
-  int SelectedItem() const;
-  void EnableGroupButtons();
-
-  CABDatabase* database_;
+  std::unique_ptr<CGroupListEditor> editor_;
   bool firstShow_ = true;
 };
