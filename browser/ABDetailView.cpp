@@ -7,10 +7,10 @@
 #include "browser/ABPreviewText.h"
 #include "core/record/AddrRec.h"
 #include "core/record/CommandIds.h"
-#include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "core/ui/BitmapResource.h"
 #include "resources/StringIds.h"
 
@@ -24,8 +24,6 @@ struct IconInfo {
 constexpr IconInfo kIcons[] = {{"BMP186", kStrCallLogTip}, {"BMP26571", kStrHomePageTip}, {"BMP26570", kStrMailTip}};
 constexpr int kIconGap = 6;
 const wxColour kIconTransparent(192, 192, 192);
-
-wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 }  // namespace
 

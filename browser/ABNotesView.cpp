@@ -12,11 +12,10 @@
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 
 namespace {
 
-wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
-std::string BookText(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
 constexpr int kEditCommands[] = {kCmdCopy, kCmdCut, kCmdPaste, kCmdSelectAll, kCmdUndo, kCmdClear};
 constexpr int kListCommands[] = {kCmdAddAddress,     kCmdEditAddress,  kCmdDeleteAddress,
                                  kCmdCardTracker,    kCmdAddressBrowser, kCmdOptionsWizard,

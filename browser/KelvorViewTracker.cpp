@@ -14,10 +14,10 @@
 #include "browser/KelvorViewWindow.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/CommandIds.h"
-#include "core/record/Cp1252.h"
 #include "core/record/FieldTable.h"
 #include "core/record/UpdateHints.h"
 #include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABBookWalk.h"
 #include "core/ui/MainFrame.h"
@@ -39,8 +39,6 @@ constexpr size_t kYearTextMax = 20;
 constexpr char kSentMark = '1';
 constexpr char kReceivedMark = '2';
 constexpr char kBothMarks = '3';
-
-wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 // The year, a blank and the string, cut to the year texts' length.
 std::string YearText(int year, int stringId) {
@@ -151,7 +149,7 @@ void CKelvorView::SetBookTitle(const wxString& title) {
 void CKelvorView::ShowTrackerTitle() {
   std::string name;
   Book()->GetData().GetCardListName(name);
-  SetBookTitle(FromCp1252(name) + " - " + savedTitle_);
+  SetBookTitle(WindowText(name) + " - " + savedTitle_);
 }
 
 void CKelvorView::FollowModeInMainFrame() {

@@ -19,6 +19,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/UserPrompts.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "resources/StringIds.h"
@@ -28,8 +29,6 @@ namespace {
 // The longest status text, and the longest name of a result row.
 constexpr size_t kLongestStatus = 100;
 constexpr size_t kLongestName = 79;
-
-wxString Shown(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 std::string Trimmed(std::string text) {
   CABUtility::TrimString(text);
@@ -122,7 +121,7 @@ void CDlgFind::SetResultsFocused(bool focused) {
   resultsFocused_ = focused;
   std::string caption;
   theUtility.LoadText(focused ? kStrFindInResults : kStrFindInField, caption);
-  find_->SetLabel(Shown(caption));
+  find_->SetLabel(WindowText(caption));
 }
 
 void CDlgFind::FocusResults() {
@@ -212,7 +211,7 @@ std::string CDlgFind::CurrentName() const {
 }
 
 void CDlgFind::AddResult(int32_t id, int row) {
-  results_->Append(Shown(CurrentName()));
+  results_->Append(WindowText(CurrentName()));
   resultIds_.push_back(id);
   if (firstMatch_ < 0) firstMatch_ = row;
   lastMatch_ = std::max(lastMatch_, row);

@@ -12,12 +12,10 @@
 #include "browser/search/FieldKindTable.h"
 #include "browser/search/ReplaceEngine.h"
 #include "browser/search/ReplaceMatchList.h"
-#include "core/record/Cp1252.h"
 #include "core/services/HelpIds.h"
+#include "core/services/WindowText.h"
 
 namespace {
-
-wxString Shown(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 // A caption and, after it, a text with its control id.
 wxSizer* LabelledText(wxWindow* parent, const char* caption, int id, const wxString& text) {
@@ -37,7 +35,7 @@ CDlgReplaceConfirm::CDlgReplaceConfirm(wxWindow* parent, CKelvorDocData& documen
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(new wxStaticText(this, wxID_ANY, "Check the items below you wish to replace."), 0, wxBOTTOM, 8);
   column->Add(LabelledText(this, "Replace Field:", kIdKind, FieldKindTable::At(request.replaceKind).confirmName));
-  column->Add(LabelledText(this, "Search For:", kIdSearchText, Shown(request.searchText)), 0, wxTOP, 4);
+  column->Add(LabelledText(this, "Search For:", kIdSearchText, WindowText(request.searchText)), 0, wxTOP, 4);
   column->Add(new wxStaticText(this, wxID_ANY, "Number of Occurrences"), 0, wxTOP, 8);
   column->Add(new wxStaticText(this, kIdCount, wxString::Format("%d", static_cast<int>(matches.Count()))));
   auto* headings = new wxGridSizer(1, 4, 0, 8);

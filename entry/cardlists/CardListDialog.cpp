@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "core/record/Cp1252.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 
@@ -26,8 +26,6 @@ Names ReadNames(const CKelvorDocData& data) {
   return names;
 }
 
-wxString Shown(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
-
 wxSizer* MakeListRadios(wxDialog& dialog) {
   auto* grid = new wxFlexGridSizer(2, 6, 16);
   for (int list = 0; list < kCardListCount; ++list)
@@ -40,7 +38,7 @@ void CaptionListRadios(wxDialog& dialog, const Names& names, bool keepEmpty) {
   for (int list = 0; list < kCardListCount; ++list) {
     const std::string& name = names[static_cast<size_t>(list)];
     if (keepEmpty && name.empty()) continue;
-    dialog.FindWindow(kListRadioIds[list])->SetLabel(Shown(name));
+    dialog.FindWindow(kListRadioIds[list])->SetLabel(WindowText(name));
   }
   dialog.Layout();
 }

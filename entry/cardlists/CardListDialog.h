@@ -34,9 +34,6 @@ struct Button {
 // the book has no card-list table.
 Names ReadNames(const CKelvorDocData& data);
 
-// A Windows-1252 text for a control.
-wxString Shown(const std::string& text);
-
 // The ten radio buttons, captioned "LIST 1" to "LIST 10", in a sizer.
 wxSizer* MakeListRadios(wxDialog& dialog);
 // Captions the radio buttons with the names; with keepEmpty a list of no

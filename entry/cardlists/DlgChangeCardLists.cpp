@@ -11,6 +11,7 @@
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "resources/StringIds.h"
@@ -35,7 +36,7 @@ CDlgChangeCardLists::CDlgChangeCardLists(wxWindow* parent, CKelvorDocData& data)
                                                            : wxString("Card List #1&0:")),
               0, wxALIGN_CENTER_VERTICAL);
     auto* choice = new wxChoice(this, kFirstList + list);
-    choice->Append(CardListDialog::Shown(defaults.lists[list].name));
+    choice->Append(WindowText(defaults.lists[list].name));
     for (const char* occasion : kOccasions) choice->Append(occasion);
     grid->Add(choice, 0, wxEXPAND);
   }

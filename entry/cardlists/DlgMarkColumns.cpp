@@ -9,6 +9,7 @@
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/services/HelpIds.h"
+#include "core/services/WindowText.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/cardlists/CardListDialog.h"
 
@@ -27,7 +28,7 @@ CDlgMarkColumns::CDlgMarkColumns(wxWindow* parent, const CKelvorDocData& data, i
   list_ = new wxListBox(this, kIdList, wxDefaultPosition, wxSize(200, 260), 0, nullptr, wxLB_EXTENDED | wxLB_SORT);
   for (int field = kFirstCardMarkField; field <= kLastCardMarkField; ++field) {
     std::string caption;
-    if (data.GetFieldCaption(field, caption, false)) list_->Append(CardListDialog::Shown(caption));
+    if (data.GetFieldCaption(field, caption, false)) list_->Append(WindowText(caption));
   }
   body->Add(list_, 1, wxEXPAND);
   CardListDialog::Finish(*this, body, {{kIdSelectAll, "&Select All"}, {kIdDeselectAll, "&Deselect All"}}, kIdHelp,

@@ -13,6 +13,7 @@
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
+#include "core/services/WindowText.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/columns/DlgInsertItem.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 // The Card Tracker set's column 1 is its fixed name column, never listed.
 constexpr int kTrackerNameColumn = 1;
-
-wxString Shown(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 void* FieldData(int fieldId) { return reinterpret_cast<void*>(static_cast<intptr_t>(fieldId)); }
 
@@ -100,7 +99,7 @@ int CColPropPage::FieldAt(int item) const {
 }
 
 void CColPropPage::Insert(int position, const Item& item, bool selected) {
-  list_->Insert(Shown(item.text), static_cast<unsigned>(position), FieldData(item.fieldId));
+  list_->Insert(WindowText(item.text), static_cast<unsigned>(position), FieldData(item.fieldId));
   if (selected) list_->SetSelection(position);
 }
 

@@ -8,17 +8,14 @@
 #include <cstring>
 
 #include "core/record/AddrRec.h"
-#include "core/record/Cp1252.h"
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "entry/groups/DlgNewGroup.h"
 #include "resources/StringIds.h"
 
 namespace {
-
-wxString Shown(const std::string& name) { return wxString::FromUTF8(Cp1252::ToUtf8(name)); }
-std::string Stored(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
 
 std::string NameIn(const GroupNameTable& groups, int slot) {
   return std::string(groups.names[slot], strnlen(groups.names[slot], sizeof groups.names[slot]));
@@ -42,7 +39,7 @@ void CGroupListEditor::Fill() {
   list_.Clear();
   if (const GroupNameTable* groups = db_ ? db_->GetGroupTable() : nullptr)
     for (int slot = 0; slot < kGroupCount; ++slot)
-      if (groups->names[slot][0]) list_.Append(Shown(NameIn(*groups, slot)));
+      if (groups->names[slot][0]) list_.Append(WindowText(NameIn(*groups, slot)));
   EnableButtons();
 }
 
@@ -59,7 +56,7 @@ void CGroupListEditor::OnNew() {
   std::string name;
   if (!db_ || !AskGroupName(&owner_, false, name) || RefuseDuplicate(name)) return;
   if (db_->AddGroup(name))
-    list_.SetSelection(list_.Append(Shown(name)));
+    list_.SetSelection(list_.Append(WindowText(name)));
   else
     theUtility.MessageBoxId(kMsgTooManyGroups, wxOK | wxICON_EXCLAMATION, kMsgTooManyGroups);
   EnableButtons();
@@ -72,7 +69,7 @@ void CGroupListEditor::OnRename() {
   if (!AskGroupName(&owner_, true, name) || name == old || RefuseDuplicate(name)) return;
   if (!db_->RenameGroup(old, name)) return;
   list_.Delete(static_cast<unsigned>(list_.GetSelection()));
-  list_.SetSelection(list_.Append(Shown(name)));
+  list_.SetSelection(list_.Append(WindowText(name)));
 }
 
 void CGroupListEditor::OnDelete() {
@@ -111,7 +108,7 @@ int CGroupListEditor::SlotOf(const std::string& name) const {
 
 int CGroupListEditor::FindListed(const std::string& name) const {
   for (unsigned item = 0; item < list_.GetCount(); ++item)
-    if (CompareNoCase1252(Stored(list_.GetString(item)).c_str(), name.c_str()) == 0) return static_cast<int>(item);
+    if (CompareNoCase1252(BookText(list_.GetString(item)).c_str(), name.c_str()) == 0) return static_cast<int>(item);
   return -1;
 }
 
@@ -135,5 +132,5 @@ std::string CGroupListEditor::SelectedName() const {
     theUtility.MessageBoxFailed();
     return std::string();
   }
-  return Stored(list_.GetString(static_cast<unsigned>(item)));
+  return BookText(list_.GetString(static_cast<unsigned>(item)));
 }

@@ -12,6 +12,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/WindowText.h"
 #include "entry/settings/ReminderStartupShortcut.h"
 #include "resources/StringIds.h"
 
@@ -58,8 +59,6 @@ constexpr LabelCaption kLabelCaptions[] = {
     {CDlgSettings::kCustomPhone1, "Custom Phone 1:", kStrCustomPhone1Label},
     {CDlgSettings::kCustomPhone2, "Custom Phone 2:", kStrCustomPhone2Label},
 };
-
-wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 }  // namespace
 
@@ -132,7 +131,7 @@ void CDlgSettings::SetValues(const ProgramOptions& options, bool welcome) {
   welcome_ = welcome;
   millimetre_ = options.metricDisplay;
   inches_ = !options.metricDisplay;
-  for (size_t i = 0; i < kLabelEdits.size(); ++i) labels_[i] = FromCp1252(options.*kLabelEdits[i].label);
+  for (size_t i = 0; i < kLabelEdits.size(); ++i) labels_[i] = WindowText(options.*kLabelEdits[i].label);
   TransferDataToWindow();
 }
 
@@ -146,7 +145,7 @@ void CDlgSettings::OnDefaults() {
   for (const LabelCaption& c : kLabelCaptions) {
     std::string text;
     theUtility.LoadText(c.defaultText, text);
-    labels_[SlotOf(c.id)] = FromCp1252(text);
+    labels_[SlotOf(c.id)] = WindowText(text);
   }
   TransferDataToWindow();
 }

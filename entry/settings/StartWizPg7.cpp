@@ -10,6 +10,7 @@
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
+#include "core/services/WindowText.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -26,8 +27,6 @@ constexpr const char* kOccasions[] = {
 
 constexpr int kDefaultNames[] = {kStrCardList1, kStrCardList2, kStrCardList3, kStrCardList4, kStrCardList5,
                                  kStrCardList6, kStrCardList7, kStrCardList8, kStrCardList9, kStrCardList10};
-
-wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 std::string Trimmed(std::string text) {
   CABUtility::TrimString(text);
@@ -47,8 +46,8 @@ CStartWizPg7::CStartWizPg7(wxWizard* parent)
     auto* list = new wxChoice(this, kFirstList + static_cast<int>(i));
     std::string defaultName;
     theUtility.LoadText(kDefaultNames[i], defaultName);
-    list->Append(FromCp1252(defaultName));
-    for (const char* occasion : kOccasions) list->Append(FromCp1252(occasion));
+    list->Append(WindowText(defaultName));
+    for (const char* occasion : kOccasions) list->Append(WindowText(occasion));
     list->SetSelection(0);
     grid->Add(list);
   }
@@ -65,7 +64,7 @@ void CStartWizPg7::SetNames(const CardListTable& table) {
       if (strcasecmp(Trimmed(Cp1252::FromUtf8(list->GetString(item).utf8_string())).c_str(), name.c_str()) == 0)
         chosen = static_cast<int>(item);
     // A name of the user's own stays, offered just after the default.
-    if (chosen == wxNOT_FOUND && !Trimmed(name).empty()) chosen = list->Insert(FromCp1252(Trimmed(name)), 1);
+    if (chosen == wxNOT_FOUND && !Trimmed(name).empty()) chosen = list->Insert(WindowText(Trimmed(name)), 1);
     list->SetSelection(chosen == wxNOT_FOUND ? 0 : chosen);
   }
   TransferDataFromWindow();
