@@ -9,7 +9,6 @@
 #include "browser/KelvorView.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/FieldIds.h"
-#include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "core/services/ReminderPush.h"
 #include "core/store/ABProgramSettings.h"
@@ -24,13 +23,6 @@ namespace {
 constexpr size_t kLongestQuestionName = 100;
 // The undo book is walked in the order of this index.
 constexpr int kUndoWalkIndex = 1;
-
-void StampToday(AddrRec& rec) {
-  std::string today;
-  CABUtility::TodayText(today);
-  if (char* bytes = GetFieldBytes(&rec, kFieldLastModified))
-    StoreFieldText(bytes, GetFieldPlace(kFieldLastModified).width, today.c_str());
-}
 
 bool MarksDiffer(const CardMarksRec& a, const CardMarksRec& b) { return std::memcmp(&a, &b, sizeof(CardMarksRec)) != 0; }
 
@@ -62,7 +54,7 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
   }
   const bool marksChanged = marks && MarksDiffer(*marks, *db->GetCardMarks());
   CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
-  StampToday(*db->GetCurrent());
+  CABUtility::StampToday(db->GetCurrent());
   if (marksChanged) CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
   if (!db->AddRecord()) {
     theUtility.MessageBoxFailed();
@@ -111,7 +103,7 @@ bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) {
       }
     }
   }
-  StampToday(rec);
+  CABUtility::StampToday(&rec);
   CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
   SyncRecordEvents(rec);
   if (!db->UpdateRecord()) {

@@ -76,6 +76,8 @@ class CABUtility {
   bool DateTextToDayText(const char* text, std::string& output, bool showMessage);
   static void DayNumberText(int month, int day, int year, std::string& output);
   static void TodayText(std::string& output);
+  // Writes today's date into the record's last-modified field.
+  static void StampToday(AddrRec* rec);
   int GetDateMessageId() const { return dateMessageId_; }
 
   // ---- Telephone and ZIP texts -------------------------------------------

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/record/AddrRec.h"
+#include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "core/services/Clock.h"
 #include "core/services/IntlTimeFormat.h"
@@ -180,6 +183,13 @@ bool CABUtility::DateTextToDayText(const char* text, std::string& output, bool s
 
 void CABUtility::DayNumberText(int month, int day, int year, std::string& output) {
   output = std::to_string(DateToJulian(month, day, year));
+}
+
+void CABUtility::StampToday(AddrRec* rec) {
+  std::string today;
+  TodayText(today);
+  if (char* bytes = GetFieldBytes(rec, kFieldLastModified))
+    StoreFieldText(bytes, GetFieldPlace(kFieldLastModified).width, today.c_str());
 }
 
 void CABUtility::TodayText(std::string& output) {

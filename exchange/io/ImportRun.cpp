@@ -85,11 +85,7 @@ void CImportRun::CompleteRecord(AddrRec& rec) {
     theUtility.LoadText(kStrNoOrganization, none);
     StoreText(rec, kFieldOrganization, none);
   }
-  if (GetFieldText(&rec, kFieldLastModified).empty()) {
-    std::string today;
-    CABUtility::TodayText(today);
-    StoreText(rec, kFieldLastModified, today);
-  }
+  if (GetFieldText(&rec, kFieldLastModified).empty()) CABUtility::StampToday(&rec);
 }
 
 bool CImportRun::AddCurrent(CImporter& reader) {
