@@ -15,43 +15,16 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpLayer.h"
 #include "exchange/BookBrowseHelp.h"
-#include "tests/support/FileDialogPath.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
+#include "tests/exchange/ui/PickFilePath.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
-
-// What a file dialog offered when it came up.
-struct Offered {
-  wxString fileName;
-  wxString directory;
-  wxString wildcard;
-  int helpId = 0;
-};
-
-// Picks a file in the next file dialog and notes what the dialog offered.
-// GTK's file chooser takes the picked path only once it has read the folder,
-// which it does in the background.
-class PickFile : public wxExpectModalBase<wxFileDialog, PickFile> {
- public:
-  PickFile(const std::string& path, Offered& offered) : path_(wxString::FromUTF8(path)), offered_(&offered) {}
-
- protected:
-  int OnInvoked(wxFileDialog* dialog) const override {
-    *offered_ = {dialog->GetFilename(), dialog->GetDirectory(), dialog->GetWildcard(), theUtility.GetHelpId()};
-    PickDialogPath(dialog, path_);
-    return wxID_OK;
-  }
-
- private:
-  wxString path_;
-  Offered* offered_;
-};
 
 wxString TableText(int id) { return wxString::FromUTF8(StringTable::Find(id)); }
 
@@ -224,8 +197,8 @@ TEST_F(DlgNewBookFileTest, BrowseFillsTheEditsFromTheChosenFile) {
   const std::string chosen = home_.Path("books/Old Book.ab2");
   std::ofstream(chosen) << "book";
   Type("family", home_.Path("books/"));
-  Offered offered;
-  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFile(chosen, offered));
+  OfferedFile offered;
+  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFilePath(chosen, offered));
 
   EXPECT_EQ(offered.fileName, "family");
   EXPECT_EQ(offered.directory.utf8_string(), home_.Path("books/"));
@@ -244,8 +217,8 @@ TEST_F(DlgNewBookFileTest, BrowseFillsTheEditsFromTheChosenFile) {
 
 TEST_F(DlgNewBookFileTest, BrowseTakesANewNameWithTheBookExtension) {
   Type("family", home_.Path("books/"));
-  Offered offered;
-  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFile(home_.Path("books/Newbook"), offered));
+  OfferedFile offered;
+  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFilePath(home_.Path("books/Newbook"), offered));
   EXPECT_EQ(NameEdit()->GetValue(), "Newbook.AB2");
   EXPECT_EQ(FolderEdit()->GetValue().utf8_string(), home_.Path("books/"));
 }
@@ -253,8 +226,8 @@ TEST_F(DlgNewBookFileTest, BrowseTakesANewNameWithTheBookExtension) {
 TEST_F(DlgNewBookFileTest, BrowseOffersTheWildcardWhenTheNameIsNotValid) {
   Type("a?b", home_.Path("books/"));
   std::ofstream(home_.Path("books/x.AB2")) << "book";
-  Offered offered;
-  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFile(home_.Path("books/x.AB2"), offered));
+  OfferedFile offered;
+  wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFilePath(home_.Path("books/x.AB2"), offered));
   EXPECT_EQ(offered.fileName, "*.AB2");
 }
 

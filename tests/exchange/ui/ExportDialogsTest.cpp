@@ -154,12 +154,11 @@ TEST_F(ExportDialogsTest, BrowseChoosesTheFolderAndTheName) {
   ChooseText(dialog, Dlg::kIdFormat, "Tab Delimited");
   const std::string folder = home_.Path("out/");
   std::filesystem::create_directories(folder);
-  wxString name, wildcard;
-  int helpId = 0;
-  wxTEST_DIALOG(Press(dialog, Dlg::kIdBrowse), PickFilePath(folder + "people.txt", name, wildcard, helpId));
-  EXPECT_EQ(name, "FAMILY.TXT");
-  EXPECT_EQ(wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
-  EXPECT_EQ(helpId, Dlg::kHelpFileDialog);
+  OfferedFile offered;
+  wxTEST_DIALOG(Press(dialog, Dlg::kIdBrowse), PickFilePath(folder + "people.txt", offered));
+  EXPECT_EQ(offered.fileName, "FAMILY.TXT");
+  EXPECT_EQ(offered.wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
+  EXPECT_EQ(offered.helpId, Dlg::kHelpFileDialog);
   EXPECT_EQ(EditText(dialog, Dlg::kIdFolder), wxString::FromUTF8(folder));
   EXPECT_EQ(EditText(dialog, Dlg::kIdFileName), "people.txt");
 }

@@ -108,13 +108,11 @@ class ImportCommandTest : public OpenBookTest {
 
   // The file dialog picks path and notes what it offered.
   PickFilePath PickOpenPath(const std::string& path) {
-    return PickFilePath(path, offeredName_, offeredWildcard_, helpId_);
+    return PickFilePath(path, offered_);
   }
 
   NotedPrompts prompts_;
-  wxString offeredName_;
-  wxString offeredWildcard_;
-  int helpId_ = 0;
+  OfferedFile offered_;
 };
 
 TEST_F(ImportCommandTest, TheDialogOffersFourFormatsSortedAndCancelDoesNothing) {
@@ -140,9 +138,9 @@ TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectThem) {
                                      "Baker,\"Says \"\"hi\"\"\"\r\n");
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(utf8),
             MatchInDialog({{kFieldLastName, 0}, {kFieldOrganization, 0}}));
-  EXPECT_EQ(offeredName_, "*.txt");
-  EXPECT_EQ(offeredWildcard_, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
-  EXPECT_EQ(helpId_, CImporter::kHelpFileDialog);
+  EXPECT_EQ(offered_.fileName, "*.txt");
+  EXPECT_EQ(offered_.wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
+  EXPECT_EQ(offered_.helpId, CImporter::kHelpFileDialog);
   EXPECT_EQ(prompts_.shown.front(), Message(kMsgConfirmImport, {utf8, book_}));
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"3"}));
   EXPECT_EQ(Db()->GetRecordCount(), 5);
@@ -188,8 +186,8 @@ TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
   table.records = {{"Lee"}, {"Ng"}};
   const std::string file = WriteFile("people.dbf", table.Bytes());
   wxTEST_DIALOG(Import(), ChooseFormat("dBase"), PickOpenPath(file));
-  EXPECT_EQ(offeredName_, "*.dbf");
-  EXPECT_EQ(offeredWildcard_, "dBASE (*.dbf)|*.dbf|All Files (*.*)|*.*");
+  EXPECT_EQ(offered_.fileName, "*.dbf");
+  EXPECT_EQ(offered_.wildcard, "dBASE (*.dbf)|*.dbf|All Files (*.*)|*.*");
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgDbfVersion));
   EXPECT_EQ(Db()->GetRecordCount(), 1);
   ExpectListMatchesBook();

@@ -1,7 +1,9 @@
 #pragma once
 
 // Picks a path in an open- or save-file dialog and notes what the dialog
-// offered: its file name, its wildcard and the help id current meanwhile.
+// offered: its file name, folder and wildcard, and the help id current
+// meanwhile. GTK's file chooser takes the picked path only once it has read
+// the folder, which it does in the background (PickDialogPath waits).
 
 #include <wx/filedlg.h>
 #include <wx/testing.h>
@@ -11,23 +13,25 @@
 #include "core/services/ABUtility.h"
 #include "tests/support/FileDialogPath.h"
 
+struct OfferedFile {
+  wxString fileName;
+  wxString directory;
+  wxString wildcard;
+  int helpId = 0;
+};
+
 class PickFilePath : public wxExpectModalBase<wxFileDialog, PickFilePath> {
  public:
-  PickFilePath(const std::string& path, wxString& offeredName, wxString& offeredWildcard, int& helpId)
-      : path_(wxString::FromUTF8(path)), name_(&offeredName), wildcard_(&offeredWildcard), helpId_(&helpId) {}
+  PickFilePath(const std::string& path, OfferedFile& offered) : path_(wxString::FromUTF8(path)), offered_(&offered) {}
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {
-    *name_ = dialog->GetFilename();
-    *wildcard_ = dialog->GetWildcard();
-    *helpId_ = theUtility.GetHelpId();
+    *offered_ = {dialog->GetFilename(), dialog->GetDirectory(), dialog->GetWildcard(), theUtility.GetHelpId()};
     PickDialogPath(dialog, path_);
     return wxID_OK;
   }
 
  private:
   wxString path_;
-  wxString* name_;
-  wxString* wildcard_;
-  int* helpId_;
+  OfferedFile* offered_;
 };
