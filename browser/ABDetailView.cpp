@@ -1,6 +1,7 @@
 #include "browser/ABDetailView.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 #include <wx/settings.h>
 #include <wx/tooltip.h>
 
@@ -118,8 +119,28 @@ void CABDetailView::DrawRecord(wxDC& dc, const wxRect& area) {
   dc.DestroyClippingRegion();
   dc.SetFont(body);
   dc.SetClippingRegion(area);
-  dc.DrawText(WindowText(shownBody_), area.x, area.y + lineHeight);
+  DrawLines(dc, WindowText(shownBody_), wxPoint(area.x, area.y + lineHeight));
   dc.DestroyClippingRegion();
+}
+
+// Draws the text's lines one under another, as the device context's DrawText
+// does with a text of several lines, but measures one line height for all of
+// them and draws through the graphics context, which measures nothing.
+void CABDetailView::DrawLines(wxDC& dc, const wxString& text, wxPoint at) {
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  if (!gc) {
+    dc.DrawText(text, at);
+    return;
+  }
+  const int lineHeight = dc.GetCharHeight();
+  size_t start = 0;
+  while (start <= text.length()) {
+    size_t end = text.find('\n', start);
+    if (end == wxString::npos) end = text.length();
+    if (end > start) gc->DrawText(text.Mid(start, end - start), at.x, at.y);
+    at.y += lineHeight;
+    start = end + 1;
+  }
 }
 
 void CABDetailView::PlaceIcon(wxDC& dc, Icon icon, bool shown, const wxRect& area, int size) {
@@ -129,12 +150,18 @@ void CABDetailView::PlaceIcon(wxDC& dc, Icon icon, bool shown, const wxRect& are
     return;
   }
   place = wxRect(area.GetRight() + 1 - size, area.y + icon * (size + kIconGap), size, size);
-  const wxBitmap& bitmap = bitmaps_[icon];
-  if (!bitmap.IsOk()) return;
-  wxImage image = bitmap.ConvertToImage();
+  if (!bitmaps_[icon].IsOk()) return;
+  dc.DrawBitmap(ScaledIcon(icon, size), place.GetTopLeft(), true);
+}
+
+const wxBitmap& CABDetailView::ScaledIcon(Icon icon, int size) {
+  wxBitmap& scaled = scaled_[icon];
+  if (scaled.IsOk() && scaled.GetHeight() == size) return scaled;
+  wxImage image = bitmaps_[icon].ConvertToImage();
   if (image.GetWidth() != size) image.Rescale(size, size);
   image.SetMaskColour(kIconTransparent.Red(), kIconTransparent.Green(), kIconTransparent.Blue());
-  dc.DrawBitmap(wxBitmap(image), place.GetTopLeft(), true);
+  scaled = wxBitmap(image);
+  return scaled;
 }
 
 CABDetailView::Icon CABDetailView::HitIcon(const wxPoint& point) const {

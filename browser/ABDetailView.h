@@ -68,13 +68,17 @@ class CABDetailView : public wxPanel {
   void DrawFrame(wxDC& dc, const wxRect& frame) const;
   void BuildTexts();
   void DrawRecord(wxDC& dc, const wxRect& area);
+  static void DrawLines(wxDC& dc, const wxString& text, wxPoint at);
   // Places an icon at its row of the text area's right edge, or hides it.
   void PlaceIcon(wxDC& dc, Icon icon, bool shown, const wxRect& area, int size);
+  // The icon's picture size pixels square, scaled once for each new size.
+  const wxBitmap& ScaledIcon(Icon icon, int size);
   void ShowToolTipAt(const wxPoint& point);
 
   Hooks hooks_;
   std::array<wxRect, kIconCount> icons_;
   std::array<wxBitmap, kIconCount> bitmaps_;
+  std::array<wxBitmap, kIconCount> scaled_;
   Icon tipIcon_ = kIconCount;
   bool hasRecord_ = false;
   std::array<bool, kIconCount> iconShown_{};

@@ -6,21 +6,45 @@
 #include "browser/ABTrackerList.h"
 #include "core/store/KelvorDocData.h"
 
-void CABListPanes::Create(wxWindow* parent, const AddressListSources& sources) {
+void CABListPanes::Create(wxWindow* parent, const AddressListSources& sources, ListMade listMade) {
+  parent_ = parent;
+  sources_ = sources;
+  listMade_ = std::move(listMade);
   data_ = sources.data;
   browser_ = new CABBrowserList(parent);
-  tracker_ = new CABTrackerList(parent);
   browser_->Attach(sources);
-  tracker_->Attach(sources);
-  tracker_->Hide();
   browserHeader_ = new CABBrowserHeader(parent, sources);
-  trackerHeader_ = new CABTrackerHeader(parent, sources);
   browserHeader_->SetList(browser_);
-  trackerHeader_->SetList(tracker_);
   browser_->InitEditor(browserHeader_);
-  tracker_->InitEditor(trackerHeader_);
-  trackerHeader_->Hide();
   browserActive_ = true;
+  if (listMade_) listMade_(*browser_);
+}
+
+void CABListPanes::MakeTracker() {
+  if (tracker_ || !parent_) return;
+  tracker_ = new CABTrackerList(parent_);
+  tracker_->Hide();
+  tracker_->Attach(sources_);
+  trackerHeader_ = new CABTrackerHeader(parent_, sources_);
+  trackerHeader_->Hide();
+  trackerHeader_->SetList(tracker_);
+  tracker_->InitEditor(trackerHeader_);
+  if (listMade_) listMade_(*tracker_);
+}
+
+CABTrackerList* CABListPanes::GetTrackerList() {
+  MakeTracker();
+  return tracker_;
+}
+
+CABTrackerHeader* CABListPanes::GetTrackerHeader() {
+  MakeTracker();
+  return trackerHeader_;
+}
+
+void CABListPanes::SetActiveTracker() {
+  MakeTracker();
+  browserActive_ = false;
 }
 
 CABAddressList* CABListPanes::GetActiveList() const {
@@ -43,15 +67,24 @@ void CABListPanes::DeleteRow(int row) {
     GetActiveList()->DeleteRow(row);
     return;
   }
+  DeleteRecordRows(id);
+}
+
+void CABListPanes::DeleteRecordRows(int32_t id) {
   browser_->DeleteRecordRow(id);
-  tracker_->DeleteRecordRow(id);
+  if (tracker_) tracker_->DeleteRecordRow(id);
+}
+
+void CABListPanes::RemovePlaceholderRows() {
+  browser_->RemovePlaceholderRows();
+  if (tracker_) tracker_->RemovePlaceholderRows();
 }
 
 int CABListPanes::AddRecordRows(const AddrRec& rec, const CardMarksRec* marks) {
   int browserRow = -1;
   int trackerRow = -1;
   if (data_ && data_->PassesBrowserFilterSaved(&rec)) browserRow = browser_->AddRecordRow(rec, marks);
-  if (data_ && data_->PassesModeFilter(&rec)) trackerRow = tracker_->AddRecordRow(rec, marks);
+  if (tracker_ && data_ && data_->PassesModeFilter(&rec)) trackerRow = tracker_->AddRecordRow(rec, marks);
   return browserActive_ ? browserRow : trackerRow;
 }
 

@@ -32,20 +32,47 @@ bool Holds1252(wxChar c) { return !Cp1252::FromUtf8(wxString(c).utf8_string()).e
 
 CABNotesView::CABNotesView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-  edit_ = new wxTextCtrl(this, kEditId, wxString(), wxDefaultPosition, wxDefaultSize,
-                         wxTE_MULTILINE | wxVSCROLL | wxTAB_TRAVERSAL);
-  edit_->Bind(wxEVT_CHAR, &CABNotesView::OnEditChar, this);
-  edit_->Bind(wxEVT_KEY_DOWN, &CABNotesView::OnEditKeyDown, this);
-  edit_->Bind(wxEVT_TEXT_PASTE, &CABNotesView::OnPaste, this);
   Bind(wxEVT_SIZE, &CABNotesView::OnSize, this);
   Bind(wxEVT_PAINT, &CABNotesView::OnPaint, this);
   Bind(wxEVT_SET_FOCUS, &CABNotesView::OnSetFocus, this);
+  CallAfter(&CABNotesView::MakeEdit);
+}
+
+void CABNotesView::MakeEdit() {
+  if (edit_) return;
+  edit_ = new wxTextCtrl(this, kEditId, note_, wxDefaultPosition, wxDefaultSize,
+                         wxTE_MULTILINE | wxVSCROLL | wxTAB_TRAVERSAL);
+  note_.clear();
+  if (font_.IsOk()) edit_->SetFont(font_);
+  edit_->SetEditable(!readOnly_);
+  edit_->SetInsertionPoint(0);
+  edit_->DiscardEdits();
+  edit_->Bind(wxEVT_CHAR, &CABNotesView::OnEditChar, this);
+  edit_->Bind(wxEVT_KEY_DOWN, &CABNotesView::OnEditKeyDown, this);
+  edit_->Bind(wxEVT_TEXT_PASTE, &CABNotesView::OnPaste, this);
+  edit_->SetSize(EditRect());
+  Refresh();
+}
+
+wxTextCtrl* CABNotesView::GetEdit() {
+  MakeEdit();
+  return edit_;
+}
+
+wxRect CABNotesView::EditRect() const {
+  const wxSize size = GetClientSize();
+  const wxSize least = edit_ ? edit_->GetEffectiveMinSize() : wxSize(0, 0);
+  return wxRect(kBorder, kBorder, std::max(least.x, size.x - 2 * kBorder), std::max(least.y, size.y - 2 * kBorder));
 }
 
 // Setting a text view's text costs a new layout, so a note already shown
 // (the same address shown again, or no note after no note) is left as it is.
 void CABNotesView::ShowNote(const char* note) {
   const wxString text = note ? WindowText(note) : wxString();
+  if (!edit_) {
+    note_ = text;
+    return;
+  }
   if (text != edit_->GetValue()) {
     edit_->ChangeValue(text);
     edit_->Refresh();
@@ -54,21 +81,25 @@ void CABNotesView::ShowNote(const char* note) {
 }
 
 bool CABNotesView::TakeChangedText(const char* storedNote, std::string& text) {
-  if (!edit_->IsModified()) return false;
+  if (!edit_ || !edit_->IsModified()) return false;
   edit_->DiscardEdits();
   text = BookText(edit_->GetValue());
   return !storedNote || text != storedNote;
 }
 
-void CABNotesView::SetReadOnly(bool readOnly) { edit_->SetEditable(!readOnly); }
+void CABNotesView::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  if (edit_) edit_->SetEditable(!readOnly);
+}
 
-bool CABNotesView::HasFocus() const { return wxWindow::FindFocus() == edit_; }
+bool CABNotesView::HasFocus() const { return edit_ && wxWindow::FindFocus() == edit_; }
 
 bool CABNotesView::IsEditCommand(int command) { return OneOf(kEditCommands, command); }
 
 bool CABNotesView::IsListCommand(int command) { return OneOf(kListCommands, command); }
 
 bool CABNotesView::IsEditCommandEnabled(int command) const {
+  if (!edit_) return false;
   long from = 0, to = 0;
   edit_->GetSelection(&from, &to);
   const bool selection = from != to;
@@ -88,6 +119,7 @@ bool CABNotesView::IsEditCommandEnabled(int command) const {
 }
 
 void CABNotesView::RunEditCommand(int command) {
+  if (!edit_) return;
   switch (command) {
     case kCmdCopy:
       edit_->Copy();
@@ -115,7 +147,10 @@ void CABNotesView::RunEditCommand(int command) {
   }
 }
 
-void CABNotesView::SetEditFont(const wxFont& font) { edit_->SetFont(font); }
+void CABNotesView::SetEditFont(const wxFont& font) {
+  font_ = font;
+  if (edit_) edit_->SetFont(font);
+}
 
 long CABNotesView::Room() const {
   long from = 0, to = 0;
@@ -127,16 +162,14 @@ long CABNotesView::Room() const {
 // first laid out the pane can be a few pixels high, and a text view squeezed
 // below its scroll bar makes the toolkit complain.
 void CABNotesView::OnSize(wxSizeEvent& event) {
-  const wxSize size = GetClientSize();
-  const wxSize least = edit_->GetEffectiveMinSize();
-  edit_->SetSize(kBorder, kBorder, std::max(least.x, size.x - 2 * kBorder), std::max(least.y, size.y - 2 * kBorder));
+  if (edit_) edit_->SetSize(EditRect());
   Refresh();
   event.Skip();
 }
 
 void CABNotesView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  CABUtility::DrawSunkenFrame(dc, edit_->GetRect(), false);
+  CABUtility::DrawSunkenFrame(dc, edit_ ? edit_->GetRect() : EditRect(), false);
 }
 
 // Typing stops at the limit; a character Windows-1252 cannot hold is
@@ -182,4 +215,4 @@ void CABNotesView::OnPaste(wxClipboardTextEvent&) {
   if (!text.empty()) edit_->WriteText(text);
 }
 
-void CABNotesView::OnSetFocus(wxFocusEvent&) { edit_->SetFocus(); }
+void CABNotesView::OnSetFocus(wxFocusEvent&) { GetEdit()->SetFocus(); }

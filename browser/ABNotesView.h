@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/font.h>
 #include <wx/panel.h>
 
 #include <functional>
@@ -11,6 +12,11 @@ class wxTextCtrl;
 // address's note, inside a 10-pixel border with a sunken frame. Typing
 // stops at 22,528 characters, but a longer note from the book is shown
 // whole. In a book that cannot be written the edit takes no typing.
+//
+// The edit is the costliest window of a book's view to make, so a new pane
+// makes it once the book window has been painted (or sooner, when it is
+// asked for); until then the pane keeps the note, font and read-only state
+// it is given and paints its frame.
 class CABNotesView : public wxPanel {
  public:
   static constexpr int kEditId = 101;
@@ -43,9 +49,14 @@ class CABNotesView : public wxPanel {
   // focus back to the list before they run.
   static bool IsListCommand(int command);
   void SetEditFont(const wxFont& font);
-  wxTextCtrl* GetEdit() const { return edit_; }
+  // The edit, made when it was not yet.
+  wxTextCtrl* GetEdit();
 
  private:
+  void MakeEdit();
+  // Where the edit goes: inside the border, never smaller than the least
+  // the edit takes.
+  wxRect EditRect() const;
   void OnSize(wxSizeEvent& event);
   void OnPaint(wxPaintEvent& event);
   void OnEditChar(wxKeyEvent& event);
@@ -56,5 +67,9 @@ class CABNotesView : public wxPanel {
   long Room() const;
 
   wxTextCtrl* edit_ = nullptr;
+  // What the edit is made with.
+  wxString note_;
+  wxFont font_;
+  bool readOnly_ = false;
   Hooks hooks_;
 };

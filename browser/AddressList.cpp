@@ -2,6 +2,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -354,6 +355,7 @@ void CABAddressList::RefreshMetrics(int hint) {
   wxCoord width = 0, height = 0, descent = 0, leading = 0;
   dc.GetTextExtent("Ag", &width, &height, &descent, &leading);
   const int rowHeight = std::max(height + leading, 1);
+  textHeight_ = dc.GetCharHeight();
   if (rowHeight != rowHeight_) {
     rowHeight_ = rowHeight;
     SetScrollRate(1, rowHeight_);
@@ -385,23 +387,42 @@ void CABAddressList::OnPaint(wxPaintEvent&) {
   if (GetCount() > 0 && FirstPaintHook()) std::exchange(FirstPaintHook(), nullptr)();
 }
 
+CABAddressList::RowColours CABAddressList::CurrentColours() const {
+  RowColours colours;
+  colours.window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+  colours.windowText = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+  colours.highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+  colours.highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  colours.grid = wxPen(face);
+  if (RegisterEffect()) {
+    const wxColour scroll = wxSystemSettings::GetColour(wxSYS_COLOUR_SCROLLBAR);
+    colours.shade = scroll == face ? HalftoneBrush() : wxBrush(scroll);
+  }
+  return colours;
+}
+
 void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
   CABDatabase* db = Data() ? Data()->GetDatabase() : nullptr;
+  const RowColours colours = CurrentColours();
   int below = area.y;
   if (db && db->IsOpen() && GetCount() > 0) {
     const int first = std::max(area.y / rowHeight_, 0);
     const int last = std::min(area.GetBottom() / rowHeight_, GetCount() - 1);
-    for (int row = first; row <= last; ++row) PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_));
+    dc.SetFont(ListFont());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (int row = first; row <= last; ++row)
+      PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours);
     below = std::max(below, (last + 1) * rowHeight_);
   }
   if (below <= area.GetBottom()) {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.SetBrush(wxBrush(colours.window));
     dc.DrawRectangle(area.x, below, area.width, area.GetBottom() - below + 1);
   }
 }
 
-void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect) {
+void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours) {
   ++rowsPainted_;
   const int32_t id = rows_.IdAt(row);
   // The row open for editing shows the editor's working record.
@@ -413,30 +434,28 @@ void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect) {
   }
   const bool focused = row == rows_.Caret() && HasFocus();
   const bool highlighted = rows_.IsSelected(row) || focused;
-  FillRowBackground(dc, row, rect, highlighted);
-  DrawRowCells(dc, row, rect, highlighted);
+  FillRowBackground(dc, row, rect, highlighted, colours);
+  DrawRowCells(dc, row, rect, highlighted, colours);
   if (focused) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetScrollOffset(), rect.y, GetClientSize().x, rect.height));
 }
 
-void CABAddressList::FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted) {
+void CABAddressList::FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted,
+                                       const RowColours& colours) {
   dc.SetPen(*wxTRANSPARENT_PEN);
-  if (highlighted) {
-    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
-  } else if (!RegisterEffect() || row % 2 == 0) {
-    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-  } else {
-    const wxColour scroll = wxSystemSettings::GetColour(wxSYS_COLOUR_SCROLLBAR);
-    const bool plain = scroll == wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    dc.SetBrush(plain ? HalftoneBrush() : wxBrush(scroll));
-  }
+  if (highlighted)
+    dc.SetBrush(wxBrush(colours.highlight));
+  else if (!RegisterEffect() || row % 2 == 0)
+    dc.SetBrush(wxBrush(colours.window));
+  else
+    dc.SetBrush(colours.shade);
   dc.DrawRectangle(rect);
 }
 
-void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted) {
-  dc.SetFont(ListFont());
-  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc.SetTextForeground(wxSystemSettings::GetColour(highlighted ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT));
-  const wxPen grid(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+// The text colour is set only when it changes: setting it makes the drawing
+// context's font again.
+void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours) {
+  const wxColour& textColour = highlighted ? colours.highlightText : colours.windowText;
+  if (dc.GetTextForeground() != textColour) dc.SetTextForeground(textColour);
   std::string text;
   for (int column = 1; column <= GetColumnCount(); ++column) {
     const int left = Data()->GetColumnLeft(column);
@@ -446,12 +465,12 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
     Data()->GetColumnTextFor(rowRecord_.get(), rowMarks_.get(), column, text, false);
     DrawCell(dc, column, wxRect(left, rect.y, right - left, rect.height), text, highlighted);
     if (RegisterEffect()) {
-      dc.SetPen(grid);
+      dc.SetPen(colours.grid);
       dc.DrawLine(right - 1, rect.y, right - 1, rect.GetBottom() + 1);
     }
   }
   if (RegisterEffect() && row == GetCount() - 1) {
-    dc.SetPen(grid);
+    dc.SetPen(colours.grid);
     dc.DrawLine(rect.x, rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
   }
 }
@@ -464,13 +483,18 @@ wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, in
   return wxControl::Ellipsize(whole, dc, wxELLIPSIZE_END, width, wxELLIPSIZE_FLAGS_NONE);
 }
 
-void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) {
+void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) const {
   const wxRect inner(cell.x + kCellLeftGap, cell.y, cell.width - kCellLeftGap - kCellRightGap, cell.height);
   if (inner.width <= 0 || text.empty()) return;
   const wxString shown = FitCellText(dc, text, inner.width);
   wxDCClipper clip(dc, inner);
-  const wxCoord height = dc.GetCharHeight();
-  dc.DrawText(shown, inner.x, inner.GetBottom() + 1 - height);
+  const int y = inner.GetBottom() + 1 - textHeight_;
+  // The device context's DrawText measures every text again for a bounding
+  // box the list never asks for; its graphics context draws without that.
+  if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+    gc->DrawText(shown, inner.x, y);
+  else
+    dc.DrawText(shown, inner.x, y);
 }
 
 // ---- Keys and mouse ---------------------------------------------------------------------

@@ -5,6 +5,8 @@
 // view, fetching each row's record from the book while it paints it, and
 // scrolls horizontally over the width of the list's columns.
 
+#include <wx/brush.h>
+#include <wx/pen.h>
 #include <wx/scrolwin.h>
 
 #include <functional>
@@ -152,9 +154,10 @@ class CABAddressList : public wxScrolledCanvas {
   // After a reload, with the book on its first record (onFirst false: the
   // book has none).
   virtual void AfterFirstRecord(CABDatabase& db, bool onFirst);
-  // Draws text on one line, bottom-aligned, from 4 pixels into the cell to 8
-  // before its end; a text too long for that ends in an ellipsis.
-  static void DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text);
+  // Draws text on one line in the list font, bottom-aligned, from 4 pixels
+  // into the cell to 8 before its end; a text too long for that ends in an
+  // ellipsis.
+  void DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) const;
 
   CKelvorDocData* Data() const { return sources_.data; }
   AddrRec& RowRecord() { return *rowRecord_; }
@@ -197,9 +200,16 @@ class CABAddressList : public wxScrolledCanvas {
   bool RegisterEffect() const;
   wxFont ListFont() const;
 
-  void PaintRow(wxDC& dc, int row, const wxRect& rect);
-  void FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted);
-  void DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted);
+  // The system colours of one paint, looked up once for all its rows.
+  struct RowColours {
+    wxColour window, windowText, highlight, highlightText;
+    wxBrush shade;  // the register effect's odd rows
+    wxPen grid;
+  };
+  RowColours CurrentColours() const;
+  void PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours);
+  void FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
+  void DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
 
   AddressListSources sources_;
   CAddressRowModel rows_;
@@ -213,6 +223,7 @@ class CABAddressList : public wxScrolledCanvas {
   std::unique_ptr<AddrRecExt> rowExt_;
   std::unique_ptr<CardMarksRec> rowMarks_;
   int rowHeight_ = 16;
+  int textHeight_ = 16;  // of one line in the list font
   int extent_ = 0;
   int reportedOffset_ = 0;
   int rowsPainted_ = 0;

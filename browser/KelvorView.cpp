@@ -118,7 +118,7 @@ void CKelvorView::MakePanes(wxWindow* parent) {
   sources.options = services_.options;
   sources.fonts = services_.fonts;
   sources.host = this;
-  panes_.Create(window_, sources);
+  panes_.Create(window_, sources, [this](CABAddressList& list) { window_->TakeWheelOf(list); });
   window_->SetPanes(&panes_);
   CKelvorViewWindow::Hooks hooks;
   hooks.tab = [this] { FocusNextPane(); };
@@ -158,8 +158,7 @@ bool CKelvorView::OnClose(bool deleteWindow) {
   if (closed_ || !book || !window_) return true;
   closed_ = true;
   if (book->IsAttached()) {
-    panes_.GetBrowserList()->RemovePlaceholderRows();
-    panes_.GetTrackerList()->RemovePlaceholderRows();
+    panes_.RemovePlaceholderRows();
     SaveToCache();
     ReturnToRememberedRecord();
     StoreLayout();
@@ -344,7 +343,7 @@ bool CKelvorView::LoadFromCache() {
   if (pendingKeys_[0][0] != CABAddressList::kKeepKey) std::copy(std::begin(pendingKeys_[0]), std::end(pendingKeys_[0]), keys.begin());
   pendingKeys_[0][0] = pendingKeys_[0][1] = pendingKeys_[0][2] = CABAddressList::kKeepKey;
   CABAddressList* list = panes_.GetBrowserList();
-  list->AssignRows(ListCacheImage::Rows(lists), keys);
+  list->AssignRows(ListCacheImage::TakeRows(lists), keys);
   if (list->GetCount() > 0) list->SelectRow(0);
   return true;
 }
@@ -573,7 +572,7 @@ void CKelvorView::ResortActiveList() {
 
 void CKelvorView::GetSortKeys(bool browser, int32_t (&keys)[3]) {
   const int32_t (&pending)[3] = pendingKeys_[browser ? 0 : 1];
-  CABAddressList* list = browser ? static_cast<CABAddressList*>(panes_.GetBrowserList()) : panes_.GetTrackerList();
+  CABAddressList* list = browser ? static_cast<CABAddressList*>(panes_.GetBrowserList()) : panes_.FindTrackerList();
   for (int k = 0; k < 3; ++k)
     keys[k] = pending[0] != CABAddressList::kKeepKey || !list ? pending[k] : list->GetSortKeys()[static_cast<size_t>(k)];
 }

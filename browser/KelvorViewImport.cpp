@@ -27,10 +27,7 @@ bool CKelvorViewImport::AddRows(const AddrRec& rec, const CardMarksRec* marks) {
 // Each list finds its own row of a record.
 void CKelvorViewImport::DropRows(const std::vector<int32_t>& ids) {
   CABListPanes& panes = view_.GetListPanes();
-  for (const int32_t id : ids) {
-    panes.GetBrowserList()->DeleteRecordRow(id);
-    panes.GetTrackerList()->DeleteRecordRow(id);
-  }
+  for (const int32_t id : ids) panes.DeleteRecordRows(id);
 }
 
 void CKelvorViewImport::EndRows(const std::vector<int32_t>& ids) {

@@ -28,11 +28,7 @@ CKelvorViewWindow::CKelvorViewWindow(wxWindow* parent)
   Bind(wxEVT_CONTEXT_MENU, &CKelvorViewWindow::OnContextMenu, this);
 }
 
-void CKelvorViewWindow::SetPanes(CABListPanes* panes) {
-  panes_ = panes;
-  for (wxWindow* list : {static_cast<wxWindow*>(panes_->GetBrowserList()), static_cast<wxWindow*>(panes_->GetTrackerList())})
-    list->Bind(wxEVT_MOUSEWHEEL, &CKelvorViewWindow::OnMouseWheel, this);
-}
+void CKelvorViewWindow::TakeWheelOf(wxWindow& list) { list.Bind(wxEVT_MOUSEWHEEL, &CKelvorViewWindow::OnMouseWheel, this); }
 
 void CKelvorViewWindow::ComputeLayout() {
   const wxSize client = GetClientSize();

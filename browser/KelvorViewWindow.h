@@ -25,9 +25,10 @@ class CKelvorViewWindow : public wxPanel {
 
   explicit CKelvorViewWindow(wxWindow* parent);
 
-  // The lists to lay out (made with this window as their parent); the
-  // wheel over either list scrolls as over the window.
-  void SetPanes(CABListPanes* panes);
+  // The lists to lay out (made with this window as their parent).
+  void SetPanes(CABListPanes* panes) { panes_ = panes; }
+  // The wheel over a list scrolls as over the window.
+  void TakeWheelOf(wxWindow& list);
   void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
   // Places the active list on the list area, repainted.

@@ -1,6 +1,7 @@
 #include "browser/ListCacheImage.h"
 
 #include <new>
+#include <utility>
 
 #include "entry/lists/SmartEntryLists.h"
 
@@ -20,10 +21,10 @@ CABOpenFileCache::BookLists Make(const CAddressRowModel& rows, const CSmartEntry
   return lists;
 }
 
-std::vector<AddressRow> Rows(const CABOpenFileCache::BookLists& lists) {
+std::vector<AddressRow> TakeRows(CABOpenFileCache::BookLists& lists) {
   std::vector<AddressRow> rows;
   rows.reserve(lists.rows.size());
-  for (const CABOpenFileCache::Row& row : lists.rows) rows.push_back({row.text, row.itemData, false});
+  for (CABOpenFileCache::Row& row : lists.rows) rows.push_back({std::move(row.text), row.itemData, false});
   return rows;
 }
 

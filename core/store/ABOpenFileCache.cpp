@@ -112,6 +112,8 @@ class ImageReader {
            Number(state.changeCount, 8);
   }
   bool AtEnd() const { return pos_ == image_.size(); }
+  // The most items of at least this many bytes each the rest can hold.
+  size_t MostLeft(size_t itemBytes) const { return (image_.size() - pos_) / itemBytes; }
 
  private:
   const std::vector<uint8_t>& image_;
@@ -164,6 +166,8 @@ bool ReadImage(const std::vector<uint8_t>& image, const std::string& path, const
       !in.Count(count))
     return false;
   lists = CABOpenFileCache::BookLists();
+  // A row takes at least its text's end byte and its item data.
+  lists.rows.reserve(std::min(static_cast<size_t>(count), in.MostLeft(5)));
   for (int64_t n = 0; n < count; ++n) {
     CABOpenFileCache::Row row;
     int64_t itemData = 0;

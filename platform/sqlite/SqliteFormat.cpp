@@ -15,6 +15,10 @@ using Verdict = SqliteFormat::Verdict;
 
 constexpr Result kSound{};
 
+// Books are a few megabytes at most; the mapping covers the whole file.
+constexpr const char* kMapFile = "PRAGMA mmap_size = 268435456";
+constexpr const char* kUnmapFile = "PRAGMA mmap_size = 0";
+
 Result Refused(Verdict verdict) { return {verdict, SQLITE_OK}; }
 
 
@@ -58,11 +62,28 @@ int SqliteFormat::Write(SqliteConnection& db) const {
 SqliteFormat::Result SqliteFormat::Check(SqliteConnection& db) const {
   const Result header = CheckHeader(db);
   if (header.verdict != Verdict::kSound) return header;
-  SqliteStatement check(db, "PRAGMA quick_check(1)");
-  const int rc = check.Step();
-  if (rc != SQLITE_ROW) return Unreadable(rc);
-  if (check.Bytes(0) != "ok") return Refused(Verdict::kDamaged);
+  const Result pages = CheckPages(db);
+  if (pages.verdict != Verdict::kSound) return pages;
   return CheckObjects(db);
+}
+
+// The check reads every page of the file. Mapped into memory, the pages are
+// read in place instead of being copied one by one into the page cache. The
+// mapping ends with the check, so that a read error later on (a drive taken
+// away) comes back as an error rather than as a signal.
+SqliteFormat::Result SqliteFormat::CheckPages(SqliteConnection& db) {
+  db.Exec(kMapFile);
+  Result result = kSound;
+  {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    const int rc = check.Step();
+    if (rc != SQLITE_ROW)
+      result = Unreadable(rc);
+    else if (check.Bytes(0) != "ok")
+      result = Refused(Verdict::kDamaged);
+  }
+  db.Exec(kUnmapFile);
+  return result;
 }
 
 SqliteFormat::Result SqliteFormat::CheckHeader(SqliteConnection& db) const {

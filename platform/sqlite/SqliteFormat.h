@@ -51,6 +51,7 @@ class SqliteFormat {
 
  private:
   Result CheckHeader(SqliteConnection& db) const;
+  static Result CheckPages(SqliteConnection& db);
   Result CheckObjects(SqliteConnection& db) const;
   const Object* Find(const char* name) const;
 

@@ -169,7 +169,9 @@ TEST_F(KelvorAppTest, WelcomeNewCreatesABookWithItsEmptyPanesBeforeTheTip) {
   ASSERT_NE(window, nullptr);
   EXPECT_NE(window->GetListPane(), nullptr);
   EXPECT_NE(window->GetPreviewPane(), nullptr);
-  EXPECT_NE(dynamic_cast<wxTextCtrl*>(window->GetNotesPane()->FindWindow(CABNotesView::kEditId)), nullptr);
+  auto* notes = dynamic_cast<CABNotesView*>(window->GetNotesPane());
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->GetEdit()->GetId(), CABNotesView::kEditId);
 }
 
 TEST_F(KelvorAppTest, WelcomeCancelStopsTheLoopAndKeepsItsCheckBox) {

@@ -151,6 +151,8 @@ TEST(CardMarkRulesTest, MarkingAddsAndUnmarkingTakesAwayOneHalf) {
 }
 
 TEST_F(CardTrackerTest, ShowingAListSwitchesListColumnsTitleAndCommands) {
+  // The Card Tracker list is made, and filled, when it is first shown.
+  EXPECT_EQ(Panes().FindTrackerList(), nullptr);
   EXPECT_FALSE(Enabled(kCmdMarkSelected));
   EXPECT_FALSE(Enabled(kCmdRenameCardList));
   ShowList(2);

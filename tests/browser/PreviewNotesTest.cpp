@@ -257,6 +257,35 @@ TEST_F(PanesTest, ReadOnlyBookRefusesTyping) {
   std::filesystem::permissions(book_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
+// The notes' edit is made after the open; the note and the read-only state
+// the pane was given before then are the edit's when it comes.
+TEST_F(PanesTest, NotesEditMadeAfterTheOpenTakesWhatThePaneWasGiven) {
+  doc_ = dynamic_cast<CKelvorDoc*>(manager_.CreateDocument(wxString::FromUTF8(book_), wxDOC_SILENT));
+  ASSERT_NE(doc_, nullptr);
+  view_ = dynamic_cast<CKelvorView*>(doc_->GetFirstView());
+  ASSERT_NE(view_, nullptr);
+  CABNotesView* pane = view_->GetNotesPane();
+  EXPECT_EQ(pane->FindWindow(CABNotesView::kEditId), nullptr);
+  const int32_t id = view_->GetRememberedId();
+  ASSERT_TRUE(Db()->GotoRecord(id));
+  StoreFieldText(Db()->GetCurrent()->note, sizeof Db()->GetCurrent()->note, "Call after lunch");
+  ASSERT_TRUE(Db()->UpdateRecord());
+  MakeBookReadOnly();
+  Db()->SetRemembered(id);
+  Hint(kHintRecordChanged);
+  std::string taken;
+  EXPECT_FALSE(pane->TakeChangedText("", taken));
+
+  wxYield();
+  auto* edit = dynamic_cast<wxTextCtrl*>(pane->FindWindow(CABNotesView::kEditId));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->GetValue().utf8_string(), "Call after lunch");
+  EXPECT_FALSE(edit->IsEditable());
+  EXPECT_FALSE(edit->IsModified());
+  EXPECT_EQ(edit->GetPosition(), wxPoint(CABNotesView::kBorder, CABNotesView::kBorder));
+  std::filesystem::permissions(book_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
 TEST_F(PanesTest, EditCommandsActOnTheNotesWhileTheyHaveTheFocus) {
   ASSERT_TRUE(Open());
   auto enabled = [&](int command) {
