@@ -37,7 +37,6 @@ namespace {
 constexpr const char* kInstanceName = "Kelvor";
 constexpr const char* kRecentSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
-constexpr const char* kProgramSection = "Program";
 constexpr const char* kSharedIni = "TOVRANE.INI";
 constexpr const char* kSharedSection = "TovraneKelvor";
 constexpr const char* kSharedPathKey = "AddrBook2Exe";
@@ -321,7 +320,11 @@ void CKelvorApp::WriteProgramPath() const {
   ProgramFolders::EnsureDir(folder);
   wxFileConfig ini(wxString(), wxString(), wxString::FromUTF8(folder + kSharedIni), wxString(),
                    wxCONFIG_USE_LOCAL_FILE);
-  ini.Write(wxString("/") + kSharedSection + "/" + kSharedPathKey, wxStandardPaths::Get().GetExecutablePath());
+  const wxString key = wxString("/") + kSharedSection + "/" + kSharedPathKey;
+  const wxString path = wxStandardPaths::Get().GetExecutablePath();
+  // The file is written only when the path in it is not this program's.
+  if (ini.Read(key, wxString()) == path) return;
+  ini.Write(key, path);
   ini.Flush();
 }
 

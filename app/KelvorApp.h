@@ -34,6 +34,7 @@ class wxSingleInstanceChecker;
 class CKelvorApp : public wxApp, public OpenBooks {
  public:
   // The profile values of the run count and the survey.
+  static constexpr const char* kProgramSection = "Program";
   static constexpr const char* kRunCountKey = "NumTimesRun";
   static constexpr const char* kSurveyLaterKey = "RunSurveyLater";
   static constexpr int kSurveyRun = 15;

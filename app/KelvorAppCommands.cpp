@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr const char* kProgramSection = "Program";
 
 // Room for a folder's path.
 constexpr size_t kFolderSize = 4096;

@@ -15,9 +15,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/KelvorApp.h"
 #include "bench/ProgramRun.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABProgramSettings.h"
+#include "entry/settings/OptionsWizard.h"
 #include "platform/Profile.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
@@ -25,7 +27,7 @@
 namespace {
 
 // A home whose settings start the program straight to its window: no splash,
-// Welcome, Tip of the Day or wizard, and no desktop reopened.
+// Welcome, Tip of the Day, wizard or survey, and no desktop reopened.
 struct QuietHome {
   TempHome home;
   std::string book = home.Path("Full.AB2");
@@ -38,7 +40,8 @@ struct QuietHome {
     options.splash = false;
     options.saveDesktop = false;
     settings.Save(options);
-    Profile::Get().WriteInt("StartupWiz", "ShowStartupWiz", 0);
+    Profile::Get().WriteInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 0);
+    Profile::Get().WriteInt(CKelvorApp::kProgramSection, CKelvorApp::kRunCountKey, CKelvorApp::kSurveyRun);
     CABConfigFile config;
     config.PutTip(0, 0);
     config.PutWelcome(0);

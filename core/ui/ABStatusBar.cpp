@@ -90,9 +90,13 @@ void CABStatusBar::RefreshClock() {
   SetStatusText(ToWindowText(text), clockPane_);
 }
 
+// The pane is repainted at once, before whatever work follows; the text it
+// already shows needs no repaint (views set their panes again and again).
 void CABStatusBar::SetPaneText(int pane, const std::string& text) {
   if (pane < 0 || pane >= GetFieldsCount()) return;
-  SetStatusText(ToWindowText(text), pane);
+  const wxString shown = ToWindowText(text);
+  if (shown == GetStatusText(pane)) return;
+  SetStatusText(shown, pane);
   Update();
 }
 
