@@ -27,6 +27,8 @@
 #include "core/services/PrintServices.h"
 #include "app/CommandText.h"
 #include "app/KelvorApp.h"
+#include "core/document/BookFile.h"
+#include "core/document/BookPrefetch.h"
 #include "core/document/KelvorHint.h"
 #include "platform/Profile.h"
 #include "resources/StringIds.h"
@@ -173,10 +175,13 @@ void CKelvorApp::ChooseFont(bool list) {
 
 // ---- Books --------------------------------------------------------------------
 
-// A book opened with no row selected in its active list starts on row 0.
+// The book is opened on a worker thread while its window is made. A book
+// opened with no row selected in its active list starts on row 0.
 wxDocument* CKelvorApp::OpenDocumentFile(const std::string& path) {
   if (!manager_) return nullptr;
+  CBookPrefetch::Start(BookFile::FullPath(path));
   wxDocument* book = manager_->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+  CBookPrefetch::Drop();  // not taken: the book was open already, or no book was made
   if (auto* view = dynamic_cast<CKelvorView*>(manager_->GetCurrentView()))
     if (CABAddressList* list = view->GetListPanes().GetActiveList(); list && list->GetSelItems().empty() && list->GetCount() > 0)
       list->SelectRow(0);

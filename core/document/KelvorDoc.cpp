@@ -14,6 +14,7 @@
 #include "core/ui/BookFrameView.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
+#include "core/document/BookPrefetch.h"
 #include "core/document/KelvorHint.h"
 #include "core/document/NewBookPrompt.h"
 #include "entry/lists/SmartEntryLists.h"
@@ -175,19 +176,24 @@ void CKelvorDoc::FinishNewBook(const std::string& path) {
 bool CKelvorDoc::OnOpenDocument(const wxString& name) {
   wxBusyCursor wait;
   const std::string path = name.utf8_string();
+  const std::string full = BookFile::FullPath(path);
+  // The book may have been opened while its window was made; a refused open
+  // drops it.
+  std::unique_ptr<CABAddressDatabase> db = CBookPrefetch::Take(full);
   if (BookFile::IsReadOnly(path)) {
     theUtility.MessageBoxText(kReadOnlyText, wxOK, -1);
     return false;
   }
-  const std::string full = BookFile::FullPath(path);
   data_->SetPath(full);
   LoadLayoutFor(full);
   if (RefuseWhenTooManyBooks(kHelpTooManyBooksAtOpen)) return false;
 
-  std::unique_ptr<CABAddressDatabase> db = StartDatabase();
-  if (!db->OpenFile(full, std::string())) {
-    if (IsUnreportedOpenFailure(db->GetLastResult())) ShowEngineError(*db);
-    return false;
+  if (!db) {
+    db = StartDatabase();
+    if (!db->OpenFile(full, std::string())) {
+      if (IsUnreportedOpenFailure(db->GetLastResult())) ShowEngineError(*db);
+      return false;
+    }
   }
   db_ = std::move(db);
   FinishOpenBook();

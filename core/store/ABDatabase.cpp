@@ -95,14 +95,23 @@ bool CABDatabase::CreateFile(const std::string& path) {
 
 bool CABDatabase::OpenFile(const std::string& path, const std::string& password) {
   if (!CanOpenFile()) return false;
-  m_path = path;
   if (Call(kOpIsProtected, 0, path.c_str()) == 1) theUtility.CloseSplashFirst();
+  return OpenWith(password.empty() ? kOpOpenFile : kOpOpenWithPassword, path, password);
+}
+
+// With a password given (here none), the engine checks it instead of asking.
+bool CABDatabase::OpenFileUnprompted(const std::string& path) {
+  return CanOpenFile() && OpenWith(kOpOpenWithPassword, path, std::string());
+}
+
+bool CABDatabase::OpenWith(int op, const std::string& path, const std::string& password) {
+  m_path = path;
   // Path and password travel apart, so any path character is allowed. A
   // password that does not fit is passed unterminated for the engine to refuse.
   OpenRequest request;
   request.path = path.c_str();
   password.copy(request.password, sizeof request.password);
-  Call(password.empty() ? kOpOpenFile : kOpOpenWithPassword, 0, &request);
+  Call(op, 0, &request);
   if (m_lastResult == kDone) m_password.assign(request.password, strnlen(request.password, kMaxPasswordLength));
   WipeSecret(request.password, sizeof request.password);
   if (m_lastResult != kDone) return false;

@@ -64,6 +64,10 @@ class CABDatabase {
   // Opens the book; an empty password lets the engine ask for one when the
   // book is protected.
   virtual bool OpenFile(const std::string& path, const std::string& password);
+  // Opens the book only when that takes no question: a protected book is
+  // refused (kWrongPassword) and nothing is shown, so that a worker thread
+  // may open a book while no other thread uses this object.
+  bool OpenFileUnprompted(const std::string& path);
   virtual bool CloseFile();
 
   // Records: the current one, or the caller's (the ...In and ...From forms).
@@ -177,6 +181,9 @@ class CABDatabase {
   // Reads or writes the group table (kOpReadGroups or kOpWriteGroups) under
   // the remembered index, or index 1 when none is remembered.
   bool GroupTableIo(int op);
+  // Opens the book with kOpOpenFile or kOpOpenWithPassword and reads its
+  // groups and card lists.
+  bool OpenWith(int op, const std::string& path, const std::string& password);
   // Takes the life cycle to next; a debug build checks that the diagram has
   // that arrow.
   void MoveTo(Stage next);
