@@ -104,7 +104,6 @@ bool CKelvorView::OnCreate(wxDocument* doc, long) {
   SetFrame(frame);
   book->GetData().SetView(this);
   BindCommands();
-  frame->Show();
   window_->ComputeLayout();
   return true;
 }
@@ -203,6 +202,9 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   switch (number) {
     case kHintBookLoaded:
       ReloadFromBook();
+      // The book's window comes up once its book is in it: filling and
+      // placing a hidden window costs the toolkit no layouts or repaints.
+      if (wxWindow* frame = GetFrame(); frame && !frame->IsShown()) frame->Show();
       return;
     case kHintSelectAddress:
       if (const auto* request = dynamic_cast<const CSelectAddressHint*>(hint)) SelectNamedAddress(*request);

@@ -264,6 +264,7 @@ TEST_F(PanesTest, NotesEditMadeAfterTheOpenTakesWhatThePaneWasGiven) {
   ASSERT_NE(doc_, nullptr);
   view_ = dynamic_cast<CKelvorView*>(doc_->GetFirstView());
   ASSERT_NE(view_, nullptr);
+  EXPECT_TRUE(view_->GetFrame()->IsShown());
   CABNotesView* pane = view_->GetNotesPane();
   EXPECT_EQ(pane->FindWindow(CABNotesView::kEditId), nullptr);
   const int32_t id = view_->GetRememberedId();
