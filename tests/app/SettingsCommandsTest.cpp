@@ -13,9 +13,9 @@
 #include "entry/settings/DlgToolbars.h"
 #include "entry/settings/OptionsWizard.h"
 #include "browser/KelvorView.h"
-#include "exchange/DlgNewBookFile.h"
 #include "platform/Profile.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/books/FixtureBooks.h"
 
 class SettingsCommandsTest : public AppTest {
  protected:
@@ -77,9 +77,12 @@ TEST_F(SettingsCommandsTest, ToolbarsHidesTheBar) {
 TEST_F(SettingsCommandsTest, TheViewRunsAddressPreviewAndTheWizardsQuestion) {
   SetStartupWindows(false, false, false);
   ASSERT_TRUE(Start());
+  // A book opened from its file: a new book would be followed by Add Address.
+  const std::string book = home_.Path("Full.AB2");
+  FixtureBooks::CopyFullBookTo(book);
+  ASSERT_NE(app_->OpenDocumentFile(book), nullptr);
   ModalScript script;
-  script.Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Friends"))
-      .Then(CDlgAddressPreview::kId,
+  script.Then(CDlgAddressPreview::kId,
             [](wxDialog& dialog) {
               static_cast<wxRadioButton*>(dialog.FindWindow(CDlgAddressPreview::kLayouts[1].radio))->SetValue(true);
               Press(dialog, wxID_OK);
@@ -88,7 +91,6 @@ TEST_F(SettingsCommandsTest, TheViewRunsAddressPreviewAndTheWizardsQuestion) {
         static_cast<wxCheckBox*>(dialog.FindWindow(CDlgStartWizIntro::kShowAtStartup))->SetValue(true);
         Press(dialog, wxID_CANCEL);
       });
-  Choose(kCmdFileNew);
   ASSERT_EQ(app_->CountOpenDocuments(), 1);
   Choose(kCmdAddressPreview);
   EXPECT_EQ(CKelvorView::GetPreviewMode(), 5);  // organisation
