@@ -1,7 +1,6 @@
 #include "browser/ABDetailView.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/graphics.h>
 #include <wx/settings.h>
 #include <wx/tooltip.h>
 
@@ -125,19 +124,14 @@ void CABDetailView::DrawRecord(wxDC& dc, const wxRect& area) {
 
 // Draws the text's lines one under another, as the device context's DrawText
 // does with a text of several lines, but measures one line height for all of
-// them and draws through the graphics context, which measures nothing.
+// them and no line itself.
 void CABDetailView::DrawLines(wxDC& dc, const wxString& text, wxPoint at) {
-  wxGraphicsContext* gc = dc.GetGraphicsContext();
-  if (!gc) {
-    dc.DrawText(text, at);
-    return;
-  }
   const int lineHeight = dc.GetCharHeight();
   size_t start = 0;
   while (start <= text.length()) {
     size_t end = text.find('\n', start);
     if (end == wxString::npos) end = text.length();
-    if (end > start) gc->DrawText(text.Mid(start, end - start), at.x, at.y);
+    if (end > start) CABUtility::DrawTextUnmeasured(dc, text.Mid(start, end - start), at.x, at.y);
     at.y += lineHeight;
     start = end + 1;
   }

@@ -10,7 +10,6 @@ void CABListPanes::Create(wxWindow* parent, const AddressListSources& sources, L
   parent_ = parent;
   sources_ = sources;
   listMade_ = std::move(listMade);
-  data_ = sources.data;
   browser_ = new CABBrowserList(parent);
   browser_->Attach(sources);
   browserHeader_ = new CABBrowserHeader(parent, sources);
@@ -83,8 +82,9 @@ void CABListPanes::RemovePlaceholderRows() {
 int CABListPanes::AddRecordRows(const AddrRec& rec, const CardMarksRec* marks) {
   int browserRow = -1;
   int trackerRow = -1;
-  if (data_ && data_->PassesBrowserFilterSaved(&rec)) browserRow = browser_->AddRecordRow(rec, marks);
-  if (tracker_ && data_ && data_->PassesModeFilter(&rec)) trackerRow = tracker_->AddRecordRow(rec, marks);
+  CKelvorDocData* data = sources_.data;
+  if (data && data->PassesBrowserFilterSaved(&rec)) browserRow = browser_->AddRecordRow(rec, marks);
+  if (tracker_ && data && data->PassesModeFilter(&rec)) trackerRow = tracker_->AddRecordRow(rec, marks);
   return browserActive_ ? browserRow : trackerRow;
 }
 

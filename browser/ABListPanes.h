@@ -72,6 +72,5 @@ class CABListPanes {
   CABTrackerList* tracker_ = nullptr;
   CABBrowserHeader* browserHeader_ = nullptr;
   CABTrackerHeader* trackerHeader_ = nullptr;
-  CKelvorDocData* data_ = nullptr;
   bool browserActive_ = true;
 };

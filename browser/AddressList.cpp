@@ -2,7 +2,6 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
-#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -488,13 +487,7 @@ void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::strin
   if (inner.width <= 0 || text.empty()) return;
   const wxString shown = FitCellText(dc, text, inner.width);
   wxDCClipper clip(dc, inner);
-  const int y = inner.GetBottom() + 1 - textHeight_;
-  // The device context's DrawText measures every text again for a bounding
-  // box the list never asks for; its graphics context draws without that.
-  if (wxGraphicsContext* gc = dc.GetGraphicsContext())
-    gc->DrawText(shown, inner.x, y);
-  else
-    dc.DrawText(shown, inner.x, y);
+  CABUtility::DrawTextUnmeasured(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_);
 }
 
 // ---- Keys and mouse ---------------------------------------------------------------------

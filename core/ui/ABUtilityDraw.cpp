@@ -1,4 +1,5 @@
 #include <wx/dc.h>
+#include <wx/graphics.h>
 #include <wx/listbox.h>
 #include <wx/settings.h>
 
@@ -45,3 +46,10 @@ int CABUtility::ListIndexFromPoint(wxListBox* list, int x, int y) {
 void CABUtility::DrawSunkenFrame(wxDC& dc, const wxRect& rect, bool shortenRight) { DrawFrame(dc, rect, shortenRight, true); }
 
 void CABUtility::DrawRaisedFrame(wxDC& dc, const wxRect& rect, bool shortenRight) { DrawFrame(dc, rect, shortenRight, false); }
+
+void CABUtility::DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, int y) {
+  if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+    gc->DrawText(text, x, y);
+  else
+    dc.DrawText(text, x, y);
+}
