@@ -25,11 +25,25 @@ std::string ProgramFolders::ConfigDir() { return Resolve("config", "XDG_CONFIG_H
 
 std::string ProgramFolders::DataDir() { return Resolve("data", "XDG_DATA_HOME", ".local/share", "kelvor"); }
 
-std::string ProgramFolders::ResourceDir() {
+std::string ProgramFolders::ShareDirOf(const std::string& executable) {
+  const std::filesystem::path installation = std::filesystem::path(executable).parent_path().parent_path();
+  return WithSlash((installation / "share").string());
+}
+
+std::string ProgramFolders::ResourceDirOf(const std::string& executable) {
   if (const char* dir = std::getenv("KELVOR_RESOURCE_DIR"); dir && *dir) return WithSlash(dir);
-  std::error_code ec;
-  if (std::filesystem::is_directory(KV_INSTALLED_RESOURCES, ec)) return WithSlash(KV_INSTALLED_RESOURCES);
+  // A program whose own path is unknown has no installation to look in.
+  if (!executable.empty() && executable.front() == '/') {
+    const std::string installed = ShareDirOf(executable) + "kelvor/";
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+  }
   return WithSlash(KV_SOURCE_RESOURCES);
+}
+
+std::string ProgramFolders::ResourceDir() {
+  std::error_code ec;
+  return ResourceDirOf(std::filesystem::read_symlink("/proc/self/exe", ec).string());
 }
 
 bool ProgramFolders::EnsureDir(const std::string& path) {

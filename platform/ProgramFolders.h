@@ -13,9 +13,19 @@ std::string ConfigDir();
 // Where the program writes its own files ("ab6.cfg" and the like); ends with '/'.
 std::string DataDir();
 
-// Where the read-only resources (pictures and the like) are found; ends with
-// '/': $KELVOR_RESOURCE_DIR when set, else the installed share/kelvor folder
-// when it exists, else the resources folder of the source tree.
+// The share folder of the installation holding the program at an absolute
+// path, whose programs lie in its bin/ folder: <program's folder>/../share/,
+// written without the "..". Ends with '/'.
+std::string ShareDirOf(const std::string& executable);
+
+// Where the read-only resources (pictures, help, the stock print store) of
+// the program at an absolute path are found; ends with '/':
+// $KELVOR_RESOURCE_DIR when set, else kelvor/ in ShareDirOf the program when
+// it exists (an installed program, wherever its installation was moved),
+// else the resources folder of the source tree (a program in its build tree).
+std::string ResourceDirOf(const std::string& executable);
+
+// ResourceDirOf the running program.
 std::string ResourceDir();
 
 // Creates a folder and its parents; true when it exists afterwards.
