@@ -1,35 +1,31 @@
 #!/bin/sh
-# The desktop entry names the book file type, and "*.AB2" books (any letter
-# case) are that type once the entry is installed, by the script into the
-# user's folders or by the build's install rules into a prefix.
+# The build-tree run's desktop entry: the script puts it, the icons and the
+# book file type into the user's folders, the entry names the book file type
+# and starts the given program, and "*.AB2" books (any letter case) are that
+# type. (The installed entry is checked by tests/install/InstallTreeTest.sh.)
 set -eu
 source_dir="$1"
-build_dir="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-check_data_folder() {
-  data="$1"
-  binary="$2"
-  entry="$data/applications/kelvor.desktop"
-  [ -f "$entry" ] || fail "no desktop entry in $data"
-  grep -qx "Exec=$binary %f" "$entry" || fail "Exec line of $entry"
-  grep -qx "MimeType=application/x-kelvor-book;" "$entry" || fail "MimeType line of $entry"
-  [ -f "$data/icons/hicolor/48x48/apps/kelvor.png" ] || fail "no icon in $data"
-  [ -f "$data/mime/packages/kelvor-book.xml" ] || fail "no file type in $data"
-  if command -v update-mime-database >/dev/null 2>&1; then
-    update-mime-database "$data/mime" >/dev/null 2>&1
-    grep -q "application/x-kelvor-book:\*\.ab2" "$data/mime/globs2" || fail "*.ab2 is not the book type"
-    grep -q "application/x-kelvor-book:\*\.AB2:cs" "$data/mime/globs2" || fail "*.AB2 is not the book type"
-  fi
-}
+data="$tmp/user"
+binary="/opt/my kelvor & co/kelvor"
+XDG_DATA_HOME="$data" "$source_dir/scripts/install-desktop-entry.sh" "$binary"
+entry="$data/applications/kelvor.desktop"
+[ -f "$entry" ] || fail "no desktop entry in $data"
+grep -qx "Exec=\"$binary\" %f" "$entry" || fail "Exec line of $entry"
+grep -qx "MimeType=application/x-kelvor-book;" "$entry" || fail "MimeType line of $entry"
+for size in 16 22 24 32 48 64 128 256; do
+  [ -f "$data/icons/hicolor/${size}x${size}/apps/kelvor.png" ] || fail "no ${size}-pixel icon in $data"
+done
+[ -f "$data/mime/packages/kelvor-book.xml" ] || fail "no file type in $data"
+update-mime-database "$data/mime" >/dev/null 2>&1
+grep -q "application/x-kelvor-book:\*\.ab2" "$data/mime/globs2" || fail "*.ab2 is not the book type"
+grep -q "application/x-kelvor-book:\*\.AB2:cs" "$data/mime/globs2" || fail "*.AB2 is not the book type"
 
-XDG_DATA_HOME="$tmp/user" "$source_dir/scripts/install-desktop-entry.sh" "/opt/my kelvor/kelvor"
-check_data_folder "$tmp/user" "/opt/my kelvor/kelvor"
-
-cmake --install "$build_dir" --prefix "$tmp/prefix" >/dev/null
-installed_bin="$(sed -n 's/^Exec=\(.*\) %f$/\1/p' "$tmp/prefix/share/applications/kelvor.desktop")"
-check_data_folder "$tmp/prefix/share" "$installed_bin"
-[ "${installed_bin#/}" != "$installed_bin" ] || fail "the installed entry names no absolute program: $installed_bin"
+if XDG_DATA_HOME="$tmp/refused" "$source_dir/scripts/install-desktop-entry.sh" '/opt/$HOME/kelvor' 2>/dev/null; then
+  fail "a program path the entry cannot name was taken"
+fi
+[ ! -e "$tmp/refused/applications/kelvor.desktop" ] || fail "an entry was written for a path it cannot name"
 echo "desktop entry and book type installed"
