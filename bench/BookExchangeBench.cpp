@@ -162,7 +162,7 @@ class NoView : public ImportView {
   void BeginRows() override {}
   bool AddRows(const AddrRec&, const CardMarksRec*) override { return true; }
   void DropRows(const std::vector<int32_t>&) override {}
-  void EndRows(const std::vector<int32_t>&) override {}
+  void EndRows() override {}
   void UpdateStatus() override {}
 };
 

@@ -2,8 +2,6 @@
 
 #include <wx/wupdlock.h>
 
-#include <unordered_set>
-
 #include "browser/KelvorView.h"
 #include "browser/ABBrowserList.h"
 #include "browser/ABTrackerList.h"
@@ -30,36 +28,20 @@ void CKelvorViewImport::DropRows(const std::vector<int32_t>& ids) {
   for (const int32_t id : ids) panes.DeleteRecordRows(id);
 }
 
-void CKelvorViewImport::EndRows(const std::vector<int32_t>& ids) {
+void CKelvorViewImport::EndRows() {
   CABListPanes& panes = view_.GetListPanes();
   CABAddressList* list = panes.GetActiveList();
-  int caret = SelectRowsOf(ids);
-  if (caret < 0 && list->GetCount() > 0) {
-    caret = 0;
-    list->SetSel(caret, true);
-  }
-  if (caret >= 0) {
-    list->SetCaretIndex(caret);
+  list->SetSel(-1, false);
+  if (list->GetCount() > 0) {
+    list->SetSel(0, true);
+    list->SetCaretIndex(0);
     if (auto* book = dynamic_cast<CKelvorDoc*>(view_.GetDocument()); book && book->GetDatabase())
-      book->GetDatabase()->SetRemembered(list->GetItemData(caret));
+      book->GetDatabase()->SetRemembered(list->GetItemData(0));
   }
   frozen_.reset();
   list->Refresh();
   if (list->GetCount() > 0) panes.UpdateHorizontalExtent();
   view_.RememberCurrentRecord(true);
-}
-
-int CKelvorViewImport::SelectRowsOf(const std::vector<int32_t>& ids) {
-  CABAddressList* list = view_.GetListPanes().GetActiveList();
-  const std::unordered_set<int32_t> wanted(ids.begin(), ids.end());
-  list->SetSel(-1, false);
-  int first = -1;
-  for (int row = 0; row < list->GetCount(); ++row) {
-    if (!wanted.count(list->GetItemData(row))) continue;
-    list->SetSel(row, true);
-    if (first < 0) first = row;
-  }
-  return first;
 }
 
 void CKelvorViewImport::UpdateStatus() {

@@ -8,7 +8,7 @@ class CKelvorView;
 class wxWindowUpdateLocker;
 
 // A book's view as the import loop fills it: its active list stays frozen
-// from the first added row to the end, when the imported rows are selected.
+// from the first added row to the end, when row 0 is selected.
 class CKelvorViewImport : public ImportView {
  public:
   explicit CKelvorViewImport(CKelvorView& view);
@@ -20,13 +20,10 @@ class CKelvorViewImport : public ImportView {
   void BeginRows() override;
   bool AddRows(const AddrRec& rec, const CardMarksRec* marks) override;
   void DropRows(const std::vector<int32_t>& ids) override;
-  void EndRows(const std::vector<int32_t>& ids) override;
+  void EndRows() override;
   void UpdateStatus() override;
 
  private:
-  // Selects the rows of ids; the first of them in list order, -1 when none.
-  int SelectRowsOf(const std::vector<int32_t>& ids);
-
   CKelvorView& view_;
   std::unique_ptr<wxWindowUpdateLocker> frozen_;
 };

@@ -101,6 +101,8 @@
   X(kMsgDbfVersion, 61780)        /* "The import file is a dBASE table of a version ..." */ \
   X(kMsgCharactersReplaced, 61781) /* "%d character(s) ... became \"?\"." */          \
   X(kStrTextExtension, 61782)     /* "TXT" */                                           \
+  X(kMsgDatesLeftEmpty, 61783)    /* "%d date(s) of the import file could not ..." */   \
+  X(kStrDelimitedImportFilter, 61784) /* "Tab/Comma Delimited(*.txt;*.csv;*.tsv)|..." */ \
   X(kStrFirstExportHeading, 62000) /* "First_Name": heading of exchange position n at +n */ \
   /* The Import command */                                                              \
   X(kStrFormatComma, 76)          /* "Comma Delimited" */                               \

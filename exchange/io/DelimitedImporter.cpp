@@ -1,5 +1,6 @@
 #include "exchange/io/DelimitedImporter.h"
 
+#include "exchange/io/DelimitedParser.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -20,6 +21,10 @@ std::string WithRecordLineBreaks(const std::string& text) {
 }
 
 }  // namespace
+
+std::unique_ptr<CTextRecordParser> CDelimitedImporter::MakeParser(std::string_view text) const {
+  return std::make_unique<CDelimitedParser>(text, delimiter_);
+}
 
 bool CDelimitedImporter::TakeHeader(const std::vector<DelimitedValue>& values) {
   if (values.size() < 2) {

@@ -3,13 +3,13 @@
 namespace {
 
 bool IsBlankRecord(const std::vector<DelimitedValue>& values) {
-  if (values.size() != 1 || values[0].quoted) return false;
-  return values[0].text.find_first_not_of(" \t") == std::string::npos;
+  return values.size() == 1 && !values[0].quoted && values[0].text.empty();
 }
 
 }  // namespace
 
 bool CDelimitedParser::NextRecord(std::vector<DelimitedValue>& values) {
+  SetBroken(false);
   do {
     values.clear();
     if (AtEnd()) return false;
@@ -25,43 +25,40 @@ bool CDelimitedParser::NextRecord(std::vector<DelimitedValue>& values) {
 
 DelimitedValue CDelimitedParser::ReadValue() {
   DelimitedValue value;
-  size_t start = pos_;
-  while (start < text_.size() && IsBlank(text_[start])) ++start;
-  if (start < text_.size() && text_[start] == '"') {
-    pos_ = start + 1;
+  while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+  if (!AtEnd() && text_[pos_] == '"') {
+    ++pos_;
     value.quoted = true;
-    ReadQuoted(value.text);
-    return value;
+    if (!ReadQuoted(value.text)) {
+      SetBroken(true);
+      return value;
+    }
   }
-  while (!IsRecordEnd(pos_) && text_[pos_] != delimiter_) ++pos_;
-  value.text.assign(text_.substr(start, pos_ - start));
+  ReadUnquoted(value.text);
   return value;
 }
 
-void CDelimitedParser::ReadQuoted(std::string& out) {
+bool CDelimitedParser::ReadQuoted(std::string& out) {
   while (!AtEnd()) {
-    const char c = text_[pos_];
+    const char c = text_[pos_++];
     if (c != '"') {
       out += c;
-      ++pos_;
-    } else if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+    } else if (!AtEnd() && text_[pos_] == '"') {
       out += '"';
-      pos_ += 2;
-    } else if (ClosesValue()) {
       ++pos_;
-      while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
-      return;
     } else {
-      out += '"';
-      ++pos_;
+      return true;
     }
   }
+  return false;
 }
 
-bool CDelimitedParser::ClosesValue() const {
-  size_t at = pos_ + 1;
-  while (at < text_.size() && IsBlank(text_[at])) ++at;
-  return IsRecordEnd(at) || text_[at] == delimiter_;
+void CDelimitedParser::ReadUnquoted(std::string& out) {
+  const size_t start = pos_;
+  while (!IsValueEnd(pos_)) ++pos_;
+  size_t end = pos_;
+  while (end > start && IsBlank(text_[end - 1])) --end;
+  out.append(text_.substr(start, end - start));
 }
 
 void CDelimitedParser::SkipLineEnd() {

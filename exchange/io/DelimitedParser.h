@@ -1,47 +1,36 @@
 #pragma once
 
 // Splits delimited text into records and values, quote-aware as RFC 4180
-// reads it: a value that starts with a double quote (after blanks) runs to
-// its closing quote and may hold delimiters, carriage returns and line
-// feeds; a doubled quote inside it is one quote. A quote inside a quoted
-// value that is followed by neither a quote, nor (after blanks) the
-// delimiter or the end of the line, is kept as it is, so files written
-// without doubling read as well as they can. A record ends at CR LF, LF or
-// CR alone outside quotes. Blank lines are passed over.
+// reads it: a value that starts with a double quote (after blanks) is quoted
+// up to its closing quote and may hold delimiters, carriage returns and line
+// feeds; a doubled quote inside it is one quote. Text after the closing
+// quote belongs to the value up to the next delimiter, as common CSV readers
+// take it. Blanks inside the quotes are part of the value, blanks outside
+// them are trimmed. A quote still open at the end of the text leaves its
+// record broken. A record ends at CR LF, LF or CR alone outside quotes;
+// blank lines are passed over.
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "exchange/io/TextRecordParser.h"
 
-struct DelimitedValue {
-  std::string text;
-  bool quoted = false;
-};
-
-class CDelimitedParser {
+class CDelimitedParser : public CTextRecordParser {
  public:
   // text must outlive the parser.
-  CDelimitedParser(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {}
+  CDelimitedParser(std::string_view text, char delimiter) : CTextRecordParser(text), delimiter_(delimiter) {}
 
-  // The values of the next record that is not blank; false at the end.
-  bool NextRecord(std::vector<DelimitedValue>& values);
-  // How far the parser has read, in characters.
-  size_t Position() const { return pos_; }
-  size_t Size() const { return text_.size(); }
+  bool NextRecord(std::vector<DelimitedValue>& values) override;
 
  private:
-  bool AtEnd() const { return pos_ >= text_.size(); }
   bool IsBlank(char c) const { return c != delimiter_ && (c == ' ' || c == '\t'); }
   bool IsRecordEnd(size_t at) const { return at >= text_.size() || text_[at] == '\r' || text_[at] == '\n'; }
+  bool IsValueEnd(size_t at) const { return IsRecordEnd(at) || text_[at] == delimiter_; }
   // Reads one value; the position is then on a delimiter, a line end or the end.
   DelimitedValue ReadValue();
-  void ReadQuoted(std::string& out);
-  // True when the quote at pos_ closes the value.
-  bool ClosesValue() const;
+  // Reads the quoted part after its opening quote up to and past its
+  // closing quote; false when the text ends first.
+  bool ReadQuoted(std::string& out);
+  // Appends the rest of the value, without the blanks at its end.
+  void ReadUnquoted(std::string& out);
   void SkipLineEnd();
 
-  std::string_view text_;
   char delimiter_;
-  size_t pos_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/record/Cp1252.h"
 #include "exchange/backup/AtomicFile.h"
 
 namespace {
@@ -40,6 +41,8 @@ bool CExportFile::Write(const std::string& bytes) {
   failed_ = !file_->Write(bytes);
   return !failed_;
 }
+
+bool CExportFile::WriteLine(const std::string& text) { return Write(Cp1252::ToUtf8(text) + "\r\n"); }
 
 bool CExportFile::Commit() {
   if (!file_) return false;

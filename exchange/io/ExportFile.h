@@ -3,8 +3,8 @@
 // The file an export writes: it appears under the user's name only when
 // the export commits it (written under a temporary name in the same folder,
 // synced and renamed into place), so a failed export leaves no half file
-// and an existing file stays as it was. Bytes are written as given
-// (Windows-1252, lines ending in CR LF).
+// and an existing file stays as it was. Lines of text are written in UTF-8,
+// the platform's text encoding, each ended by CR LF.
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,10 @@ class CExportFile {
   // question); then the temporary file is begun.
   Opened Open(const std::string& path, const std::function<bool()>& mayReplace);
   bool IsOpen() const { return file_ != nullptr; }
+  // Writes bytes as given.
   bool Write(const std::string& bytes);
+  // Writes a line of Windows-1252 text in UTF-8 and CR LF.
+  bool WriteLine(const std::string& text);
   // Puts the file in place; false (and nothing in place) on a failure.
   bool Commit();
   // Drops what was written.

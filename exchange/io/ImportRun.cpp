@@ -60,7 +60,7 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   const LoopEnd end = AddRecords(reader, buffer->rec);
   reader.Close();
   Finish(reader, end);
-  view_.EndRows(added_);
+  view_.EndRows();
   theUtility.StepMeter(kMeterDone);
   ClearMessagePane();
   reader.ReportResult();
@@ -92,25 +92,20 @@ bool CImportRun::AddCurrent(CImporter& reader) {
   CABDatabase& db = *document_.GetDatabase();
   if (!db.AddRecord()) return false;
   const AddrRec* added = db.GetCurrent();
-  added_.push_back(added->id);
+  added_.push_back(int32_t{added->id});
   reader.SetImportedCount(reader.GetImportedCount() + 1);
   if (!document_.PassesGroupFilter(added) || !view_.AddRows(*added, db.GetCardMarks())) reader.SetHidden(true);
   return true;
 }
 
 // The limit and a refused add say that the import is incomplete; a reader
-// that stopped on a bad record has said why already. A failure keeps none
-// of the import, nor does a commit that fails.
+// that stopped on a record not in the format has said why already. The
+// addresses added before the end are kept, in one commit; a commit that
+// fails keeps none of them.
 void CImportRun::Finish(CImporter& reader, LoopEnd end) {
-  CABDatabase& db = *document_.GetDatabase();
-  if (end == LoopEnd::kBookFull || (end == LoopEnd::kFailed && !reader.HasFailed())) ReportIncomplete();
-  if (end == LoopEnd::kFailed) {
-    db.CancelBatch();
-  } else if (db.CommitBatch()) {
-    return;
-  } else {
-    ReportIncomplete();
-  }
+  const bool kept = document_.GetDatabase()->CommitBatch();
+  if (!kept || end == LoopEnd::kBookFull || (end == LoopEnd::kFailed && !reader.HasFailed())) ReportIncomplete();
+  if (kept) return;
   view_.DropRows(added_);
   added_.clear();
   reader.SetImportedCount(0);

@@ -1,11 +1,12 @@
 #pragma once
 
 // The import loop: reads one record after another from a reader into the
-// open book and shows each in the view's lists. The whole import is one
-// transaction: a file that turns out not to be in the format part way, or a
-// record the book refuses, adds nothing. Only the book's limit of addresses
-// stops an import that keeps what fitted (after the limit's message). The
-// wait cursor is shown throughout and the readers step the status-bar meter.
+// open book and shows each in the view's lists. The addresses the import
+// adds are one transaction. A record not in the format (after the reader's
+// message), a record the book refuses or the book's limit of addresses
+// (after the import's message) ends the import, which keeps the addresses
+// read before. The wait cursor is shown throughout and the readers step the
+// status-bar meter.
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,7 @@ class CImportRun {
   // Adds the database's current record and shows it; false when the book
   // refused it.
   bool AddCurrent(CImporter& reader);
-  // Keeps the batch or drops it with every row it made.
+  // Keeps the batch, or drops every row it made when it cannot be kept.
   void Finish(CImporter& reader, LoopEnd end);
 
   CKelvorDocData& document_;

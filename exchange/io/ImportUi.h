@@ -23,7 +23,8 @@ class ImportUi : public ServiceSlot<ImportUi> {
   // map (indexed by exchange place: the file column, or -1) and returns true.
   virtual bool MatchFields(CKelvorDocData& document, const std::vector<std::string>& columnNames,
                            ColumnMap& map) = 0;
-  // The open-file dialog: path holds a pattern ("*.txt") on entry and the
-  // chosen path on OK; filter is a string-table filter text.
+  // The open-file dialog: path holds a pattern ("*.txt"), after the folder
+  // to open in when it has one, on entry and the chosen path on OK; filter
+  // is a string-table filter text.
   virtual bool ChooseFile(std::string& path, const std::string& filter) = 0;
 };

@@ -23,10 +23,9 @@ class ImportView {
   virtual bool AddRows(const AddrRec& rec, const CardMarksRec* marks) = 0;
   // Takes the rows of these records out again (their adds were undone).
   virtual void DropRows(const std::vector<int32_t>& ids) = 0;
-  // Redraws the lists with the rows of these records selected, the first
-  // of them in list order as the caret row and the remembered record (row 0
-  // when none of them is listed), and reloads the preview and notes.
-  virtual void EndRows(const std::vector<int32_t>& ids) = 0;
+  // Redraws the lists with row 0 alone selected, the caret row and the
+  // remembered record, and reloads the preview and notes.
+  virtual void EndRows() = 0;
   // The record count and group texts of the status panes.
   virtual void UpdateStatus() = 0;
 };

@@ -63,7 +63,11 @@ bool CImporter::Close() { return true; }
 
 void CImporter::ReportResult() {
   std::string text = CExchangeMessages::Text(hidden_ ? kMsgImportedHidden : kMsgImported, {std::to_string(imported_)});
-  if (replaced_ > 0) text += "\n\n" + CExchangeMessages::Text(kMsgCharactersReplaced, {std::to_string(replaced_)});
+  const auto note = [&text](int count, int stringId) {
+    if (count > 0) text += "\n\n" + CExchangeMessages::Text(stringId, {std::to_string(count)});
+  };
+  note(replaced_, kMsgCharactersReplaced);
+  note(emptiedDates_, kMsgDatesLeftEmpty);
   CExchangeMessages::ShowText(text, kHelpImport);
 }
 
@@ -101,7 +105,7 @@ void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
     // The record is packed: the parts are parsed into aligned values first.
     uint8_t day = 0, month = 0;
     int16_t year = 0;
-    theUtility.ParseDate(date.c_str(), day, month, year, true);
+    if (!theUtility.ParseDate(date.c_str(), day, month, year, emptiedDates_ == 0)) ++emptiedDates_;
     const RecDate parsed{day, month, year};
     std::memcpy(reinterpret_cast<char*>(record) + place.offset, &parsed, sizeof parsed);
     return;

@@ -53,10 +53,14 @@ class CImporter {
   // false when no further record follows.
   virtual bool ReadRecord(AddrRec* record) = 0;
   virtual bool Close();
+  // The count imported, then the characters that became '?' and the dates
+  // left empty, when there were any.
   virtual void ReportResult();
   virtual bool MatchFields();
   virtual bool ChooseFile(std::string& path, const std::string& filter);
   // Stores the value of file column `column` into the field matched to it.
+  // A date that does not parse leaves its field empty; the parser's message
+  // is shown for the first of them only.
   virtual void SetField(AddrRec* record, const std::string& text, int column);
   // Copies at most width - 1 characters and always terminates.
   virtual void CopyText(char* destination, const char* source, size_t width);
@@ -76,6 +80,8 @@ class CImporter {
   void SetColumnMap(const ImportUi::ColumnMap& map) { map_ = map; }
   // Characters of the file that became '?'.
   int GetReplacedCount() const { return replaced_; }
+  // Dates of the file left empty because they did not parse.
+  int GetEmptiedDateCount() const { return emptiedDates_; }
   // True once ReadRecord has stopped at a record not in the format (the
   // reason shown) rather than at the end of the file.
   bool HasFailed() const { return failed_; }
@@ -106,5 +112,6 @@ class CImporter {
   bool hidden_ = false;
   bool initialised_ = false;
   int replaced_ = 0;
+  int emptiedDates_ = 0;
   bool failed_ = false;
 };

@@ -8,11 +8,7 @@
 #include "exchange/io/ExchangeMessages.h"
 #include "resources/StringIds.h"
 
-std::string CMailMergeExporter::Quoted(const std::string& value) {
-  std::string out = "\"";
-  for (const char c : value) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + '"';
-}
+std::string CMailMergeExporter::Quoted(const std::string& value) { return '"' + value + '"'; }
 
 bool CMailMergeExporter::IsWordMergeFile(const std::string& path) {
   const std::string name = kWordMergeFile;
@@ -63,5 +59,5 @@ bool CMailMergeExporter::WriteLine(const std::vector<std::string>& items) {
   std::string line;
   for (const std::string& item : items) line += (line.empty() ? "" : ",") + Quoted(item);
   if (HasTrailingColumn()) line += ",\"\"";
-  return File().Write(line + "\r\n");
+  return File().WriteLine(line);
 }

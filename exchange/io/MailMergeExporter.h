@@ -5,10 +5,11 @@
 
 #include "exchange/io/Exporter.h"
 
-// Writes mail-merge text: a header line of quoted column headings, then one
-// line per record of quoted values separated by commas, CR LF at each end.
-// A quote inside a value is doubled; a note's line breaks are written as
-// two carriage returns, so that the record stays on one line.
+// Writes mail-merge text in UTF-8: a header line of quoted column headings,
+// then one line per record of quoted values separated by commas, CR LF at
+// each end. A quote inside a value is written as it is (the format is not
+// RFC 4180; CMailMergeParser reads it back); a note's line breaks are
+// written as two carriage returns, so that the record stays on one line.
 class CMailMergeExporter : public CExporter {
  public:
   // The Word mail-merge file, replaced without a question.
@@ -18,7 +19,7 @@ class CMailMergeExporter : public CExporter {
   bool WriteRecord() override;
   bool WriteHeader();
 
-  // The value in double quotes, its quotes doubled.
+  // The value in double quotes, the quotes inside it as they are.
   static std::string Quoted(const std::string& value);
   // True when path ends with the Word mail-merge file's name.
   static bool IsWordMergeFile(const std::string& path);

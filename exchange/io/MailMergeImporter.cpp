@@ -1,9 +1,15 @@
 #include "exchange/io/MailMergeImporter.h"
 
+#include "exchange/io/MailMergeParser.h"
 #include "resources/StringIds.h"
 
+std::unique_ptr<CTextRecordParser> CMailMergeImporter::MakeParser(std::string_view text) const {
+  return std::make_unique<CMailMergeParser>(text);
+}
+
+// A line without a double quote gives no values.
 bool CMailMergeImporter::TakeHeader(const std::vector<DelimitedValue>& values) {
-  if (!HasQuotedValue(values)) {
+  if (values.empty()) {
     Report(kMsgImportFormat);
     return false;
   }
@@ -12,14 +18,12 @@ bool CMailMergeImporter::TakeHeader(const std::vector<DelimitedValue>& values) {
 }
 
 bool CMailMergeImporter::TakeRecord(const std::vector<DelimitedValue>& values, AddrRec* record) {
-  if (!HasQuotedValue(values)) {
+  if (values.empty()) {
     Report(kMsgImportIncomplete);
     return false;
   }
-  for (size_t column = 0; column < values.size() && column < static_cast<size_t>(kMaxColumns); ++column) {
-    const std::string text = Cleaned(values[column], false);
-    if (!text.empty()) SetField(record, text, static_cast<int>(column));
-  }
+  for (size_t column = 0; column < values.size() && column < static_cast<size_t>(kMaxColumns); ++column)
+    if (!values[column].text.empty()) SetField(record, values[column].text, static_cast<int>(column));
   CollapseDoubleReturns(record->note);
   return true;
 }

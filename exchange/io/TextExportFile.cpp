@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "exchange/io/ExchangeMessages.h"
-#include "exchange/io/MailMergeExporter.h"
 
 namespace {
 
@@ -20,9 +19,16 @@ constexpr const char* kUnmatchedPair = "Unmatched #,String pair!";
 // An item of one blank is an empty item.
 std::string ItemText(const std::string& item) { return item == " " ? std::string() : item; }
 
+// The value in double quotes, its quotes doubled, as RFC 4180 quotes it.
+std::string Quoted(const std::string& value) {
+  std::string out = "\"";
+  for (const char c : value) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + '"';
+}
+
 std::string QuotedWhenNeeded(const std::string& value, char delimiter) {
   if (value.find_first_of(std::string("\"\r\n") + delimiter) == std::string::npos) return value;
-  return CMailMergeExporter::Quoted(value);
+  return Quoted(value);
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ bool CTextExportFile::Open(const std::string& path) {
 
 bool CTextExportFile::Close() { return !IsOpen() || file_.Commit(); }
 
-bool CTextExportFile::WriteLine(const std::string& text) { return file_.Write(text + "\r\n"); }
+bool CTextExportFile::WriteLine(const std::string& text) { return file_.WriteLine(text); }
 
 bool CTextExportFile::WriteHeader(const std::string& headerText, bool writeLine) {
   const std::vector<std::string> items = Items(headerText);
@@ -84,7 +90,7 @@ std::string CDelimitedExportFile::FormatLine(const std::vector<std::string>& ite
   const char delimiter = GetFormat() == kExportTabDelimited ? '\t' : ',';
   for (size_t k = 0; k < items.size(); ++k) {
     if (k > 0) line += delimiter;
-    line += quoteAll ? CMailMergeExporter::Quoted(items[k]) : QuotedWhenNeeded(items[k], delimiter);
+    line += quoteAll ? Quoted(items[k]) : QuotedWhenNeeded(items[k], delimiter);
   }
   return line;
 }

@@ -4,8 +4,8 @@
 // composed from "#,String" texts. A header text is pairs of a column width
 // (decimal) and a caption, a record text the column values in the same
 // order; every item is followed by the byte 0x01, and a single blank stands
-// for an empty item. Lines end in CR LF; the file appears under its name
-// when Close puts it in place.
+// for an empty item. Lines are written in UTF-8 and end in CR LF; the file
+// appears under its name when Close puts it in place.
 
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ class CTextExportFile {
   // Puts the file in place; true at once when it is not open.
   virtual bool Close();
   virtual bool IsOpen() const { return file_.IsOpen(); }
-  // Writes text and the line end.
+  // Writes text (Windows-1252) in UTF-8 and the line end.
   virtual bool WriteLine(const std::string& text);
   // Takes the widths and captions; writes the header line when writeLine.
   virtual bool WriteHeader(const std::string& headerText, bool writeLine);

@@ -1,8 +1,5 @@
 #include "exchange/io/TextImporter.h"
 
-#include <algorithm>
-
-#include "core/services/ABUtility.h"
 #include "exchange/io/ImportText.h"
 #include "resources/StringIds.h"
 
@@ -12,7 +9,7 @@ bool CTextImporter::OpenBytes(std::string bytes) {
   bytes.clear();
   text_ = std::move(decoded.text);
   SetReplacedCount(decoded.replaced);
-  parser_ = std::make_unique<CDelimitedParser>(text_, delimiter_);
+  parser_ = MakeParser(text_);
   if (ReadHeader()) return true;
   Close();
   return false;
@@ -23,13 +20,13 @@ bool CTextImporter::ReadHeader() {
     Report(kMsgImportIncomplete);
     return false;
   }
-  return TakeHeader(values_) && MatchFields();
+  return IsInFormat() && TakeHeader(values_) && MatchFields();
 }
 
 bool CTextImporter::ReadRecord(AddrRec* record) {
   if (!parser_ || !parser_->NextRecord(values_)) return false;
   StepMeter(parser_->Position(), parser_->Size());
-  if (!TakeRecord(values_, record)) {
+  if (!IsInFormat() || !TakeRecord(values_, record)) {
     MarkFailed();
     return false;
   }
@@ -44,6 +41,12 @@ bool CTextImporter::Close() {
   return true;
 }
 
+bool CTextImporter::IsInFormat() const {
+  if (!parser_->IsBroken()) return true;
+  Report(kMsgImportFormat);
+  return false;
+}
+
 void CTextImporter::AddNames(const std::vector<DelimitedValue>& values, bool stripQuotes) {
   for (const DelimitedValue& value : values) {
     AddColumnName(Cleaned(value, stripQuotes));
@@ -56,7 +59,6 @@ void CTextImporter::AddNames(const std::vector<DelimitedValue>& values, bool str
 
 std::string CTextImporter::Cleaned(const DelimitedValue& value, bool stripQuotes) {
   std::string text = value.text;
-  CABUtility::TrimString(text);
   if (stripQuotes && !value.quoted) StripQuotes(text);
   return text;
 }
@@ -64,8 +66,4 @@ std::string CTextImporter::Cleaned(const DelimitedValue& value, bool stripQuotes
 void CTextImporter::StripQuotes(std::string& text) {
   if (!text.empty() && text.front() == '"') text.erase(0, 1);
   if (!text.empty() && text.back() == '"') text.pop_back();
-}
-
-bool CTextImporter::HasQuotedValue(const std::vector<DelimitedValue>& values) {
-  return std::any_of(values.begin(), values.end(), [](const DelimitedValue& v) { return v.quoted; });
 }

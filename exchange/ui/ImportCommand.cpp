@@ -2,6 +2,8 @@
 
 #include <wx/defs.h>
 
+#include <filesystem>
+
 #include "core/services/ABUtility.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/DbfImporter.h"
@@ -11,6 +13,7 @@
 #include "exchange/io/MailMergeImporter.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportDialogs.h"
+#include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -28,6 +31,21 @@ constexpr ImportType kImportTypes[] = {
 };
 
 constexpr char kTab = '\t';
+
+// The folder of the last file chosen for an import in this run.
+std::string& LastImportFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// The last import's folder while it exists, else the data folder; ends with '/'.
+std::string StartFolder() {
+  std::error_code ec;
+  if (!LastImportFolder().empty() && std::filesystem::is_directory(LastImportFolder(), ec)) return LastImportFolder();
+  const std::string data = ProgramFolders::DataDir();
+  ProgramFolders::EnsureDir(data);
+  return data;
+}
 
 }  // namespace
 
@@ -51,12 +69,12 @@ void CImportCommand::OnImport() {
 
 void CImportCommand::ImportCommaDelimited() {
   CDelimitedImporter reader(options_, ',');
-  RunImportType(reader, "*.txt", kStrTextFilter);
+  RunImportType(reader, "*.txt", kStrDelimitedImportFilter);
 }
 
 void CImportCommand::ImportTabDelimited() {
   CDelimitedImporter reader(options_, kTab);
-  RunImportType(reader, "*.txt", kStrTextFilter);
+  RunImportType(reader, "*.txt", kStrDelimitedImportFilter);
 }
 
 void CImportCommand::ImportMailMerge() {
@@ -69,12 +87,14 @@ void CImportCommand::ImportDbf() {
   RunImportType(reader, "*.dbf", kStrDbaseFilter);
 }
 
-// A filter the string table cannot give ends the command silently.
+// A filter the string table cannot give ends the command silently. The
+// open-file dialog starts in the last import's folder, or the data folder.
 void CImportCommand::RunImportType(CImporter& reader, const std::string& pattern, int filterId) {
   std::string filter;
   if (!theUtility.LoadText(filterId, filter) || filter.empty()) return;
   CImportDialogs dialogs(parent_);
-  std::string path = pattern;
+  std::string path = StartFolder() + pattern;
   if (!reader.ChooseFile(path, filter)) return;
+  LastImportFolder() = std::filesystem::path(path).parent_path().string() + '/';
   CImportRun(document_, view_).RunImport(reader, path);
 }

@@ -28,8 +28,8 @@ class CImportCommand {
   void ImportDbf();
 
  private:
-  // The open-file dialog starts at pattern with the filter of filterId;
-  // a chosen file is imported.
+  // The open-file dialog offers pattern with the filter of filterId; a
+  // chosen file is imported.
   void RunImportType(CImporter& reader, const std::string& pattern, int filterId);
 
   wxWindow* parent_;

@@ -2,6 +2,8 @@
 
 #include <wx/filedlg.h>
 
+#include <filesystem>
+
 #include "exchange/ui/DlgImportFields.h"
 #include "exchange/ui/ExchangeDialogText.h"
 
@@ -17,10 +19,13 @@ bool CImportDialogs::MatchFields(CKelvorDocData& document, const std::vector<std
   return true;
 }
 
-// The path's pattern ("*.txt") is the dialog's first file name.
+// The path's folder is where the dialog opens, its pattern ("*.txt") the
+// dialog's first file name.
 bool CImportDialogs::ChooseFile(std::string& path, const std::string& filter) {
-  wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxEmptyString, wxString::FromUTF8(path),
-                      CExchangeDialogText::Wildcard(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  const std::filesystem::path start(path);
+  wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxString::FromUTF8(start.parent_path().string()),
+                      wxString::FromUTF8(start.filename().string()), CExchangeDialogText::Wildcard(filter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = dialog.GetPath().utf8_string();
   return true;

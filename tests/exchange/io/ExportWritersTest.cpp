@@ -62,11 +62,12 @@ class ExportWritersTest : public BookFixture {
   std::string out_;
 };
 
+// Quotes inside values are written as they are.
 TEST_F(ExportWritersTest, MailMergeQuotesEveryValueAndKeepsANoteOnOneLine) {
   MailMerge({kFieldFirstName, kFieldLastName, kFieldOrganization, kFieldNote}, {ann_, bo_});
   EXPECT_EQ(ReadBytes(out_),
             "\"First_Name\",\"Last_Name\",\"Organization\",\"Exp_Note\"\r\n"
-            "\"Ann\",\"Lee\",\"Acme \"\"Best\"\", Inc.\",\"one\r\rtwo\"\r\n"
+            "\"Ann\",\"Lee\",\"Acme \"Best\", Inc.\",\"one\r\rtwo\"\r\n"
             "\"Bo\",\"Ng\",\"\",\"\"\r\n");
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgExported, {"2"})});
   EXPECT_EQ(prompts_.busy, 0);
@@ -79,7 +80,7 @@ TEST_F(ExportWritersTest, TheQuorvelLayoutHasTwelveColumnsAndAnEmptyThirteenth) 
   EXPECT_EQ(ReadBytes(out_),
             "\"Organization\",\"First_Name\",\"Last_Name\",\"Primary_Address\",\"Address_2\",\"City\","
             "\"State_or_Prov\",\"Postal_Code\",\"Country\",\"Work_Phone\",\"Home_Phone\",\"Fax\",\"\"\r\n"
-            "\"\",\"Bo\",\"Ng\",\"\",\"\",\"K\xF6ln\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+            "\"\",\"Bo\",\"Ng\",\"\",\"\",\"K\xC3\xB6ln\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 }
 
 TEST_F(ExportWritersTest, PhoneTreeListsTheMarkedOrLastNumber) {
@@ -98,7 +99,7 @@ TEST_F(ExportWritersTest, DelimitedTextQuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(ReadBytes(out_),
             "Name - First,\"Title - Ms., Mr., etc.\",Name - Organization,Primary Address - City\r\n"
             "Ann,,\"Acme \"\"Best\"\", Inc.\",\r\n"
-            "Bo,,,K\xF6ln\r\n");
+            "Bo,,,K\xC3\xB6ln\r\n");
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{CExportRun::kTextExportDone});
 
   Text("Tab Delimited", {kFieldFirstName, kFieldOrganization}, {ann_});
@@ -109,6 +110,29 @@ TEST_F(ExportWritersTest, FixedWidthColumnsAreEightyWide) {
   Text("Fixed Width", {kFieldFirstName, kFieldLastName}, {ann_});
   EXPECT_EQ(ReadBytes(out_), "Name - First" + std::string(68, ' ') + "Name - Last\r\n" + "Ann" +
                                  std::string(77, ' ') + "Lee\r\n");
+}
+
+// Text goes out in UTF-8; fixed-width columns are counted in characters.
+TEST_F(ExportWritersTest, TextExportsAreWrittenInUtf8) {
+  const int32_t street = Add({{kFieldFirstName, "J\xFCrgen"}, {kFieldAddressLine1, "K\xE4rntner Stra\xDF" "e 1"}});
+  const std::string line = "K\xC3\xA4rntner Stra\xC3\x9F" "e 1";
+  struct Case {
+    const char* format;
+    std::string record;
+  };
+  const std::vector<Case> cases = {
+      {"Comma Delimited", "J\xC3\xBCrgen," + line},
+      {"Tab Delimited", "J\xC3\xBCrgen\t" + line},
+      {"Fixed Width", "J\xC3\xBCrgen" + std::string(74, ' ') + line},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    Text(c.format, {kFieldFirstName, kFieldAddressLine1}, {street});
+    const std::string bytes = ReadBytes(out_);
+    EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2), c.record + "\r\n");
+  }
+  MailMerge({kFieldFirstName, kFieldAddressLine1}, {street});
+  EXPECT_EQ(ReadBytes(out_), "\"First_Name\",\"Primary_Address\"\r\n\"J\xC3\xBCrgen\",\"" + line + "\"\r\n");
 }
 
 TEST_F(ExportWritersTest, QuotedCommaLinesQuoteEveryItem) {

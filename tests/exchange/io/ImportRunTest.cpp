@@ -26,10 +26,7 @@ class NotedView : public ImportView {
     return showsRows;
   }
   void DropRows(const std::vector<int32_t>& ids) override { dropped = ids; }
-  void EndRows(const std::vector<int32_t>& ids) override {
-    ended = ids;
-    ++endings;
-  }
+  void EndRows() override { ++endings; }
   void UpdateStatus() override { ++statusUpdates; }
 
   bool showsRows = true;
@@ -38,7 +35,6 @@ class NotedView : public ImportView {
   int statusUpdates = 0;
   std::vector<int32_t> rows;
   std::vector<int32_t> dropped;
-  std::vector<int32_t> ended;
 };
 
 // Notes the status-bar meter's steps.
@@ -97,6 +93,8 @@ class ImportRunTest : public BookFixture {
                         {"Company", kFieldOrganization},
                         {"City", kFieldCity},
                         {"Note", kFieldNote},
+                        {"Date1", kFieldEvent1Date},
+                        {"Date2", kFieldEvent2Date},
                         {"Changed", kFieldLastModified}}};
   NotedView view_;
   std::vector<int32_t> added_;
@@ -132,7 +130,7 @@ TEST_F(ImportRunTest, AddsEveryRowOfAQuotedFileInOneCommit) {
     EXPECT_EQ(FieldOf(added_[1], kFieldLastName), "Ng");
     EXPECT_EQ(FieldOf(added_[1], kFieldOrganization), "");
     EXPECT_EQ(view_.rows, added_);
-    EXPECT_EQ(view_.ended, added_);
+    EXPECT_EQ(view_.endings, 1);
     EXPECT_EQ(view_.statusUpdates, 1);
     EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImported, {"2"})}));
     EXPECT_EQ(DurableCount(), before + 2);
@@ -159,16 +157,48 @@ TEST_F(ImportRunTest, ANamelessRowGetsTheOrganisationNone) {
   EXPECT_EQ(FieldOf(added_[2], kFieldOrganization), "");
 }
 
-TEST_F(ImportRunTest, ARecordNotInTheFormatPartWayAddsNothing) {
-  Add({{kFieldLastName, "Kept"}});
-  ImportCsv("Last,First\r\nLee,Ann\r\nNo delimiter here\r\nNg,Bo\r\n");
-  EXPECT_TRUE(added_.empty());
-  EXPECT_EQ(view_.rows.size(), 1u);
-  EXPECT_EQ(view_.dropped, view_.rows);
-  EXPECT_TRUE(view_.ended.empty());
-  EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImportFormat),
-                                                      Message(kMsgImported, {"0"})}));
-  EXPECT_EQ(DurableCount(), 1);
+// The records before the one not in the format are added, in one commit,
+// after the reader's message.
+TEST_F(ImportRunTest, ARecordNotInTheFormatPartWayKeepsTheRecordsBeforeIt) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"no delimiter", "Last,First\r\nLee,Ann\r\nNg,Bo\r\nNo delimiter here\r\nPo,Cy\r\n"},
+      {"a quote still open at the end", "Last,First\r\nLee,Ann\r\nNg,Bo\r\n\"Po,Cy\r\nQu,Di\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const int before = db_.GetRecordCount();
+    view_ = NotedView();
+    prompts_.shown.clear();
+    ImportCsv(bytes);
+    ASSERT_EQ(added_.size(), 2u);
+    EXPECT_EQ(FieldOf(added_[0], kFieldLastName), "Lee");
+    EXPECT_EQ(FieldOf(added_[1], kFieldLastName), "Ng");
+    EXPECT_EQ(view_.rows, added_);
+    EXPECT_TRUE(view_.dropped.empty());
+    EXPECT_EQ(view_.endings, 1);
+    EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImportFormat),
+                                                        Message(kMsgImported, {"2"})}));
+    EXPECT_EQ(DurableCount(), before + 2);
+  }
+}
+
+// Dates that do not parse are left empty: the date message once, and their
+// number at the end.
+TEST_F(ImportRunTest, DatesThatDoNotParseAreLeftEmptyAndCountedOnce) {
+  std::string file = "Last,Date1,Date2\r\n";
+  for (int k = 0; k < 20; ++k) file += "Name" + std::to_string(k) + ",soon,13/45/99\r\n";
+  file += "Last,4/5/1990,n/a\r\n";
+  ImportCsv(file);
+  ASSERT_EQ(added_.size(), 21u);
+  EXPECT_EQ(prompts_.shown,
+            (std::vector<std::string>{Confirmation(), Message(kMsgDateMonthFirst),
+                                      Message(kMsgImported, {"21"}) + "\n\n" + Message(kMsgDatesLeftEmpty, {"41"})}));
+  ASSERT_TRUE(db_.GotoRecord(added_[0]));
+  const AddrRec& first = *db_.GetCurrent();
+  EXPECT_EQ(int{first.event1Date.month} + int{first.event1Date.day} + int{first.event1Date.year}, 0);
+  EXPECT_EQ(int{first.event2Date.month} + int{first.event2Date.day} + int{first.event2Date.year}, 0);
+  ASSERT_TRUE(db_.GotoRecord(added_.back()));
+  EXPECT_EQ(int{db_.GetCurrent()->event1Date.year}, 1990);
 }
 
 // 1,995 addresses and a file of 10: 7 fit, then the book's message and the
@@ -179,7 +209,7 @@ TEST_F(ImportRunTest, TheBooksLimitStopsTheImportAndKeepsWhatFitted) {
   for (int k = 0; k < 10; ++k) file += "Name" + std::to_string(k) + ",A\r\n";
   ImportCsv(file);
   EXPECT_EQ(added_.size(), 7u);
-  EXPECT_EQ(view_.ended, added_);
+  EXPECT_EQ(view_.endings, 1);
   EXPECT_TRUE(view_.dropped.empty());
   EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), CExchangeMessages::Text(kMsgBookFull),
                                                       Message(kMsgImportIncomplete), Message(kMsgImported, {"7"})}));

@@ -11,6 +11,13 @@
 
 namespace {
 
+// A file (or line) not in the format and the message it gives.
+struct RefusedCase {
+  const char* name;
+  std::string bytes;
+  int message;
+};
+
 class TextImportTest : public BookFixture {
  protected:
   bool Import(CImporter& reader, const std::string& bytes) { return ImportFile(reader, bytes, records_); }
@@ -25,6 +32,17 @@ class TextImportTest : public BookFixture {
     return Import(reader, bytes);
   }
   std::string Field(size_t record, int fieldId) const { return records_.at(record).Field(fieldId); }
+  // Each case's bytes, given to import, show the case's message alone; import
+  // gives what ImportFile gives.
+  template <class Import>
+  void ExpectEach(const std::vector<RefusedCase>& cases, bool opens, Import import) {
+    for (const RefusedCase& c : cases) {
+      prompts_.shown.clear();
+      records_.clear();
+      EXPECT_EQ(import(c.bytes), opens) << c.name;
+      EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(c.message)}) << c.name;
+    }
+  }
 
   NotedPrompts prompts_;
   NameMatcher matcher_{{{"First", kFieldFirstName},
@@ -64,6 +82,12 @@ TEST_F(TextImportTest, CommaDelimitedFilesReadValueByValue) {
       {"Windows-1252", "First,Last,Org\r\nJos\xE9,M\xFCller,\x80\r\n", {{"Jos\xE9", "M\xFCller", "\x80"}}},
       {"UTF-16 little-endian", std::string("\xFF\xFE" "F\0,\0L\0\r\0\n\0\xE9\0,\0x\0", 18), {}},
       {"blanks around quotes", "First,Last,Org\r\n Ann , \"Lee, Jr.\" ,A\r\n", {{"Ann", "Lee, Jr.", "A"}}},
+      {"blanks inside quotes", "First,Last,Org\r\n\" Ann \",\"\t Lee\"\t,  \" Springfield \"  \r\n",
+       {{" Ann ", "\t Lee", " Springfield "}}},
+      {"text after a closing quote", "First,Last,Org\r\n\"Bud\" Smith,Lee,\"Acme \"Best\", Inc.\"\r\nBo,Ng,B\r\n",
+       {{"Bud Smith", "Lee", "Acme Best\""}, {"Bo", "Ng", "B"}}},
+      {"quoted line break then text", "First,Last,Org\r\n\"Ann\"\"\" x ,\"Lee\r\n\"Jr ,A\r\n",
+       {{"Ann\" x", "Lee\r\nJr", "A"}}},
   };
   for (const CsvCase& c : cases) {
     records_.clear();
@@ -146,29 +170,35 @@ TEST_F(TextImportTest, RecordsGetTheProgramLabelsAndParsedDates) {
   EXPECT_EQ(int{rec.event1Date.year}, 1990);
 }
 
-struct RefusedCase {
-  const char* name;
-  std::string bytes;
-  int message;
-};
-
 TEST_F(TextImportTest, FilesNotInTheFormatAreRefused) {
   const std::vector<RefusedCase> cases = {
       {"empty file", "", kMsgImportIncomplete},
       {"only blank lines", "\r\n\r\n", kMsgImportIncomplete},
       {"header without delimiter", "First\r\nAnn\r\n", kMsgImportFormat},
+      {"header with a quote that never closes", "First,\"Last\r\nAnn,Lee\r\n", kMsgImportFormat},
   };
-  for (const RefusedCase& c : cases) {
-    prompts_.shown.clear();
-    EXPECT_FALSE(ImportCsv(c.bytes)) << c.name;
-    EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(c.message)}) << c.name;
-  }
+  ExpectEach(cases, false, [this](const std::string& bytes) { return ImportCsv(bytes); });
 }
 
-TEST_F(TextImportTest, ARecordWithoutDelimiterEndsTheImport) {
-  ASSERT_TRUE(ImportCsv("First,Last\r\nAnn,Lee\r\nbroken\r\nBo,Ng\r\n"));
-  EXPECT_EQ(records_.size(), 1u);
-  EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgImportFormat)});
+// The records before the one not in the format are read; it and the rest
+// are not.
+TEST_F(TextImportTest, ARecordNotInTheFormatEndsTheImport) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"no delimiter", "First,Last\r\nAnn,Lee\r\nbroken\r\nBo,Ng\r\n"},
+      {"a quote that never closes", "First,Last\r\nAnn,Lee\r\nBo,\"Ng\r\nCy,Po\r\n"},
+      {"a quote that closes at the end only", "First,Last\r\nAnn,Lee\r\nBo,\"Ng\r\nCy,Po\"\"\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    records_.clear();
+    prompts_.shown.clear();
+    CDelimitedImporter reader(options_, ',');
+    ASSERT_TRUE(Import(reader, bytes));
+    ASSERT_EQ(records_.size(), 1u);
+    EXPECT_EQ(Field(0, kFieldLastName), "Lee");
+    EXPECT_TRUE(reader.HasFailed());
+    EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgImportFormat)});
+  }
 }
 
 TEST_F(TextImportTest, CancelInTheMatchingEndsTheOpen) {
@@ -185,27 +215,48 @@ TEST_F(TextImportTest, AMissingFileCannotBeOpened) {
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgImportUnopenable)});
 }
 
-TEST_F(TextImportTest, MailMergeValuesKeepCommasAndSkipEmptyOnes) {
+// Values run from an opening quote to the next quote, comma and quote; the
+// last quote of the line ends the last value. Quotes inside values are not
+// doubled, blanks inside the quotes are kept, empty values are skipped and
+// a note's pairs of carriage returns become line breaks.
+TEST_F(TextImportTest, MailMergeValuesRunToTheNextSeparator) {
   ASSERT_TRUE(ImportMailMerge(
-      "\"First\",\"Last\",\"Org\",\"Note\"\r\n"
-      "\"Ann\",\"\",\"Acme, Inc.\",\"one\r\rtwo\"\r\n"
-      "\"Bo \"\"B\"\"\",\"Ng\",\"\",\"\"\r\n"));
-  ASSERT_EQ(records_.size(), 2u);
-  EXPECT_EQ(Field(0, kFieldFirstName), "Ann");
-  EXPECT_EQ(Field(0, kFieldLastName), "");
-  EXPECT_EQ(Field(0, kFieldOrganization), "Acme, Inc.");
-  EXPECT_EQ(Field(0, kFieldNote), "one\r\ntwo");
-  EXPECT_EQ(Field(1, kFieldFirstName), "Bo \"B\"");
+      "\"First\",\"Last\",\"Org\",\"Note\",\"City\"\r\n"
+      "\"Ann\",\"\",\"Acme, Inc.\",\"one\r\rtwo\",\"\"\r\n"
+      "\"Bo \"B\"\",\"Ng\",\"Acme \"Best\", Inc.\",\"\",\" Springfield \"\r\n"
+      "\"Cy\",\"\",\"\"Q\"\",\"\",\"Oslo\" and so on\r\n"
+      "  \"Di\",\"\",\"x\"\"\", \"y\"\r\n"));
+  const int fields[] = {kFieldFirstName, kFieldLastName, kFieldOrganization, kFieldNote, kFieldCity};
+  const std::vector<std::vector<std::string>> expected = {
+      {"Ann", "", "Acme, Inc.", "one\r\ntwo", ""},
+      {"Bo \"B\"", "Ng", "Acme \"Best\", Inc.", "", " Springfield "},
+      {"Cy", "", "\"Q\"", "", "Oslo"},
+      // A comma and a blank between quotes separate nothing.
+      {"Di", "", "x\"\"\", \"y", "", ""},
+  };
+  ASSERT_EQ(records_.size(), expected.size());
+  for (size_t r = 0; r < expected.size(); ++r)
+    for (size_t f = 0; f < std::size(fields); ++f) EXPECT_EQ(Field(r, fields[f]), expected[r][f]) << r << "," << f;
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
+// A header not in the format is refused; a line not in the format ends the
+// import after the records before it.
 TEST_F(TextImportTest, MailMergeLinesWithoutQuotesAreRefused) {
-  EXPECT_FALSE(ImportMailMerge("First,Last\r\n"));
-  EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgImportFormat)});
-  prompts_.shown.clear();
-  ASSERT_TRUE(ImportMailMerge("\"First\",\"Last\"\r\n\"Ann\",\"Lee\"\r\nBo,Ng\r\n\"Cy\",\"Po\"\r\n"));
-  EXPECT_EQ(records_.size(), 1u);
-  EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgImportIncomplete)});
+  const std::vector<RefusedCase> headers = {
+      {"no quote", "First,Last\r\n", kMsgImportFormat},
+      {"one quote", "\"First,Last\r\n", kMsgImportFormat},
+  };
+  ExpectEach(headers, false, [this](const std::string& bytes) { return ImportMailMerge(bytes); });
+  const std::vector<RefusedCase> lines = {
+      {"no quote", "Bo,Ng", kMsgImportIncomplete},
+      {"one quote", "\"Bo,Ng", kMsgImportFormat},
+  };
+  ExpectEach(lines, true, [this](const std::string& line) {
+    const bool opened = ImportMailMerge("\"First\",\"Last\"\r\n\"Ann\",\"Lee\"\r\n" + line + "\r\n\"Cy\",\"Po\"\r\n");
+    EXPECT_EQ(records_.size(), 1u) << line;
+    return opened;
+  });
 }
 
 TEST_F(TextImportTest, ReplacedCharactersAreCountedInTheResult) {

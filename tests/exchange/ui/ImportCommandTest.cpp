@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "browser/KelvorViewImport.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportCommand.h"
+#include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/exchange/io/DbfTable.h"
@@ -97,13 +97,25 @@ class ImportCommandTest : public OpenBookTest {
     EXPECT_TRUE(Db()->GotoRecord(id));
     return std::string(GetFieldText(Db()->GetCurrent(), kFieldOrganization));
   }
-  std::set<std::string> SelectedLastNames() const {
-    std::set<std::string> names;
-    for (int32_t id : SelectedIds()) names.insert(LastNameOf(id));
-    return names;
+  // The organisation of each listed address by its last name.
+  std::map<std::string, std::string> ListedOrganisations() const {
+    std::map<std::string, std::string> organisations;
+    for (int row = 0; row < List()->GetCount(); ++row) {
+      const int32_t id = static_cast<int32_t>(List()->GetItemData(row));
+      organisations[LastNameOf(id)] = OrganisationOf(id);
+    }
+    return organisations;
   }
   void ExpectListMatchesBook() const {
     EXPECT_EQ(List()->GetCount(), Db()->GetRecordCount());
+  }
+  // Row 0 alone is selected, the caret row and the remembered address.
+  void ExpectRowZeroAlone() const {
+    ASSERT_GT(List()->GetCount(), 0);
+    const int32_t first = static_cast<int32_t>(List()->GetItemData(0));
+    EXPECT_EQ(SelectedIds(), std::vector<int32_t>{first});
+    EXPECT_EQ(List()->GetCaretIndex(), 0);
+    EXPECT_EQ(Db()->GetRemembered(), first);
   }
 
   // The file dialog picks path and notes what it offered.
@@ -127,8 +139,8 @@ TEST_F(ImportCommandTest, TheDialogOffersFourFormatsSortedAndCancelDoesNothing) 
 
 // A quoted UTF-8 comma file, then a Windows-1252 one, each through the
 // Import dialog, the open-file dialog and the Import File dialog: the new
-// addresses are in the book and in the list, and they are what is selected.
-TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectThem) {
+// addresses are in the book and in the list, and row 0 alone is selected.
+TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectRowZero) {
   MakeBook({"Abel", "Zuber"});
   ASSERT_TRUE(Open());
   const std::string utf8 = WriteFile("people.txt",
@@ -139,27 +151,64 @@ TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectThem) {
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(utf8),
             MatchInDialog({{kFieldLastName, 0}, {kFieldOrganization, 0}}));
   EXPECT_EQ(offered_.fileName, "*.txt");
-  EXPECT_EQ(offered_.wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
   EXPECT_EQ(offered_.helpId, CImporter::kHelpFileDialog);
   EXPECT_EQ(prompts_.shown.front(), Message(kMsgConfirmImport, {utf8, book_}));
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"3"}));
   EXPECT_EQ(Db()->GetRecordCount(), 5);
   ExpectListMatchesBook();
-  const std::vector<int32_t> first = SelectedIds();
-  ASSERT_EQ(first.size(), 3u);
-  EXPECT_EQ(SelectedLastNames(), (std::set<std::string>{"", "M\xFCller", "Baker"}));
-  EXPECT_EQ(List()->GetCaretIndex(), List()->GetSelItems().front());
-  EXPECT_EQ(Db()->GetRemembered(), first.front());
-  const std::map<std::string, std::string> organisations = {
-      {"", "None"}, {"M\xFCller", "Acme, Inc."}, {"Baker", "Says \"hi\""}};
-  for (int32_t id : first) EXPECT_EQ(OrganisationOf(id), organisations.at(LastNameOf(id)));
+  ExpectRowZeroAlone();
+  EXPECT_EQ(ListedOrganisations(), (std::map<std::string, std::string>{{"Abel", ""},
+                                                                      {"Zuber", ""},
+                                                                      {"", "None"},
+                                                                      {"M\xFCller", "Acme, Inc."},
+                                                                      {"Baker", "Says \"hi\""}}));
 
   const std::string cp1252 = WriteFile("more.txt", "Surname,City\r\nS\xF8rensen,Oslo\r\n");
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(cp1252), MatchInDialog({{kFieldLastName, 0}}));
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"1"}));
-  EXPECT_EQ(SelectedLastNames(), (std::set<std::string>{"S\xF8rensen"}));
+  EXPECT_EQ(ListedOrganisations().count("S\xF8rensen"), 1u);
   EXPECT_EQ(Db()->GetRecordCount(), 6);
   ExpectListMatchesBook();
+  ExpectRowZeroAlone();
+}
+
+// The file chooser of both delimited formats offers text, comma and tab
+// files; it opens in the data folder, then where the last import's file was.
+TEST_F(ImportCommandTest, TheFileChooserOffersDelimitedFilesFromTheDataFolderThenTheLastOne) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  std::filesystem::create_directory(home_.Path("in"));
+  const std::string comma = WriteFile("in/people.csv", "Last,City\r\nLee,Oslo\r\n");
+  const std::string tab = WriteFile("in/people.tsv", "Last\tCity\r\nNg\tRome\r\n");
+  const wxString delimited = "Tab/Comma Delimited(*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|All Files(*.*)|*.*";
+
+  wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(comma), MatchInDialog({{kFieldLastName, 0}}));
+  EXPECT_EQ(offered_.wildcard, delimited);
+  EXPECT_EQ(offered_.fileName, "*.txt");
+  EXPECT_EQ(offered_.directory + "/", wxString::FromUTF8(ProgramFolders::DataDir()));
+
+  wxTEST_DIALOG(Import(), ChooseFormat("Tab Delimited"), PickOpenPath(tab), MatchInDialog({{kFieldLastName, 0}}));
+  EXPECT_EQ(offered_.wildcard, delimited);
+  EXPECT_EQ(offered_.directory, wxString::FromUTF8(home_.Path("in")));
+  EXPECT_EQ(ListedOrganisations().count("Lee"), 1u);
+  EXPECT_EQ(ListedOrganisations().count("Ng"), 1u);
+  EXPECT_EQ(Db()->GetRecordCount(), 3);
+}
+
+// A line not in the format part way: the reader's message, then the count of
+// the addresses before it, which are kept in the book and the list.
+TEST_F(ImportCommandTest, ALineNotInTheFormatKeepsTheAddressesBeforeIt) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string file = WriteFile("five.txt", "Last,First\r\nP1,A\r\nP2,B\r\nP3,C\r\nno delimiter\r\nP5,E\r\n");
+  wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(file), MatchInDialog({{kFieldLastName, 0}}));
+  const std::vector<std::string> tail(prompts_.shown.end() - 2, prompts_.shown.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{Message(kMsgImportFormat), Message(kMsgImported, {"3"})}));
+  EXPECT_EQ(Db()->GetRecordCount(), 4);
+  ExpectListMatchesBook();
+  EXPECT_EQ(ListedOrganisations().count("P3"), 1u);
+  EXPECT_EQ(ListedOrganisations().count("P5"), 0u);
+  ExpectRowZeroAlone();
 }
 
 // The full book with room for two: the third add shows the book's message
@@ -174,7 +223,7 @@ TEST_F(ImportCommandTest, TheBooksLimitStopsTheImportWithItsMessages) {
                                             Message(kMsgImported, {"2"})}));
   EXPECT_EQ(Db()->GetRecordCount(), FullBook::kRecords);
   ExpectListMatchesBook();
-  EXPECT_EQ(SelectedLastNames(), (std::set<std::string>{"P1", "P2"}));
+  ExpectRowZeroAlone();
 }
 
 TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
