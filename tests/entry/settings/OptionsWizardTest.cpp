@@ -118,6 +118,18 @@ class AnswerIntro : public wxExpectModalBase<CDlgStartWizIntro, AnswerIntro> {
   int answer_;
 };
 
+// Ends the wizard's sheet at once with the answer (Finish or Cancel).
+class EndSheet : public wxExpectModalBase<CStartWizSheet, EndSheet> {
+ public:
+  explicit EndSheet(int answer) : answer_(answer) {}
+
+ protected:
+  int OnInvoked(CStartWizSheet*) const override { return answer_; }
+
+ private:
+  int answer_;
+};
+
 class OptionsWizardTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -332,6 +344,40 @@ TEST_F(OptionsWizardTest, NoStoresTheStartUpChoice) {
   wxTEST_DIALOG(ran = wizard.Run(), AnswerIntro(false, wxID_CANCEL));
   EXPECT_FALSE(ran);
   EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1), 0);
+}
+
+// Finishing the wizard answers its start-up question: it is not asked at the
+// next start even with its check box left on. No and Cancel keep the box.
+TEST_F(OptionsWizardTest, AFinishedWizardIsNotAskedAtTheNextStart) {
+  const struct {
+    const char* how;
+    int intro, sheet;  // the answers; no sheet after No
+    int next;          // the start-up question's value afterwards
+  } cases[] = {
+      {"Finish", wxID_OK, wxID_OK, 0},
+      {"Cancel", wxID_OK, wxID_CANCEL, 1},
+      {"No", wxID_CANCEL, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Profile::Get().WriteInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1);
+    COptionsWizard wizard(nullptr, &db_, &view_, 1, options_, welcome_);
+    bool finished = false;
+    if (c.sheet) {
+      wxTEST_DIALOG(finished = wizard.Run(), AnswerIntro(true, c.intro), EndSheet(c.sheet));
+    } else {
+      wxTEST_DIALOG(finished = wizard.Run(), AnswerIntro(true, c.intro));
+    }
+    EXPECT_EQ(finished, c.next == 0);
+    EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1), c.next);
+  }
+}
+
+// Enter answers the question with Yes (on the check box it would turn the
+// box over).
+TEST(DlgStartWizIntro, YesIsTheDefaultButton) {
+  CDlgStartWizIntro intro(nullptr, true);
+  EXPECT_EQ(intro.GetDefaultItem(), intro.FindWindow(wxID_OK));
 }
 
 }  // namespace
