@@ -364,7 +364,7 @@ void CKelvorView::TakeStoredPlacement() {
   const CKelvorDocData& data = book->GetData();
   if (book->IsLayoutLoaded()) frame->SetPendingPlacement(data.GetPlacement());
   if (data.GetSplitterSize(0) > 0)
-    frame->SetPaneSizes(data.GetSplitterSize(0), data.GetSplitterSize(1), static_cast<int>(data.GetPlacement().showCmd));
+    frame->SetPaneSizes(data.GetSplitterSize(0), data.GetSplitterSize(1));
 }
 
 bool CKelvorView::Resort(int32_t key1, int32_t key2, int32_t key3, bool force) {

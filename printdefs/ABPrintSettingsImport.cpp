@@ -207,9 +207,9 @@ bool CABPrintSettingsImport::LoadOld(const std::string& oldKey, const std::strin
   return record_->LoadFromBlob(old_);
 }
 
-bool CABPrintSettingsImport::MapDefaultKey() {
+bool CABPrintSettingsImport::MapDefaultKey(const std::string& oldKey) {
   std::string mapped;
-  if (!map_.MapKey(record_->GetDefaultKey(), mapped, true)) return false;
+  if (!map_.MapKey(oldKey, mapped, true)) return false;
   record_->SetDefaultKey(mapped);
   return true;
 }
@@ -232,7 +232,7 @@ void CABPrintSettingsImport::ImportUser(Step step, const KindPlan& plan, int cei
     }
     // A user's definition whose default copy cannot be placed is left out;
     // envelopes and templates come across without it.
-    if (!MapDefaultKey() && step == Step::kUser) continue;
+    if (!MapDefaultKey(record_->GetDefaultKey()) && step == Step::kUser) continue;
     Brand(plan.picture);
     if (!record_->IsKeyInUse(key) && record_->GetCount() < CABBaseResource::kMaxRecords && record_->Put(key))
       record_->AppendKey(key);
@@ -252,7 +252,9 @@ void CABPrintSettingsImport::ImportChangedStock(Step step, int ceiling) {
     // another of the user's envelopes keeps its content; that one is moved.
     const bool known = step == Step::kStockEnvelopes ? !map_.IsMoved(key) : map_.MapStockKey(key, oldKey, false);
     if (!known || !LoadOld(oldKey, key)) continue;
-    MapDefaultKey();
+    // A template's default copy is the one of its own number; a definition
+    // names its default copy itself.
+    MapDefaultKey(step == Step::kStockTemplates ? oldKey : record_->GetDefaultKey());
     if (step != Step::kStockTemplates) record_->SetSavedCopyFlag(0);
     record_->Put(key);
   }

@@ -62,8 +62,9 @@ class CABPrintSettingsImport {
   // Gives an imported definition the wizard folder and picture of saved
   // definitions (templates have neither).
   void Brand(int picture);
-  // Maps the record's default key; false when it does not map.
-  bool MapDefaultKey();
+  // Gives the record the default key that the old key maps to (under the
+  // default prefix); false when it does not map.
+  bool MapDefaultKey(const std::string& oldKey);
   bool OldHas(const std::string& key);
 
   KorctlBlock oldFile_{};

@@ -1,6 +1,7 @@
 #include "core/ui/3WaySplitterFrame.h"
 
 #include <wx/panel.h>
+#include <wx/recguard.h>
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ C3WaySplitterFrame::C3WaySplitterFrame(wxDocument* document, wxView* view, wxMDI
   CreatePanes(makers);
   Bind(wxEVT_SIZE, &C3WaySplitterFrame::OnSize, this);
   Bind(wxEVT_IDLE, &C3WaySplitterFrame::OnIdle, this);
+  outer_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &C3WaySplitterFrame::OnSashMoved, this);
 }
 
 void C3WaySplitterFrame::CreatePanes(const BookPaneMakers& makers) {
@@ -41,21 +43,16 @@ void C3WaySplitterFrame::CreatePanes(const BookPaneMakers& makers) {
   created_ = true;
 }
 
-void C3WaySplitterFrame::SetPaneSizes(int upperHeight, int previewWidth, int showState) {
-  if (previewWidth >= 0) {
-    inner_->SetSashPosition(UsablePreviewWidth(previewWidth));
-    skipResizes_ = 1;
-  }
-  if (upperHeight >= 0) {
-    outer_->SetSashPosition(UsableListHeight(upperHeight));
-    skipResizes_ = showState == 3 ? 3 : 1;
-  }
-  firstSplitPending_ = false;
+void C3WaySplitterFrame::SetPaneSizes(int upperHeight, int previewWidth) {
+  if (upperHeight >= 0) pendingUpper_ = upperHeight;
+  if (previewWidth >= 0) pendingPreview_ = previewWidth;
+  if (laidOut_ && IsShownOnScreen()) TakePendingSizes();
 }
 
 void C3WaySplitterFrame::GetPaneSizes(int& upperHeight, int& previewWidth) const {
-  upperHeight = UsableListHeight(outer_->GetSashPosition());
-  previewWidth = UsablePreviewWidth(inner_->GetSashPosition());
+  upperHeight = pendingUpper_ >= 0 ? std::max(kMinListHeight, pendingUpper_) : UsableListHeight(outer_->GetSashPosition());
+  previewWidth =
+      pendingPreview_ >= 0 ? std::max(kMinPaneWidth, pendingPreview_) : UsablePreviewWidth(inner_->GetSashPosition());
 }
 
 // A list height at least the list's minimum and, where the window has room
@@ -70,64 +67,79 @@ int C3WaySplitterFrame::UsablePreviewWidth(int previewWidth) const {
   return std::max(kMinPaneWidth, room >= kMinPaneWidth ? std::min(previewWidth, room) : previewWidth);
 }
 
+void C3WaySplitterFrame::SetListHeight(int upperHeight) {
+  outer_->SetSashPosition(upperHeight);
+  lowerRoom_ = outer_->GetClientSize().y - outer_->GetSashPosition();
+}
+
+// The toolkit gives a book window passing sizes while it is being shown, and
+// none while its tab is behind another's: the panes are laid out while the
+// window is on the screen (its scroll bars would otherwise be laid out in no
+// room), and at the first idle time after it came there.
 void C3WaySplitterFrame::OnSize(wxSizeEvent& event) {
   if (!created_) {
     event.Skip();
     return;
   }
-  // The toolkit gives a book window passing sizes of a few pixels while it
-  // is being shown; the panes are laid out once it is on the screen (the
-  // first idle time at the latest), or their scroll bars would be laid out
-  // in no room.
-  if (!IsShownOnScreen()) return;
-  // The lower row's height before the resize, and what the splitter itself
-  // takes besides its two rows (sash and borders).
-  const int oldHeight = outer_->GetClientSize().y;
-  const int lowerHeight = inner_->GetSize().y;
-  const int allowance = oldHeight - outer_->GetSashPosition() - lowerHeight;
-  // A list too tall for the new height gives way first, so the lower row is
-  // never laid out below its minimum.
-  const int room = GetClientSize().y - outer_->GetSashSize() - kMinLowerHeight;
-  if (outer_->GetSashPosition() > room && room >= kMinListHeight) outer_->SetSashPosition(room, false);
-  outer_->SetSize(GetClientSize());
-  const int height = GetClientSize().y;
-  if (firstSplitPending_) {
-    SplitInHalf(height);
-    return;
-  }
-  if (skipResizes_ > 0 || height <= 0) {
-    --skipResizes_;
-    return;
-  }
-  const int upper = ListHeightFor(height, oldHeight, lowerHeight, allowance);
-  if (upper > 0) outer_->SetSashPosition(upper);
+  if (IsShownOnScreen() && GetClientSize().y > 0) LayOut();
 }
 
-// However the book was opened, the list's first height is half of the
-// window's first real height less the allowance, plus one.
-void C3WaySplitterFrame::SplitInHalf(int height) {
-  if (height <= 0) return;
-  outer_->SetSashPosition((height - kHeightAllowance) / 2 + 1);
+void C3WaySplitterFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  const bool due = !laidOut_ || pendingUpper_ >= 0 || pendingPreview_ >= 0 || outer_->GetSize() != GetClientSize();
+  if (due && IsShownOnScreen() && GetClientSize().y > 0) LayOut();
+}
+
+// The user's own list height: from now on the lower row keeps what the sash
+// left it. (The splitter also reports the moves it makes itself while the
+// window lays it out.)
+void C3WaySplitterFrame::OnSashMoved(wxSplitterEvent& event) {
+  event.Skip();
+  if (layingOut_ || event.GetEventObject() != outer_) return;
+  listHeight_ = -1;
+  lowerRoom_ = outer_->GetClientSize().y - event.GetSashPosition();
+}
+
+// A list height that was given keeps while the window grows (as a window
+// restored maximised does once it is on the screen) and comes back as far as
+// the window has room; once the window shrinks from a size that gave the
+// list its height, the lower row keeps its height instead. Then the list
+// takes the rest; where the window has no room for that, the list gives way
+// down to its minimum, then the lower row, and both come back as they were
+// when the window does.
+void C3WaySplitterFrame::LayOut() {
+  const wxRecursionGuard guard(layingOut_);
+  const int oldHeight = outer_->GetClientSize().y;
+  const bool listHadItsHeight = listHeight_ >= 0 && outer_->GetSashPosition() >= listHeight_;
+  outer_->SetSize(GetClientSize());
+  const int height = outer_->GetClientSize().y;
+  if (!laidOut_) {
+    laidOut_ = true;
+    SplitInHalf();
+  } else if (listHadItsHeight && height < oldHeight) {
+    listHeight_ = -1;
+  }
+  if (listHeight_ >= 0)
+    SetListHeight(UsableListHeight(listHeight_));
+  else
+    outer_->SetSashPosition(UsableListHeight(height - lowerRoom_));
+  TakePendingSizes();
+}
+
+// Until the book's layout or the user sets them, the list takes half of the
+// window's first real height less the allowance, plus one, and the preview
+// half of its width.
+void C3WaySplitterFrame::SplitInHalf() {
+  SetListHeight((outer_->GetClientSize().y - kHeightAllowance) / 2 + 1);
   inner_->SetSashPosition(inner_->GetClientSize().x / 2);
 }
 
-// The sizes a new window goes through settle before the toolkit first idles;
-// the size it has then is its first real one.
-void C3WaySplitterFrame::OnIdle(wxIdleEvent& event) {
-  event.Skip();
-  if (!firstSplitPending_ || !IsShownOnScreen() || GetClientSize().y <= 0) return;
-  outer_->SetSize(GetClientSize());
-  SplitInHalf(GetClientSize().y);
-  firstSplitPending_ = false;
-  skipResizes_ = 0;
-}
-
-// Growing keeps the lower row's height; shrinking takes from the lower row
-// down to its minimum before the list gives way.
-int C3WaySplitterFrame::ListHeightFor(int height, int oldHeight, int lowerHeight, int allowance) const {
-  const int kept = height - lowerHeight - allowance;
-  if (height >= oldHeight) return kept;
-  const int upper = outer_->GetSashPosition();
-  const int lowest = height - kMinLowerHeight - allowance;
-  return std::max(kept, std::min(upper, lowest));
+// The sizes given while the window was not on the screen, at its size now.
+void C3WaySplitterFrame::TakePendingSizes() {
+  if (pendingPreview_ >= 0) inner_->SetSashPosition(UsablePreviewWidth(pendingPreview_));
+  if (pendingUpper_ >= 0) {
+    listHeight_ = pendingUpper_;
+    SetListHeight(UsableListHeight(listHeight_));
+  }
+  pendingUpper_ = pendingPreview_ = -1;
 }

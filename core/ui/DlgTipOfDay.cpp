@@ -63,10 +63,6 @@ CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, c
   Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
     if (HelpLayer* layer = HelpLayer::Installed()) layer->ShowContext(kHelpTipOfDay);
   }, kHelpButton);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
-    showAtStartup_ = static_cast<wxCheckBox*>(FindWindow(kShowCheck))->GetValue();
-    event.Skip();
-  }, wxID_OK);
 }
 
 int CDlgTipOfDay::NextTipIndex(int index) {
@@ -79,7 +75,11 @@ int CDlgTipOfDay::ShowModal() {
   static_cast<wxCheckBox*>(FindWindow(kShowCheck))->SetValue(showAtStartup_);
   CentreOnScreen();
   PlaceTipText();
-  return wxDialog::ShowModal();
+  const int result = wxDialog::ShowModal();
+  // However the dialog was closed (OK, Escape, its close box), the check box
+  // counts.
+  showAtStartup_ = static_cast<wxCheckBox*>(FindWindow(kShowCheck))->GetValue();
+  return result;
 }
 
 void CDlgTipOfDay::ShowNextTip() {

@@ -12,7 +12,8 @@ class wxStaticText;
 // The Tip of the Day: shows the tip after the given one on its picture
 // (every showing moves on by one tip, from the last back to the first),
 // "Next Tip" moves on again, and "Show tips at Start Up" keeps whether it
-// comes at start-up. The tips are the strings 482 to 579.
+// comes at start-up, however the dialog is closed. The tips are the strings
+// 482 to 579.
 class CDlgTipOfDay : public wxDialog {
  public:
   static constexpr int kId = 262;

@@ -8,12 +8,12 @@
 
 #include "core/record/Cp1252.h"
 #include "core/record/FieldTable.h"
-#include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
+#include "entry/cardlists/CardListName.h"
 #include "resources/StringIds.h"
 
 const std::array<const char*, 30> CDlgChangeCardLists::kOccasions = {
@@ -54,8 +54,7 @@ void CDlgChangeCardLists::SelectStoredNames() {
     const std::string& name = names[static_cast<size_t>(list)];
     choice->SetSelection(wxNOT_FOUND);
     for (unsigned item = 0; item < choice->GetCount(); ++item) {
-      const std::string text = Cp1252::FromUtf8(choice->GetString(item).utf8_string());
-      if (CompareNoCase1252(text.c_str(), name.c_str(), name.size()) == 0) {
+      if (CardListName::BeginsNoCase(Cp1252::FromUtf8(choice->GetString(item).utf8_string()), name)) {
         choice->SetSelection(static_cast<int>(item));
         break;
       }
@@ -78,7 +77,7 @@ CardListDialog::Names CDlgChangeCardLists::TakeNames() const {
 int CDlgChangeCardLists::RefusalOf(const CardListDialog::Names& names) {
   for (size_t a = 0; a < names.size(); ++a)
     for (size_t b = a + 1; b < names.size(); ++b)
-      if (CompareNoCase1252(names[a].c_str(), names[b].c_str()) == 0) return kMsgDuplicateCardList;
+      if (CardListName::SameNoCase(names[a], names[b])) return kMsgDuplicateCardList;
   for (const std::string& name : names)
     if (name.empty()) return kMsgEmptyCardListName;
   return 0;
@@ -94,7 +93,7 @@ bool CDlgChangeCardLists::StoreNames(const CardListDialog::Names& names) {
   std::array<bool, kCardListCount> changed{};
   for (size_t list = 0; list < names.size(); ++list) {
     char* stored = table->lists[list].name;
-    if (names[list] == std::string(stored, strnlen(stored, sizeof table->lists[list].name))) continue;
+    if (CardListName::Same(names[list], std::string(stored, strnlen(stored, sizeof table->lists[list].name)))) continue;
     changed[list] = true;
     StoreFieldText(stored, sizeof table->lists[list].name, names[list].c_str());
   }

@@ -11,7 +11,9 @@ class CKelvorDocData;
 // "Change Card Lists": a name for each of the book's ten card lists, chosen
 // from the list's default name and thirty occasions. OK refuses two equal
 // names (letter case ignored) and an empty one; otherwise it copies the
-// changed names into the book's card-list table and writes the table.
+// changed names into the book's card-list table and writes the table. A
+// stored name is the same with either apostrophe (CardListName): it is
+// shown as its item and kept as it is stored.
 class CDlgChangeCardLists : public wxDialog {
  public:
   static constexpr int kId = 1580;

@@ -8,6 +8,7 @@
 #include "core/services/HelpIds.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/cardlists/CardListDialog.h"
+#include "entry/cardlists/CardListName.h"
 #include "entry/cardlists/DlgChangeCardLists.h"
 
 namespace {
@@ -35,7 +36,9 @@ CDlgShowCardList::CDlgShowCardList(wxWindow* parent, CKelvorDocData& data)
   Bind(wxEVT_BUTTON, &CDlgShowCardList::OnOK, this, wxID_OK);
 }
 
-bool CDlgShowCardList::IsKnownName(const std::string& name) { return std::strstr(kKnownNames, name.c_str()) != nullptr; }
+bool CDlgShowCardList::IsKnownName(const std::string& name) {
+  return std::strstr(kKnownNames, CardListName::Plain(name).c_str()) != nullptr;
+}
 
 void CDlgShowCardList::OnDefineLists(wxCommandEvent&) {
   CDlgChangeCardLists lists(this, data_);

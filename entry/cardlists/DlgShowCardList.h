@@ -26,7 +26,7 @@ class CDlgShowCardList : public wxDialog {
   int GetChoice() const { return choice_; }
 
   // Whether a name of an older book may stand: it occurs in the text of the
-  // names this version offers (letter case counting).
+  // names this version offers (letter case counting, either apostrophe).
   static bool IsKnownName(const std::string& name);
 
  private:

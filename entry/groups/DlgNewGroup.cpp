@@ -7,6 +7,7 @@
 
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -44,3 +45,5 @@ int CDlgNewGroup::TakeName() {
   theUtility.SetStatusTextId(0, name_.empty() ? kStrGroupNotAdded : kStrGroupAdded);
   return name_.empty() ? wxID_CANCEL : wxID_OK;
 }
+
+int CDlgNewGroup::GetHelpContext() const { return kHelpGroupSetup; }

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "core/ui/help/HelpContextSource.h"
+
 class wxTextCtrl;
 
 // "New Group": asks for one group name (at most 39 characters); in its rename
 // form it is captioned "Rename Group". OK with a name left blank after
-// trimming counts as Cancel. The name is in Windows-1252, as stored.
-class CDlgNewGroup : public wxDialog {
+// trimming counts as Cancel. The name is in Windows-1252, as stored. Its help
+// is Group Setup's.
+class CDlgNewGroup : public wxDialog, public HelpContextSource {
  public:
   static constexpr int kId = 122;
   static constexpr int kIdName = 1000;
@@ -23,8 +26,9 @@ class CDlgNewGroup : public wxDialog {
   // (wxID_OK, or wxID_CANCEL for a blank name).
   int TakeName();
 
- private:
+  int GetHelpContext() const override;
 
+ private:
   wxTextCtrl* edit_;
   std::string name_;
 };

@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "core/ui/ModalPresenter.h"
+
 CDlgStartWizIntro::CDlgStartWizIntro(wxWindow* parent, bool showAtStartup)
     : wxDialog(parent, kId, "Options Wizard") {
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -17,11 +19,15 @@ CDlgStartWizIntro::CDlgStartWizIntro(wxWindow* parent, bool showAtStartup)
   check->SetValue(showAtStartup);
   top->Add(check, 0, wxALL, 8);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, wxID_OK, "&Yes"), 0, wxALL, 4);
+  auto* yes = new wxButton(this, wxID_OK, "&Yes");
+  yes->SetDefault();
+  buttons->Add(yes, 0, wxALL, 4);
   buttons->Add(new wxButton(this, wxID_CANCEL, "&No"), 0, wxALL, 4);
   top->Add(buttons, 0, wxALIGN_CENTER | wxALL, 4);
   SetSizerAndFit(top);
   CentreOnParent();
+  // Enter answers Yes; on the check box it would turn the box over.
+  ModalPresenter::PresentOnShow(*this, *yes);
 }
 
 bool CDlgStartWizIntro::GetShowAtStartup() const {

@@ -50,6 +50,9 @@ bool COptionsWizard::Run() {
   Prepare(sheet);
   if (sheet.DoModal() != wxID_OK) return false;
   Apply(sheet);
+  // Once finished, the wizard is the user's to run again from the menu; the
+  // start-up question has been answered.
+  profile.WriteInt(kSection, kShowKey, 0);
   return true;
 }
 

@@ -9,7 +9,8 @@ class wxEvtHandler;
 class wxWindow;
 
 // The Options Wizard over one book, run by the view's command: asks first
-// (and keeps whether to ask at the next start), then walks the steps; Finish
+// (and keeps whether to ask at the next start; once the wizard is finished
+// it is not asked at start-up again), then walks the steps; Finish
 // writes the book's card-list names, selects the preview layout through the
 // view, takes the labels and options into the program's and tells the open
 // books (hint 2 when the name order or row shading changed, then hint 7).

@@ -4,13 +4,13 @@
 #include <wx/stattext.h>
 
 #include <cstring>
-#include <strings.h>
 
 #include "core/record/AddrRec.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"
+#include "entry/cardlists/CardListName.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -61,7 +61,7 @@ void CStartWizPg7::SetNames(const CardListTable& table) {
     auto* list = static_cast<wxChoice*>(FindWindow(kFirstList + static_cast<int>(i)));
     int chosen = wxNOT_FOUND;
     for (unsigned item = 0; item < list->GetCount() && chosen == wxNOT_FOUND; ++item)
-      if (strcasecmp(Trimmed(Cp1252::FromUtf8(list->GetString(item).utf8_string())).c_str(), name.c_str()) == 0)
+      if (CardListName::SameNoCase(Trimmed(Cp1252::FromUtf8(list->GetString(item).utf8_string())), name))
         chosen = static_cast<int>(item);
     // A name of the user's own stays, offered just after the default.
     if (chosen == wxNOT_FOUND && !Trimmed(name).empty()) chosen = list->Insert(WindowText(Trimmed(name)), 1);
@@ -81,7 +81,7 @@ int CStartWizPg7::OnWizardNext() {
   TransferDataFromWindow();
   for (size_t a = 0; a < kLists; ++a)
     for (size_t b = a + 1; b < kLists; ++b)
-      if (strcasecmp(names_[a].c_str(), names_[b].c_str()) == 0) {
+      if (CardListName::SameNoCase(names_[a], names_[b])) {
         theUtility.MessageBoxId(kMsgDuplicateCardList, wxOK | wxICON_EXCLAMATION, kMsgDuplicateCardList);
         return -1;
       }

@@ -10,7 +10,8 @@ struct CardListTable;
 // Step 7 of the Options Wizard: the names of the ten card lists, each chosen
 // from its default name and thirty occasions. A name the user gave a list
 // elsewhere stays offered and chosen unless an item is that name. Next
-// refuses two lists of the same name (letter case ignored).
+// refuses two lists of the same name (letter case ignored, either
+// apostrophe: CardListName).
 class CStartWizPg7 : public CStartWizPage {
  public:
   static constexpr int kId = 547;

@@ -21,7 +21,7 @@ void ModalScript::Notify() {
     auto* dialog = dynamic_cast<wxDialog*>(window);
     if (!dialog || !dialog->IsModal()) continue;
     Note(dialog->GetId());
-    if (!steps_.empty() && steps_.front().id == dialog->GetId()) {
+    if (!steps_.empty() && steps_.front().matches(*dialog)) {
       Action action = std::move(steps_.front().action);
       steps_.pop_front();
       action(*dialog);

@@ -16,8 +16,9 @@
 #include "tests/support/TempHome.h"
 
 // Answers the program's own modal dialogs as they come up, in order: each
-// step waits for the dialog with its id and acts on it. Notes every dialog
-// and splash window it saw, by id, in the order they appeared.
+// step waits for its dialog (by id, by class or by a match) and acts on it.
+// Notes every dialog and splash window it saw, by id, in the order they
+// appeared.
 class ModalScript : public wxTimer {
  public:
   using Action = std::function<void(wxDialog&)>;
@@ -25,9 +26,20 @@ class ModalScript : public wxTimer {
   ModalScript() { Start(20); }
   ~ModalScript() override { Stop(); }
 
-  ModalScript& Then(int dialogId, Action action) {
-    steps_.push_back({dialogId, std::move(action)});
+  // The next modal dialog that matches.
+  using Match = std::function<bool(const wxDialog&)>;
+  ModalScript& Then(Match matches, Action action) {
+    steps_.push_back({std::move(matches), std::move(action)});
     return *this;
+  }
+  ModalScript& Then(int dialogId, Action action) {
+    return Then([dialogId](const wxDialog& dialog) { return dialog.GetId() == dialogId; }, std::move(action));
+  }
+  // The same for the next dialog of the class (one without an id of its own).
+  template <class Dialog>
+  ModalScript& ThenDialogOf(Action action) {
+    return Then([](const wxDialog& dialog) { return dynamic_cast<const Dialog*>(&dialog) != nullptr; },
+                std::move(action));
   }
 
   const std::vector<int>& Seen() const { return seen_; }
@@ -39,7 +51,7 @@ class ModalScript : public wxTimer {
   void Note(int id);
 
   struct Step {
-    int id;
+    Match matches;
     Action action;
   };
   std::deque<Step> steps_;

@@ -28,6 +28,10 @@
 #include "core/ui/MainFrame.h"
 #include "core/ui/MainMenus.h"
 #include "core/ui/SplashWnd.h"
+#include "entry/settings/DlgStartWizIntro.h"
+#include "entry/settings/OptionsWizard.h"
+#include "entry/settings/StartWizSheet.h"
+#include "entry/sheet/DlgAddSheet.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/InstanceBus.h"
 #include "platform/Profile.h"
@@ -189,6 +193,41 @@ TEST_F(KelvorAppTest, WelcomeCancelStopsTheLoopAndKeepsItsCheckBox) {
   int welcome = -1;
   ASSERT_TRUE(config.GetWelcome(welcome));
   EXPECT_EQ(welcome, 0);
+}
+
+// A first start as a new user makes it: the tip closed by its close box after
+// its check box was cleared, then the Options Wizard finished with its own
+// check box left on. The next start shows neither.
+TEST_F(KelvorAppTest, AClearedTipAndAFinishedWizardAreNotShownAtTheNextStart) {
+  SetStartupWindows(false, true, true);
+  Profile::Get().WriteInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1);
+  {
+    ModalScript script;
+    script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
+        .Then(kNewBookDialog, CreateBook(home_.Root(), "Friends"))
+        .Then(CDlgTipOfDay::kId,
+              [](wxDialog& d) {
+                static_cast<wxCheckBox*>(d.FindWindow(CDlgTipOfDay::kShowCheck))->SetValue(false);
+                Dismiss(d);
+              })
+        .Then(CDlgStartWizIntro::kId, [](wxDialog& d) { Press(d, wxID_OK); })
+        .ThenDialogOf<CStartWizSheet>([](wxDialog& d) {
+          for (int step = 1; step <= 8; ++step) Press(d, wxID_FORWARD);  // the last one is Finish
+        })
+        .ThenDialogOf<CDlgAddSheet>(Dismiss);
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 500 && !script.Done(); ++i) Pump(10);
+    ASSERT_TRUE(script.Done());
+  }
+  Stop();
+
+  // Any dialog that still came is closed, and noted.
+  ModalScript script;
+  const auto any = [](const wxDialog&) { return true; };
+  script.Then(any, Dismiss).Then(any, Dismiss);
+  ASSERT_TRUE(Start());
+  Pump(300);
+  EXPECT_TRUE(script.Seen().empty());
 }
 
 TEST_F(KelvorAppTest, ABookOnTheCommandLineOpensWithoutSplashOrWelcome) {

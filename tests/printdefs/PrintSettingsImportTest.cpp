@@ -177,6 +177,32 @@ TEST_F(PrintSettingsImport, UserRecordsComeAcrossUnderTheirNumbersAndChangedStoc
   EXPECT_EQ(templates.GetStockFlag(), 0);
 }
 
+// A shipped template the user changed takes the old body and the default
+// copy of its own number, whatever default key the old body names.
+TEST_F(PrintSettingsImport, AChangedStockTemplateGetsTheDefaultCopyOfItsNumber) {
+  {
+    ScriptedPrompts quiet({});
+    CABAddrRecTemp templates;
+    for (int i = 0; i < 6; ++i) {
+      templates.SetName("T" + std::to_string(i));
+      ASSERT_EQ(templates.AddNew(), i);
+    }
+  }
+  OldPrintFile old;
+  TemplateFields tpl;
+  tpl.name = "Changed layout";
+  tpl.rows = 1;
+  tpl.columns = 1;
+  tpl.widths[0] = 1.5f;
+  old.AddTemplate("ART0000005", tpl, Flags("DAR0000070"));
+  old.Write();
+  OpenStore({wxYES, wxOK});
+
+  CABAddrRecTemp templates;
+  ASSERT_EQ(templates.LoadAt(5), "Changed layout");
+  EXPECT_EQ(templates.GetDefaultKey(), "DAR0000005");
+}
+
 TEST_F(PrintSettingsImport, LaterAdditionsNeverReuseAnImportedNumber) {
   AddReports(25);
   OldPrintFile old;

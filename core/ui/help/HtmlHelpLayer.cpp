@@ -11,6 +11,8 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
+#include "core/ui/help/HelpContextSource.h"
+#include "core/ui/help/HelpPageFilter.h"
 #include "core/ui/ModalPresenter.h"
 #include "platform/ProgramFolders.h"
 
@@ -24,6 +26,7 @@ constexpr const char* kHelpFolder = "help";
 // the windows then offer none.
 CHtmlHelpLayer::CHtmlHelpLayer(const std::string& bookFile) : bookFile_(bookFile) {
   frameHelp_.SetShouldPreventAppExit(false);
+  CHelpPageFilter::Install();
   std::error_code ec;
   open_ = std::filesystem::is_regular_file(bookFile_, ec);
 }
@@ -62,6 +65,8 @@ void CHtmlHelpLayer::ShowWindowHelp(const wxWindow* window) { ShowContext(Contex
 
 int CHtmlHelpLayer::ContextOfWindow(const wxWindow* window) {
   if (theUtility.GetHelpId() >= 0) return theUtility.GetHelpId();
+  for (const wxWindow* inside = window; inside; inside = inside->IsTopLevel() ? nullptr : inside->GetParent())
+    if (const auto* source = dynamic_cast<const HelpContextSource*>(inside)) return source->GetHelpContext();
   const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
   if (!wxDynamicCast(top, wxDialog)) return kHelpMainWindow;
   // A dialog's window id is its template id; ids wx gives out are negative.

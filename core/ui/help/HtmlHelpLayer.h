@@ -43,7 +43,8 @@ class CHtmlHelpLayer : public HelpLayer {
   void ShowFileContext(const std::string& helpFile, int context) override;
 
   // The help of a window (F1, the tool bar's Help): the current help id while
-  // a message box or file dialog is up, else the dialog's the window is in
+  // a message box or file dialog is up, else the context of the innermost
+  // HelpContextSource the window is in, else the dialog's the window is in
   // (the contents for a dialog without a template), else the main window's.
   void ShowWindowHelp(const wxWindow* window);
   static int ContextOfWindow(const wxWindow* window);

@@ -378,7 +378,7 @@ TEST_F(BookWindowTest, ShowsTheListAbovePreviewAndNotes) {
 }
 
 TEST_F(BookWindowTest, PaneSizesAreStoredWithTheBookAndRestored) {
-  book_->SetPaneSizes(150, 210, WindowPlacement::kShowNormal);
+  book_->SetPaneSizes(150, 210);
   Pump();
   int upper = 0, preview = 0;
   book_->GetPaneSizes(upper, preview);
@@ -398,25 +398,27 @@ TEST_F(BookWindowTest, PaneSizesAreStoredWithTheBookAndRestored) {
   book_ = static_cast<C3WaySplitterFrame*>(view_->GetFrame());
   BookLayoutRec loaded{};
   ASSERT_TRUE(config_->GetBookLayout("/BOOKS/friends.ab2", loaded));
-  book_->SetPaneSizes(loaded.splitter[0], loaded.splitter[1], WindowPlacement::kShowNormal);
+  book_->SetPaneSizes(loaded.splitter[0], loaded.splitter[1]);
   Pump();
   book_->GetPaneSizes(upper, preview);
   EXPECT_EQ(upper, 150);
   EXPECT_EQ(preview, 210);
 }
 
+// Growing, in steps or at once, keeps the lower row's height and gives the
+// rest to the list.
 TEST_F(BookWindowTest, ResizingKeepsTheLowerRowsHeight) {
-  // The first resizes after the window was made leave the list's height.
+  const int lower = LowerHeight();
+  const int upper = book_->GetOuterSplitter()->GetSashPosition();
   for (int step = 1; step <= 3; ++step) {
     frame_->SetSize(wxSize(700, 500 + 20 * step));
     Pump(100);
+    EXPECT_EQ(LowerHeight(), lower) << step;
   }
-  const int lower = LowerHeight();
-  const int upper = book_->GetOuterSplitter()->GetSashPosition();
   frame_->SetSize(wxSize(700, 660));
   Pump(200);
   EXPECT_EQ(LowerHeight(), lower);
-  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper + 100);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper + 160);
 }
 
 TEST_F(BookWindowTest, TheListFirstTakesHalfOfTheWindowsFirstRealHeight) {
@@ -431,20 +433,97 @@ TEST_F(BookWindowTest, TheListFirstTakesHalfOfTheWindowsFirstRealHeight) {
   EXPECT_EQ(frame->GetOuterSplitter()->GetSashPosition(), (frame->GetClientSize().y - 20) / 2 + 1);
 }
 
-TEST_F(BookWindowTest, ShrinkingTakesFromTheLowerRowBeforeTheList) {
+// Shrinking takes from the list down to its minimum, then from the lower
+// row; growing again gives the lower row its height back (shrinking and
+// maximising the main window leaves the book window as it was).
+TEST_F(BookWindowTest, ShrinkingTakesFromTheListFirstAndGrowingGivesItBack) {
   const int upper = book_->GetOuterSplitter()->GetSashPosition();
   const int lower = LowerHeight();
-  ASSERT_GT(lower, C3WaySplitterFrame::kMinLowerHeight + 40);
-  frame_->SetSize(frame_->GetSize() - wxSize(0, 40));
+  const wxSize size = frame_->GetSize();
+  ASSERT_GT(upper, C3WaySplitterFrame::kMinListHeight + 40);
+  ASSERT_GT(lower, C3WaySplitterFrame::kMinLowerHeight + 20);
+  frame_->SetSize(size - wxSize(0, 40));
   Pump(200);
-  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper);
-  EXPECT_EQ(LowerHeight(), lower - 40);
+  EXPECT_EQ(LowerHeight(), lower);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper - 40);
 
-  // Past the lower row's minimum the list gives way.
-  frame_->SetSize(frame_->GetSize() - wxSize(0, lower - 40 - C3WaySplitterFrame::kMinLowerHeight + 20));
+  // Past the list's minimum the lower row gives way.
+  frame_->SetSize(size - wxSize(0, upper - C3WaySplitterFrame::kMinListHeight + 20));
   Pump(200);
-  EXPECT_EQ(LowerHeight(), C3WaySplitterFrame::kMinLowerHeight);
-  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper - 20);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), C3WaySplitterFrame::kMinListHeight);
+  EXPECT_EQ(LowerHeight(), lower - 20);
+
+  frame_->SetSize(size);
+  Pump(200);
+  EXPECT_EQ(LowerHeight(), lower);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper);
+}
+
+// A book opened while the program runs takes the pane sizes stored with it
+// before its window is on the screen; the window fills its tab with them.
+TEST_F(BookWindowTest, ABookOpenedWhileTheProgramRunsFillsItsTabWithItsStoredSizes) {
+  frame_->SetSize(wxSize(1000, 760));
+  Pump(200);
+  TestBookView* second = OpenBook();
+  ASSERT_TRUE(second);
+  auto* window = static_cast<C3WaySplitterFrame*>(second->GetFrame());
+  window->SetPaneSizes(420, 600);
+  Pump(300);
+  ASSERT_GT(window->GetClientSize().y, 420 + C3WaySplitterFrame::kMinLowerHeight + 20);
+  EXPECT_EQ(window->GetOuterSplitter()->GetSize(), window->GetClientSize());
+  int upper = 0, preview = 0;
+  window->GetPaneSizes(upper, preview);
+  EXPECT_EQ(upper, 420);
+  EXPECT_EQ(preview, 600);
+}
+
+// The main window may still grow after a book restored with it came on the
+// screen (as a window restored maximised does): the book's stored list
+// height outlasts that; shrinking and growing the window again then gives
+// the rows back as they were.
+TEST_F(BookWindowTest, AStoredListHeightOutlastsTheMainWindowGrowing) {
+  TestBookView* second = OpenBook();
+  ASSERT_TRUE(second);
+  auto* window = static_cast<C3WaySplitterFrame*>(second->GetFrame());
+  CABSplitWnd* outer = window->GetOuterSplitter();
+  window->SetPaneSizes(420, -1);
+  Pump(300);
+  ASSERT_LT(outer->GetSashPosition(), 420);  // no room for it yet
+  frame_->SetSize(wxSize(1000, 760));
+  Pump(300);
+  EXPECT_EQ(outer->GetSashPosition(), 420);
+
+  const int lower = window->GetInnerSplitter()->GetSize().y;
+  frame_->SetSize(wxSize(1000, 500));
+  Pump(300);
+  EXPECT_EQ(window->GetInnerSplitter()->GetSize().y, lower);
+  EXPECT_LT(outer->GetSashPosition(), 420);
+  frame_->SetSize(wxSize(1000, 760));
+  Pump(300);
+  EXPECT_EQ(outer->GetSashPosition(), 420);
+  EXPECT_EQ(window->GetInnerSplitter()->GetSize().y, lower);
+}
+
+// A book whose tab is behind another's is fitted to its tab when the tab
+// comes to the front, after the main window changed size meanwhile; until
+// then it keeps the sizes it was given.
+TEST_F(BookWindowTest, ABookBehindAnotherIsFittedWhenItComesToTheFront) {
+  TestBookView* second = OpenBook();
+  ASSERT_TRUE(second);
+  Pump(200);
+  frame_->SetSize(wxSize(1000, 760));
+  Pump(200);
+  book_->SetPaneSizes(300, 500);
+  int upper = 0, preview = 0;
+  book_->GetPaneSizes(upper, preview);
+  EXPECT_EQ(upper, 300);
+  EXPECT_EQ(preview, 500);
+  book_->Activate();
+  Pump(300);
+  EXPECT_EQ(book_->GetOuterSplitter()->GetSize(), book_->GetClientSize());
+  book_->GetPaneSizes(upper, preview);
+  EXPECT_EQ(upper, 300);
+  EXPECT_EQ(preview, 500);
 }
 
 TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
@@ -452,7 +531,7 @@ TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
     int upper, preview;
   } collapsed[] = {{0, 0}, {1, 1}, {5000, 5000}};
   for (const auto& sizes : collapsed) {
-    book_->SetPaneSizes(sizes.upper, sizes.preview, WindowPlacement::kShowNormal);
+    book_->SetPaneSizes(sizes.upper, sizes.preview);
     Pump();
     int upper = 0, preview = 0;
     book_->GetPaneSizes(upper, preview);

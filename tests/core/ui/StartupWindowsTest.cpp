@@ -195,6 +195,34 @@ TEST(DlgTipOfDay, NextTipAndTheCheckBoxAreReadBack) {
   EXPECT_FALSE(dialog.GetShowAtStartup());
 }
 
+// However the tip goes away, the cleared check box counts: the close box,
+// Escape, or the program ending it (as a close of the main window does while
+// the tip is up).
+TEST(DlgTipOfDay, TheClearedCheckBoxCountsHoweverTheTipIsClosed) {
+  const struct {
+    const char* how;
+    std::function<void(wxDialog&)> close;
+  } cases[] = {
+      {"close box", [](wxDialog& dialog) { dialog.Close(); }},
+      {"Escape",
+       [](wxDialog& dialog) {
+         wxKeyEvent escape(wxEVT_CHAR_HOOK);
+         escape.m_keyCode = WXK_ESCAPE;
+         dialog.GetEventHandler()->ProcessEvent(escape);
+       }},
+      {"the program", [](wxDialog& dialog) { dialog.EndModal(wxID_CANCEL); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    CDlgTipOfDay dialog(nullptr, -1, true, nullptr);
+    RunModal(dialog, [&] {
+      Check(dialog, CDlgTipOfDay::kShowCheck)->SetValue(false);
+      c.close(dialog);
+    });
+    EXPECT_FALSE(dialog.GetShowAtStartup());
+  }
+}
+
 TEST(DlgTipOfDay, TheTextStandsOnThePictureInTheListFont) {
   const wxFont listFont(wxFontInfo(13).FaceName("Liberation Serif"));
   CDlgTipOfDay dialog(nullptr, -1, true, &listFont);

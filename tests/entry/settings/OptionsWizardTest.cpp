@@ -2,6 +2,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -17,6 +18,8 @@
 #include "core/services/OpenBooks.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/KelvorDocData.h"
+#include "entry/cardlists/DlgChangeCardLists.h"
+#include "entry/cardlists/DlgShowCardList.h"
 #include "entry/settings/DlgStartWizIntro.h"
 #include "entry/settings/OptionsWizard.h"
 #include "entry/columns/ColPropPage.h"
@@ -71,10 +74,33 @@ void Choose(wxWindow& page, int list, const char* text) {
   choice->SetStringSelection(wxString::FromUTF8(text));
 }
 
-std::string CardListName(CABDatabase& db, int list) {
+std::string StoredListName(CABDatabase& db, int list) {
   const char* name = db.GetCardListTable()->lists[list].name;
   return std::string(name, strnlen(name, sizeof db.GetCardListTable()->lists[list].name));
 }
+
+// Shows the dialog as the user sees it, presses the button and tells whether
+// the dialog closed.
+bool Press(wxDialog& dialog, int button) {
+  dialog.Show();
+  Click(dialog, button);
+  return !dialog.IsShown();
+}
+
+// Ends every modal dialog (a message box too) at once, noting its title.
+class RefuseDialogs : public wxModalDialogHook {
+ public:
+  RefuseDialogs() { Register(); }
+  ~RefuseDialogs() override { Unregister(); }
+  std::vector<std::string> titles;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    titles.push_back(dialog->GetTitle().utf8_string());
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
 
 // Answers the wizard's question with the check box set as given.
 class AnswerIntro : public wxExpectModalBase<CDlgStartWizIntro, AnswerIntro> {
@@ -89,6 +115,18 @@ class AnswerIntro : public wxExpectModalBase<CDlgStartWizIntro, AnswerIntro> {
 
  private:
   bool show_;
+  int answer_;
+};
+
+// Ends the wizard's sheet at once with the answer (Finish or Cancel).
+class EndSheet : public wxExpectModalBase<CStartWizSheet, EndSheet> {
+ public:
+  explicit EndSheet(int answer) : answer_(answer) {}
+
+ protected:
+  int OnInvoked(CStartWizSheet*) const override { return answer_; }
+
+ private:
   int answer_;
 };
 
@@ -185,9 +223,9 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
     EXPECT_EQ(data.GetColumnField(static_cast<int>(column)), ordered[column - 1]) << column;
   EXPECT_EQ(data.GetColumnField(2), firstColumn);
   ASSERT_TRUE(db_.ReadCardLists());
-  EXPECT_EQ(CardListName(db_, 0), "Card List #1");
-  EXPECT_EQ(CardListName(db_, 1), "Christmas");
-  EXPECT_EQ(CardListName(db_, 2), "Golf Club");
+  EXPECT_EQ(StoredListName(db_, 0), "Card List #1");
+  EXPECT_EQ(StoredListName(db_, 1), "Christmas");
+  EXPECT_EQ(StoredListName(db_, 2), "Golf Club");
   EXPECT_EQ(view_.commands, std::vector<int>{WxCommandId(kCmdPreviewOrganization)});
   EXPECT_EQ(options_.customField2, "Hobby");
   EXPECT_EQ(options_.customPhone2, "Cabin");
@@ -195,6 +233,56 @@ TEST_F(OptionsWizardTest, WalkThroughAndFinish) {
   EXPECT_TRUE(options_.reminderAtLogin);
   EXPECT_TRUE(wxFileExists(wxString::FromUTF8(AutostartEntry::Path())));
   EXPECT_EQ(books_.hints, (std::vector<int>{kHintNameOrder, kHintRepaint}));
+}
+
+// The wizard offers the occasions with the typographic apostrophe, the
+// card-list dialogs with the plain one: a name chosen in either stands in
+// the other, and is kept as it was stored.
+TEST_F(OptionsWizardTest, CardListNamesStandWithEitherApostrophe) {
+  COptionsWizard wizard(nullptr, &db_, &view_, 1, options_, welcome_);
+  {
+    CStartWizSheet sheet(nullptr, &db_, true);
+    wizard.Prepare(sheet);
+    sheet.CallAfter([&] {
+      while (sheet.GetCurrentPage() != &sheet.CardLists()) Next(sheet);
+      Choose(sheet.CardLists(), 1000, "Boss\u2019s Day ");
+      Choose(sheet.CardLists(), 1001, "Mother\u2019s Day ");
+      Choose(sheet.CardLists(), 1002, "Father\u2019s Day ");
+      Next(sheet);
+      Next(sheet);  // Finish
+    });
+    ASSERT_EQ(sheet.DoModal(), wxID_OK);
+    wizard.Apply(sheet);
+  }
+  ASSERT_EQ(StoredListName(db_, 0), "Boss\x92s Day");
+
+  CKelvorDocData data(options_);
+  data.SetDatabase(&db_);
+  RefuseDialogs refused;
+  {
+    CDlgShowCardList show(nullptr, data);
+    EXPECT_TRUE(Press(show, wxID_OK));
+  }
+  {
+    CDlgChangeCardLists lists(nullptr, data);
+    for (const auto& [list, name] : {std::pair{0, "Boss's Day"}, {1, "Mother's Day"}, {2, "Father's Day"}})
+      EXPECT_EQ(static_cast<wxChoice*>(lists.FindWindow(1000 + list))->GetStringSelection(), name);
+    Choose(lists, 1003, "Valentine's Day");
+    EXPECT_TRUE(Press(lists, wxID_OK));
+    EXPECT_FALSE(lists.IsListChanged(0));
+    EXPECT_TRUE(lists.IsListChanged(3));
+  }
+  EXPECT_TRUE(refused.titles.empty()) << refused.titles.front();
+  ASSERT_TRUE(db_.ReadCardLists());
+  EXPECT_EQ(StoredListName(db_, 0), "Boss\x92s Day");
+  EXPECT_EQ(StoredListName(db_, 3), "Valentine's Day");
+
+  // Back in the wizard the plain name is the wizard's own item.
+  CStartWizSheet again(nullptr, &db_, true);
+  wizard.Prepare(again);
+  const auto* fourth = static_cast<wxChoice*>(again.CardLists().FindWindow(1003));
+  EXPECT_EQ(fourth->GetStringSelection(), wxString::FromUTF8("Valentine\u2019s Day "));
+  EXPECT_EQ(fourth->GetCount(), 31u);
 }
 
 // Cancel keeps a group added on the way but changes no option or list.
@@ -210,7 +298,7 @@ TEST_F(OptionsWizardTest, CancelKeepsTheGroupsOnly) {
   EXPECT_EQ(sheet.DoModal(), wxID_CANCEL);
   EXPECT_GE(db_.FindGroup("Chess"), 0);
   EXPECT_TRUE(books_.hints.empty());
-  EXPECT_EQ(CardListName(db_, 2), "Golf Club");
+  EXPECT_EQ(StoredListName(db_, 2), "Golf Club");
 }
 
 // A group name that differs only in letter case is refused.
@@ -256,6 +344,40 @@ TEST_F(OptionsWizardTest, NoStoresTheStartUpChoice) {
   wxTEST_DIALOG(ran = wizard.Run(), AnswerIntro(false, wxID_CANCEL));
   EXPECT_FALSE(ran);
   EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1), 0);
+}
+
+// Finishing the wizard answers its start-up question: it is not asked at the
+// next start even with its check box left on. No and Cancel keep the box.
+TEST_F(OptionsWizardTest, AFinishedWizardIsNotAskedAtTheNextStart) {
+  const struct {
+    const char* how;
+    int intro, sheet;  // the answers; no sheet after No
+    int next;          // the start-up question's value afterwards
+  } cases[] = {
+      {"Finish", wxID_OK, wxID_OK, 0},
+      {"Cancel", wxID_OK, wxID_CANCEL, 1},
+      {"No", wxID_CANCEL, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Profile::Get().WriteInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1);
+    COptionsWizard wizard(nullptr, &db_, &view_, 1, options_, welcome_);
+    bool finished = false;
+    if (c.sheet) {
+      wxTEST_DIALOG(finished = wizard.Run(), AnswerIntro(true, c.intro), EndSheet(c.sheet));
+    } else {
+      wxTEST_DIALOG(finished = wizard.Run(), AnswerIntro(true, c.intro));
+    }
+    EXPECT_EQ(finished, c.next == 0);
+    EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1), c.next);
+  }
+}
+
+// Enter answers the question with Yes (on the check box it would turn the
+// box over).
+TEST(DlgStartWizIntro, YesIsTheDefaultButton) {
+  CDlgStartWizIntro intro(nullptr, true);
+  EXPECT_EQ(intro.GetDefaultItem(), intro.FindWindow(wxID_OK));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/ui/DlgTipOfDay.h"
 #include "core/ui/DlgWelcome.h"
 #include "core/ui/help/HtmlHelpLayer.h"
+#include "entry/groups/DlgNewGroup.h"
 #include "exchange/DlgNewBookFile.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/WindowProbe.h"
@@ -125,6 +127,8 @@ TEST_F(HtmlHelpLayerTest, F1OnADialogOpensItsPageAboveIt) {
       {[] { return new CDlgWelcome(nullptr, true); }, CDlgWelcome::kNewButton, "welcome.htm"},
       {[] { return new CDlgTipOfDay(nullptr, -1, true, nullptr); }, CDlgTipOfDay::kNextTipButton, "tip-of-the-day.htm"},
       {[] { return new CDlgNewBookFile(nullptr); }, CDlgNewBookFile::kIdName, "new-book.htm"},
+      // New Group shares Group Setup's help.
+      {[] { return new CDlgNewGroup(nullptr, "", false); }, CDlgNewGroup::kIdName, "group-setup.htm"},
       {[] {
          auto* dialog = new wxDialog(nullptr, wxID_ANY, "No help of its own");
          new wxButton(dialog, wxID_OK, "OK");
@@ -137,6 +141,21 @@ TEST_F(HtmlHelpLayerTest, F1OnADialogOpensItsPageAboveIt) {
     std::unique_ptr<wxDialog> dialog(c.make());
     EXPECT_EQ(PageOpenedIn(*dialog, [&] { PressF1(*dialog->FindWindow(c.focus)); }), c.page);
   }
+}
+
+// A page shows as HTML, whatever type the system's MIME tables give ".htm"
+// (some take it for XHTML): its text, not its tags, is in the window.
+TEST_F(HtmlHelpLayerTest, PagesShowAsHtml) {
+  layer_->ShowContext(kHelpMainWindow);
+  ASSERT_NE(layer_->GetShownWindow(), nullptr);
+  // The rendered text, its lines joined.
+  std::string text = layer_->GetShownWindow()->GetHtmlWindow()->ToText().utf8_string();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(text.find("<h2>"), std::string::npos) << text;
+  EXPECT_NE(text.find("The Address Book window"), std::string::npos) << text;
+  // A click on a column heading opens the column's field menu.
+  EXPECT_NE(text.find("Click a column heading (or right-click it) to choose the field that column shows"),
+            std::string::npos) << text;
 }
 
 TEST_F(HtmlHelpLayerTest, HelpButtonsOpenTheirPages) {
