@@ -3,9 +3,9 @@
 #include <cassert>
 #include <cstring>
 
-#include "exchange/backup/AtomicFile.h"
 #include "exchange/backup/BackupLayout.h"
 #include "exchange/backup/BpeExpander.h"
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -17,6 +17,16 @@ template <size_t N>
 std::string_view FieldOf(const char (&field)[N]) {
   return std::string_view(field, N);
 }
+
+// The expanded book as it is written.
+class CDurableSink : public IByteSink {
+ public:
+  explicit CDurableSink(CDurableFile& file) : file_(file) {}
+  bool Write(const uint8_t* data, size_t size) override { return file_.Write(data, size); }
+
+ private:
+  CDurableFile& file_;
+};
 
 bool IsPieceNumber(const std::optional<uint64_t>& number) {
   return number && *number >= 1 && *number <= static_cast<uint64_t>(CBackupLayout::kMaxPieces);
@@ -159,12 +169,13 @@ BackupError CBackupSetReader::AppendData(uint64_t from, uint64_t to, std::vector
 }
 
 BackupError CBackupSetReader::ExpandInto(const std::vector<uint8_t>& stream, const std::string& path) {
-  CAtomicFile book(path);
+  CDurableFile book(path);
   if (!book.Create()) return BackupError::kCannotCreate;
   CBackupMeter meter(progress_, stream.size());
   meter.Start();
+  CDurableSink sink(book);
   CBpeExpander expander;
-  const BackupError error = expander.BpeExpand(stream.data(), stream.size(), book, &meter);
+  const BackupError error = expander.BpeExpand(stream.data(), stream.size(), sink, &meter);
   if (error != BackupError::kOk) return error;  // the temporary goes with `book`
   meter.Finish();
   return book.Commit() ? BackupError::kOk : BackupError::kWriteFailed;

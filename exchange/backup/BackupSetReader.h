@@ -20,7 +20,7 @@
 #include "exchange/backup/BackupDiskPrompt.h"
 #include "exchange/backup/BackupError.h"
 #include "exchange/backup/BackupProgress.h"
-#include "exchange/backup/PosixFile.h"
+#include "platform/durable/PosixFile.h"
 
 class CBackupSetReader {
  public:

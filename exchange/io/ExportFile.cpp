@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "exchange/backup/AtomicFile.h"
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ CExportFile::Opened CExportFile::Open(const std::string& path, const std::functi
     if (mayReplace && !mayReplace()) return Opened::kDeclined;
     if (!IsReplaceable(path)) return Opened::kReadOnly;
   }
-  auto file = std::make_unique<CAtomicFile>(path);
+  auto file = std::make_unique<CDurableFile>(path);
   if (!file->Create()) return Opened::kFailed;
   file_ = std::move(file);
   failed_ = false;

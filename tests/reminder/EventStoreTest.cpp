@@ -242,6 +242,17 @@ TEST_F(EventStoreTest, ADamagedMonthStreamStopsAllWriting) {
   EXPECT_EQ(FileStreams().at("42025").size(), 6u);
 }
 
+// A write of the reminder file ended by a kill leaves its temporary beside
+// the file; the next write clears it.
+TEST_F(EventStoreTest, TheNextWriteClearsATemporaryLeftByAKill) {
+  auto store = OpenStore();
+  const std::string leftover = home.Path("data/.kelvor-tmp-ABREMIND.FIL.k1ll3d00");
+  { std::ofstream(leftover) << "half a reminder file"; }
+  CKelvorEventReminder event = Event(2025, 8, 9);
+  EXPECT_EQ(store->StoreEvent(&event, false), 22);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 TEST_F(EventStoreTest, ASecondOwnerIsRefusedAndStoresNothing) {
   auto owner = OpenStore();
   auto second = MakeStore();
