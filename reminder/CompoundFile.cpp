@@ -113,6 +113,12 @@ bool CCompoundFile::MoveFileTo(const std::string& newPath) { return CDurableFile
 
 bool CCompoundFile::Has(const std::string& name) const { return streams_.count(name) != 0; }
 
+std::vector<std::string> CCompoundFile::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : streams_) names.push_back(name);
+  return names;
+}
+
 std::optional<CCompoundFile::Bytes> CCompoundFile::Read(const std::string& name) const {
   const auto found = streams_.find(name);
   if (found == streams_.end()) return std::nullopt;

@@ -110,6 +110,33 @@ TEST_F(TesseltDlgTest, ListsTheEventsThatAreDue) {
   EXPECT_TRUE(wxString("in ten days, Easter's range").StartsWith(note.Left(note.length() - 3)));
 }
 
+// A damaged month is kept aside and told once; the other months are listed.
+TEST_F(TesseltDlgTest, ADamagedMonthIsReportedOnce) {
+  {
+    auto store = Store();
+    ASSERT_EQ(store->Open(), 1);
+    Add(*store, 8, 5, 7, false, "in four days");
+  }
+  {
+    auto file = CCompoundFile::Lock(CEventStore::DefaultPath());
+    ASSERT_EQ(file->Load(), CCompoundFile::LoadResult::Loaded);
+    file->Write("72025", {0x01, 0x00, 0x00, 0x00, 0x09, 0x00});
+    ASSERT_TRUE(file->Commit());
+  }
+  MakeDialog();
+  EXPECT_EQ(dialog->ListedRows(), 1);
+  const wxString warning = ShowAndAnswer();
+  EXPECT_TRUE(warning.StartsWith("Some events in the reminder file could not be read.")) << warning;
+  EXPECT_TRUE(warning.Contains("ABREMIND.FIL.72025.2025-08-01-100000.damaged")) << warning;
+  CloseDialog();
+
+  // The next start finds nothing more to tell.
+  MakeDialog();
+  EXPECT_EQ(dialog->ListedRows(), 1);
+  ASSERT_NE(dialog->Store(), nullptr);
+  EXPECT_TRUE(dialog->Store()->SetAsideMonths().empty());
+}
+
 TEST_F(TesseltDlgTest, TellsWhenNothingIsDueOrNothingIsThere) {
   {
     auto store = Store();
