@@ -28,6 +28,13 @@ class CNoSecondDisk : public IBackupDiskPrompt, public IRestoreDiskPrompt {
   bool InsertRestoreDisk(int, BackupError) override { return false; }
 };
 
+// The book-like file is no book of the engine; the bench times the set
+// format, so every restored file passes.
+class CAnyFileIsABook : public IBookFileCheck {
+ public:
+  bool IsAddressBook(const std::string&) const override { return true; }
+};
+
 double BestSeconds(const std::function<bool()>& run) {
   double best = 1e9;
   for (int i = 0; i < kRuns; ++i) {
@@ -52,7 +59,7 @@ void Report(const char* what, double ours, double gzip) {
 int main() {
   std::string pattern = (std::filesystem::temp_directory_path() / "kvbackupbench.XXXXXX").string();
   const std::string folder = ::mkdtemp(pattern.data());
-  const std::string book = folder + "/Book.abk";
+  const std::string book = folder + "/Book.AB2";
   const std::vector<uint8_t> bytes = MakeBookLikeFile(kBookSize);
   std::ofstream(book, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   std::filesystem::create_directory(folder + "/out");
@@ -66,7 +73,8 @@ int main() {
   });
   const double gzip = BestSeconds([&] { return std::system(("gzip -6 -c " + Quoted(book) + " > " + Quoted(book + ".gz")).c_str()) == 0; });
   const double restore = BestSeconds([&] {
-    CBackupSetReader reader(prompt, nullptr);
+    CAnyFileIsABook anyFile;
+    CBackupSetReader reader(prompt, nullptr, space, anyFile);
     return reader.Open(base + ".001") == BackupError::kOk && reader.RestoreInto(folder + "/out") == BackupError::kOk;
   });
   const double gunzip = BestSeconds([&] {

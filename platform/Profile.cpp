@@ -6,10 +6,11 @@
 #include <wx/wfstream.h>
 
 #include "platform/ProgramFolders.h"
+#include "platform/durable/DurableFile.h"
 
 // The values live in a wxFileConfig read from and saved to a stream, so the
-// profile works before a wx application exists and every save replaces the
-// file in one step (written beside it, then renamed into place).
+// profile works before a wx application exists; every save replaces the file
+// in one step, as a durable file.
 struct Profile::Store {
   wxString file;
   std::unique_ptr<wxFileConfig> config;
@@ -26,8 +27,11 @@ struct Profile::Store {
   }
 
   bool Save() {
-    wxTempFileOutputStream out(file);
-    return config->Save(out) && out.Commit();
+    wxMemoryOutputStream out;
+    if (!config->Save(out)) return false;
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return CDurableFile::WriteWhole(file.utf8_string(), bytes);
   }
 };
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/services/ABUtility.h"
+#include "platform/durable/DurableFile.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABRecordLayout.h"
 #include "printdefs/ABReportKinds.h"
@@ -87,10 +88,9 @@ void CABPrintSettingsImport::Run() {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(oldPath, ec)) return;
   const std::string movedPath = ProgramFile(kMovedFileName);
-  // An older copy that cannot be removed makes the rename below fail.
+  // An older copy that cannot be removed makes the move below fail.
   std::filesystem::remove(movedPath, ec);
-  std::filesystem::rename(oldPath, movedPath, ec);
-  if (ec) return;
+  if (!CDurableFile::Rename(oldPath, movedPath)) return;
   ImportPrevious(movedPath);
 }
 

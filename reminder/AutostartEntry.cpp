@@ -1,11 +1,10 @@
 #include "reminder/AutostartEntry.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/ProgramFolders.h"
+#include "platform/durable/DurableFile.h"
 #include "reminder/ReminderStrings.h"
 
 namespace {
@@ -41,15 +40,7 @@ std::string AutostartEntry::Text(const std::string& executable) {
 bool AutostartEntry::Write(const std::string& executable) {
   const std::string text = Text(executable);
   if (text.empty() || !ProgramFolders::EnsureDir(AutostartDir())) return false;
-  const std::string path = Path();
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  return CDurableFile::WriteWhole(Path(), text);
 }
 
 bool AutostartEntry::Remove() {

@@ -11,9 +11,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
+
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -70,41 +70,6 @@ bool BuildImage(const CCompoundFile::Streams& streams, CCompoundFile::Bytes& ima
   return true;
 }
 
-bool WriteAll(int fd, const CCompoundFile::Bytes& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Writes the bytes under a temporary name beside the path, syncs them and
-// renames them into place.
-bool ReplaceFile(const std::string& path, const CCompoundFile::Bytes& bytes) {
-  std::string temporary = path + ".tmp-XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  SyncFolder(path);
-  return true;
-}
-
 }  // namespace
 
 CCompoundFile::~CCompoundFile() { ::close(lockFd_); }
@@ -144,13 +109,15 @@ CCompoundFile::LoadResult CCompoundFile::ReadFile(const std::string& path, Strea
 
 CCompoundFile::LoadResult CCompoundFile::Load() { return ReadFile(path_, streams_); }
 
-bool CCompoundFile::MoveFileTo(const std::string& newPath) {
-  if (std::rename(path_.c_str(), newPath.c_str()) != 0) return false;
-  SyncFolder(path_);
-  return true;
-}
+bool CCompoundFile::MoveFileTo(const std::string& newPath) { return CDurableFile::Rename(path_, newPath); }
 
 bool CCompoundFile::Has(const std::string& name) const { return streams_.count(name) != 0; }
+
+std::vector<std::string> CCompoundFile::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : streams_) names.push_back(name);
+  return names;
+}
 
 std::optional<CCompoundFile::Bytes> CCompoundFile::Read(const std::string& name) const {
   const auto found = streams_.find(name);
@@ -165,5 +132,5 @@ void CCompoundFile::Remove(const std::string& name) { streams_.erase(name); }
 bool CCompoundFile::Commit() {
   InitGsf();
   Bytes image;
-  return BuildImage(streams_, image) && ReplaceFile(path_, image);
+  return BuildImage(streams_, image) && CDurableFile::WriteWhole(path_, image.data(), image.size());
 }

@@ -36,6 +36,8 @@ class CCompoundFile {
   bool MoveFileTo(const std::string& newPath);
 
   bool Has(const std::string& name) const;
+  // The names of the streams in memory.
+  std::vector<std::string> Names() const;
   std::optional<Bytes> Read(const std::string& name) const;
   // Creates or replaces a stream in memory.
   void Write(const std::string& name, Bytes bytes);

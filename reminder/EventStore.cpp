@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/ProgramFolders.h"
+#include "platform/durable/DurableFile.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/HolidayCalendar.h"
 #include "reminder/MonthStream.h"
@@ -72,7 +73,7 @@ int CEventStore::Open() {
   const CCompoundFile::LoadResult loaded = file->Load();
   if (loaded == CCompoundFile::LoadResult::Unreadable) {
     // Keep the unreadable file for the user rather than overwrite it.
-    const std::string aside = AsidePath(now);
+    const std::string aside = AsidePath(std::string());
     if (!file->MoveFileTo(aside)) return 0;
     movedAside_ = aside;
   }
@@ -80,25 +81,39 @@ int CEventStore::Open() {
   if (loaded != CCompoundFile::LoadResult::Loaded) SeedHolidays(now);
   if (!storage_) return 0;
   const std::optional<CCompoundFile::Bytes> config = storage_->Read(CReminderSettings::kStreamName);
-  if (!config) {
-    if (!SaveConfig()) return 0;
-  } else if (!settings_.Decode(*config)) {
+  if (config && !settings_.Decode(*config)) {
     ReleaseStorage();
     return 0;
+  }
+  if (!config || !CReminderSettings::IsKey(settings_.nextKey)) {
+    settings_.nextKey = static_cast<std::int32_t>(
+        std::min<std::int64_t>(KeyAfterStoredEvents(), std::numeric_limits<std::int32_t>::max()));
+    if (!SaveConfig()) return 0;
   }
   RollForward(now.year, now.month);
   return storage_ ? 1 : 0;
 }
 
-std::string CEventStore::AsidePath(const LocalTime& now) const {
+std::string CEventStore::AsidePath(const std::string& part) const {
+  const LocalTime now = clock_();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
                 now.minute, now.second);
-  std::string aside = path_ + "." + stamp + ".damaged";
+  const std::string start = path_ + (part.empty() ? "" : "." + part) + "." + stamp;
+  std::string aside = start + ".damaged";
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-    aside = path_ + "." + stamp + "-" + std::to_string(n) + ".damaged";
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = start + "-" + std::to_string(n) + ".damaged";
   return aside;
+}
+
+std::int64_t CEventStore::KeyAfterStoredEvents() {
+  std::int64_t highest = 0;
+  for (const std::string& name : storage_->Names()) {
+    std::vector<CKelvorEventReminder> events;
+    if (name == CReminderSettings::kStreamName || !ReadMonth(name, events)) continue;
+    for (const CKelvorEventReminder& event : events) highest = std::max<std::int64_t>(highest, event.key);
+  }
+  return highest + 1;
 }
 
 void CEventStore::SeedHolidays(const LocalTime& now) {
@@ -134,10 +149,19 @@ bool CEventStore::ReadMonth(const std::string& name, std::vector<CKelvorEventRem
   events.clear();
   if (!storage_) return false;
   const std::optional<CCompoundFile::Bytes> bytes = storage_->Read(name);
-  if (!bytes) return true;
-  if (MonthStream::Decode(*bytes, events)) return true;
+  if (!bytes || MonthStream::Decode(*bytes, events) || SetMonthAside(name, *bytes)) return true;
   ReleaseStorage();
   return false;
+}
+
+// The damaged stream's bytes are kept in a file of their own before the
+// stream leaves the reminder file, so that nothing is lost.
+bool CEventStore::SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  const std::string aside = AsidePath(name);
+  if (!CDurableFile::WriteWhole(aside, bytes.data(), bytes.size())) return false;
+  storage_->Remove(name);
+  setAsideMonths_.push_back(aside);
+  return CommitUnlessBatched();
 }
 
 bool CEventStore::IsValidEvent(const CKelvorEventReminder& event) {
@@ -147,6 +171,7 @@ bool CEventStore::IsValidEvent(const CKelvorEventReminder& event) {
 
 std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly) {
   if (!event || !storage_) return -1;
+  if (!event->key && !CReminderSettings::IsKey(settings_.nextKey)) return -1;
   const LocalTime now = clock_();
   CKelvorEventReminder stored = *event;
   stored.returned = false;
@@ -164,7 +189,10 @@ std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly)
   const std::string name = MonthStream::Name(stored.month, stored.year);
   std::vector<CKelvorEventReminder> scratch;
   if (!ReadMonth(name, scratch)) return -1;
-  if (!stored.key) stored.key = static_cast<std::uint32_t>(settings_.nextKey++);
+  if (!stored.key) {
+    stored.key = static_cast<std::uint32_t>(settings_.nextKey);
+    ++settings_.nextKey;  // at most the largest int: IsKey held before
+  }
   const auto later =
       std::find_if(scratch.begin(), scratch.end(), [&](const CKelvorEventReminder& e) { return DayLater(e, stored); });
   scratch.insert(later, stored);

@@ -33,14 +33,17 @@ class CEventStore {
 
   // Opens (or creates and seeds with a year of holidays) the file, reads the
   // settings and rolls elapsed months forward. An unreadable file is moved
-  // aside under a dated name first (MovedAsidePath). 1 on success; 0 when
-  // another process holds the file or it cannot be read or written.
+  // aside under a dated name first (MovedAsidePath). A next key that is no
+  // key (below 1, or the last one there is) becomes the one after the
+  // highest key stored. 1 on success; 0 when another process holds the file
+  // or it cannot be read or written.
   int Open();
   // Loads the month window into memory and recomputes days until; 1.
   int LoadMonths(int& count);
   // Stores an event into its month stream and, unless diskOnly, into the
-  // loaded events; the event gets its key, year and days until. Its key, or -1 (no event, an impossible date or time, no
-  // storage, or the write failed).
+  // loaded events; the event gets its key, year and days until. Its key, or
+  // -1 (no event, an impossible date or time, no storage, no key left for a
+  // new event, or the write failed).
   std::int32_t StoreEvent(CKelvorEventReminder* event, bool diskOnly);
   // Removes an event from memory and from its month stream; 1 when the
   // stream was rewritten, else 0.
@@ -77,6 +80,10 @@ class CEventStore {
   bool HasStorage() const { return storage_ != nullptr; }
   // Where an unreadable file was moved by Open; empty when none was.
   const std::string& MovedAsidePath() const { return movedAside_; }
+  // Where the bytes of damaged month streams were kept, one file each, since
+  // the store was made; the streams themselves are gone from the file and
+  // the other months are read as before.
+  const std::vector<std::string>& SetAsideMonths() const { return setAsideMonths_; }
   const std::vector<CKelvorEventReminder>& Events() const { return events_; }
   const CReminderSettings& Settings() const { return settings_; }
   // Refuse counts outside the allowed window; true when taken.
@@ -84,8 +91,12 @@ class CEventStore {
   bool SetDisplayMonths(int months);
 
  private:
-  // Reads a month stream into events; false after damage (storage released).
+  // Reads a month stream into events. A damaged stream is set aside and reads
+  // as no events; false only when even that failed (storage released).
   bool ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events);
+  bool SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // The key after the highest one stored in any month stream.
+  std::int64_t KeyAfterStoredEvents();
   bool RemoveFromStream(std::int32_t key, int month, int year);
   void PutSettings();
   // Writes the file unless a batch is open; a failure releases the storage.
@@ -93,7 +104,9 @@ class CEventStore {
   void ReleaseStorage();
   void SeedHolidays(const ReminderDate::LocalTime& now);
   void RollMonth(int month, int year, const ReminderDate::LocalTime& now);
-  std::string AsidePath(const ReminderDate::LocalTime& now) const;
+  // A free name beside the file for kept bytes: the file's path, `part`
+  // (when not empty), the time and ".damaged".
+  std::string AsidePath(const std::string& part) const;
   void InsertLoaded(const CKelvorEventReminder& event);
 
   std::string path_;
@@ -102,5 +115,6 @@ class CEventStore {
   CReminderSettings settings_;
   std::vector<CKelvorEventReminder> events_;
   std::string movedAside_;
+  std::vector<std::string> setAsideMonths_;
   bool batch_ = false;
 };

@@ -21,6 +21,13 @@ class CKelvorEventReminder {
   // The fewest bytes one stored event takes (a class tag, the fixed parts and
   // four empty strings); bounds the event count a stream may claim.
   static constexpr std::size_t kMinStoredSize = 28;
+  // The most characters each text takes, as the main program's fields hold
+  // them: the recipients text of the event dialogs, a card-list name (a card
+  // list is named like the occasion), the note edit and a path.
+  static constexpr std::size_t kMaxReminder = 2048;
+  static constexpr std::size_t kMaxOccasion = 39;
+  static constexpr std::size_t kMaxNote = 255;
+  static constexpr std::size_t kMaxDatabaseName = 260;
 
   CKelvorEventReminder() { Clear(); }
 

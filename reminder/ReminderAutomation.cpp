@@ -16,9 +16,9 @@ AutomationValue CReminderAutomation::TextOrEmpty(const std::string& text) {
   return text;
 }
 
-std::string CReminderAutomation::TextOf(const AutomationValue& value) {
+std::string CReminderAutomation::TextOf(const AutomationValue& value, std::size_t limit) {
   const auto* text = std::get_if<std::string>(&value);
-  return text ? *text : std::string();
+  return text ? text->substr(0, limit) : std::string();
 }
 
 void CReminderAutomation::ClearEvent() { current_.Clear(); }
@@ -117,12 +117,12 @@ bool CReminderAutomation::SetDate(const AutomationValue& value) {
 }
 
 bool CReminderAutomation::SetNote(const AutomationValue& value) {
-  current_.note = TextOf(value);
+  current_.note = TextOf(value, CKelvorEventReminder::kMaxNote);
   return true;
 }
 
 bool CReminderAutomation::SetOccasion(const AutomationValue& value) {
-  current_.occasion = TextOf(value);
+  current_.occasion = TextOf(value, CKelvorEventReminder::kMaxOccasion);
   return true;
 }
 
@@ -132,12 +132,12 @@ bool CReminderAutomation::SetRange(std::int16_t value) {
 }
 
 bool CReminderAutomation::SetDatabaseName(const AutomationValue& value) {
-  current_.databaseName = TextOf(value);
+  current_.databaseName = TextOf(value, CKelvorEventReminder::kMaxDatabaseName);
   return true;
 }
 
 bool CReminderAutomation::SetReminder(const AutomationValue& value) {
-  current_.reminder = TextOf(value);
+  current_.reminder = TextOf(value, CKelvorEventReminder::kMaxReminder);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,6 +59,7 @@ class CReminderAutomation {
   void SetChoice(std::int16_t value);
   // Refused (false, the current event unchanged) when the value is no date.
   bool SetDate(const AutomationValue& value);
+  // The texts are cut to what their fields hold (CKelvorEventReminder).
   bool SetNote(const AutomationValue& value);
   bool SetOccasion(const AutomationValue& value);
   bool SetRange(std::int16_t value);
@@ -81,7 +83,9 @@ class CReminderAutomation {
   // event), else the previous lookup.
   const CKelvorEventReminder& Answer(std::int32_t key);
   static AutomationValue TextOrEmpty(const std::string& text);
-  static std::string TextOf(const AutomationValue& value);
+  // The text of a string value, cut to limit characters (Windows-1252: one
+  // byte each); empty for any other value.
+  static std::string TextOf(const AutomationValue& value, std::size_t limit);
 
   CEventStore* store_;
   std::function<void()> onLastClose_;

@@ -134,17 +134,21 @@ struct CReminderBusServer::Impl {
 
   Impl(CReminderAutomation& a, std::string name) : automation(a), busName(std::move(name)) {}
 
-  void CountLocks(const std::string& sender, const char* method) {
-    if (g_strcmp0(method, "RegisterActive") == 0) {
+  // Counts the locks of the caller; false for a Close from a caller that
+  // holds no lock, which must not end the server under another client.
+  bool CountLocks(const gchar* sender, const char* method) {
+    if (g_strcmp0(method, "RegisterActive") == 0 && sender) {
       Client& client = clients[sender];
       ++client.locks;
       if (!client.watch)
-        client.watch = g_bus_watch_name_on_connection(connection, sender.c_str(), G_BUS_NAME_WATCHER_FLAGS_NONE,
-                                                      nullptr, &Impl::OnClientVanished, this, nullptr);
+        client.watch = g_bus_watch_name_on_connection(connection, sender, G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
+                                                      &Impl::OnClientVanished, this, nullptr);
     } else if (g_strcmp0(method, "Close") == 0) {
-      const auto found = clients.find(sender);
-      if (found != clients.end() && found->second.locks > 0) --found->second.locks;
+      const auto found = sender ? clients.find(sender) : clients.end();
+      if (found == clients.end() || found->second.locks == 0) return false;
+      --found->second.locks;
     }
+    return true;
   }
 
   static void OnClientVanished(GDBusConnection*, const gchar* name, gpointer data) {
@@ -160,7 +164,10 @@ struct CReminderBusServer::Impl {
   static void OnMethodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* method,
                            GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
     auto* self = static_cast<Impl*>(data);
-    if (sender) self->CountLocks(sender, method);
+    if (!self->CountLocks(sender, method)) {
+      g_dbus_method_invocation_return_value(invocation, None());
+      return;
+    }
     const Handler* handler = FindHandler(method);
     GVariant* reply = handler ? (*handler)(self->automation, parameters) : nullptr;
     if (reply)

@@ -8,6 +8,7 @@
 #include "reminder/ReminderAutomation.h"
 #include "reminder/ReminderBusServer.h"
 #include "reminder/ReminderStrings.h"
+#include "reminder/StoreDamageReport.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ void OpenStore(CEventStore& store) {
     int count = 0;
     store.LoadMonths(count);
   }
-  if (!store.MovedAsidePath().empty()) {
-    std::fprintf(stderr, ReminderStrings::Text(ReminderStrings::kFileMovedAside), store.MovedAsidePath().c_str());
-    std::fputc('\n', stderr);
-  }
+  for (const std::string& message : StoreDamageReport::Messages(store)) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ class CReminderSettings {
   static constexpr int kMaxKeepMonths = 60;
   static constexpr int kMinDisplayMonths = 1;
   static constexpr int kMaxDisplayMonths = 60;
+  // Keys run from 1; the largest int is never one, so that the next key
+  // after any key still fits.
+  static constexpr std::int32_t kFirstKey = 1;
+  static constexpr std::int32_t kLastKey = std::numeric_limits<std::int32_t>::max() - 1;
+
+  static bool IsKey(std::int64_t value) { return value >= kFirstKey && value <= kLastKey; }
 
   std::vector<std::uint8_t> Encode() const;
   // Reads the stream; false (settings unchanged) on any damage.

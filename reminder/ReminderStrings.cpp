@@ -51,6 +51,9 @@ constexpr Entry kTexts[] = {
     {kFileMovedAside,
      "The reminder file could not be read.  It was kept as\n%s\nand a new reminder file was started."},
     {kNoSessionBus, "The reminder server needs the session bus, and there is none."},
+    {kMonthsSetAside,
+     "Some events in the reminder file could not be read.  They were kept in\n%s\nand the other events are "
+     "listed as before."},
 };
 
 }  // namespace

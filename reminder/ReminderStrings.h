@@ -35,6 +35,7 @@ enum Id {
   kStartFailed,
   kFileMovedAside,
   kNoSessionBus,
+  kMonthsSetAside,
 };
 
 // The text of an id; "Unable to complete operation." for an unknown id.

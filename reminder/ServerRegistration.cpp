@@ -1,10 +1,9 @@
 #include "reminder/ServerRegistration.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/ProgramFolders.h"
+#include "platform/durable/DurableFile.h"
 #include "reminder/ReminderMethods.h"
 
 namespace {
@@ -40,12 +39,5 @@ std::string ServerRegistration::ServiceFileText(const std::string& executable) {
 bool ServerRegistration::Register(const std::string& servicesDir, const std::string& executable) {
   if (!ProgramFolders::EnsureDir(servicesDir)) return false;
   const std::string path = WithSlash(servicesDir) + ReminderMethods::kBusName + ".service";
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << ServiceFileText(executable);
-    out.flush();
-    if (!out) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  return CDurableFile::WriteWhole(path, ServiceFileText(executable));
 }

@@ -134,6 +134,10 @@
   X(kStrBackupFilter, 61770)      /* "ABBACK (*.001)|*.001|All Files(*.*)|*.*|" */      \
   X(kStrRestoreFilter, 61771)     /* "ABBACK(*.001)|*.001|All Files(*.*)|*.*|" */       \
   X(kStrBackupDefaultName, 61772) /* "ABBACK" */                                        \
+  X(kMsgRestoreNotABookName, 61773) /* "The backup set holds the file \"%s\", ..." */     \
+  X(kMsgRestoreTooLarge, 61774)   /* "The backup set expands to more than ..." */       \
+  X(kMsgRestoreNoRoom, 61775)     /* "There is not enough free space in %s ..." */      \
+  X(kMsgRestoreNotABook, 61776)   /* "The file %s in the backup set is not ..." */      \
   /* Template grid, Layout page and the import of earlier print settings */           \
   X(kMsgColumnLimit, 399)         /* "Unable to create column:  only 15 columns ..." */ \
   X(kMsgColumnNotAdded, 401)      /* "Unable to create column:  unexpected error." */  \

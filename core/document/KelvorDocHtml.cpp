@@ -1,18 +1,15 @@
-#include <wx/file.h>
-#include <wx/log.h>
-
 #include <memory>
 
 #include "core/document/KelvorDoc.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/DocViewLink.h"
-#include "platform/sqlite/FileSync.h"
+#include "platform/durable/DurableFile.h"
 #include "resources/StringIds.h"
 
 // Save as HTML writes the listed addresses, one address block after the
 // other, as preformatted text of a simple web page. The file appears only
-// when complete (written under a temporary name and renamed into place).
+// when complete (written as a durable file).
 
 namespace {
 
@@ -37,13 +34,8 @@ std::string EscapedForPage(const std::string& text) {
 }  // namespace
 
 bool CKelvorDoc::SaveAsHtml(const std::string& path) {
-  wxTempFile file;
-  bool opened;
-  {
-    wxLogNull quiet;  // reported by the message below, not by a second box of the log
-    opened = file.Open(wxString::FromUTF8(path));
-  }
-  if (!opened) {
+  CDurableFile file(path);
+  if (!file.Create()) {
     theUtility.MessageBoxId(kMsgBadExportPath, wxOK, -1);
     return false;
   }
@@ -52,7 +44,7 @@ bool CKelvorDoc::SaveAsHtml(const std::string& path) {
     page = header;
     if (DocViewLink* view = data_->GetView()) page += kLineEnd + ListedAddressesText(view->GetListedRecordIds()) + trailer;
   }
-  if (!file.Write(page.data(), page.size()) || !file.Commit() || !SyncFolderOf(path)) {
+  if (!file.Write(page) || !file.Commit()) {
     theUtility.MessageBoxFailed();
     return false;
   }

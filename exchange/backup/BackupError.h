@@ -31,4 +31,8 @@ enum class BackupError {
   kBadPairTable,          // a block's pair table does not fit or loops
   kBadBlockSize,          // a block's packed size is larger than a block
   kBlockTooLong,          // a block expands to more than a block's bytes
+  kNotABookName,          // the set holds a file not named as an address book
+  kBookTooLarge,          // the set expands to more than an address book holds
+  kNoRoomToRestore,       // the target volume lacks room for the expanded book
+  kNotAnAddressBook,      // the expanded file does not open as an address book
 };

@@ -1,6 +1,9 @@
 #include "exchange/backup/BackupLayout.h"
 
 #include <cassert>
+#include <cctype>
+
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -56,6 +59,16 @@ std::string CBackupLayout::ParseFileName(std::string_view field) {
   if (slash != std::string::npos) name.erase(0, slash + 1);
   if (name == "." || name == "..") return {};
   return name;
+}
+
+bool CBackupLayout::IsBookFileName(const std::string& name) {
+  const size_t extension = kBookExtension.size();
+  if (name.size() <= extension || CDurableFile::IsTemporaryName(name)) return false;
+  for (size_t i = 0; i < extension; ++i) {
+    const char c = name[name.size() - extension + i];
+    if (std::toupper(static_cast<unsigned char>(c)) != kBookExtension[i]) return false;
+  }
+  return true;
 }
 
 std::string CBackupLayout::FileNamePart(const std::string& path) {

@@ -91,6 +91,13 @@ class CBackupLayout {
   // the field's end). Empty when there is no digit or another byte comes
   // before the end of the digits.
   static std::optional<uint64_t> ParseNumber(std::string_view field);
+  // What address-book files are named with (any case).
+  static constexpr std::string_view kBookExtension = ".AB2";
+  // Whether a restore may write a file of this name: an address book's name
+  // (".AB2" with a name before it). The program's own files ("ab6.cfg",
+  // "print60.dat", "ABREMIND.FIL", "PHONELOG.FIL", ...) and its temporaries
+  // never are.
+  static bool IsBookFileName(const std::string& name);
   // The file name a name field holds, reduced to its last path component so
   // that a restore never writes outside its folder. Empty when the field
   // names no usable file ("", "." or "..").

@@ -3,9 +3,9 @@
 #include <cassert>
 #include <cstring>
 
-#include "exchange/backup/AtomicFile.h"
 #include "exchange/backup/BackupLayout.h"
 #include "exchange/backup/BpeExpander.h"
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -18,14 +18,41 @@ std::string_view FieldOf(const char (&field)[N]) {
   return std::string_view(field, N);
 }
 
+// The expanded book as it is written.
+class CDurableSink : public IByteSink {
+ public:
+  explicit CDurableSink(CDurableFile& file) : file_(file) {}
+  bool Write(const uint8_t* data, size_t size) override { return file_.Write(data, size); }
+
+ private:
+  CDurableFile& file_;
+};
+
+// Counts the expanded bytes and takes no more than `limit`.
+class CCountingSink : public IByteSink {
+ public:
+  explicit CCountingSink(uint64_t limit) : limit_(limit) {}
+  bool Write(const uint8_t*, size_t size) override {
+    count_ += size;
+    return count_ <= limit_;
+  }
+  uint64_t Count() const { return count_; }
+  bool OverLimit() const { return count_ > limit_; }
+
+ private:
+  uint64_t limit_;
+  uint64_t count_ = 0;
+};
+
 bool IsPieceNumber(const std::optional<uint64_t>& number) {
   return number && *number >= 1 && *number <= static_cast<uint64_t>(CBackupLayout::kMaxPieces);
 }
 
 }  // namespace
 
-CBackupSetReader::CBackupSetReader(IRestoreDiskPrompt& prompt, IBackupProgress* progress)
-    : prompt_(prompt), progress_(progress) {}
+CBackupSetReader::CBackupSetReader(IRestoreDiskPrompt& prompt, IBackupProgress* progress, IVolumeSpace& space,
+                                   const IBookFileCheck& check)
+    : prompt_(prompt), progress_(progress), space_(space), check_(check) {}
 
 void CBackupSetReader::MoveTo(State next) {
   assert((state_ == State::kClosed && next == State::kOpen) || (state_ == State::kOpen && next == State::kDone));
@@ -42,6 +69,7 @@ BackupError CBackupSetReader::Open(const std::string& piecePath) {
   BackupError error = ReadHead();
   if (error == BackupError::kOk) error = ReadFirstTail();
   if (error != BackupError::kOk) return error;
+  if (!CBackupLayout::IsBookFileName(bookName_)) return BackupError::kNotABookName;
   firstPiecePath_ = piecePath;
   MoveTo(State::kOpen);
   return BackupError::kOk;
@@ -159,15 +187,37 @@ BackupError CBackupSetReader::AppendData(uint64_t from, uint64_t to, std::vector
 }
 
 BackupError CBackupSetReader::ExpandInto(const std::vector<uint8_t>& stream, const std::string& path) {
-  CAtomicFile book(path);
+  uint64_t size = 0;
+  BackupError error = MeasureBook(stream, size);
+  if (error == BackupError::kOk) error = CheckRoom(path, size);
+  if (error != BackupError::kOk) return error;
+  CDurableFile book(path);
   if (!book.Create()) return BackupError::kCannotCreate;
   CBackupMeter meter(progress_, stream.size());
   meter.Start();
+  CDurableSink sink(book);
   CBpeExpander expander;
-  const BackupError error = expander.BpeExpand(stream.data(), stream.size(), book, &meter);
+  error = expander.BpeExpand(stream.data(), stream.size(), sink, &meter);
   if (error != BackupError::kOk) return error;  // the temporary goes with `book`
   meter.Finish();
+  if (!book.Flush()) return BackupError::kWriteFailed;
+  if (!check_.IsAddressBook(book.TempPath())) return BackupError::kNotAnAddressBook;
   return book.Commit() ? BackupError::kOk : BackupError::kWriteFailed;
+}
+
+BackupError CBackupSetReader::MeasureBook(const std::vector<uint8_t>& stream, uint64_t& size) const {
+  CCountingSink counter(kLargestBook);
+  CBpeExpander expander;
+  const BackupError error = expander.BpeExpand(stream.data(), stream.size(), counter, nullptr);
+  if (counter.OverLimit()) return BackupError::kBookTooLarge;
+  size = counter.Count();
+  return error;
+}
+
+BackupError CBackupSetReader::CheckRoom(const std::string& path, uint64_t size) const {
+  const std::optional<uint64_t> free = space_.FreeBytes(path);
+  if (!free) return BackupError::kFreeSpaceUnreadable;
+  return *free > size ? BackupError::kOk : BackupError::kNoRoomToRestore;
 }
 
 bool CBackupSetReader::CheckBackupSignature(uint64_t offset) const {

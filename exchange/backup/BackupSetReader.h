@@ -5,8 +5,14 @@
 // while they are missing or are not the right piece. Every piece is outside
 // input: heads, numbers, tails and lengths are checked before they are used,
 // and the data of all pieces must add up to exactly the stream length that
-// piece 1 gives. The book is expanded under a temporary name and replaces a
-// file of its name only when the whole set has been read and expanded.
+// piece 1 gives.
+//
+// A set restores only a file named as an address book, never one of the
+// program's own files. Before anything is written the stream is expanded
+// once without output, which bounds the book's size (a crafted stream
+// expands to a hundred times its length) and tells how much room it needs;
+// then it is expanded under a temporary name, checked to open as an address
+// book, and only then replaces a file of its name.
 //
 //   kClosed --Open ok--> kOpen --RestoreInto--> kDone
 //      |
@@ -17,20 +23,32 @@
 #include <string>
 #include <vector>
 
+#include "core/record/AddrRec.h"
 #include "exchange/backup/BackupDiskPrompt.h"
 #include "exchange/backup/BackupError.h"
 #include "exchange/backup/BackupProgress.h"
-#include "exchange/backup/PosixFile.h"
+#include "exchange/backup/BookFileCheck.h"
+#include "exchange/backup/VolumeSpace.h"
+#include "platform/durable/PosixFile.h"
 
 class CBackupSetReader {
  public:
-  // progress may be null.
-  CBackupSetReader(IRestoreDiskPrompt& prompt, IBackupProgress* progress);
+  // The most a restored book may hold: twice what the engine's largest book
+  // (its most records, each at its largest) takes.
+  static constexpr uint64_t kLargestBook =
+      2 * uint64_t{kMaxBookRecords} * (kAddrRecSize + kAddrRecExtSize + kCardMarksRecSize);
+
+  // progress may be null; space tells the target's free room, check whether
+  // the expanded file is an address book.
+  CBackupSetReader(IRestoreDiskPrompt& prompt, IBackupProgress* progress, IVolumeSpace& space,
+                   const IBookFileCheck& check);
 
   // Opens piece 1 for reading only and reads its head and tail. kNotABackup
-  // when it lacks the signature.
+  // when it lacks the signature, kNotABookName when the set holds a file
+  // that is not named as an address book.
   BackupError Open(const std::string& piecePath);
-  // The file name the set restores, without any folder (valid after Open).
+  // The file name the set restores, without any folder (valid after Open,
+  // also when it gave kNotABookName).
   const std::string& BookName() const { return bookName_; }
   // Restores the book as folder/BookName().
   BackupError RestoreInto(const std::string& folder);
@@ -54,6 +72,9 @@ class CBackupSetReader {
   BackupError TryPiece(const std::string& path, int number);
   BackupError AppendData(uint64_t from, uint64_t to, std::vector<uint8_t>& stream);
   BackupError ExpandInto(const std::vector<uint8_t>& stream, const std::string& path);
+  // The size the stream expands to, refused above kLargestBook.
+  BackupError MeasureBook(const std::vector<uint8_t>& stream, uint64_t& size) const;
+  BackupError CheckRoom(const std::string& path, uint64_t size) const;
 
   // The open piece holds the signature at `offset` (CheckBackupSignature).
   bool CheckBackupSignature(uint64_t offset) const;
@@ -62,6 +83,8 @@ class CBackupSetReader {
 
   IRestoreDiskPrompt& prompt_;
   IBackupProgress* progress_;
+  IVolumeSpace& space_;
+  const IBookFileCheck& check_;
   State state_ = State::kClosed;
   std::string firstPiecePath_;
   CPosixFile piece_;

@@ -6,7 +6,7 @@
 
 #include "exchange/backup/BackupLayout.h"
 #include "exchange/backup/BpeCompressor.h"
-#include "exchange/backup/PosixFile.h"
+#include "platform/durable/PosixFile.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ BackupError CBackupSetWriter::Fail(BackupError error) {
 BackupError CBackupSetWriter::CreateFirstPiece(const std::string& basePath) {
   basePath_ = basePath;
   pieceNumber_ = 1;
-  piece_ = std::make_unique<CAtomicFile>(CBackupLayout::PieceName(basePath_, pieceNumber_));
+  piece_ = std::make_unique<CDurableFile>(CBackupLayout::PieceName(basePath_, pieceNumber_));
   if (!piece_->Create()) return Fail(BackupError::kCannotCreate);
   if (!HasFreeSpace(kMinFreeToStart)) {
     return Fail(freeBytes_ ? BackupError::kTargetTooSmall : BackupError::kFreeSpaceUnreadable);
@@ -139,7 +139,7 @@ BackupError CBackupSetWriter::SpaceShortage() const {
 }
 
 BackupError CBackupSetWriter::StartPiece() {
-  piece_ = std::make_unique<CAtomicFile>(CBackupLayout::PieceName(basePath_, pieceNumber_));
+  piece_ = std::make_unique<CDurableFile>(CBackupLayout::PieceName(basePath_, pieceNumber_));
   if (!piece_->Create()) return BackupError::kCannotCreate;
   return WriteToPiece(std::string(CBackupLayout::kSignature) + CBackupLayout::PieceNumberField(pieceNumber_));
 }

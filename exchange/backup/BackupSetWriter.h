@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/backup/AtomicFile.h"
+#include "platform/durable/DurableFile.h"
 #include "exchange/backup/BackupDiskPrompt.h"
 #include "exchange/backup/BackupError.h"
 #include "exchange/backup/BackupProgress.h"
@@ -76,6 +76,6 @@ class CBackupSetWriter {
   State state_ = State::kIdle;
   std::string basePath_;
   int pieceNumber_ = 0;
-  std::unique_ptr<CAtomicFile> piece_;
+  std::unique_ptr<CDurableFile> piece_;
   std::optional<uint64_t> freeBytes_;
 };

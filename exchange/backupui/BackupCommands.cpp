@@ -116,7 +116,8 @@ void CBackupCommands::Restore() {
 
   CBackupProgressDlg progress(Parent());
   CBackupDiskPrompts prompts;
-  CBackupSetReader reader(prompts, &progress);
+  CEngineBookCheck bookCheck;
+  CBackupSetReader reader(prompts, &progress, space_, bookCheck);
   const Start start = RestoreStart(openBooks.empty() ? ProgramFolder() : FolderOf(openBooks.back()));
   CRestoreFileDialog dialog(Parent(), start.folder, start.name);
   if (dialog.ShowModal() != wxID_OK || dialog.OnFileNameOK(reader)) return;

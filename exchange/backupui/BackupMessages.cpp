@@ -38,9 +38,24 @@ void CBackupMessages::ReportBackup(BackupError error, const std::string& bookPat
   Show(kMsgBackupFailed, kErrorStyle);
 }
 
-void CBackupMessages::ReportRestore(BackupError error, const std::string& bookName) {
-  if (error == BackupError::kOk)
-    Show(kMsgRestoreDone, wxOK | wxICON_INFORMATION);
-  else
-    Show(kMsgBookNotRestored, kErrorStyle, bookName);
+void CBackupMessages::ReportRestore(BackupError error, const std::string& bookName, const std::string& folder) {
+  switch (error) {
+    case BackupError::kOk:
+      Show(kMsgRestoreDone, wxOK | wxICON_INFORMATION);
+      return;
+    case BackupError::kBookTooLarge:
+      Show(kMsgRestoreTooLarge, kErrorStyle);
+      return;
+    case BackupError::kNoRoomToRestore:
+      Show(kMsgRestoreNoRoom, kErrorStyle, folder);
+      return;
+    case BackupError::kFreeSpaceUnreadable:
+      Show(kMsgBackupDriveUnreadable, kErrorStyle, folder);
+      return;
+    case BackupError::kNotAnAddressBook:
+      Show(kMsgRestoreNotABook, kErrorStyle, bookName);
+      return;
+    default:
+      Show(kMsgBookNotRestored, kErrorStyle, bookName);
+  }
 }

@@ -16,7 +16,9 @@ class CBackupMessages {
   // "Backup completed successfully!" only for kOk; otherwise the failing
   // step's message, then "An error occured during backup.".
   static void ReportBackup(BackupError error, const std::string& bookPath, const std::string& basePath);
-  // How a restore of bookName ended: "The restore process is complete."
-  // only for kOk, else that the book could not be restored.
-  static void ReportRestore(BackupError error, const std::string& bookName);
+  // How a restore of bookName into folder ended: "The restore process is
+  // complete." only for kOk; a book refused before it was written says why
+  // (too large, no room, not an address book); any other failure that the
+  // book could not be restored.
+  static void ReportRestore(BackupError error, const std::string& bookName, const std::string& folder);
 };

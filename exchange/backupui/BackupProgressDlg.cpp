@@ -98,7 +98,7 @@ bool CBackupProgressDlg::RunRestore(CBackupSetReader& reader, const std::string&
     error = RunStep([&] { return reader.RestoreInto(folder); }, BackupError::kWriteFailed);
     Hide();
   }
-  CBackupMessages::ReportRestore(error, reader.BookName());
+  CBackupMessages::ReportRestore(error, reader.BookName(), folder);
   return error == BackupError::kOk;
 }
 

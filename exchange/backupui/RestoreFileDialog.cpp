@@ -39,6 +39,9 @@ bool CRestoreFileDialog::OnFileNameOK(CBackupSetReader& reader) {
       earlier_ = HasEarlierBackupName(path);
       if (earlier_) return false;
       break;
+    case BackupError::kNotABookName:
+      CBackupMessages::Show(kMsgRestoreNotABookName, kErrorStyle, reader.BookName());
+      return true;
     default:
       // A signature followed by fields that do not hold together.
       break;

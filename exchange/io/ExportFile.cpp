@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/record/Cp1252.h"
-#include "exchange/backup/AtomicFile.h"
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ CExportFile::Opened CExportFile::Open(const std::string& path, const std::functi
     if (mayReplace && !mayReplace()) return Opened::kDeclined;
     if (!IsReplaceable(path)) return Opened::kReadOnly;
   }
-  auto file = std::make_unique<CAtomicFile>(path);
+  auto file = std::make_unique<CDurableFile>(path);
   if (!file->Create()) return Opened::kFailed;
   file_ = std::move(file);
   failed_ = false;

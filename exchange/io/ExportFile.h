@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class CAtomicFile;
+class CDurableFile;
 
 class CExportFile {
  public:
@@ -43,6 +43,6 @@ class CExportFile {
   static bool Exists(const std::string& path);
 
  private:
-  std::unique_ptr<CAtomicFile> file_;
+  std::unique_ptr<CDurableFile> file_;
   bool failed_ = false;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 // Makes a new SQLite file so that it appears complete or not at all: the file
-// is built under a temporary name in the same folder (hidden, with a random
-// ending, so that one left by a crash never stands in the way), given its
-// format and first rows in one transaction, flushed to disk and only then
-// given its name, which is never taken from a file already there. The folder
-// is flushed last, so the new name survives a crash.
+// is built as a durable file's temporary (beside the target, known again and
+// cleared when a crash leaves it), given its format and first rows in one
+// transaction, flushed to disk and only then given its name, which is never
+// taken from a file already there. The folder is flushed last, so the new
+// name survives a crash.
 
 #include <functional>
 #include <string>
@@ -34,5 +34,4 @@ class SqliteNewFile {
 
  private:
   static int Build(const std::string& temp, const SqliteFormat& format, const Fill& fill);
-  static Status Publish(const std::string& temp, const std::string& path);
 };

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/durable/DurableFile.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABPrintStore.h"
 #include "printdefs/ABReportKinds.h"
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
     setenv("KELVOR_RESOURCE_DIR", (work / "none").c_str(), 1);
     CPrintStockGenerator().Run(argv[1]);
     if (thePrintStore.IsOpen()) throw std::runtime_error("the store is still in use");
-    fs::rename(CABPrintStore::GetPath(), output);
+    if (!CDurableFile::Rename(CABPrintStore::GetPath(), output)) throw std::runtime_error("cannot put the store in place");
     fs::remove_all(work);
   } catch (const std::exception& e) {
     std::cerr << "kv_print_stockgen: " << e.what() << "\n";

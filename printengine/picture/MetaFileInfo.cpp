@@ -23,6 +23,12 @@ constexpr size_t kPaletteEntryBytes = 4;
 
 EnhancedMetafileHeader EnhancedHeader(const std::vector<uint8_t>& bits) { return LayoutAt<EnhancedMetafileHeader>(bits); }
 
+// The extent from one bound to the other, worked out in 64 bits: bounds read
+// from a file may lie so far apart that the difference leaves 32 bits.
+int64_t Extent(int32_t from, int32_t to) { return int64_t{to} - int64_t{from}; }
+
+bool FitsInt32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
 }  // namespace
 
 bool CMetaFileInfo::IsWindowsMetafile(const std::vector<uint8_t>& bits) {
@@ -37,7 +43,8 @@ bool CMetaFileInfo::IsEnhancedMetafile(const std::vector<uint8_t>& bits) {
   const EnhancedMetafileHeader header = EnhancedHeader(bits);
   return header.type == kEmfHeaderRecord && header.signature == kEnhancedMetafileSignature &&
          header.recordSize >= sizeof header && header.recordSize <= bits.size() && header.fileSize >= header.recordSize &&
-         header.fileSize <= bits.size();
+         header.fileSize <= bits.size() && FitsInt32(Extent(header.bounds[0], header.bounds[2])) &&
+         FitsInt32(Extent(header.bounds[1], header.bounds[3]));
 }
 
 void CMetaFileInfo::Reset() {
@@ -84,8 +91,8 @@ bool CMetaFileInfo::ReadEnhancedInfo() {
   const EnhancedMetafileHeader header = EnhancedHeader(enhMetaFile_);
   enhHeader_.assign(enhMetaFile_.begin(), enhMetaFile_.begin() + header.recordSize);
   if (cx_ == 0 && cy_ == 0) {
-    cx_ = header.bounds[2] - header.bounds[0];
-    cy_ = header.bounds[3] - header.bounds[1];
+    cx_ = static_cast<int32_t>(Extent(header.bounds[0], header.bounds[2]));
+    cy_ = static_cast<int32_t>(Extent(header.bounds[1], header.bounds[3]));
   }
   const uint64_t descriptionEnd = uint64_t{header.descriptionOffset} + uint64_t{header.descriptionChars} * 2;
   if (header.descriptionChars > 0 && descriptionEnd <= header.recordSize)

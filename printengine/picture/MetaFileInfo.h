@@ -66,6 +66,8 @@ class CMetaFileInfo {
   uint16_t GetPaletteCount() const { return paletteCount_; }
 
   static bool IsWindowsMetafile(const std::vector<uint8_t>& bits);
+  // An enhanced metafile's header that fits the bits, with bounds whose
+  // width and height fit 32 bits.
   static bool IsEnhancedMetafile(const std::vector<uint8_t>& bits);
 
  private:

@@ -9,6 +9,7 @@
 
 #include "reminder/EventStore.h"
 #include "reminder/ReminderStrings.h"
+#include "reminder/StoreDamageReport.h"
 #include "reminder/ui/EventListBox.h"
 #include "reminder/ui/TesseltIds.h"
 
@@ -93,8 +94,9 @@ void CTesseltDlg::OnPaint(wxPaintEvent& event) {
 }
 
 void CTesseltDlg::ShowFirstPaintMessages() {
-  if (store_ && !store_->MovedAsidePath().empty())
-    ShowMessage(this, wxString::Format(Text(ReminderStrings::kFileMovedAside), store_->MovedAsidePath()));
+  if (store_) {
+    for (const std::string& message : StoreDamageReport::Messages(*store_)) ShowMessage(this, wxString::FromUTF8(message));
+  }
   if (loadedEvents_ == 0)
     ShowMessage(this, Text(ReminderStrings::kNoEvents));
   else if (listedRows_ == 0)

@@ -1,5 +1,6 @@
 // What reads backup files: the expander on a raw stream, and the set reader
-// on a set of two pieces cut from the input.
+// on a set of two pieces cut from the input, its expanded book checked by the
+// address-book engine.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "exchange/backup/BackupSetReader.h"
 #include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backup/BpeExpander.h"
+#include "kordex/KordexBook.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace {
@@ -68,7 +70,9 @@ void ReadSet(const uint8_t* data, size_t size) {
   std::filesystem::remove_all(out);
   std::filesystem::create_directory(out);
   CNoMoreDisks prompt;
-  CBackupSetReader reader(prompt, nullptr);
+  CRoomEnough space;
+  CEngineBookCheck check;
+  CBackupSetReader reader(prompt, nullptr, space, check);
   if (reader.Open(base + ".001") == BackupError::kOk) reader.RestoreInto(out);
 }
 
@@ -83,12 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 std::vector<std::string> FuzzSeeds() {
-  // A one-piece set of a small book-like file, its length in front as the
-  // split of ReadSet.
-  std::string book;
-  for (int i = 0; i < 200; ++i) book += "Avery, Jo\t12 Elm Street\tSpringfield\tIL\t62701\t(217) 555-01" + std::to_string(i) + "\n";
+  // A one-piece set of a new address book, its length in front as the split
+  // of ReadSet.
   const std::string bookPath = Folder() + "/Friends.AB2";
-  WriteFile(bookPath, reinterpret_cast<const uint8_t*>(book.data()), book.size());
+  std::filesystem::remove(bookPath);
+  KordexBook::Create(bookPath);
   CRoomEnough space;
   CNoMoreDisks prompt;
   CBackupSetWriter writer(space, prompt, nullptr);

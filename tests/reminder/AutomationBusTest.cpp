@@ -81,6 +81,15 @@ class AutomationBusTest : public testing::Test {
     g_variant_unref(inner);
     return text;
   }
+  // Calls a method without arguments from another client's connection; true
+  // when it was answered.
+  static bool CallFrom(GDBusConnection* client, const char* name) {
+    GVariant* reply = g_dbus_connection_call_sync(client, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
+                                                  ReminderMethods::kInterface, name, nullptr, nullptr,
+                                                  G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
+    if (reply) g_variant_unref(reply);
+    return reply != nullptr;
+  }
   bool Refused(const char* name, GVariant* parameters) {
     std::string error;
     const std::optional<GVariant*> reply = bus.CallById(Id(name), parameters, &error);
@@ -239,14 +248,46 @@ TEST_F(AutomationBusTest, TwoRegistrationsNeedTwoCloses) {
   EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
 }
 
+// A Close from a caller that holds no lock is ignored: it cannot end the
+// server under the client that holds one.
+TEST_F(AutomationBusTest, CloseFromACallerWithoutALockIsIgnored) {
+  EXPECT_TRUE(Bool("RegisterActive"));
+  GDBusConnection* other = SessionBus::Connect();
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(CallFrom(other, "Close"));
+  EXPECT_TRUE(CallFrom(other, "Close"));
+  EXPECT_TRUE(bus.HasOwner(ReminderMethods::kBusName));
+  EXPECT_GT(I4("GetNumberofEvents"), 0);
+  g_dbus_connection_close_sync(other, nullptr, nullptr);
+  g_object_unref(other);
+  None("Close");
+  EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
+}
+
+// Each text is cut to what its field holds, so that no client can make the
+// reminder file grow without end.
+TEST_F(AutomationBusTest, TextsAreCutToTheirFields) {
+  EXPECT_TRUE(Bool("RegisterActive"));
+  EXPECT_TRUE(Bool("SetDate", Date(46086.0)));
+  const std::string note(1000000, 'n');
+  EXPECT_TRUE(Bool("SetNote", Text(note.c_str())));
+  EXPECT_TRUE(Bool("SetOccasion", Text(std::string(100, 'o').c_str())));
+  EXPECT_TRUE(Bool("SetReminder", Text(std::string(3000, 'r').c_str())));
+  EXPECT_TRUE(Bool("SetDatabaseName", Text(std::string(400, 'd').c_str())));
+  const gint32 key = I4("StoreEvent");
+  ASSERT_GT(key, 0);
+  EXPECT_EQ(TextOf("LoadNote", key), std::string(255, 'n'));
+  EXPECT_EQ(TextOf("LoadOccasion", key), std::string(39, 'o'));
+  EXPECT_EQ(TextOf("LoadReminder", key), std::string(2048, 'r'));
+  EXPECT_EQ(TextOf("LoadDataBaseName", key), std::string(260, 'd'));
+  None("Close");
+  EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
+}
+
 TEST_F(AutomationBusTest, AClientThatEndsWithoutCloseReleasesItsLocks) {
   GDBusConnection* client = SessionBus::Connect();
   ASSERT_NE(client, nullptr);
-  GVariant* reply = g_dbus_connection_call_sync(client, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
-                                                ReminderMethods::kInterface, "RegisterActive", nullptr, nullptr,
-                                                G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
-  ASSERT_NE(reply, nullptr);
-  g_variant_unref(reply);
+  ASSERT_TRUE(CallFrom(client, "RegisterActive"));
   EXPECT_TRUE(bus.HasOwner(ReminderMethods::kBusName));
   g_dbus_connection_close_sync(client, nullptr, nullptr);
   g_object_unref(client);

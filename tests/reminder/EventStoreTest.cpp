@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <set>
 
 #include "platform/ProgramFolders.h"
@@ -36,6 +39,14 @@ class EventStoreTest : public StoreFixture {
     CReminderSettings settings;
     EXPECT_TRUE(settings.Decode(FileStreams().at(CReminderSettings::kStreamName)));
     return settings;
+  }
+  // Changes the reminder file as another program (or damage) would.
+  void Rewrite(const std::function<void(CCompoundFile&)>& change) const {
+    auto file = CCompoundFile::Lock(FilePath());
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->Load(), CCompoundFile::LoadResult::Loaded);
+    change(*file);
+    ASSERT_TRUE(file->Commit());
   }
 };
 
@@ -227,19 +238,92 @@ TEST_F(EventStoreTest, AnUnreadableFileIsMovedAsideAndANewOneStarted) {
   EXPECT_EQ(FileSettings().nextKey, 22);
 }
 
-TEST_F(EventStoreTest, ADamagedMonthStreamStopsAllWriting) {
+// One damaged month leaves the rest of the file in use: its bytes are kept
+// in a file of their own, its stream leaves the reminder file, the other
+// months load and store as before, and the damage is reported once.
+TEST_F(EventStoreTest, ADamagedMonthIsSetAsideAndTheRestKept) {
   { auto store = OpenStore(); }
-  {
-    auto file = CCompoundFile::Lock(FilePath());
-    ASSERT_EQ(file->Load(), CCompoundFile::LoadResult::Loaded);
-    file->Write("42025", {0x01, 0x00, 0x00, 0x00, 0x09, 0x00});
-    ASSERT_TRUE(file->Commit());
-  }
+  const CCompoundFile::Bytes damaged = {0x01, 0x00, 0x00, 0x00, 0x09, 0x00};
+  Rewrite([&](CCompoundFile& file) { file.Write("42025", damaged); });  // April held Easter
+
   auto store = OpenStore();
-  EXPECT_FALSE(store->HasStorage());
+  EXPECT_TRUE(store->HasStorage());
+  ASSERT_EQ(store->SetAsideMonths().size(), 1u);
+  const std::string aside = store->SetAsideMonths()[0];
+  EXPECT_NE(aside.find("ABREMIND.FIL.42025.2025-03-05-100000"), std::string::npos) << aside;
+  std::ifstream kept(aside, std::ios::binary);
+  EXPECT_EQ(CCompoundFile::Bytes(std::istreambuf_iterator<char>(kept), {}), damaged);
+  EXPECT_EQ(FileStreams().count("42025"), 0u);
+  EXPECT_TRUE(WithOccasion(*store, "Easter").empty());
+  EXPECT_EQ(WithOccasion(*store, "St. Patrick's Day").size(), 1u);
+  CKelvorEventReminder event = Event(2025, 4, 9);
+  EXPECT_EQ(store->StoreEvent(&event, false), 22);
+  EXPECT_EQ(StreamEvents("42025").size(), 1u);
+  store.reset();
+
+  EXPECT_TRUE(OpenStore()->SetAsideMonths().empty());
+}
+
+// A next key read from the file that is no key is never handed out: keys go
+// on after the highest one stored. Past the last key nothing new is stored,
+// while stored events can still change.
+TEST_F(EventStoreTest, ANextKeyThatIsNoKeyIsNeverHandedOut) {
+  struct Case {
+    const char* what;
+    std::function<void(CCompoundFile&)> damage;
+  };
+  const auto nextKey = [this](std::int32_t key) {
+    return [this, key](CCompoundFile& file) {
+      CReminderSettings settings = FileSettings();
+      settings.nextKey = key;
+      file.Write(CReminderSettings::kStreamName, settings.Encode());
+    };
+  };
+  const Case cases[] = {
+      {"below one", nextKey(-5)},
+      {"zero", nextKey(0)},
+      {"the largest int", nextKey(std::numeric_limits<std::int32_t>::max())},
+      {"no settings", [](CCompoundFile& file) { file.Remove(CReminderSettings::kStreamName); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(FilePath());
+    { auto store = OpenStore(); }  // holidays with keys 1 to 21
+    Rewrite(c.damage);
+    auto store = OpenStore();
+    CKelvorEventReminder first = Event(2025, 8, 9);
+    CKelvorEventReminder second = Event(2025, 8, 10);
+    EXPECT_EQ(store->StoreEvent(&first, false), 22);
+    EXPECT_EQ(store->StoreEvent(&second, false), 23);
+  }
+
+  constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max() - 1;
+  CKelvorEventReminder last = Event(2025, 8, 9);
+  last.key = kLast;
+  Rewrite([&](CCompoundFile& file) {
+    file.Write(MonthStream::Name(8, 2025), MonthStream::Encode({last}));
+    CReminderSettings settings = FileSettings();
+    settings.nextKey = std::numeric_limits<std::int32_t>::max();
+    file.Write(CReminderSettings::kStreamName, settings.Encode());
+  });
+  auto store = OpenStore();
+  CKelvorEventReminder fresh = Event(2025, 8, 12);
+  EXPECT_EQ(store->StoreEvent(&fresh, false), -1);
+  CKelvorEventReminder moved = last;
+  moved.day = 20;
+  EXPECT_EQ(store->StoreEvent(&moved, false), kLast);
+  EXPECT_EQ(FileSettings().nextKey, std::numeric_limits<std::int32_t>::max());
+}
+
+// A write of the reminder file ended by a kill leaves its temporary beside
+// the file; the next write clears it.
+TEST_F(EventStoreTest, TheNextWriteClearsATemporaryLeftByAKill) {
+  auto store = OpenStore();
+  const std::string leftover = home.Path("data/.kelvor-tmp-ABREMIND.FIL.k1ll3d00");
+  { std::ofstream(leftover) << "half a reminder file"; }
   CKelvorEventReminder event = Event(2025, 8, 9);
-  EXPECT_EQ(store->StoreEvent(&event, false), -1);
-  EXPECT_EQ(FileStreams().at("42025").size(), 6u);
+  EXPECT_EQ(store->StoreEvent(&event, false), 22);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST_F(EventStoreTest, ASecondOwnerIsRefusedAndStoresNothing) {

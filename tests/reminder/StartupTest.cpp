@@ -90,6 +90,8 @@ TEST(ColumnTextTest, ShortensWithAnEllipsis) {
   const Case cases[] = {
       {"short", 50, "short"},  {"longer text", 100, "longer ..."}, {"abcdef", 50, "ab..."},
       {"abcdef", 20, "..."},   {"", 0, ""},
+      // UTF-8: a character of two bytes is dropped whole.
+      {"ÄÖÜäöü", 100, "ÄÖÜ..."}, {"Jürgen Müller", 110, "Jürgen ..."}, {"ü€ü", 40, "..."},
   };
   for (const Case& c : cases) EXPECT_EQ(FitColumnText(c.text, c.width, measure), c.expected) << c.text;
 }

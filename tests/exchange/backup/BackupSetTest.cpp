@@ -11,6 +11,9 @@
 #include "exchange/backup/BackupLayout.h"
 #include "exchange/backup/BackupSetReader.h"
 #include "exchange/backup/BackupSetWriter.h"
+#include "kordex/Kordex32.h"
+#include "kordex/KordexBook.h"
+#include "platform/durable/DurableFile.h"
 #include "tests/exchange/backup/BackupTestKit.h"
 #include "tests/exchange/backup/BookLikeFile.h"
 
@@ -123,7 +126,7 @@ class BackupSetTest : public ::testing::Test {
   }
 
   BackupError Restore(const std::string& piecePath) {
-    CBackupSetReader reader(restorePrompt_, &restoreMeter_);
+    CBackupSetReader reader(restorePrompt_, &restoreMeter_, space_, bookCheck_);
     BackupError error = reader.Open(piecePath);
     if (error == BackupError::kOk) error = reader.RestoreInto(folder_ / "out");
     return error;
@@ -139,7 +142,7 @@ class BackupSetTest : public ::testing::Test {
 
   CTempFolder folder_;
   Bytes book_ = MakeBookLikeFile(60000);
-  std::string bookPath_ = folder_ / "Book.abk";
+  std::string bookPath_ = folder_ / "Book.AB2";
   std::string base_ = folder_ / "set/ABBACK";
   std::string piece1_ = base_ + ".001";
   CScriptedSpace space_;
@@ -147,6 +150,7 @@ class BackupSetTest : public ::testing::Test {
   CScriptedRestorePrompt restorePrompt_;
   CRecordedMeter backupMeter_;
   CRecordedMeter restoreMeter_;
+  CScriptedBookCheck bookCheck_;
   int pieceCount_ = 0;
 };
 
@@ -154,7 +158,7 @@ TEST_F(BackupSetTest, WritesASinglePieceSetByteForByte) {
   book_ = BytesOf("abc");
   WriteWholeFile(bookPath_, book_);
   ASSERT_EQ(Backup(), BackupError::kOk);
-  const std::string name = CBackupLayout::NameField("Book.abk", 260);
+  const std::string name = CBackupLayout::NameField("Book.AB2", 260);
   const std::string expected = "*KLV4*"s + name + "1\0 "s + name + "9\0       \0"s +
                                "\xFE\x7F\xFE\xFF\x00\x03" "abc"s + "*KLV4*1\0 "s;
   const Bytes piece = Piece(1);
@@ -169,8 +173,8 @@ TEST_F(BackupSetTest, RoundTripsABookLikeFile) {
   WriteWholeFile(bookPath_, book_);
   ASSERT_EQ(Backup(), BackupError::kOk);
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
-  EXPECT_EQ(OutNames(), std::set<std::string>({"Book.abk"}));
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
+  EXPECT_EQ(OutNames(), std::set<std::string>({"Book.AB2"}));
   ExpectMeterRuns(backupMeter_.positions);
   ExpectMeterRuns(restoreMeter_.positions);
   EXPECT_GT(backupMeter_.positions.size(), 50u);
@@ -182,7 +186,7 @@ TEST_F(BackupSetTest, RoundTripsAnEmptyBook) {
   ASSERT_EQ(Backup(), BackupError::kOk);
   EXPECT_EQ(Piece(1).size(), 548u + 6u);
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), Bytes());
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), Bytes());
 }
 
 TEST_F(BackupSetTest, SplitsTheSetWhenTheVolumeFills) {
@@ -205,7 +209,7 @@ TEST_F(BackupSetTest, SplitsTheSetWhenTheVolumeFills) {
   const uint64_t length = *CBackupLayout::ParseNumber(std::string(first.begin() + 529, first.begin() + 539));
   EXPECT_EQ(1997u + second.size() - 18u, length);
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
   EXPECT_TRUE(restorePrompt_.requests.empty());
 }
 
@@ -215,7 +219,7 @@ TEST_F(BackupSetTest, PutsNoDataIntoAPieceWithoutRoomForItsTail) {
   EXPECT_EQ(Piece(1).size(), 539u + 3u);
   EXPECT_TRUE(backupPrompt_.requests.empty());
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
 }
 
 TEST_F(BackupSetTest, AsksAgainWhileTheFreeSpaceCannotBeRead) {
@@ -260,43 +264,148 @@ TEST_F(BackupSetTest, FailsWithoutTheBookOrATarget) {
 TEST_F(BackupSetTest, ReplacesTheExistingBookOnlyWhenTheRestoreSucceeds) {
   ASSERT_EQ(Backup(), BackupError::kOk);
   const Bytes old = BytesOf("OLD BOOK");
-  WriteWholeFile(folder_ / "out/Book.abk", old);
+  WriteWholeFile(folder_ / "out/Book.AB2", old);
   Bytes damaged = Piece(1);
   damaged[539] = 0xFF;  // the first run byte of the stream
   PutPiece(1, damaged);
   EXPECT_EQ(Restore(piece1_), BackupError::kBadPairTable);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), old);
-  EXPECT_EQ(OutNames(), std::set<std::string>({"Book.abk"}));
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), old);
+  EXPECT_EQ(OutNames(), std::set<std::string>({"Book.AB2"}));
   ASSERT_EQ(Backup(), BackupError::kOk);
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
 }
 
 TEST_F(BackupSetTest, RestoresUnderTheFileNameWithoutItsFolders) {
   ASSERT_EQ(Backup(), BackupError::kOk);
   Bytes piece = Piece(1);
-  Put(piece, 269, CBackupLayout::NameField("../../evil.abk", 260));
+  Put(piece, 269, CBackupLayout::NameField("../../evil.AB2", 260));
   PutPiece(1, piece);
-  CBackupSetReader reader(restorePrompt_, nullptr);
+  CBackupSetReader reader(restorePrompt_, nullptr, space_, bookCheck_);
   ASSERT_EQ(reader.Open(piece1_), BackupError::kOk);
-  EXPECT_EQ(reader.BookName(), "evil.abk");
+  EXPECT_EQ(reader.BookName(), "evil.AB2");
   ASSERT_EQ(reader.RestoreInto(folder_ / "out"), BackupError::kOk);
-  EXPECT_EQ(OutNames(), std::set<std::string>({"evil.abk"}));
-  EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "/evil.abk"));
+  EXPECT_EQ(OutNames(), std::set<std::string>({"evil.AB2"}));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() + "/evil.AB2"));
 }
 
 TEST_F(BackupSetTest, RestoresTheEarlierLayout) {
   const Bytes stream = Compressed(BytesOf("an earlier book"));
   Bytes piece(154, 0);
   Put(piece, 0, "*KLV4*");
-  Put(piece, 129, CBackupLayout::NameField("OLDBOOK.ABK", 15));
+  Put(piece, 129, CBackupLayout::NameField("OLDBOOK.AB2", 15));
   Put(piece, 144, CBackupLayout::LengthField(stream.size()));
   piece.insert(piece.end(), stream.begin(), stream.end());
   const Bytes tail = BytesOf("*KLV4*1\0 "s);
   piece.insert(piece.end(), tail.begin(), tail.end());
   PutPiece(1, piece);
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/OLDBOOK.ABK"), BytesOf("an earlier book"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/OLDBOOK.AB2"), BytesOf("an earlier book"));
+}
+
+// A set may hold a file of any name; only an address book's name is
+// restored, never one of the program's own files. The set is refused when it
+// is opened, before anything is asked or written.
+TEST_F(BackupSetTest, RestoresOnlyFilesNamedAsAddressBooks) {
+  const Bytes stream = Compressed(BytesOf("[Fonts]\nList=Arial\n"));
+  const char* const refused[] = {"ab6.cfg", "print60.dat", "ABREMIND.FIL", "PHONELOG.FIL", "kelvor.CLP",
+                                 "Family.UND", "Family.AB2.txt", ".AB2", ".kelvor-tmp-Family.AB2.x1y2z3w4"};
+  for (const char* name : refused) {
+    SCOPED_TRACE(name);
+    PutSet(HandMadeSet(stream, name, {stream.size()}));
+    CBackupSetReader reader(restorePrompt_, nullptr, space_, bookCheck_);
+    EXPECT_EQ(reader.Open(piece1_), BackupError::kNotABookName);
+    EXPECT_EQ(reader.BookName(), name);
+  }
+  for (const char* name : {"Family.AB2", "family.ab2", "Old Friends.Ab2"}) {
+    SCOPED_TRACE(name);
+    PutSet(HandMadeSet(stream, name, {stream.size()}));
+    EXPECT_EQ(Restore(piece1_), BackupError::kOk);
+  }
+  EXPECT_EQ(OutNames(), (std::set<std::string>{"Family.AB2", "family.ab2", "Old Friends.Ab2"}));
+}
+
+// A block of 35 bytes that expands to 5000 (pair codes nested twelve deep):
+// literals 0-243, code 244 = 245 245, ..., code 254 = 255 255, code 255 =
+// 'a' 'a'; the packed bytes 244, 247, 248, 249 and 253 give 4096 + 512 + 256
+// + 128 + 8 bytes.
+Bytes DenseBlock() {
+  Bytes block = {254, 127, 243, 245, 245, 10};
+  for (int code = 245; code < 255; ++code) block.insert(block.end(), {uint8_t(code + 1), uint8_t(code + 1)});
+  block.insert(block.end(), {'a', 'a', 0x00, 0x05, 244, 247, 248, 249, 253});
+  return block;
+}
+
+// A set that expands to more than an address book can hold is refused
+// without a byte written, however small the set; so is a book the folder
+// has no room for.
+TEST_F(BackupSetTest, RefusesBooksLargerThanAnAddressBookOrTheFreeRoom) {
+  ASSERT_EQ(Expanded(DenseBlock()).bytes, Bytes(5000, 'a'));
+  Bytes bomb;
+  const uint64_t blocks = CBackupSetReader::kLargestBook / 5000 + 1;
+  for (uint64_t i = 0; i < blocks; ++i) {
+    const Bytes block = DenseBlock();
+    bomb.insert(bomb.end(), block.begin(), block.end());
+  }
+  PutSet(HandMadeSet(bomb, "Big.AB2", {bomb.size()}));
+  EXPECT_EQ(Restore(piece1_), BackupError::kBookTooLarge);
+  EXPECT_TRUE(OutNames().empty());
+  EXPECT_TRUE(bookCheck_.checked.empty());
+
+  ASSERT_EQ(Backup(), BackupError::kOk);
+  const std::pair<std::optional<uint64_t>, BackupError> rooms[] = {
+      {book_.size(), BackupError::kNoRoomToRestore},
+      {std::nullopt, BackupError::kFreeSpaceUnreadable},
+      {book_.size() + 1, BackupError::kOk},
+  };
+  for (const auto& [room, error] : rooms) {
+    space_.standing = room;
+    EXPECT_EQ(Restore(piece1_), error);
+  }
+  EXPECT_EQ(OutNames(), std::set<std::string>{"Book.AB2"});
+}
+
+// The expanded file takes the book's place only when it is an address book;
+// the check sees the whole file under its temporary name.
+TEST_F(BackupSetTest, ReplacesTheBookOnlyWithAnAddressBook) {
+  ASSERT_EQ(Backup(), BackupError::kOk);
+  WriteWholeFile(folder_ / "out/Book.AB2", BytesOf("OLD BOOK"));
+  bookCheck_.answer = false;
+  EXPECT_EQ(Restore(piece1_), BackupError::kNotAnAddressBook);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), BytesOf("OLD BOOK"));
+  EXPECT_EQ(OutNames(), std::set<std::string>{"Book.AB2"});
+  ASSERT_EQ(bookCheck_.checked.size(), 1u);
+  EXPECT_TRUE(CDurableFile::IsTemporaryName(std::filesystem::path(bookCheck_.checked[0]).filename().string()));
+}
+
+// The engine's check: a book it made is restored; bytes that are no book of
+// the engine, named as one, are not.
+TEST_F(BackupSetTest, TheEnginesCheckTakesOnlyItsOwnBooks) {
+  CEngineBookCheck engine;
+  bookPath_ = folder_ / "Real.AB2";
+  ASSERT_EQ(KordexBook::Create(bookPath_), kordex::kDone);
+  ASSERT_EQ(Backup(), BackupError::kOk);
+  CBackupSetReader reader(restorePrompt_, nullptr, space_, engine);
+  ASSERT_EQ(reader.Open(piece1_), BackupError::kOk);
+  EXPECT_EQ(reader.RestoreInto(folder_ / "out"), BackupError::kOk);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Real.AB2"), ReadWholeFile(bookPath_));
+
+  bookPath_ = folder_ / "Fake.AB2";
+  WriteWholeFile(bookPath_, book_);
+  ASSERT_EQ(Backup(), BackupError::kOk);
+  CBackupSetReader second(restorePrompt_, nullptr, space_, engine);
+  ASSERT_EQ(second.Open(piece1_), BackupError::kOk);
+  EXPECT_EQ(second.RestoreInto(folder_ / "out"), BackupError::kNotAnAddressBook);
+  EXPECT_EQ(OutNames(), std::set<std::string>{"Real.AB2"});
+}
+
+// A restore ended by a kill leaves its temporary beside the book; the next
+// restore into that folder clears it.
+TEST_F(BackupSetTest, ARestoreClearsTheTemporariesOfAnEarlierOneThatWasKilled) {
+  ASSERT_EQ(Backup(), BackupError::kOk);
+  WriteWholeFile(folder_ / "out/.kelvor-tmp-Book.AB2.k1ll3d00", BytesOf("half a book"));
+  ASSERT_EQ(Restore(piece1_), BackupError::kOk);
+  EXPECT_EQ(OutNames(), std::set<std::string>{"Book.AB2"});
 }
 
 struct DamageCase {
@@ -354,7 +463,7 @@ class BackupSetPiecesTest : public BackupSetTest {
   BackupSetPiecesTest() {
     stream_ = Compressed(book_);
     const size_t third = stream_.size() / 3;
-    pieces_ = HandMadeSet(stream_, "Book.abk", {third, third, stream_.size() - 2 * third});
+    pieces_ = HandMadeSet(stream_, "Book.AB2", {third, third, stream_.size() - 2 * third});
   }
   Bytes stream_;
   std::vector<Bytes> pieces_;
@@ -363,7 +472,7 @@ class BackupSetPiecesTest : public BackupSetTest {
 TEST_F(BackupSetPiecesTest, ReadsASetOfThreePieces) {
   PutSet(pieces_);
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
 }
 
 TEST_F(BackupSetPiecesTest, ReadsAMiddlePieceWhoseDataEndsWithTheSignatureCharacter) {
@@ -372,9 +481,9 @@ TEST_F(BackupSetPiecesTest, ReadsAMiddlePieceWhoseDataEndsWithTheSignatureCharac
   stream_ = Compressed(book_);
   const size_t star = stream_.size() - 1 - static_cast<size_t>(std::find(stream_.rbegin() + 10, stream_.rend(), '*') - stream_.rbegin());
   ASSERT_EQ(stream_[star], '*');
-  PutSet(HandMadeSet(stream_, "Book.abk", {star / 2, star + 1 - star / 2, stream_.size() - star - 1}));
+  PutSet(HandMadeSet(stream_, "Book.AB2", {star / 2, star + 1 - star / 2, stream_.size() - star - 1}));
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
 }
 
 TEST_F(BackupSetPiecesTest, AsksForAMissingPieceUntilItIsThere) {
@@ -387,7 +496,7 @@ TEST_F(BackupSetPiecesTest, AsksForAMissingPieceUntilItIsThere) {
   };
   ASSERT_EQ(Restore(piece1_), BackupError::kOk);
   EXPECT_EQ(restorePrompt_.requests, std::vector<DiskRequest>({{2, BackupError::kPieceMissing}}));
-  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.abk"), book_);
+  EXPECT_EQ(ReadWholeFile(folder_ / "out/Book.AB2"), book_);
 }
 
 TEST_F(BackupSetPiecesTest, RefusesUnusablePiecesUntilTheUserGivesUp) {
@@ -419,7 +528,7 @@ TEST_F(BackupSetPiecesTest, RefusesUnusablePiecesUntilTheUserGivesUp) {
 
 TEST_F(BackupSetPiecesTest, RefusesSetsWhosePiecesDoNotFit) {
   // Another set's second piece: right number, other data.
-  const std::vector<Bytes> other = HandMadeSet(Compressed(MakeBookLikeFile(30000)), "Book.abk", {500, 400, 300});
+  const std::vector<Bytes> other = HandMadeSet(Compressed(MakeBookLikeFile(30000)), "Book.AB2", {500, 400, 300});
   auto withLength = [this](uint64_t length) {
     std::vector<Bytes> pieces = pieces_;
     Put(pieces[0], 529, CBackupLayout::LengthField(length));

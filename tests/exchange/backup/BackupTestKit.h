@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/backup/BookFileCheck.h"
 #include "exchange/backup/BpeCompressor.h"
 #include "exchange/backup/BpeExpander.h"
 
@@ -52,6 +53,18 @@ inline void WriteWholeFile(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+// Takes every file for an address book, or none, as the test says: the set
+// format's tests restore bytes that are no book of the engine.
+class CScriptedBookCheck : public IBookFileCheck {
+ public:
+  bool IsAddressBook(const std::string& path) const override {
+    checked.push_back(path);
+    return answer;
+  }
+  bool answer = true;
+  mutable std::vector<std::string> checked;
+};
 
 class CMemorySource : public IByteSource {
  public:

@@ -20,6 +20,7 @@
 #include "core/document/KelvorDoc.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
+#include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backupui/BackupCommands.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Profile.h"
@@ -105,6 +106,20 @@ void WriteWholeFile(const std::string& path, const Bytes& bytes) {
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+class NoSecondDisk : public IBackupDiskPrompt {
+ public:
+  bool InsertBackupDisk(int, BackupError) override { return false; }
+};
+
+// Writes any file as a one-piece set at basePath, as a crafted set would be.
+void MakeSet(const std::string& file, const std::string& basePath) {
+  CVolumeSpace space;
+  NoSecondDisk prompt;
+  CBackupSetWriter writer(space, prompt, nullptr);
+  ASSERT_EQ(writer.CreateFirstPiece(basePath), BackupError::kOk);
+  ASSERT_EQ(writer.BackupFile(file), BackupError::kOk);
+}
 
 // The addresses of a book file, -1 when it cannot be opened.
 int CountAddresses(const std::string& path) {
@@ -377,6 +392,42 @@ TEST_F(BackupCommandsTest, RestoresNothingFromAFileThatIsNotABackup) {
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
   EXPECT_EQ(CountAddresses(book), 5);
   EXPECT_FALSE(Exists(ProgramFolderBook("Small.AB2")));
+}
+
+// A set can be made of any file. One that holds a file of the program's own
+// ("ab6.cfg") is refused as soon as it is picked; one that holds a file named
+// as a book that is no address book is refused before it is put in place.
+// The program's folder stays as it was and the open books stay open.
+TEST_F(BackupCommandsTest, RestoresNothingButAddressBooks) {
+  const std::string book = Book("Small.AB2");
+  MakeBook(book, 5);
+  ASSERT_NE(Open(book), nullptr);
+  const std::string crafted = Book("ab6.cfg");
+  WriteWholeFile(crafted, Bytes(300, 'x'));
+  MakeSet(crafted, Set("CRAFTED"));
+  const std::string fake = Book("Fake.AB2");
+  WriteWholeFile(fake, Bytes(300, 'x'));
+  MakeSet(fake, Set("FAKE"));
+  std::filesystem::create_directories(ProgramFolders::DataDir());
+  const auto programFiles = [] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ProgramFolders::DataDir()))
+      names.push_back(entry.path().filename().string());
+    return names;
+  };
+  const std::vector<std::string> before = programFiles();
+
+  ShownMessage refusal;
+  wxTEST_DIALOG(commands_->Restore(), PickPath(Set("CRAFTED.001")), ExpectMessageBox(refusal));
+  EXPECT_EQ(refusal.message, Message(kMsgRestoreNotABookName, "ab6.cfg"));
+  EXPECT_EQ(programFiles(), before);
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
+
+  ShownMessage failure;
+  wxTEST_DIALOG(commands_->Restore(), PickPath(Set("FAKE.001")), ExpectMessageBox(failure));
+  EXPECT_EQ(failure.message, Message(kMsgRestoreNotABook, "Fake.AB2"));
+  EXPECT_EQ(programFiles(), before);
+  EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
 }
 
 // With no book open and no set remembered, the restore starts in the

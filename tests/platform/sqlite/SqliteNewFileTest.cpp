@@ -57,6 +57,14 @@ TEST_F(SqliteNewFileTest, ALeftoverTemporaryDoesNotBlockANewCreate) {
   EXPECT_EQ(FolderEntries(), expected);
 }
 
+// A new book whose making was killed leaves its temporary; the next new file
+// made in that folder clears it.
+TEST_F(SqliteNewFileTest, ATemporaryLeftByAKilledCreateIsClearedByTheNext) {
+  std::ofstream(home_.Path(".kelvor-tmp-items.db.k1ll3d00")) << "half built";
+  CreateFile();
+  EXPECT_EQ(FolderEntries(), std::set<std::string>{"items.db"});
+}
+
 TEST_F(SqliteNewFileTest, AnExistingFileIsNeverReplaced) {
   std::ofstream(path_) << "precious";
   const auto fill = [](SqliteConnection& db) { return AddItem(db, "x"); };

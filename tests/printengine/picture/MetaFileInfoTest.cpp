@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -158,6 +160,45 @@ TEST_F(MetaFileInfoTest, DamagedArchivesThrow) {
       EXPECT_EQ(e.GetCause(), c.cause) << c.what;
     }
     EXPECT_TRUE(loaded.IsEmpty()) << c.what;
+  }
+}
+
+// Bounds far enough apart that their difference leaves 32 bits make no
+// picture, from a file or from an archive (which takes its size from them
+// when it stores none); bounds just inside still load.
+TEST_F(MetaFileInfoTest, BoundsWhoseExtentLeaves32BitsAreRefused) {
+  struct Case {
+    const char* what;
+    int32_t left, top, right, bottom;
+    bool loads;
+  } const cases[] = {
+      {"widest", INT32_MIN, 0, INT32_MAX, 10, false},
+      {"tallest", 0, INT32_MAX, 10, INT32_MIN, false},
+      {"wide but inside", -1000000000, 0, 1000000000, 10, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> bits = EmfBuilder().Bytes(0, 0, 50, 40);
+    const int32_t bounds[] = {c.left, c.top, c.right, c.bottom};
+    std::memcpy(bits.data() + offsetof(EnhancedMetafileHeader, bounds), bounds, sizeof bounds);
+    CMetaFileInfo fromFile;
+    fromFile.LoadEnhanced(Write("far.emf", bits));
+    EXPECT_EQ(fromFile.IsEmpty(), !c.loads);
+
+    std::vector<uint8_t> archive{1};
+    Append(archive, int32_t{0});  // no size stored: the bounds give it
+    Append(archive, int32_t{0});
+    archive.push_back(1);
+    Append(archive, static_cast<uint32_t>(bits.size()));
+    archive.insert(archive.end(), bits.begin(), bits.end());
+    CMetaFileInfo loaded;
+    if (c.loads) {
+      LoadFrom(Text(archive), loaded);
+      EXPECT_EQ(loaded.GetWidth(), 2000000000);
+      continue;
+    }
+    EXPECT_THROW(LoadFrom(Text(archive), loaded), CArchiveException);
+    EXPECT_TRUE(loaded.IsEmpty());
   }
 }
 

@@ -110,6 +110,70 @@ TEST_F(TesseltDlgTest, ListsTheEventsThatAreDue) {
   EXPECT_TRUE(wxString("in ten days, Easter's range").StartsWith(note.Left(note.length() - 3)));
 }
 
+// Texts of characters beyond ASCII are shortened a whole character at a
+// time, so the cell shows the start of the text and "...", never nothing.
+TEST_F(TesseltDlgTest, ShortensTextsOfAccentedLettersAtACharacterBoundary) {
+  const std::string names = "J\xFC" "rgen M\xFC" "ller and S\xF6" "ren \xD6" "berg family";  // Windows-1252
+  const std::string umlauts = std::string(12, '\xC4') + std::string(12, '\xF6') + std::string(12, '\xDC');
+  {
+    auto store = Store();
+    ASSERT_EQ(store->Open(), 1);
+    for (const std::string& text : {names, umlauts}) {
+      CKelvorEventReminder event;
+      event.year = 2025;
+      event.month = 8;
+      event.day = 3;
+      event.reminder = text;
+      event.note = text;
+      ASSERT_GT(store->StoreEvent(&event, false), 0);
+    }
+  }
+  MakeDialog();
+  dialog->Show();
+  Pump(100);
+  CEventListBox* list = dynamic_cast<CEventListBox*>(dialog->FindWindow(TesseltIds::kEventList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 2u);
+  const wxString full[] = {wxString::FromUTF8("Jürgen Müller and Sören Öberg family"),
+                           wxString(wxUniChar(0xC4), 12) + wxString(wxUniChar(0xF6), 12) + wxString(wxUniChar(0xDC), 12)};
+  for (std::size_t row = 0; row < 2; ++row) {
+    for (const int column : {2, 4}) {
+      const wxString shown = list->ColumnText(row, column);
+      SCOPED_TRACE(shown);
+      ASSERT_TRUE(shown.EndsWith("..."));
+      EXPECT_GT(shown.length(), 3u);
+      EXPECT_TRUE(full[row].StartsWith(shown.Left(shown.length() - 3)));
+    }
+  }
+}
+
+// A damaged month is kept aside and told once; the other months are listed.
+TEST_F(TesseltDlgTest, ADamagedMonthIsReportedOnce) {
+  {
+    auto store = Store();
+    ASSERT_EQ(store->Open(), 1);
+    Add(*store, 8, 5, 7, false, "in four days");
+  }
+  {
+    auto file = CCompoundFile::Lock(CEventStore::DefaultPath());
+    ASSERT_EQ(file->Load(), CCompoundFile::LoadResult::Loaded);
+    file->Write("72025", {0x01, 0x00, 0x00, 0x00, 0x09, 0x00});
+    ASSERT_TRUE(file->Commit());
+  }
+  MakeDialog();
+  EXPECT_EQ(dialog->ListedRows(), 1);
+  const wxString warning = ShowAndAnswer();
+  EXPECT_TRUE(warning.StartsWith("Some events in the reminder file could not be read.")) << warning;
+  EXPECT_TRUE(warning.Contains("ABREMIND.FIL.72025.2025-08-01-100000.damaged")) << warning;
+  CloseDialog();
+
+  // The next start finds nothing more to tell.
+  MakeDialog();
+  EXPECT_EQ(dialog->ListedRows(), 1);
+  ASSERT_NE(dialog->Store(), nullptr);
+  EXPECT_TRUE(dialog->Store()->SetAsideMonths().empty());
+}
+
 TEST_F(TesseltDlgTest, TellsWhenNothingIsDueOrNothingIsThere) {
   {
     auto store = Store();

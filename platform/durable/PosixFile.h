@@ -22,6 +22,7 @@ class CPosixFile {
   static CPosixFile OpenForReading(const std::string& path);
 
   bool IsOpen() const { return fd_ >= 0; }
+  int Descriptor() const { return fd_; }
   std::optional<uint64_t> Size() const;
   // Reads exactly `size` bytes at `offset`; false when fewer are there.
   bool ReadAt(uint64_t offset, void* buffer, size_t size) const;

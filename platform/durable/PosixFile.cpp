@@ -1,4 +1,4 @@
-#include "exchange/backup/PosixFile.h"
+#include "platform/durable/PosixFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
