@@ -35,7 +35,7 @@ class CertificationRunTest : public testing::Test {
   void SetUp() override { AmsSetDatabasePath(KV_AMS_FIXTURE_DB); }
   void TearDown() override { AmsSetDatabasePath(nullptr); }
 
-  CCertificationRun::Counts Run(int records) {
+  CCertificationRun::Counts RunFile(int records) {
     StageIIFixture::Write(test_, records);
     CCertificationRun run(job_, status_);
     return run.Run(test_, report_, 42);
@@ -57,7 +57,7 @@ std::string Header() {
 }  // namespace
 
 TEST_F(CertificationRunTest, MatchedRecordsAreRewrittenAndTheOthersReported) {
-  const CCertificationRun::Counts counts = Run(3);
+  const CCertificationRun::Counts counts = RunFile(3);
   EXPECT_EQ(counts.read, 3);
   EXPECT_EQ(counts.rewritten, 2);
   EXPECT_EQ(counts.zip4, 2);
@@ -112,7 +112,7 @@ TEST_F(CertificationRunTest, MatchedRecordsAreRewrittenAndTheOthersReported) {
 TEST_F(CertificationRunTest, AHeaderOnlyFileAsksNothing) {
   CPS3553Data& form = job_.PS3553();
   form.Set(CPS3553Data::kZip4Percent, "0%");
-  const CCertificationRun::Counts counts = Run(0);
+  const CCertificationRun::Counts counts = RunFile(0);
   EXPECT_EQ(counts.read, 0);
   EXPECT_EQ(FileText(report_), Header());
   CCertificationRun::FillSummary(counts, job_);
@@ -125,7 +125,7 @@ TEST_F(CertificationRunTest, AHeaderOnlyFileAsksNothing) {
 // as it was.
 TEST_F(CertificationRunTest, ACancelKeepsWhatWasRewrittenAndCountsIt) {
   status_.cancelAtPump = 3;
-  const CCertificationRun::Counts counts = Run(3);
+  const CCertificationRun::Counts counts = RunFile(3);
   EXPECT_TRUE(counts.cancelled);
   EXPECT_EQ(counts.read, 1);
   EXPECT_EQ(counts.rewritten, 1);
