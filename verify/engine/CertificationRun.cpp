@@ -156,6 +156,6 @@ void CCertificationRun::FillSummary(const Counts& counts, CVerifyJob& job) {
       {counts.carrierRoute, {CPS3553Data::kCarrierRouteCoded, CPS3553Data::kCarrierRoutePercent}}};
   for (const auto& [count, texts] : rows) {
     form.Set(texts.first, std::to_string(count));
-    if (counts.read > 0) form.Set(texts.second, Percent(count, counts.read));
+    form.Set(texts.second, counts.read > 0 ? Percent(count, counts.read) : "0%");
   }
 }

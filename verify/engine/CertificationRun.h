@@ -47,8 +47,8 @@ class CCertificationRun {
   // abort and ends the run.
   Counts Run(const std::string& testFile, const std::string& reportPath, int daysToExpire);
 
-  // The summary form's counts and percentages (whole percents of the records
-  // read, truncated) from the counts.
+  // The summary form's number of records, counts and percentages (whole
+  // percents of the records read, truncated; "0%" when none was read).
   static void FillSummary(const Counts& counts, CVerifyJob& job);
 
  private:
