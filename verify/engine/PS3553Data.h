@@ -2,11 +2,14 @@
 
 // The data of the Postal Service's CASS summary form (PS Form 3553): 17
 // texts, all empty when made. A plain structure of fixed text fields, so that
-// the library can hand it to any caller by value.
+// the library can hand it to any caller by value (header-only for its
+// callers).
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "verify/ams/AmsFields.h"
 
 struct CPS3553Data {
   // The texts, in the order of the form's boxes.
@@ -32,9 +35,9 @@ struct CPS3553Data {
   };
   static constexpr size_t kTextSize = 256;
 
-  std::string Get(Text text) const;
+  std::string Get(Text text) const { return AmsFields::Read(texts[text]); }
   // Cut to 255 characters.
-  void Set(Text text, std::string_view value);
+  void Set(Text text, std::string_view value) { AmsFields::Write(texts[text], value); }
 
   char texts[kTextCount][kTextSize] = {};
 };
