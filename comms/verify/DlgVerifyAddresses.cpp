@@ -61,12 +61,14 @@ CDlgVerifyAddresses::CDlgVerifyAddresses(wxWindow* parent, CKelvorView& view)
   list_ = new wxListBox(this, kList, wxDefaultPosition, wxSize(460, 220), 0, nullptr, wxLB_EXTENDED);
   top->Add(list_, 1, wxEXPAND | wxALL, 10);
   allRadio_ = new wxRadioButton(this, kAllRadio, "&All addresses displaying in the browser", wxDefaultPosition,
-                                wxDefaultSize, wxRB_SINGLE);
-  allRadio_->SetValue(true);
+                                wxDefaultSize, wxRB_GROUP);
   top->Add(allRadio_, 0, wxLEFT | wxRIGHT, 10);
   auto* groupRow = new wxBoxSizer(wxHORIZONTAL);
-  groupRadio_ = new wxRadioButton(this, kGroupRadio, "Addresses in &group:", wxDefaultPosition, wxDefaultSize,
-                                  wxRB_SINGLE);
+  groupRadio_ = new wxRadioButton(this, kGroupRadio, "Addresses in &group:");
+  // The rows chosen in the list are the group's third choice, which has no
+  // button of its own: choosing it clears the other two.
+  rowsRadio_ = new wxRadioButton(this, wxID_ANY, wxString());
+  rowsRadio_->Hide();
   groupRow->Add(groupRadio_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   groups_ = new wxComboBox(this, kGroupCombo, wxString(), wxDefaultPosition, wxSize(220, -1), 0, nullptr,
                            wxCB_READONLY);
@@ -82,6 +84,7 @@ CDlgVerifyAddresses::CDlgVerifyAddresses(wxWindow* parent, CKelvorView& view)
   top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 10);
   SetSizerAndFit(top);
   Centre();
+  SetSelection(kAll);
   FillList();
   FillGroups();
   list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnListSelection(); });
@@ -130,8 +133,7 @@ void CDlgVerifyAddresses::FillGroups() {
 
 void CDlgVerifyAddresses::SetSelection(Selection selection) {
   selection_ = selection;
-  allRadio_->SetValue(selection == kAll);
-  groupRadio_->SetValue(selection == kGroup);
+  (selection == kAll ? allRadio_ : selection == kGroup ? groupRadio_ : rowsRadio_)->SetValue(true);
 }
 
 // The rows chosen here become the view's selection too.

@@ -67,5 +67,6 @@ class CDlgVerifyAddresses : public wxDialog, public VerifyProgressOwner {
   wxComboBox* groups_ = nullptr;
   wxRadioButton* allRadio_ = nullptr;
   wxRadioButton* groupRadio_ = nullptr;
+  wxRadioButton* rowsRadio_ = nullptr;
   wxCheckBox* secondary_ = nullptr;
 };
