@@ -49,5 +49,9 @@ bool CVerifyWriteBack::WriteBackVerified(CABDatabase& db, const CVerifyEntries& 
       return false;
     }
   }
-  return db.CommitBatch();
+  if (!db.CommitBatch()) return false;
+  // The database's current record may be one that was written: it is read
+  // again, so that nothing goes on from its old text.
+  if (AddrRec* current = db.GetCurrent(); current && current->id > 0) db.LoadRecordInto(current->id, current);
+  return true;
 }

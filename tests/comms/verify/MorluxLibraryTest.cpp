@@ -4,6 +4,7 @@
 #include "comms/verify/DlgVerifyAddresses.h"
 #include "comms/verify/MorluxLibrary.h"
 #include "comms/verify/VerifyEntries.h"
+#include "comms/verify/VerifyWriteBack.h"
 #include "tests/comms/verify/VerifyScreensFixture.h"
 #include "verify/Morlux32.h"
 #include "verify/ams/AmsFields.h"
@@ -87,4 +88,28 @@ TEST_F(VerifyScreensTest, EntriesAreMadeFromTheRecord) {
   EXPECT_EQ(secondary.recordId, ids[0]);
   EXPECT_EQ(AmsFields::Read(entries.At(2)->name), "Oak Traders");
   EXPECT_EQ(entries.Array()->count, 4);
+}
+
+// The write-back is one transaction: when one entry cannot be written,
+// none is.
+TEST_F(VerifyScreensTest, AFailedWriteBackWritesNothing) {
+  BookAddress ann{"Ann", "Lee", "", "12 Main Street", "", "Anytown", "NY", "12345", "", "", "", "", false};
+  const std::vector<int32_t> ids = OpenBook({ann, ann});
+  CVerifyEntries entries;
+  for (int32_t id : ids) {
+    ASSERT_TRUE(doc_->GetDatabase()->GotoRecord(id));
+    entries.AddVerifyRecords(doc_->GetData(), false);
+  }
+  VerifyRecordArray* array = entries.Array();
+  for (int i = 0; i < array->count; ++i) {
+    AmsFields::Write(array->records[i]->zip, "12345-1002");
+    AmsFields::Write(array->records[i]->message, "Address matched successfully.");
+  }
+  array->records[1]->recordId = ids[1] + 1000;  // no such record
+  EXPECT_FALSE(CVerifyWriteBack::WriteBackVerified(*doc_->GetDatabase(), entries, 1));
+  EXPECT_EQ(Field(ids[0], kFieldZip), "12345");
+  array->records[1]->recordId = ids[1];
+  EXPECT_TRUE(CVerifyWriteBack::WriteBackVerified(*doc_->GetDatabase(), entries, 1));
+  EXPECT_EQ(Field(ids[0], kFieldZip), "12345-1002");
+  EXPECT_EQ(Field(ids[1], kFieldZip), "12345-1002");
 }
