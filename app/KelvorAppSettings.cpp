@@ -6,6 +6,7 @@
 #include "app/KelvorApp.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewImport.h"
+#include "comms/verify/DlgVerifyAddresses.h"
 #include "core/record/CommandIds.h"
 #include "core/services/ABUtility.h"
 #include "entry/controls/CCMeasureEdit.h"
@@ -80,5 +81,10 @@ void CKelvorApp::BindViewCommands(CKelvorView& view) {
     CKelvorViewImport target(view);
     if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
       CImportCommand(frame_.get(), book->GetData(), options_, target).OnImport();
+  });
+  view.GetCommands().SetHandler(kCmdVerifyAddresses, [this, &view] {
+    if (!view.EndInPlaceEdit()) return;
+    CDlgVerifyAddresses dialog(frame_.get(), view);
+    dialog.ShowModal();
   });
 }

@@ -18,7 +18,7 @@ struct RuleRow {
 std::map<int, Rule> BuildTable() {
   const RuleRow rows[] = {
       {{kCmdAddAddress, kCmdContextAddAddress, kCmdPaste, kCmdContextPaste, kCmdGroupSetup, kCmdShowGroups,
-        kCmdImport, kCmdMergeBooks, kCmdCardTracker, kCmdShowCardList},
+        kCmdImport, kCmdMergeBooks, kCmdCardTracker, kCmdShowCardList, kCmdVerifyAddresses},
        Rule::kWritable},
       {{kCmdEditAddress, kCmdContextEditAddress, kCmdDeleteAddress, kCmdContextDeleteAddress, kCmdCut,
         kCmdAssignGroups},

@@ -151,6 +151,12 @@
   X(kStrImportingReports, 418)    /* "Importing Custom Reports..." */                  \
   X(kStrSavedReportsGroup, 600)   /* "Open Your Saved Reports" */                      \
   X(kMsgRowLimit, 61942)          /* "Unable to create row:  only 35 rows ..." */      \
+  /* Address verification */                                                             \
+  X(kMsgAmsNotResident, 33106)    /* "The USPS ZIP+4 address database ... not installed." */ \
+  X(kMsgAmsNotReady, 33107)       /* "... cannot be read." */                           \
+  X(kMsgAmsExpired, 33108)        /* "... has expired." */                              \
+  X(kMsgNoAmsSetup, 33110)        /* "Unable to find AMS CD-ROM setup executable. ..." */ \
+  X(kMsgAmsSetupFailed, 33112)    /* "Unable to execute AMS CD-ROM setup program." */   \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \

@@ -49,6 +49,7 @@ enum CommandId : int {
   kCmdEnterCall = 32850,
   kCmdCallLog = 32851,
   kCmdHomePage = 32909,
+  kCmdVerifyAddresses = 32990,
 
   // View: the two modes, the sort keys, groups, columns and bars
   kCmdAddressBrowser = 32886,

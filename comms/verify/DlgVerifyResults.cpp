@@ -1,0 +1,68 @@
+#include "comms/verify/DlgVerifyResults.h"
+
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "comms/verify/VerifyEntries.h"
+#include "core/record/Cp1252.h"
+#include "verify/ams/AmsFields.h"
+#include "verify/engine/VerifyTexts.h"
+
+namespace {
+
+constexpr const char* kAllVerified = "All addresses were successfully verified!";
+
+wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text.c_str())); }
+
+// Name, address lines, city, state and ZIP code, each separator only after a
+// part that is there.
+std::string AddressLine(const VerifyRecord& entry) {
+  std::string line;
+  for (const std::string& part : {AmsFields::Read(entry.name), AmsFields::Read(entry.addressLine1),
+                                  AmsFields::Read(entry.addressLine2), AmsFields::Read(entry.city)})
+    if (!part.empty()) line += part + ", ";
+  if (const std::string state = AmsFields::Read(entry.state); !state.empty()) line += state + " ";
+  return line + AmsFields::Read(entry.zip);
+}
+
+}  // namespace
+
+std::vector<std::string> CDlgVerifyResults::ListLines(const CVerifyEntries& entries, int& failures) {
+  std::vector<std::string> lines;
+  failures = 0;
+  for (size_t i = 0; i < entries.Size(); ++i) {
+    const VerifyRecord* entry = entries.At(i);
+    const std::string message = AmsFields::Read(entry->message);
+    if (message == VerifyTexts::kMatched) continue;
+    ++failures;
+    const std::string line = AddressLine(*entry);
+    if (line.empty()) continue;
+    lines.push_back(line);
+    lines.push_back("  Reason: " + (message.empty() ? std::string("Not given") : message));
+  }
+  if (lines.empty()) lines.emplace_back(kAllVerified);
+  return lines;
+}
+
+CDlgVerifyResults::CDlgVerifyResults(wxWindow* parent, const CVerifyEntries& entries)
+    : wxDialog(parent, kId, "Address Verification Results", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+  int failures = 0;
+  auto* list = new wxListBox(this, kList, wxDefaultPosition, wxSize(520, 240));
+  for (const std::string& line : ListLines(entries, failures)) list->Append(WindowText(line));
+  const int total = static_cast<int>(entries.Size());
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(new wxStaticText(this, wxID_ANY, "Click OK to update addresses. Cancel will not update address records."),
+           0, wxALL, 10);
+  top->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+  auto* counts = new wxFlexGridSizer(2, 4, 10);
+  counts->Add(new wxStaticText(this, wxID_ANY, "Total Number of Addresses:"));
+  counts->Add(new wxStaticText(this, kTotal, wxString::Format("%d", total)));
+  counts->Add(new wxStaticText(this, wxID_ANY, "Addresses Updated:"));
+  counts->Add(new wxStaticText(this, kUpdated, wxString::Format("%d", total - failures)));
+  top->Add(counts, 0, wxALL, 10);
+  top->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+  SetSizerAndFit(top);
+  Centre();
+}

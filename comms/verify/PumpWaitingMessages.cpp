@@ -1,0 +1,7 @@
+#include "comms/verify/PumpWaitingMessages.h"
+
+#include <wx/app.h>
+
+void PumpWaitingMessages() {
+  if (wxTheApp) wxTheApp->Yield(true);
+}

@@ -1,0 +1,57 @@
+#include "comms/verify/VerifyWriteBack.h"
+
+#include <memory>
+#include <string>
+
+#include "comms/verify/VerifyEntries.h"
+#include "core/record/AddrRec.h"
+#include "core/record/FieldIds.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABDatabase.h"
+#include "verify/ams/AmsFields.h"
+#include "verify/engine/VerifyTexts.h"
+
+namespace {
+
+constexpr int kZipOnly = 1;
+constexpr int32_t kSecondaryKind = 1;
+
+void SetGiven(int32_t fieldId, const std::string& text, AddrRec& rec) {
+  if (!text.empty()) CABDatabase::SetFieldIn(fieldId, text.c_str(), &rec);
+}
+
+}  // namespace
+
+void CVerifyWriteBack::WriteBackRecord(AddrRec& rec, const VerifyRecord& entry, int option) {
+  const bool secondary = entry.addressKind == kSecondaryKind;
+  SetGiven(secondary ? kFieldSecondZip : kFieldZip, AmsFields::Read(entry.zip), rec);
+  if (option == kZipOnly) return;
+  SetGiven(secondary ? kFieldSecondAddressLine1 : kFieldAddressLine1, AmsFields::Read(entry.addressLine1), rec);
+  SetGiven(secondary ? kFieldSecondAddressLine2 : kFieldAddressLine2, AmsFields::Read(entry.addressLine2), rec);
+  SetGiven(secondary ? kFieldSecondCity : kFieldCity, AmsFields::Read(entry.city), rec);
+  SetGiven(secondary ? kFieldSecondState : kFieldState, AmsFields::Read(entry.state), rec);
+}
+
+bool CVerifyWriteBack::WriteBackVerified(CABDatabase& db, const CVerifyEntries& entries, int option) {
+  if (!db.BeginBatch()) return false;
+  auto buffer = std::make_unique<AddrRecBuffer>();
+  for (size_t i = 0; i < entries.Size(); ++i) {
+    const VerifyRecord* entry = entries.At(i);
+    if (entry && AmsFields::Read(entry->message) != VerifyTexts::kMatched) continue;
+    if (!entry || !db.LoadRecordInto(entry->recordId, &buffer->rec)) {
+      db.CancelBatch();
+      return false;
+    }
+    WriteBackRecord(buffer->rec, *entry, option);
+    CABUtility::StampToday(&buffer->rec);
+    if (!db.UpdateRecordFrom(&buffer->rec)) {
+      db.CancelBatch();
+      return false;
+    }
+  }
+  if (!db.CommitBatch()) return false;
+  // The database's current record may be one that was written: it is read
+  // again, so that nothing goes on from its old text.
+  if (AddrRec* current = db.GetCurrent(); current && current->id > 0) db.LoadRecordInto(current->id, current);
+  return true;
+}
