@@ -82,6 +82,7 @@ CKelvorApp::CKelvorApp() : previousBrowser_(BrowserLauncher::Install(&browserLau
 
 CKelvorApp::~CKelvorApp() {
   if (BrowserLauncher::Installed() == &browserLaunch_) BrowserLauncher::Install(previousBrowser_);
+  if (ReminderPush::Installed() == &reminderPush_) ReminderPush::Install(previousReminderPush_);
 }
 
 bool CKelvorApp::OnInit() {

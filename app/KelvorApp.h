@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comms/BrowserLaunch.h"
+#include "comms/reminderui/ReminderPushService.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
@@ -157,6 +158,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CBrowserLaunch browserLaunch_;
   BrowserLauncher* previousBrowser_ = nullptr;
   ProgramOptions options_;
+  // Tells the reminder program of the addresses' dates; runs the Event Reminder.
+  CReminderPushService reminderPush_{options_};
+  ReminderPush* previousReminderPush_ = ReminderPush::Install(&reminderPush_);
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
   std::unique_ptr<CHtmlHelpLayer> help_;
