@@ -146,6 +146,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   std::string OpenFolder() const;
   void ChooseFont(bool list);
   void PostCommand(int command);
+  // Add Address after a New chosen at start-up; the Event Reminder follows
+  // the first address when its start-up option is on.
+  void PostStartupAdd();
   bool SurveyOffered() const;
   void WithdrawSurveyItem();
 

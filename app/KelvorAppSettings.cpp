@@ -66,7 +66,7 @@ void CKelvorApp::RunOptionsWizard(CKelvorView& view) {
                         welcomeShow_);
   if (book) wizard.SetDocumentData(&book->GetData());
   wizard.Run();
-  if (newChosenAtStartup_) PostCommand(kCmdAddAddress);
+  if (newChosenAtStartup_) PostStartupAdd();
 }
 
 void CKelvorApp::BindViewCommands(CKelvorView& view) {
