@@ -162,9 +162,7 @@ bool CDlgEventReminder::Open() {
     return false;
   }
   const std::int32_t count = driver_.GetNumberofEvents();
-  rows_.clear();
-  for (std::int32_t position = 0; position < count; ++position)
-    rows_.push_back(ReadRow(driver_.GetKeyFromPosition(position)));
+  rows_.assign(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)), Row());
   list_->SetItemCount(static_cast<long>(rows_.size()));
   if (!rows_.empty()) list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
   OnSelectEvent();
@@ -175,8 +173,15 @@ int CDlgEventReminder::Run() { return Open() ? ShowModal() : kNoReminder; }
 
 bool CDlgEventReminder::GetShowAtStartup() const { return startup_->GetValue(); }
 
-CDlgEventReminder::Row CDlgEventReminder::ReadRow(std::int32_t key) {
+const CDlgEventReminder::Row& CDlgEventReminder::RowAt(std::size_t index) const {
+  Row& row = rows_[index];
+  if (!row.loaded) row = ReadRow(driver_.GetKeyFromPosition(static_cast<std::int32_t>(index)));
+  return row;
+}
+
+CDlgEventReminder::Row CDlgEventReminder::ReadRow(std::int32_t key) const {
   Row row;
+  row.loaded = true;
   row.key = key;
   row.sent = driver_.LoadSent(key);
   row.daysUntil = driver_.LoadOverdue(key);
@@ -191,7 +196,7 @@ CDlgEventReminder::Row CDlgEventReminder::ReadRow(std::int32_t key) {
 
 std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const {
   if (index >= rows_.size()) return {};
-  const Row& row = rows_[index];
+  const Row& row = RowAt(index);
   switch (column) {
     case kColSent:
       return row.sent == kSentMark ? kSentText : "";
@@ -211,22 +216,27 @@ std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const 
 }
 
 bool CDlgEventReminder::IsDueRow(std::size_t index) const {
-  return index < rows_.size() && rows_[index].daysUntil == 0 && rows_[index].sent != kSentMark;
+  return index < rows_.size() && RowAt(index).daysUntil == 0 && RowAt(index).sent != kSentMark;
 }
 
 long CDlgEventReminder::GetSelectedRow() const { return list_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
 
 std::int32_t CDlgEventReminder::GetSelectedKey() const {
   const long row = GetSelectedRow();
-  return row < 0 ? -1 : rows_[static_cast<std::size_t>(row)].key;
+  return row < 0 ? -1 : RowAt(static_cast<std::size_t>(row)).key;
 }
 
 void CDlgEventReminder::SelectEventRow(std::int32_t key) {
-  const auto found = std::find_if(rows_.begin(), rows_.end(), [key](const Row& r) { return r.key == key; });
-  if (found == rows_.end()) return;
-  const long row = static_cast<long>(found - rows_.begin());
+  const long row = FindRow(key);
+  if (row < 0) return;
   list_->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
   list_->EnsureVisible(row);
+}
+
+long CDlgEventReminder::FindRow(std::int32_t key) const {
+  for (std::size_t index = 0; index < rows_.size(); ++index)
+    if (RowAt(index).key == key) return static_cast<long>(index);
+  return -1;
 }
 
 std::string CDlgEventReminder::GetDatabaseName() const { return ShortFileName(book_.path); }
@@ -244,7 +254,7 @@ std::string CDlgEventReminder::DatabaseLine() const {
 
 void CDlgEventReminder::OnSelectEvent() {
   const long index = GetSelectedRow();
-  const Row* row = index < 0 ? nullptr : &rows_[static_cast<std::size_t>(index)];
+  const Row* row = index < 0 ? nullptr : &RowAt(static_cast<std::size_t>(index));
   selectedDatabase_ = row ? row->database : std::string();
   const bool ours = IsOpenBook(selectedDatabase_);
   for (int id : {kPrintEvents, kMarkSent}) FindWindow(id)->Enable(ours);
@@ -278,11 +288,13 @@ void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
   if (!driver_.LoadEvent(key)) return;
   driver_.SetSent(sent ? 0 : kSentMark);
   driver_.StoreEvent();
-  const auto found = std::find_if(rows_.begin(), rows_.end(), [key](const Row& r) { return r.key == key; });
-  if (found != rows_.end()) RefreshRow(static_cast<std::size_t>(found - rows_.begin()));
+  const long index = FindRow(key);
+  if (index < 0) return;
+  RefreshRow(static_cast<std::size_t>(index));
   SelectEventRow(key);
   OnSelectEvent();
-  if (!driver_.LoadEvent(key) || !driver_.LoadCardTracker(key) || found == rows_.end()) return;
+  const auto found = rows_.begin() + index;
+  if (!driver_.LoadEvent(key) || !driver_.LoadCardTracker(key)) return;
   const int list = FindCardListIndex(found->occasion);
   const int year = found->date.year;
   if (list < 0 || year < kFirstCardYear || year > kLastCardYear) return;
@@ -347,7 +359,7 @@ void CDlgEventReminder::OnDelete(wxCommandEvent&) {
 void CDlgEventReminder::DeleteSelectedEvent() {
   const long index = GetSelectedRow();
   if (index < 0) return;
-  const std::int32_t key = rows_[static_cast<std::size_t>(index)].key;
+  const std::int32_t key = RowAt(static_cast<std::size_t>(index)).key;
   rows_.erase(rows_.begin() + index);
   list_->SetItemCount(static_cast<long>(rows_.size()));
   list_->Refresh();
@@ -375,7 +387,7 @@ void CDlgEventReminder::BuildPrintRows(int range, const std::string& occasion, c
   printMode_ = 0;
   cardEventRows_.clear();
   for (std::size_t index = 0; index < rows_.size(); ++index) {
-    const Row& row = rows_[index];
+    const Row& row = RowAt(index);
     if (range == kPrintDates && !IsInPrintRange(row, from, to)) continue;
     if (range == kPrintOccasion && row.occasion != occasion) continue;
     cardEventRows_.AddUnique(std::make_unique<CReminderObject>(std::string(), GetCellText(index, kColDays),

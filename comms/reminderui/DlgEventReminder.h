@@ -16,8 +16,8 @@ class wxStaticText;
 class CEventRowList;
 
 // The Event Reminder: every event the reminder program holds, one row each,
-// read once when the dialog opens (and again for a row that a command
-// changed); due events not yet sent in red; Mark Sent, with the card marks
+// each row read from the server once per open, when it is first shown or
+// used (and again when a command changed it); due events not yet sent in red; Mark Sent, with the card marks
 // of the addresses it names, and Delete. Events of another book leave Make
 // Card, Print Events, Edit and Mark Sent disabled.
 class CDlgEventReminder : public wxDialog {
@@ -43,6 +43,7 @@ class CDlgEventReminder : public wxDialog {
 
   // One event as the list shows it.
   struct Row {
+    bool loaded = false;
     std::int32_t key = 0;
     std::int32_t sent = 0;
     std::int16_t daysUntil = 0;
@@ -66,10 +67,13 @@ class CDlgEventReminder : public wxDialog {
   // A due event that is not sent is drawn in red.
   bool IsDueRow(std::size_t row) const;
   std::size_t RowCount() const { return rows_.size(); }
-  const Row& RowAt(std::size_t row) const { return rows_[row]; }
+  // The row, read from the server the first time it is asked for.
+  const Row& RowAt(std::size_t row) const;
   long GetSelectedRow() const;
   void SelectEventRow(std::int32_t key);
   std::int32_t GetSelectedKey() const;
+  // The row of an event key; -1 when none.
+  long FindRow(std::int32_t key) const;
   // The short name of the open book, as the events show it.
   std::string GetDatabaseName() const;
   std::string DatabaseLine() const;
@@ -90,7 +94,7 @@ class CDlgEventReminder : public wxDialog {
 
  private:
   void CreateControls(bool showAtStartup);
-  Row ReadRow(std::int32_t key);
+  Row ReadRow(std::int32_t key) const;
   void OnSelectEvent();
   void OnMarkSent(wxCommandEvent&);
   void OnDelete(wxCommandEvent&);
@@ -104,8 +108,8 @@ class CDlgEventReminder : public wxDialog {
   bool IsInPrintRange(const Row& row, const std::string& from, const std::string& to) const;
 
   ReminderBook book_;
-  CReminderDriver driver_;
-  std::vector<Row> rows_;
+  mutable CReminderDriver driver_;
+  mutable std::vector<Row> rows_;
   CEventRowList* list_ = nullptr;
   wxStaticText* databaseLine_ = nullptr;
   wxCheckBox* startup_ = nullptr;
