@@ -82,6 +82,7 @@ CKelvorApp::CKelvorApp() : previousBrowser_(BrowserLauncher::Install(&browserLau
 
 CKelvorApp::~CKelvorApp() {
   if (BrowserLauncher::Installed() == &browserLaunch_) BrowserLauncher::Install(previousBrowser_);
+  if (ReminderPush::Installed() == &reminderPush_) ReminderPush::Install(previousReminderPush_);
 }
 
 bool CKelvorApp::OnInit() {
@@ -332,11 +333,20 @@ void CKelvorApp::PostStartupCommands() {
   if (Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1) != 0)
     PostCommand(kCmdOptionsWizard);
   else if (newChosenAtStartup_)
-    PostCommand(kCmdAddAddress);
+    PostStartupAdd();
   if (options_.reminderAtStartup && commandText_.empty() && !newChosenAtStartup_) {
     CloseSplash();
     PostCommand(kCmdEventReminder);
   }
+}
+
+void CKelvorApp::PostStartupAdd() {
+  CallAfter([this] {
+    if (!frame_) return;
+    wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
+    frame_->GetEventHandler()->ProcessEvent(add);
+    if (options_.reminderAtStartup) PostCommand(kCmdEventReminder);
+  });
 }
 
 void CKelvorApp::FinishServerStart() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comms/BrowserLaunch.h"
+#include "comms/reminderui/ReminderPushService.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
@@ -145,6 +146,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   std::string OpenFolder() const;
   void ChooseFont(bool list);
   void PostCommand(int command);
+  // Add Address after a New chosen at start-up; the Event Reminder follows
+  // the first address when its start-up option is on.
+  void PostStartupAdd();
   bool SurveyOffered() const;
   void WithdrawSurveyItem();
 
@@ -157,6 +161,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CBrowserLaunch browserLaunch_;
   BrowserLauncher* previousBrowser_ = nullptr;
   ProgramOptions options_;
+  // Tells the reminder program of the addresses' dates; runs the Event Reminder.
+  CReminderPushService reminderPush_{options_};
+  ReminderPush* previousReminderPush_ = ReminderPush::Install(&reminderPush_);
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
   std::unique_ptr<CHtmlHelpLayer> help_;

@@ -67,12 +67,15 @@ void CKelvorApp::RunOptionsWizard(CKelvorView& view) {
                         welcomeShow_);
   if (book) wizard.SetDocumentData(&book->GetData());
   wizard.Run();
-  if (newChosenAtStartup_) PostCommand(kCmdAddAddress);
+  if (newChosenAtStartup_) PostStartupAdd();
 }
 
 void CKelvorApp::BindViewCommands(CKelvorView& view) {
   view.GetCommands().SetHandler(kCmdAddressPreview, [this, &view] { RunAddressPreview(view); });
   view.GetCommands().SetHandler(kCmdOptionsWizard, [this, &view] { RunOptionsWizard(view); });
+  view.GetCommands().SetHandler(kCmdEventReminder, [this, &view] {
+    CReminderPushService::RunEventReminder(frame_.get(), view, options_.reminderAtStartup);
+  });
   view.GetCommands().SetHandler(kCmdExport, [this, &view] {
     if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
       CExportCommand::OnExport(frame_.get(), book->GetData(), view.GetListedRecordIds(), view.GetSelectedRecordIds());

@@ -234,7 +234,19 @@
   X(kStrClearTheList, 425)        /* "Clear the" */                                     \
   X(kStrClearListQuestionEnd, 426) /* " List?" */                                       \
   X(kMsgEmptyCardListName, 582)   /* "All card list names must be completed, ..." */    \
-  X(kMsgTooManyColumns, 61400)    /* "The maximum number of columns ... is 30." */
+  X(kMsgTooManyColumns, 61400)    /* "The maximum number of columns ... is 30." */     \
+  /* The Event Reminder */                                                              \
+  X(kMsgBookNotOpen, 686)         /* "This record's database is not currently open..." */ \
+  X(kMsgNoReminderProgram, 62200) /* "Cannot start Event Reminder!" */                  \
+  X(kMsgReminderNotStarted, 62201) /* "Unable to start Event Reminder!" */              \
+  X(kMsgCardListsFull, 62202)     /* "The selected Card Tracker List item cannot..." */ \
+  X(kMsgAskMarkSent, 62203)       /* "Are you sure ... mark this card as sent?" */      \
+  X(kMsgAskMarkNotSent, 62204)    /* "Are you sure ... mark this card as NOT sent?" */  \
+  X(kMsgAskDeleteEvent, 62205)    /* "Are you sure you want to delete this card event?" */ \
+  X(kMsgPrintEventsLater, 62206)  /* "Printing the card event list is not available yet." */ \
+  X(kStrUpdatingReminder, 62207)  /* "Updating Event Reminder" */                       \
+  X(kStrUpdatingPatience, 62208)  /* "Please be patient..." */                          \
+  X(kStrDatabaseLine, 62209)      /* "Address Database: %s" */
 
 enum StringId : int {
 #define KV_STRING_ID_VALUE(name, id) name = id,

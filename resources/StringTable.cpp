@@ -29,6 +29,7 @@ const Entry kEntries[] = {
 #include "resources/strings/find.inc"
 #include "resources/strings/cards.inc"
 #include "resources/strings/verify.inc"
+#include "resources/strings/reminders.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

@@ -1,0 +1,107 @@
+#include "comms/reminders/BookEventSync.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "comms/reminders/ReminderDriver.h"
+#include "comms/reminders/ShortFileName.h"
+
+namespace {
+
+// The values of a pushed event (choice 1: the people named; one person).
+constexpr std::int16_t kChoiceSelected = 1;
+constexpr std::int32_t kOnePerson = 1;
+constexpr std::int16_t kYearly = 1;
+constexpr std::int16_t kTracked = 1;
+constexpr std::int32_t kNewEvent = 0;
+// What the server's StoreEvent answers when it stored nothing.
+constexpr std::int32_t kNoKey = -1;
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
+CBookEventSync::CBookEventSync(CReminderDriver& driver, std::string bookPath)
+    : driver_(driver), bookPath_(std::move(bookPath)) {}
+
+bool CBookEventSync::IsSameBook(const std::string& databaseName, const std::string& bookPath) {
+  if (databaseName.find('/') != std::string::npos) return databaseName == bookPath;
+  return EqualIgnoringCase(databaseName, ShortFileName(bookPath));
+}
+
+std::int32_t CBookEventSync::RecordIdOf(const std::string& reminder) {
+  const std::size_t first = reminder.find('\r');
+  if (first == std::string::npos || reminder.empty() || reminder.back() != '\r') return -1;
+  const std::string id = reminder.substr(first + 1, reminder.size() - first - 2);
+  std::int32_t value = -1;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+  if (error != std::errc() || end != id.data() + id.size() || id.empty()) return -1;
+  return value;
+}
+
+void CBookEventSync::ReadIndex() {
+  indexed_ = true;
+  const std::int32_t count = driver_.GetNumberofEvents();
+  for (std::int32_t position = 0; position < count; ++position) {
+    const std::int32_t key = driver_.GetKeyFromPosition(position);
+    if (driver_.LoadDataBaseName(key) != bookPath_) continue;
+    std::string reminder = driver_.LoadReminder(key);
+    const std::int32_t id = RecordIdOf(reminder);
+    if (id < 0) continue;
+    byRecord_[id].push_back({key, driver_.LoadOccasion(key), std::move(reminder)});
+  }
+}
+
+std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
+  if (key == kNewEvent)
+    driver_.ClearEvent();
+  else if (!driver_.LoadEvent(key))
+    return kNoKey;
+  driver_.SetReoccurs(kYearly);
+  driver_.SetReminder(event.reminder);
+  driver_.SetChoice(kChoiceSelected);
+  driver_.StoreNumberofPeople(kOnePerson);
+  driver_.SetCardTracker(kTracked);
+  driver_.SetOccasion(event.occasion);
+  driver_.SetDatabaseName(bookPath_);
+  return driver_.SetDate(event.date) ? driver_.StoreEvent() : kNoKey;
+}
+
+void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted) {
+  if (!indexed_) ReadIndex();
+  std::vector<Stored>& stored = byRecord_[recordId];
+  std::vector<const RecordEvent*> unmatched;
+  std::vector<std::pair<std::int32_t, const RecordEvent*>> plan;
+  // An event whose occasion and recipient text are unchanged keeps its key;
+  // then one of the same occasion takes a changed text (a renamed person).
+  for (const RecordEvent& event : wanted) {
+    const auto same = std::find_if(stored.begin(), stored.end(), [&](const Stored& s) {
+      return s.occasion == event.occasion && s.reminder == event.reminder;
+    });
+    if (same == stored.end()) {
+      unmatched.push_back(&event);
+      continue;
+    }
+    plan.emplace_back(same->key, &event);
+    stored.erase(same);
+  }
+  for (const RecordEvent* event : unmatched) {
+    const auto other =
+        std::find_if(stored.begin(), stored.end(), [&](const Stored& s) { return s.occasion == event->occasion; });
+    if (other == stored.end()) {
+      plan.emplace_back(kNewEvent, event);
+      continue;
+    }
+    plan.emplace_back(other->key, event);
+    stored.erase(other);
+  }
+  for (const Stored& gone : stored) driver_.DeleteEvent(gone.key);
+  stored.clear();
+  for (const auto& [key, event] : plan) {
+    const std::int32_t storedKey = Store(key, *event);
+    if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder});
+  }
+}

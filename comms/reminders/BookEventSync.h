@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "comms/reminders/RecordEvents.h"
+
+class CReminderDriver;
+
+// Keeps the reminder program's events of one address book's addresses equal
+// to the addresses' dates. A pushed event is known by its key: the book's
+// full path (stored as the event's database name), the record id (the second
+// line of its recipient text) and the occasion. Pushing an address again
+// updates its events in place, renaming follows, a cleared date removes its
+// event, and books whose short names collide keep their own events.
+class CBookEventSync {
+ public:
+  CBookEventSync(CReminderDriver& driver, std::string bookPath);
+
+  // Makes the record's events on the server the wanted ones.
+  void Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted);
+
+  // Whether an event's database name names this book: its full path, or, for
+  // an event stored under a short name only, that short name.
+  static bool IsSameBook(const std::string& databaseName, const std::string& bookPath);
+  // The record id of a pushed event's recipient text (one name line and one
+  // id line); -1 when the text is not of that form.
+  static std::int32_t RecordIdOf(const std::string& reminder);
+
+ private:
+  struct Stored {
+    std::int32_t key;
+    std::string occasion;
+    std::string reminder;
+  };
+
+  // Reads the book's pushed events from the server, once per sync object.
+  void ReadIndex();
+  // Stores the event under the key (0: a new event); its key, or -1.
+  std::int32_t Store(std::int32_t key, const RecordEvent& event);
+
+  CReminderDriver& driver_;
+  std::string bookPath_;
+  bool indexed_ = false;
+  std::map<std::int32_t, std::vector<Stored>> byRecord_;
+};

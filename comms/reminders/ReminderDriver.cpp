@@ -1,0 +1,200 @@
+#include "comms/reminders/ReminderDriver.h"
+
+#include <gio/gio.h>
+
+#include "platform/SessionBus.h"
+#include "reminder/WindowsText.h"
+
+namespace {
+
+// Long enough for the bus to start the reminder program on the first call.
+constexpr int kCallTimeoutMs = 20000;
+
+GVariant* I4(std::int32_t value) { return g_variant_new("(i)", value); }
+GVariant* I2(std::int16_t value) { return g_variant_new("(n)", value); }
+
+// An "av" argument holding one value.
+GVariant* Boxed(GVariant* value) {
+  GVariantBuilder builder;
+  g_variant_builder_init(&builder, G_VARIANT_TYPE("av"));
+  g_variant_builder_add(&builder, "v", value);
+  return g_variant_new("(av)", &builder);
+}
+
+// The one value of an "(av)" reply, or null; the caller releases it.
+GVariant* Unboxed(GVariant* reply) {
+  if (!reply || !g_variant_is_of_type(reply, G_VARIANT_TYPE("(av)"))) return nullptr;
+  GVariant* array = g_variant_get_child_value(reply, 0);
+  GVariant* value = nullptr;
+  if (g_variant_n_children(array) > 0) {
+    GVariant* boxed = g_variant_get_child_value(array, 0);
+    value = g_variant_get_variant(boxed);
+    g_variant_unref(boxed);
+  }
+  g_variant_unref(array);
+  return value;
+}
+
+}  // namespace
+
+CReminderDriver::~CReminderDriver() { Disconnect(); }
+
+CReminderDriver::ConnectResult CReminderDriver::Connect() {
+  Disconnect();
+  connection_ = SessionBus::Connect();
+  if (!connection_) return ConnectResult::kNoServer;
+  proxy_ = g_dbus_proxy_new_sync(connection_,
+                                 static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
+                                                              G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS),
+                                 nullptr, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
+                                 ReminderMethods::kInterface, nullptr, nullptr);
+  GVariant* registered = proxy_ ? Call(ReminderCalls::kRegisterActive, nullptr) : nullptr;
+  if (registered) {
+    g_variant_unref(registered);
+    return ConnectResult::kConnected;
+  }
+  Disconnect();
+  return ConnectResult::kNotCreated;
+}
+
+void CReminderDriver::Disconnect() {
+  if (proxy_) {
+    Close();
+    g_object_unref(proxy_);
+    proxy_ = nullptr;
+  }
+  guint noRegistration = 0;
+  GDBusNodeInfo* noNode = nullptr;
+  SessionBus::CloseExport(connection_, noRegistration, noNode);
+}
+
+GVariant* CReminderDriver::Call(ReminderCalls::Id id, GVariant* arguments) {
+  if (!proxy_) {
+    if (arguments) g_variant_unref(g_variant_ref_sink(arguments));
+    return nullptr;
+  }
+  ++roundTrips_;
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_proxy_call_sync(proxy_, ReminderCalls::Of(id).name, arguments, G_DBUS_CALL_FLAGS_NONE,
+                                           kCallTimeoutMs, nullptr, &error);
+  if (error) g_error_free(error);
+  return reply;
+}
+
+std::int32_t CReminderDriver::CallI4(ReminderCalls::Id id, GVariant* arguments) {
+  GVariant* reply = Call(id, arguments);
+  if (!reply) return 0;
+  std::int32_t value = 0;
+  if (g_variant_is_of_type(reply, G_VARIANT_TYPE("(i)")))
+    g_variant_get(reply, "(i)", &value);
+  else if (g_variant_is_of_type(reply, G_VARIANT_TYPE("(n)"))) {
+    gint16 small = 0;
+    g_variant_get(reply, "(n)", &small);
+    value = small;
+  }
+  g_variant_unref(reply);
+  return value;
+}
+
+bool CReminderDriver::CallBool(ReminderCalls::Id id, GVariant* arguments) {
+  GVariant* reply = Call(id, arguments);
+  if (!reply) return false;
+  gboolean value = FALSE;
+  if (g_variant_is_of_type(reply, G_VARIANT_TYPE("(b)"))) g_variant_get(reply, "(b)", &value);
+  g_variant_unref(reply);
+  return value;
+}
+
+void CReminderDriver::CallNone(ReminderCalls::Id id, GVariant* arguments) {
+  if (GVariant* reply = Call(id, arguments)) g_variant_unref(reply);
+}
+
+std::string CReminderDriver::CallText(ReminderCalls::Id id, std::int32_t key) {
+  GVariant* reply = Call(id, I4(key));
+  GVariant* value = Unboxed(reply);
+  std::string text;
+  if (value && g_variant_is_of_type(value, G_VARIANT_TYPE_STRING))
+    text = WindowsText::FromUtf8(g_variant_get_string(value, nullptr));
+  if (value) g_variant_unref(value);
+  if (reply) g_variant_unref(reply);
+  return text;
+}
+
+bool CReminderDriver::SendText(ReminderCalls::Id id, const std::string& text) {
+  return CallBool(id, Boxed(g_variant_new_string(WindowsText::ToUtf8(text).c_str())));
+}
+
+void CReminderDriver::ClearEvent() { CallNone(ReminderCalls::kClearEvent, nullptr); }
+void CReminderDriver::Close() { CallNone(ReminderCalls::kClose, nullptr); }
+bool CReminderDriver::DeleteEvent(std::int32_t key) { return CallBool(ReminderCalls::kDeleteEvent, I4(key)); }
+
+std::int32_t CReminderDriver::GetKeyFromPosition(std::int32_t position) {
+  return CallI4(ReminderCalls::kGetKeyFromPosition, I4(position));
+}
+
+std::int32_t CReminderDriver::GetNumberofEvents() { return CallI4(ReminderCalls::kGetNumberofEvents, nullptr); }
+
+std::int32_t CReminderDriver::LoadCardTracker(std::int32_t key) {
+  return CallI4(ReminderCalls::kLoadCardTracker, I4(key));
+}
+
+std::int32_t CReminderDriver::LoadChoice(std::int32_t key) { return CallI4(ReminderCalls::kLoadChoice, I4(key)); }
+
+std::string CReminderDriver::LoadDataBaseName(std::int32_t key) {
+  return CallText(ReminderCalls::kLoadDataBaseName, key);
+}
+
+bool CReminderDriver::LoadDate(std::int32_t key, ReminderDate::LocalTime& date) {
+  GVariant* reply = Call(ReminderCalls::kLoadDate, I4(key));
+  GVariant* value = Unboxed(reply);
+  const bool found = value && g_variant_is_of_type(value, G_VARIANT_TYPE_DOUBLE) &&
+                     ReminderDate::FromAutomationDate(g_variant_get_double(value), date);
+  if (value) g_variant_unref(value);
+  if (reply) g_variant_unref(reply);
+  return found;
+}
+
+bool CReminderDriver::LoadEvent(std::int32_t key) { return CallBool(ReminderCalls::kLoadEvent, I4(key)); }
+std::string CReminderDriver::LoadNote(std::int32_t key) { return CallText(ReminderCalls::kLoadNote, key); }
+std::string CReminderDriver::LoadOccasion(std::int32_t key) { return CallText(ReminderCalls::kLoadOccasion, key); }
+std::string CReminderDriver::LoadReminder(std::int32_t key) { return CallText(ReminderCalls::kLoadReminder, key); }
+std::int32_t CReminderDriver::LoadReoccurs(std::int32_t key) { return CallI4(ReminderCalls::kLoadReoccurs, I4(key)); }
+std::int32_t CReminderDriver::LoadSent(std::int32_t key) { return CallI4(ReminderCalls::kLoadSent, I4(key)); }
+bool CReminderDriver::RegisterActive() { return CallBool(ReminderCalls::kRegisterActive, nullptr); }
+void CReminderDriver::SetCardTracker(std::int16_t value) { CallNone(ReminderCalls::kSetCardTracker, I2(value)); }
+void CReminderDriver::SetChoice(std::int16_t value) { CallNone(ReminderCalls::kSetChoice, I2(value)); }
+
+bool CReminderDriver::IsSendableDate(const ReminderDate::LocalTime& date) {
+  return date.year >= 100 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
+         ReminderDate::DaysInMonth(date.day, date.month, date.year);
+}
+
+bool CReminderDriver::SetDate(const ReminderDate::LocalTime& date) {
+  if (!IsSendableDate(date)) return false;
+  return CallBool(ReminderCalls::kSetDate, Boxed(g_variant_new_double(ReminderDate::ToAutomationDate(date))));
+}
+
+bool CReminderDriver::SetNote(const std::string& text) { return SendText(ReminderCalls::kSetNote, text); }
+bool CReminderDriver::SetOccasion(const std::string& text) { return SendText(ReminderCalls::kSetOccasion, text); }
+bool CReminderDriver::SetDatabaseName(const std::string& text) {
+  return SendText(ReminderCalls::kSetDatabaseName, text);
+}
+bool CReminderDriver::SetReminder(const std::string& text) { return SendText(ReminderCalls::kSetReminder, text); }
+void CReminderDriver::SetReoccurs(std::int16_t value) { CallNone(ReminderCalls::kSetReoccurs, I2(value)); }
+void CReminderDriver::SetSent(std::int16_t value) { CallNone(ReminderCalls::kSetSent, I2(value)); }
+
+bool CReminderDriver::StoreNumberofPeople(std::int32_t count) {
+  return CallBool(ReminderCalls::kStoreNumberofPeople, I4(count));
+}
+
+std::int32_t CReminderDriver::GetPositionFromKey(std::int32_t key) {
+  return CallI4(ReminderCalls::kGetPositionFromKey, I4(key));
+}
+
+std::int32_t CReminderDriver::StoreEvent() { return CallI4(ReminderCalls::kStoreEvent, nullptr); }
+
+std::int16_t CReminderDriver::LoadOverdue(std::int32_t key) {
+  return static_cast<std::int16_t>(CallI4(ReminderCalls::kLoadOverdue, I4(key)));
+}
+
+std::int32_t CReminderDriver::DeleteStoredEvent() { return CallI4(ReminderCalls::kDeleteStoredEvent, nullptr); }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "comms/reminders/ReminderCalls.h"
+#include "reminder/ReminderDate.h"
+
+typedef struct _GDBusConnection GDBusConnection;
+typedef struct _GDBusProxy GDBusProxy;
+typedef struct _GVariant GVariant;
+
+// The automation client of the reminder program: one proxy on the session
+// bus to its object, calling its methods by the ids of ReminderCalls. A
+// failed call (the server gone, a refused argument) gives 0, false or an
+// empty text and is not reported. Texts are Windows-1252 on this side.
+class CReminderDriver {
+ public:
+  enum class ConnectResult {
+    kConnected,
+    kNoServer,    // no session bus: there is no reminder program to ask
+    kNotCreated,  // the bus could not start or reach the reminder program
+  };
+
+  CReminderDriver() = default;
+  ~CReminderDriver();
+  CReminderDriver(const CReminderDriver&) = delete;
+  CReminderDriver& operator=(const CReminderDriver&) = delete;
+
+  // Reaches the reminder program, letting the bus start it from its service
+  // file when it does not run, and registers with it (RegisterActive), which
+  // keeps it running until Disconnect.
+  ConnectResult Connect();
+  // Close, then releases the proxy and the bus connection.
+  void Disconnect();
+  bool IsConnected() const { return proxy_ != nullptr; }
+  // The method calls made on this driver so far.
+  int RoundTrips() const { return roundTrips_; }
+
+  void ClearEvent();
+  void Close();
+  bool DeleteEvent(std::int32_t key);
+  std::int32_t GetKeyFromPosition(std::int32_t position);
+  std::int32_t GetNumberofEvents();
+  std::int32_t LoadCardTracker(std::int32_t key);
+  std::int32_t LoadChoice(std::int32_t key);
+  std::string LoadDataBaseName(std::int32_t key);
+  // False when the event has no date.
+  bool LoadDate(std::int32_t key, ReminderDate::LocalTime& date);
+  bool LoadEvent(std::int32_t key);
+  std::string LoadNote(std::int32_t key);
+  std::string LoadOccasion(std::int32_t key);
+  std::string LoadReminder(std::int32_t key);
+  std::int32_t LoadReoccurs(std::int32_t key);
+  std::int32_t LoadSent(std::int32_t key);
+  bool RegisterActive();
+  void SetCardTracker(std::int16_t value);
+  void SetChoice(std::int16_t value);
+  // A date of the years 100 to 9999 that exists in the calendar; any other is
+  // refused here, before it is sent.
+  bool SetDate(const ReminderDate::LocalTime& date);
+  bool SetNote(const std::string& text);
+  bool SetOccasion(const std::string& text);
+  bool SetDatabaseName(const std::string& text);
+  bool SetReminder(const std::string& text);
+  void SetReoccurs(std::int16_t value);
+  void SetSent(std::int16_t value);
+  bool StoreNumberofPeople(std::int32_t count);
+  std::int32_t GetPositionFromKey(std::int32_t key);
+  std::int32_t StoreEvent();
+  std::int16_t LoadOverdue(std::int32_t key);
+  std::int32_t DeleteStoredEvent();
+
+  // Whether the date can be handed to the server.
+  static bool IsSendableDate(const ReminderDate::LocalTime& date);
+
+ private:
+  // The reply of a call (the caller releases it), or null when it failed.
+  GVariant* Call(ReminderCalls::Id id, GVariant* arguments);
+  std::int32_t CallI4(ReminderCalls::Id id, GVariant* arguments);
+  bool CallBool(ReminderCalls::Id id, GVariant* arguments);
+  void CallNone(ReminderCalls::Id id, GVariant* arguments);
+  std::string CallText(ReminderCalls::Id id, std::int32_t key);
+  bool SendText(ReminderCalls::Id id, const std::string& text);
+
+  GDBusConnection* connection_ = nullptr;
+  GDBusProxy* proxy_ = nullptr;
+  int roundTrips_ = 0;
+};

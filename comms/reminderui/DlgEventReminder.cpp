@@ -1,0 +1,414 @@
+#include "comms/reminderui/DlgEventReminder.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/ShortFileName.h"
+#include "core/record/AddrRec.h"
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
+#include "core/services/HelpLayer.h"
+#include "core/store/ABDatabase.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+struct Column {
+  const char* name;
+  int width;
+  int align;
+};
+constexpr Column kColumns[CDlgEventReminder::kColumnCount] = {
+    {"Sent", 35, wxLIST_FORMAT_CENTRE},    {"Days", 35, wxLIST_FORMAT_RIGHT},
+    {"Date", 75, wxLIST_FORMAT_LEFT},      {"Send Card To:", 114, wxLIST_FORMAT_LEFT},
+    {"Occasion", 100, wxLIST_FORMAT_LEFT}, {"Note", 80, wxLIST_FORMAT_LEFT},
+};
+enum ColumnIndex { kColSent, kColDays, kColDate, kColRecipients, kColOccasion, kColNote };
+
+// Server values of an event.
+constexpr std::int32_t kSentMark = 1;
+constexpr std::int32_t kChoiceEverybody = 0;
+constexpr std::int32_t kChoiceSelected = 1;
+constexpr std::int32_t kChoiceGroup = 2;
+// More carriage returns than this name several people.
+constexpr int kOnePersonLines = 3;
+constexpr std::size_t kShortestRecipient = 3;
+constexpr int kLastCardYear = kFirstCardYear + 9;
+constexpr const char* kSentText = "\xE2\x9C\x93";  // a check mark
+
+wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::ToUtf8(windowsText)); }
+
+std::string Message(int id) {
+  std::string text;
+  theUtility.LoadText(id, text);
+  return text;
+}
+
+std::string DateText(const ReminderDate::LocalTime& date) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%d/%d/%d", date.month, date.day, date.year);
+  return text;
+}
+
+// The "Send Card To:" text of a recipient text.
+std::string Recipients(const std::string& reminder, std::int32_t choice) {
+  const auto lines = std::count(reminder.begin(), reminder.end(), '\r');
+  if (lines > kOnePersonLines) return "Several";
+  if (lines > 0) {
+    const std::size_t end = reminder.find('\r');
+    return end == 0 ? std::string() : reminder.substr(0, end);
+  }
+  if (reminder.size() < kShortestRecipient) return " ";
+  return choice == kChoiceEverybody ? "All" : reminder;
+}
+
+// The record ids of a recipient text's name and id lines.
+std::vector<std::int32_t> NamedIds(const std::string& reminder) {
+  std::vector<std::int32_t> ids;
+  std::size_t start = 0;
+  for (int line = 0;; ++line) {
+    const std::size_t end = reminder.find('\r', start);
+    if (end == std::string::npos) break;
+    std::int32_t id = 0;
+    const char* first = reminder.data() + start;
+    if (line % 2 == 1 && std::from_chars(first, reminder.data() + end, id).ec == std::errc()) ids.push_back(id);
+    start = end + 1;
+  }
+  return ids;
+}
+
+}  // namespace
+
+// The event list: rows come from the dialog's rows, read once per open.
+class CEventRowList : public wxListCtrl {
+ public:
+  CEventRowList(CDlgEventReminder* owner, wxWindow* parent)
+      : wxListCtrl(parent, CDlgEventReminder::kList, wxDefaultPosition, wxSize(460, 220),
+                   wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxBORDER_SUNKEN),
+        owner_(owner) {
+    for (int column = 0; column < CDlgEventReminder::kColumnCount; ++column)
+      AppendColumn(kColumns[column].name, static_cast<wxListColumnFormat>(kColumns[column].align),
+                   FromDIP(kColumns[column].width));
+    due_.SetTextColour(*wxRED);
+  }
+
+ protected:
+  wxString OnGetItemText(long item, long column) const override {
+    return Wx(owner_->GetCellText(static_cast<std::size_t>(item), static_cast<int>(column)));
+  }
+  wxItemAttr* OnGetItemAttr(long item) const override {
+    return owner_->IsDueRow(static_cast<std::size_t>(item)) ? &due_ : nullptr;
+  }
+
+ private:
+  CDlgEventReminder* owner_;
+  mutable wxItemAttr due_;
+};
+
+CDlgEventReminder::CDlgEventReminder(wxWindow* parent, ReminderBook book, bool showAtStartup)
+    : wxDialog(parent, wxID_ANY, "Event Reminder"), book_(std::move(book)) {
+  CreateControls(showAtStartup);
+}
+
+CDlgEventReminder::~CDlgEventReminder() { driver_.Disconnect(); }
+
+void CDlgEventReminder::CreateControls(bool showAtStartup) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  list_ = new CEventRowList(this, this);
+  top->Add(list_, 1, wxEXPAND | wxALL, 8);
+  databaseLine_ = new wxStaticText(this, kDatabaseLine, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+  top->Add(databaseLine_, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  const struct {
+    int id;
+    const char* label;
+  } kButtons[] = {{wxID_OK, "OK"},          {kAddNew, "&Add New"},        {kEdit, "&Edit"},
+                  {kMakeCard, "&Make Card"}, {kPrintEvents, "&Print Events"}, {kMarkSent, "Mark &Sent"},
+                  {kDelete, "&Delete"},      {kHelpButton, "Help"}};
+  for (const auto& b : kButtons) buttons->Add(new wxButton(this, b.id, b.label), 0, wxALL, 3);
+  top->Add(buttons, 0, wxALIGN_CENTRE | wxALL, 5);
+  startup_ = new wxCheckBox(this, kStartup, "Show Event &Reminder on Address Book Start Up");
+  startup_->SetValue(showAtStartup);
+  top->Add(startup_, 0, wxALL, 8);
+  SetSizerAndFit(top);
+  Centre();
+  // The event dialogs and the card program are not part of this window yet.
+  for (int id : {kAddNew, kEdit, kMakeCard}) FindWindow(id)->Disable();
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnMarkSent, this, kMarkSent);
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnDelete, this, kDelete);
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnPrintEvents, this, kPrintEvents);
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnHelp, this, kHelpButton);
+  list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnSelectEvent(); });
+  list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnRowActivated(); });
+}
+
+bool CDlgEventReminder::Open() {
+  const CReminderDriver::ConnectResult result = driver_.Connect();
+  if (result != CReminderDriver::ConnectResult::kConnected) {
+    theUtility.MessageBoxId(
+        result == CReminderDriver::ConnectResult::kNoServer ? kMsgNoReminderProgram : kMsgReminderNotStarted,
+        wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+    return false;
+  }
+  const std::int32_t count = driver_.GetNumberofEvents();
+  rows_.assign(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)), Row());
+  list_->SetItemCount(static_cast<long>(rows_.size()));
+  if (!rows_.empty()) list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
+  OnSelectEvent();
+  return true;
+}
+
+int CDlgEventReminder::Run() { return Open() ? ShowModal() : kNoReminder; }
+
+bool CDlgEventReminder::GetShowAtStartup() const { return startup_->GetValue(); }
+
+const CDlgEventReminder::Row& CDlgEventReminder::RowAt(std::size_t index) const {
+  Row& row = rows_[index];
+  if (!row.loaded) row = ReadRow(driver_.GetKeyFromPosition(static_cast<std::int32_t>(index)));
+  return row;
+}
+
+CDlgEventReminder::Row CDlgEventReminder::ReadRow(std::int32_t key) const {
+  Row row;
+  row.loaded = true;
+  row.key = key;
+  row.sent = driver_.LoadSent(key);
+  row.daysUntil = driver_.LoadOverdue(key);
+  row.choice = driver_.LoadChoice(key);
+  driver_.LoadDate(key, row.date);
+  row.reminder = driver_.LoadReminder(key);
+  row.occasion = driver_.LoadOccasion(key);
+  row.note = driver_.LoadNote(key);
+  row.database = driver_.LoadDataBaseName(key);
+  return row;
+}
+
+std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const {
+  if (index >= rows_.size()) return {};
+  const Row& row = RowAt(index);
+  switch (column) {
+    case kColSent:
+      return row.sent == kSentMark ? kSentText : "";
+    case kColDays:
+      return row.sent == kSentMark || row.daysUntil < 0 ? std::string() : std::to_string(row.daysUntil);
+    case kColDate:
+      return DateText(row.date);
+    case kColRecipients:
+      return Recipients(row.reminder, row.choice);
+    case kColOccasion:
+      return row.occasion;
+    case kColNote:
+      return row.note;
+    default:
+      return {};
+  }
+}
+
+bool CDlgEventReminder::IsDueRow(std::size_t index) const {
+  return index < rows_.size() && RowAt(index).daysUntil == 0 && RowAt(index).sent != kSentMark;
+}
+
+long CDlgEventReminder::GetSelectedRow() const { return list_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
+
+std::int32_t CDlgEventReminder::GetSelectedKey() const {
+  const long row = GetSelectedRow();
+  return row < 0 ? -1 : RowAt(static_cast<std::size_t>(row)).key;
+}
+
+void CDlgEventReminder::SelectEventRow(std::int32_t key) {
+  const long row = FindRow(key);
+  if (row < 0) return;
+  list_->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
+  list_->EnsureVisible(row);
+}
+
+long CDlgEventReminder::FindRow(std::int32_t key) const {
+  for (std::size_t index = 0; index < rows_.size(); ++index)
+    if (RowAt(index).key == key) return static_cast<long>(index);
+  return -1;
+}
+
+std::string CDlgEventReminder::GetDatabaseName() const { return ShortFileName(book_.path); }
+
+bool CDlgEventReminder::IsOpenBook(const std::string& database) const {
+  return database.empty() || CBookEventSync::IsSameBook(database, book_.path);
+}
+
+std::string CDlgEventReminder::DatabaseLine() const {
+  char line[512];
+  std::snprintf(line, sizeof line, Message(kStrDatabaseLine).c_str(),
+                ShortFileName(selectedDatabase_.empty() ? book_.path : selectedDatabase_).c_str());
+  return line;
+}
+
+void CDlgEventReminder::OnSelectEvent() {
+  const long index = GetSelectedRow();
+  const Row* row = index < 0 ? nullptr : &RowAt(static_cast<std::size_t>(index));
+  selectedDatabase_ = row ? row->database : std::string();
+  const bool ours = IsOpenBook(selectedDatabase_);
+  for (int id : {kPrintEvents, kMarkSent}) FindWindow(id)->Enable(ours);
+  FindWindow(kMarkSent)->SetLabel(row && row->sent == kSentMark ? "Mark Un&Sent" : "Mark &Sent");
+  FindWindow(kDelete)->Enable(row != nullptr);
+  databaseLine_->SetLabel(Wx(DatabaseLine()));
+}
+
+void CDlgEventReminder::OnRowActivated() {
+  if (!IsOpenBook(selectedDatabase_))
+    theUtility.MessageBoxId(kMsgBookNotOpen, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+}
+
+void CDlgEventReminder::RefreshRow(std::size_t index) {
+  rows_[index] = ReadRow(rows_[index].key);
+  list_->RefreshItem(static_cast<long>(index));
+}
+
+void CDlgEventReminder::OnMarkSent(wxCommandEvent&) {
+  const std::int32_t key = GetSelectedKey();
+  if (key < 0 || !driver_.LoadEvent(key)) return;
+  const bool sent = driver_.LoadSent(key) == kSentMark;
+  if (theUtility.MessageBoxId(sent ? kMsgAskMarkNotSent : kMsgAskMarkSent, wxYES_NO | wxICON_EXCLAMATION,
+                              kHelpDialogBase + kTemplateId) != wxYES)
+    return;
+  MarkEventSent(key, sent);
+}
+
+void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
+  if (key == 0) key = GetSelectedKey();
+  if (!driver_.LoadEvent(key)) return;
+  driver_.SetSent(sent ? 0 : kSentMark);
+  driver_.StoreEvent();
+  const long index = FindRow(key);
+  if (index < 0) return;
+  RefreshRow(static_cast<std::size_t>(index));
+  SelectEventRow(key);
+  OnSelectEvent();
+  const auto found = rows_.begin() + index;
+  if (!driver_.LoadEvent(key) || !driver_.LoadCardTracker(key)) return;
+  const int list = FindCardListIndex(found->occasion);
+  const int year = found->date.year;
+  if (list < 0 || year < kFirstCardYear || year > kLastCardYear) return;
+  MarkRecords(RecordsToMark(*found), list, year, sent);
+}
+
+std::vector<std::int32_t> CDlgEventReminder::RecordsToMark(const Row& row) {
+  std::vector<std::int32_t> ids;
+  if (!book_.db) return ids;
+  if (row.choice == kChoiceSelected) return NamedIds(row.reminder);
+  int group = -1;
+  if (row.choice == kChoiceGroup) {
+    const std::string name = row.reminder.substr(0, row.reminder.find('\r'));
+    group = name.empty() ? -1 : book_.db->FindGroup(name);
+    if (group < 0) return ids;
+  } else if (row.choice != kChoiceEverybody) {
+    return ids;
+  }
+  AddrRecBuffer buffer;
+  book_.db->ForEachRecord(0, false, &buffer.rec, [&](const AddrRec& rec) {
+    if (group < 0 || IsInGroup(&rec, group)) ids.push_back(rec.id);
+    return true;
+  });
+  return ids;
+}
+
+// Every changed mark of the action is written in one transaction.
+void CDlgEventReminder::MarkRecords(const std::vector<std::int32_t>& ids, int list, int year, bool sent) {
+  CABDatabase& db = *book_.db;
+  if (!db.BeginBatch()) return;
+  AddrRecBuffer record;
+  for (std::int32_t id : ids) {
+    if (!db.LoadRecordInto(id, &record.rec)) continue;
+    CardMarksRec marks{};
+    // A failed load leaves the blank side record of an address without one.
+    const bool existed = db.LoadCardMarksInto(id, &marks);
+    const char mark = existed ? db.GetCardMark(list, year, &marks) : '0';
+    const char changed = sent ? (mark == '1' ? '0' : mark == '3' ? '2' : mark)
+                              : (mark == '0' ? '1' : mark == '2' ? '3' : mark);
+    if (changed == mark) continue;
+    db.SetCardMark(list, year, changed, &marks);
+    if (!(existed ? db.UpdateCardMarksFrom(&marks) : db.InsertCardMarksFor(&record.rec, &marks))) {
+      db.CancelBatch();
+      return;
+    }
+  }
+  db.CommitBatch();
+}
+
+int CDlgEventReminder::FindCardListIndex(const std::string& name) const {
+  return book_.findCardList ? book_.findCardList(name, false) : -1;
+}
+
+void CDlgEventReminder::OnDelete(wxCommandEvent&) {
+  if (GetSelectedRow() < 0) return;
+  if (theUtility.MessageBoxId(kMsgAskDeleteEvent, wxYES_NO | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId) !=
+      wxYES)
+    return;
+  DeleteSelectedEvent();
+}
+
+void CDlgEventReminder::DeleteSelectedEvent() {
+  const long index = GetSelectedRow();
+  if (index < 0) return;
+  const std::int32_t key = RowAt(static_cast<std::size_t>(index)).key;
+  rows_.erase(rows_.begin() + index);
+  list_->SetItemCount(static_cast<long>(rows_.size()));
+  list_->Refresh();
+  driver_.DeleteEvent(key);
+  const long next = std::min<long>(index, static_cast<long>(rows_.size()) - 1);
+  if (next >= 0) list_->SetItemState(next, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
+  OnSelectEvent();
+}
+
+bool CDlgEventReminder::IsInPrintRange(const Row& row, const std::string& from, const std::string& to) const {
+  std::uint8_t day = 0, month = 0;
+  std::int16_t year = 0;
+  long bounds[2] = {};
+  const std::string* texts[2] = {&from, &to};
+  for (int i = 0; i < 2; ++i) {
+    if (!theUtility.ParseDate(texts[i]->c_str(), day, month, year, false)) return false;
+    bounds[i] = CABUtility::DateToJulian(month, day, year);
+  }
+  const long date = CABUtility::DateToJulian(row.date.month, row.date.day, row.date.year);
+  return date >= bounds[0] && date <= bounds[1];
+}
+
+void CDlgEventReminder::BuildPrintRows(int range, const std::string& occasion, const std::string& from,
+                                       const std::string& to) {
+  printMode_ = 0;
+  cardEventRows_.clear();
+  for (std::size_t index = 0; index < rows_.size(); ++index) {
+    const Row& row = RowAt(index);
+    if (range == kPrintDates && !IsInPrintRange(row, from, to)) continue;
+    if (range == kPrintOccasion && row.occasion != occasion) continue;
+    cardEventRows_.AddUnique(std::make_unique<CReminderObject>(std::string(), GetCellText(index, kColDays),
+                                                               GetCellText(index, kColDate), row.reminder,
+                                                               row.occasion, row.note, row.key));
+  }
+}
+
+const CReminderObject* CDlgEventReminder::GetPrintRow(int index) const {
+  if (index < 0) return nullptr;
+  const CReminderList& rows = printMode_ == 1 ? groupMemberRows_ : cardEventRows_;
+  return rows.At(static_cast<std::size_t>(index));
+}
+
+// The rows are made ready for the card-event list printer; the printer
+// itself is not part of the program yet, which the user is told.
+void CDlgEventReminder::OnPrintEvents(wxCommandEvent&) {
+  BuildPrintRows(kPrintAll, std::string(), std::string(), std::string());
+  theUtility.MessageBoxId(kMsgPrintEventsLater, wxOK | wxICON_INFORMATION, kHelpDialogBase + kTemplateId);
+}
+
+void CDlgEventReminder::OnHelp(wxCommandEvent&) {
+  if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kHelpDialogBase + kTemplateId);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "comms/reminderui/ReminderBook.h"
+#include "comms/reminderui/ReminderObject.h"
+#include "comms/reminders/ReminderDriver.h"
+
+class wxButton;
+class wxCheckBox;
+class wxStaticText;
+class CEventRowList;
+
+// The Event Reminder: every event the reminder program holds, one row each,
+// each row read from the server once per open, when it is first shown or
+// used (and again when a command changed it); due events not yet sent in red; Mark Sent, with the card marks
+// of the addresses it names, and Delete. Events of another book leave Make
+// Card, Print Events, Edit and Mark Sent disabled.
+class CDlgEventReminder : public wxDialog {
+ public:
+  enum ControlId : int {
+    kList = 1122,
+    kAddNew = 1548,
+    kEdit = 1549,
+    kMakeCard = 1546,
+    kPrintEvents = 1547,
+    kMarkSent = 1545,
+    kDelete = 1603,
+    kHelpButton = 1390,
+    kStartup = 1113,
+    kDatabaseLine = 1613,
+  };
+  static constexpr int kTemplateId = 466;
+  // What Run answers when there is no reminder program to show.
+  static constexpr int kNoReminder = 3;
+  static constexpr int kColumnCount = 6;
+  // Print range choices.
+  enum PrintRange : int { kPrintAll = 0, kPrintDates = 1, kPrintOccasion = 2 };
+
+  // One event as the list shows it.
+  struct Row {
+    bool loaded = false;
+    std::int32_t key = 0;
+    std::int32_t sent = 0;
+    std::int16_t daysUntil = 0;
+    std::int32_t choice = 0;
+    ReminderDate::LocalTime date;
+    std::string reminder, occasion, note, database;
+  };
+
+  CDlgEventReminder(wxWindow* parent, ReminderBook book, bool showAtStartup);
+  ~CDlgEventReminder() override;
+
+  // Connects and fills the list; false (after saying why) when there is no
+  // reminder program.
+  bool Open();
+  // Open, then modal; kNoReminder without a reminder program.
+  int Run();
+  bool GetShowAtStartup() const;
+
+  // The column text of a row (0 Sent ... 5 Note).
+  std::string GetCellText(std::size_t row, int column) const;
+  // A due event that is not sent is drawn in red.
+  bool IsDueRow(std::size_t row) const;
+  std::size_t RowCount() const { return rows_.size(); }
+  // The row, read from the server the first time it is asked for.
+  const Row& RowAt(std::size_t row) const;
+  long GetSelectedRow() const;
+  void SelectEventRow(std::int32_t key);
+  std::int32_t GetSelectedKey() const;
+  // The row of an event key; -1 when none.
+  long FindRow(std::int32_t key) const;
+  // The short name of the open book, as the events show it.
+  std::string GetDatabaseName() const;
+  std::string DatabaseLine() const;
+  // Marks the event sent, or not sent when it is, and the card marks of the
+  // addresses it names (key 0: the selected row's).
+  void MarkEventSent(std::int32_t key, bool sent);
+  // Deletes the selected event and selects the row that takes its place.
+  void DeleteSelectedEvent();
+  int FindCardListIndex(const std::string& name) const;
+
+  // Print rows: built from the list by range; read by the card-event
+  // printer through GetPrintRow.
+  void BuildPrintRows(int range, const std::string& occasion, const std::string& from, const std::string& to);
+  const CReminderObject* GetPrintRow(int index) const;
+  int GetPrintMode() const { return printMode_; }
+  // Round trips to the reminder program so far (for the benchmark).
+  int RoundTrips() const { return driver_.RoundTrips(); }
+
+ private:
+  void CreateControls(bool showAtStartup);
+  Row ReadRow(std::int32_t key) const;
+  void OnSelectEvent();
+  void OnMarkSent(wxCommandEvent&);
+  void OnDelete(wxCommandEvent&);
+  void OnPrintEvents(wxCommandEvent&);
+  void OnHelp(wxCommandEvent&);
+  void OnRowActivated();
+  void RefreshRow(std::size_t row);
+  std::vector<std::int32_t> RecordsToMark(const Row& row);
+  void MarkRecords(const std::vector<std::int32_t>& ids, int list, int year, bool sent);
+  bool IsOpenBook(const std::string& database) const;
+  bool IsInPrintRange(const Row& row, const std::string& from, const std::string& to) const;
+
+  ReminderBook book_;
+  mutable CReminderDriver driver_;
+  mutable std::vector<Row> rows_;
+  CEventRowList* list_ = nullptr;
+  wxStaticText* databaseLine_ = nullptr;
+  wxCheckBox* startup_ = nullptr;
+  std::string selectedDatabase_;
+  int printMode_ = 0;
+  CReminderList cardEventRows_;
+  CReminderList groupMemberRows_;
+};

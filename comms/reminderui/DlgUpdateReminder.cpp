@@ -1,0 +1,49 @@
+#include "comms/reminderui/DlgUpdateReminder.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "comms/reminders/ReminderDriver.h"
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+wxString Text(int id) {
+  std::string text;
+  theUtility.LoadText(id, text);
+  return wxString::FromUTF8(Cp1252::ToUtf8(text));
+}
+
+}  // namespace
+
+CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
+    : wxDialog(parent, wxID_ANY, Text(kStrUpdatingReminder)), update_(std::move(update)) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(new wxStaticText(this, wxID_ANY, Text(kStrUpdatingReminder)), 0, wxALL, 10);
+  top->Add(new wxStaticText(this, wxID_ANY, Text(kStrUpdatingPatience)), 0, wxLEFT | wxRIGHT, 10);
+  top->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALIGN_CENTRE | wxALL, 10);
+  SetSizerAndFit(top);
+  Centre();
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { cancelled_ = true; }, wxID_CANCEL);
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown() && !started_) {
+      started_ = true;
+      CallAfter(&CDlgUpdateReminder::RunUpdate);
+    }
+  });
+}
+
+void CDlgUpdateReminder::RunUpdate() {
+  CReminderDriver driver;
+  if (driver.Connect() == CReminderDriver::ConnectResult::kConnected)
+    update_(driver, [this] {
+      wxTheApp->Yield(true);
+      return cancelled_;
+    });
+  if (IsModal()) EndModal(cancelled_ ? wxID_CANCEL : wxID_OK);
+}

@@ -1,0 +1,84 @@
+#include "comms/reminderui/ReminderPushService.h"
+
+#include <wx/docview.h>
+
+#include <set>
+
+#include "browser/KelvorView.h"
+#include "comms/reminderui/DlgEventReminder.h"
+#include "comms/reminderui/DlgUpdateReminder.h"
+#include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/ReminderDriver.h"
+#include "core/document/KelvorDoc.h"
+#include "core/record/AddrRec.h"
+#include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABProgramSettings.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// Each occasion pushed has a card list of its name in the book; when all ten
+// are taken the user is told and the events are stored all the same.
+void EnsureCardLists(const ReminderBook& book, const std::vector<RecordEvent>& events) {
+  std::set<std::string> occasions;
+  for (const RecordEvent& event : events) occasions.insert(event.occasion);
+  for (const std::string& occasion : occasions)
+    if (book.findCardList(occasion, false) < 0 && book.findCardList(occasion, true) < 0)
+      theUtility.MessageBoxId(kMsgCardListsFull, wxOK | wxICON_EXCLAMATION, kMsgCardListsFull);
+}
+
+}  // namespace
+
+bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
+  auto* doc = dynamic_cast<CKelvorDoc*>(view.GetDocument());
+  if (!doc || !doc->GetDatabase()) return false;
+  book.db = doc->GetDatabase();
+  book.path = doc->GetFilename().utf8_string();
+  book.findCardList = [doc](const std::string& name, bool claim) { return doc->FindCardList(name, claim); };
+  return true;
+}
+
+void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver& driver,
+                                       const std::vector<int32_t>& ids, const std::function<bool()>& cancelled) const {
+  CBookEventSync sync(driver, book.path);
+  AddrRecBuffer record;
+  for (int32_t id : ids) {
+    if (cancelled()) return;
+    if (!book.db->LoadRecordInto(id, &record.rec)) continue;
+    const std::vector<RecordEvent> events =
+        CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
+    EnsureCardLists(book, events);
+    sync.Sync(id, events);
+  }
+}
+
+void CReminderPushService::SyncRecordEvents(wxView& view, const AddrRec& record) {
+  ReminderBook book;
+  if (!BookOf(view, book)) return;
+  CReminderDriver driver;
+  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+  const std::vector<RecordEvent> events =
+      CRecordEvents::Of(record, {options_.remindBirthdays, options_.remindAnniversaries});
+  EnsureCardLists(book, events);
+  CBookEventSync(driver, book.path).Sync(record.id, events);
+}
+
+void CReminderPushService::RunEventReminderUpdate(wxView& view) {
+  ReminderBook book;
+  auto* listing = dynamic_cast<CKelvorView*>(&view);
+  if (!BookOf(view, book) || !listing) return;
+  CDlgUpdateReminder dialog(listing->GetFrame(), [this, book, ids = listing->GetListedRecordIds()](
+                                                     CReminderDriver& driver, const std::function<bool()>& cancelled) {
+    PushRecords(book, driver, ids, cancelled);
+  });
+  dialog.ShowModal();
+}
+
+void CReminderPushService::RunEventReminder(wxWindow* parent, wxView& view, bool& showAtStartup) {
+  ReminderBook book;
+  if (!BookOf(view, book)) return;
+  CDlgEventReminder dialog(parent, book, showAtStartup);
+  if (dialog.Run() != CDlgEventReminder::kNoReminder) showAtStartup = dialog.GetShowAtStartup();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/services/ReminderPush.h"
+
+class wxWindow;
+class CReminderDriver;
+struct ProgramOptions;
+struct ReminderBook;
+
+// The reminder program's side of the address books as the record commands
+// and the Settings command call it, and the Event Reminder command. Installed
+// by the application at start-up.
+class CReminderPushService : public ReminderPush {
+ public:
+  explicit CReminderPushService(const ProgramOptions& options) : options_(options) {}
+
+  void RunEventReminderUpdate(wxView& view) override;
+  void SyncRecordEvents(wxView& view, const AddrRec& record) override;
+
+  // The Event Reminder for the book of the view; showAtStartup goes in as
+  // the dialog's check box and comes back from it.
+  static void RunEventReminder(wxWindow* parent, wxView& view, bool& showAtStartup);
+
+  // The open book of a view, as the reminder windows use it.
+  static bool BookOf(wxView& view, ReminderBook& book);
+  // Pushes the dates of the listed records through one connection; stops
+  // when cancelled() says so between records.
+  void PushRecords(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
+                   const std::function<bool()>& cancelled) const;
+
+ private:
+  const ProgramOptions& options_;
+};

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+
+#include <ctime>
+#include <string>
+
+#include "comms/reminderui/DlgEventReminder.h"
+#include "comms/reminderui/ReminderObject.h"
+#include "core/record/AddrRec.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABAddressDatabase.h"
+#include "tests/reminder/PrivateBus.h"
+#include "tests/support/ExpectMessageBox.h"
+
+namespace {
+
+ReminderDate::LocalTime Today() {
+  const time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0};
+}
+
+// A book with Ann Lee and a "Birthday" card list, a private bus with the
+// reminder program, and a driver to put events there as other clients do.
+class EventReminderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(bus_.Started());
+    path_ = bus_.Home().Path("Addresses.AB2");
+    ASSERT_TRUE(db_.StartSession(true));
+    ASSERT_TRUE(db_.CreateFile(path_));
+    theUtility.DefaultCardListNames(db_.GetCardListTable());
+    std::snprintf(db_.GetCardListTable()->lists[1].name, sizeof(CardListEntry::name), "Birthday");
+    ASSERT_TRUE(db_.WriteCardLists());
+    annId_ = AddPerson("Ann", "Lee");
+    boId_ = AddPerson("Bo", "Ray");
+    ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
+  }
+  void TearDown() override {
+    driver_.Disconnect();
+    db_.CloseFile();
+  }
+
+  std::int32_t AddPerson(const char* first, const char* last) {
+    db_.BlankRecord();
+    std::snprintf(db_.GetCurrent()->firstName, 40, "%s", first);
+    std::snprintf(db_.GetCurrent()->lastName, 40, "%s", last);
+    EXPECT_TRUE(db_.AddRecord());
+    return db_.GetCurrent()->id;
+  }
+
+  std::int32_t AddEvent(const std::string& reminder, int choice, const ReminderDate::LocalTime& date,
+                        const std::string& database, const std::string& occasion = "Birthday") {
+    driver_.ClearEvent();
+    driver_.SetReminder(reminder);
+    driver_.SetChoice(static_cast<std::int16_t>(choice));
+    driver_.SetCardTracker(1);
+    driver_.SetOccasion(occasion);
+    driver_.SetDatabaseName(database);
+    EXPECT_TRUE(driver_.SetDate(date));
+    return driver_.StoreEvent();
+  }
+
+  ReminderBook Book() {
+    return {&db_, path_, [this](const std::string& name, bool) {
+              for (int n = 0; n < kCardListCount; ++n)
+                if (name == db_.GetCardListTable()->lists[n].name) return n;
+              return -1;
+            }};
+  }
+
+  char Mark(std::int32_t id, int year) {
+    CardMarksRec marks{};
+    if (!db_.LoadCardMarksInto(id, &marks)) return '0';
+    return db_.GetCardMark(1, year, &marks);
+  }
+
+  static std::size_t RowOf(const CDlgEventReminder& dialog, std::int32_t key) {
+    for (std::size_t row = 0; row < dialog.RowCount(); ++row)
+      if (dialog.RowAt(row).key == key) return row;
+    return dialog.RowCount();
+  }
+
+  PrivateBus bus_;
+  std::string path_;
+  CABAddressDatabase db_;
+  CReminderDriver driver_;
+  std::int32_t annId_ = 0, boId_ = 0;
+};
+
+TEST_F(EventReminderTest, DueEventIsRedUntilMarkedSent) {
+  const std::int32_t key = AddEvent(" ", 3, Today(), path_, "Other");
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ASSERT_TRUE(dialog.Open());
+  const std::size_t row = RowOf(dialog, key);
+  ASSERT_LT(row, dialog.RowCount());
+  EXPECT_TRUE(dialog.IsDueRow(row));
+  EXPECT_EQ(dialog.GetCellText(row, 1), "0");
+  dialog.MarkEventSent(key, false);
+  EXPECT_FALSE(dialog.IsDueRow(row));
+  EXPECT_EQ(dialog.GetCellText(row, 1), "");
+}
+
+TEST_F(EventReminderTest, AnotherBooksEventDisablesTheBookCommands) {
+  const std::int32_t other = AddEvent("Ann Lee\r1\r", 1, {2030, 5, 1}, bus_.Home().Path("AddressesOld.AB2"));
+  const std::int32_t holiday = AddEvent("All", 0, {2030, 5, 2}, "");
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ASSERT_TRUE(dialog.Open());
+  dialog.SelectEventRow(other);
+  EXPECT_FALSE(dialog.FindWindow(CDlgEventReminder::kMarkSent)->IsEnabled());
+  EXPECT_FALSE(dialog.FindWindow(CDlgEventReminder::kPrintEvents)->IsEnabled());
+  EXPECT_NE(dialog.DatabaseLine().find("Addres~1.AB2"), std::string::npos);
+  dialog.SelectEventRow(holiday);
+  EXPECT_TRUE(dialog.FindWindow(CDlgEventReminder::kMarkSent)->IsEnabled());
+}
+
+TEST_F(EventReminderTest, MarkSentSetsTheCardMarksOfThePeopleNamed) {
+  const std::string both =
+      "Ann Lee\r" + std::to_string(annId_) + "\rBo Ray\r" + std::to_string(boId_) + "\r";
+  // Bo has already received a card in 1999.
+  db_.LoadRecordInto(boId_, db_.GetCurrent());
+  CardMarksRec marks{};
+  db_.LoadCardMarksInto(boId_, &marks);
+  db_.SetCardMark(1, 1999, '2', &marks);
+  ASSERT_TRUE(db_.InsertCardMarksFor(db_.GetCurrent(), &marks));
+  const std::int32_t key = AddEvent(both, 1, {1999, 3, 5}, path_);
+  const std::int32_t later = AddEvent(both, 1, {2010, 3, 5}, path_);
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ASSERT_TRUE(dialog.Open());
+  EXPECT_EQ(dialog.GetCellText(RowOf(dialog, key), 3), "Several");
+  dialog.MarkEventSent(key, false);
+  EXPECT_EQ(Mark(annId_, 1999), '1');
+  EXPECT_EQ(Mark(boId_, 1999), '3');
+  dialog.MarkEventSent(key, true);
+  EXPECT_EQ(Mark(annId_, 1999), '0');
+  EXPECT_EQ(Mark(boId_, 1999), '2');
+  dialog.MarkEventSent(later, false);  // no card marks beyond 2003
+  EXPECT_EQ(Mark(annId_, 1999), '0');
+}
+
+TEST_F(EventReminderTest, DeletingTheLastRowSelectsTheOneAbove) {
+  AddEvent("Ann Lee\r1\r", 1, {2030, 5, 1}, path_);
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ASSERT_TRUE(dialog.Open());
+  const std::size_t count = dialog.RowCount();
+  ASSERT_GE(count, 2u);
+  const std::int32_t above = dialog.RowAt(count - 2).key;
+  dialog.SelectEventRow(dialog.RowAt(count - 1).key);
+  dialog.DeleteSelectedEvent();
+  EXPECT_EQ(dialog.RowCount(), count - 1);
+  EXPECT_EQ(dialog.GetSelectedKey(), above);
+  EXPECT_EQ(driver_.GetNumberofEvents(), static_cast<std::int32_t>(count - 1));
+}
+
+TEST_F(EventReminderTest, PrintRowsByOccasionAndByDateRange) {
+  AddEvent("Ann Lee\r1\r", 1, {1999, 1, 15}, path_);
+  AddEvent("Ann Lee\r1\r", 1, {1999, 2, 15}, path_, "Anniversary");
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ASSERT_TRUE(dialog.Open());
+  dialog.BuildPrintRows(CDlgEventReminder::kPrintOccasion, "Anniversary", "", "");
+  ASSERT_NE(dialog.GetPrintRow(0), nullptr);
+  EXPECT_EQ(dialog.GetPrintRow(0)->GetText5(), "Anniversary");
+  EXPECT_EQ(dialog.GetPrintRow(1), nullptr);
+  dialog.BuildPrintRows(CDlgEventReminder::kPrintDates, "", "1/1/1999", "1/31/1999");
+  ASSERT_NE(dialog.GetPrintRow(0), nullptr);
+  EXPECT_EQ(dialog.GetPrintRow(0)->GetText3(), "1/15/1999");
+  EXPECT_EQ(dialog.GetPrintRow(0)->GetText4(), "Ann Lee\r1\r");
+  EXPECT_EQ(dialog.GetPrintRow(1), nullptr);
+  EXPECT_EQ(dialog.GetPrintRow(-1), nullptr);
+}
+
+TEST(ReminderListTest, KeepsOneOfEqualRows) {
+  CReminderList list;
+  EXPECT_EQ(list.AddUnique(std::make_unique<CReminderObject>("", "2", "3", "4", "5", "6", 7)), 0u);
+  EXPECT_EQ(list.AddUnique(std::make_unique<CReminderObject>("", "2", "3", "4", "5", "6", 7)), 0u);
+  EXPECT_EQ(list.AddUnique(std::make_unique<CReminderObject>("", "x", "3", "4", "5", "6", 7)), 1u);
+  EXPECT_EQ(list.size(), 2u);
+}
+
+}  // namespace
