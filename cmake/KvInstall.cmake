@@ -17,11 +17,11 @@
 include(GNUInstallDirs)
 
 install(TARGETS kelvor tesselt RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# The verification library is the main program's own: a private folder, in
-# the system's multiarch library folder where there is one, outside the
-# linker's search path.
-set(KV_INSTALL_PRIVATE_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/kelvor")
-install(TARGETS morlux32 LIBRARY DESTINATION "${KV_INSTALL_PRIVATE_LIBDIR}")
+# The verification library and the postal library it loads beside itself are
+# the main program's own (KV_INSTALL_PRIVATE_LIBDIR); the tool that builds a
+# postal database from its comma-delimited layout ships with them.
+install(TARGETS morlux32 ams LIBRARY DESTINATION "${KV_INSTALL_PRIVATE_LIBDIR}")
+install(TARGETS ams-build RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 set(KV_INSTALL_RESOURCES "${CMAKE_INSTALL_DATADIR}/kelvor")
 install(DIRECTORY "${KV_SOURCE_RESOURCES}/pictures" "${KV_SOURCE_RESOURCES}/help" "${KV_SOURCE_RESOURCES}/metafiles"

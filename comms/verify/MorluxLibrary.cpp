@@ -31,7 +31,10 @@ void CMorluxLibrary::SetFolders(std::vector<std::string> folders) { ChosenFolder
 std::vector<std::string> CMorluxLibrary::Folders() {
   if (!ChosenFolders().empty()) return ChosenFolders();
   const std::filesystem::path program = ProgramFolder();
-  return {program.string(), (program.parent_path() / "lib").string()};
+  // Beside the program, then the installed prefix's private library folder,
+  // then the build tree's library folder.
+  return {program.string(), (program.parent_path() / KV_PRIVATE_LIBDIR).string(),
+          (program.parent_path() / "lib").string()};
 }
 
 CMorluxLibrary::CMorluxLibrary() {

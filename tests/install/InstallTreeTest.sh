@@ -22,8 +22,11 @@ outside="$(find "$root" -type f | grep -v "^$top/" || true)"
 for program in kelvor tesselt; do
   [ -x "$top/bin/$program" ] || fail "no program bin/$program"
 done
-set -- "$top"/lib/*/kelvor/libmorlux32.so
-[ -f "$1" ] || fail "no verification library in lib/<arch>/kelvor"
+for library in libmorlux32.so libams.so; do
+  set -- "$top"/lib/*/kelvor/$library
+  [ -f "$1" ] || fail "no $library in lib/<arch>/kelvor"
+done
+[ -x "$top/bin/ams-build" ] || fail "no postal database tool bin/ams-build"
 
 share="$top/share/kelvor"
 for folder in pictures help metafiles; do
