@@ -106,6 +106,32 @@ TEST_F(AboutTest, AboutLeadsToSystemInformationAndCredits) {
   EXPECT_EQ(credits.shown, 1);
 }
 
+// The key as the user presses it in the dialog while it is up; the result
+// the dialog closed with, or kStillOpen when the key left it open.
+constexpr int kStillOpen = -5;
+
+template <class Dialog>
+int PressKeyIn(Dialog& dialog, int key) {
+  dialog.CallAfter([&dialog, key] {
+    wxKeyEvent press(wxEVT_CHAR_HOOK);
+    press.m_keyCode = key;
+    press.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(press);
+    if (dialog.IsModal()) dialog.EndModal(kStillOpen);
+  });
+  return dialog.ShowModal();
+}
+
+TEST_F(AboutTest, EnterAndEscapeCloseSystemInformationAndCredits) {
+  for (int key : {WXK_RETURN, WXK_ESCAPE}) {
+    SCOPED_TRACE(key);
+    CDlgSystemInfo info(nullptr);
+    EXPECT_EQ(PressKeyIn(info, key), wxID_OK);
+    CDlgCredits credits(nullptr);
+    EXPECT_EQ(PressKeyIn(credits, key), wxID_OK);
+  }
+}
+
 TEST_F(AboutTest, SystemInformationShowsThisComputersFacts) {
   setenv("XDG_CURRENT_DESKTOP", "TestDesk", 1);
   CDlgSystemInfo dialog(nullptr);
