@@ -87,7 +87,8 @@ class AboutTest : public testing::Test {
 TEST_F(AboutTest, AboutLeadsToSystemInformationAndCredits) {
   wxFont listFont(wxFontInfo(13).Family(wxFONTFAMILY_ROMAN).Italic());
   CDlgAbout about(nullptr, &listFont);
-  EXPECT_EQ(about.GetTitle(), "About Kelvor for Windows");
+  EXPECT_EQ(about.GetTitle(), "About Kelvor for Linux");
+  EXPECT_TRUE(about.FindWindowByLabel("Designed for Linux desktops."));
   for (int id : {CDlgAbout::kText1, CDlgAbout::kText2}) {
     ASSERT_NE(about.FindWindow(id), nullptr);
     EXPECT_EQ(about.FindWindow(id)->GetFont(), listFont);
