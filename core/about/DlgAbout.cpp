@@ -26,15 +26,14 @@ wxBitmap ProgramIcon() {
 }  // namespace
 
 CDlgAbout::CDlgAbout(wxWindow* parent, const wxFont* listFont)
-    : wxDialog(parent, kId, "About Kelvor for Windows") {
+    : wxDialog(parent, kId, "About Kelvor for Linux") {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* head = new wxBoxSizer(wxHORIZONTAL);
   const wxBitmap icon = ProgramIcon();
   if (icon.IsOk()) head->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT, 15);
   auto* lines = new wxBoxSizer(wxVERTICAL);
-  lines->Add(new wxStaticText(this, wxID_ANY, "Kelvor for Windows Version 6.0a"), 0, wxBOTTOM, 4);
-  lines->Add(new wxStaticText(this, wxID_ANY, "Designed for Windows 95, Windows 98, and Windows NT."), 0, wxBOTTOM,
-             12);
+  lines->Add(new wxStaticText(this, wxID_ANY, "Kelvor for Linux Version 6.0a"), 0, wxBOTTOM, 4);
+  lines->Add(new wxStaticText(this, wxID_ANY, "Designed for Linux desktops."), 0, wxBOTTOM, 12);
   for (const auto& [id, text] : {std::pair{kText1, "Copyright \u00A9 Tovrane. All rights reserved."},
                                  std::pair{kText2, "Keep your addresses, groups, cards and reminders in one place."}}) {
     auto* line = new wxStaticText(this, id, wxString::FromUTF8(text));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/about/CloseKeys.h"
 #include "core/services/ABUtility.h"
 #include "core/ui/BitmapResource.h"
 #include "resources/StringIds.h"
@@ -27,6 +28,7 @@ CDlgCredits::CDlgCredits(wxWindow* parent) : wxDialog(parent, kId, "Credits"), t
   LoadText();
   new C3DPicBtn(this, wxID_OK, "OK", true);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, wxID_OK);
+  CloseOnEnterOrEscape(*this);
   Bind(wxEVT_PAINT, &CDlgCredits::OnPaint, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
   PlaceWindows();

@@ -9,6 +9,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "core/about/CloseKeys.h"
 #include "core/about/DefaultPrinter.h"
 #include "core/about/SystemFacts.h"
 #include "entry/controls/3DPicBtn.h"
@@ -43,6 +44,7 @@ CDlgSystemInfo::CDlgSystemInfo(wxWindow* parent) : wxDialog(parent, kId, "System
   top->Add(new C3DPicBtn(this, kClose, "Close", true, wxDefaultPosition, wxSize(90, 28)), 0,
            wxALIGN_CENTER | wxBOTTOM, 12);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, kClose);
+  CloseOnEnterOrEscape(*this);
   ShowFacts();
   SetSizerAndFit(top);
   CentreOnParent();

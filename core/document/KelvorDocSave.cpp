@@ -32,13 +32,14 @@ constexpr char kSameFileText[] =
     "This address book is already stored in that file. To save a copy, choose another name.";
 
 // The path with "." and the book extension appended when its file name has
-// an extension other than the book's (letter case aside).
+// no extension or one other than the book's (letter case aside), as a new
+// book's name gets it.
 std::string WithBookExtension(const std::string& path) {
   std::string extension;
   theUtility.LoadText(kStrBookExtension, extension);
   const std::string own = std::filesystem::path(path).extension().string();
-  if (own.empty() || path.size() >= kMostPathForExtension || CompareNoCase1252(own.c_str() + 1, extension.c_str()) == 0)
-    return path;
+  const bool ownIsBook = !own.empty() && CompareNoCase1252(own.c_str() + 1, extension.c_str()) == 0;
+  if (ownIsBook || path.size() >= kMostPathForExtension) return path;
   return path + "." + extension;
 }
 

@@ -6,11 +6,14 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/ui/ScreenFont.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ constexpr int kClockTextSize = 40;
 constexpr int kMeterWidth = 107;
 constexpr int kPercentWidth = 33;
 constexpr int kBarOffset = 30;
+
+// Room a pane needs beside its text: the field's margins on both sides.
+constexpr int kPaneTextMargin = 14;
 
 wxString ToWindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
@@ -57,7 +63,24 @@ bool CABStatusBar::CreatePanes() {
   const int pixelsPerInch = ScreenPixelsPerInch();
   statusFont_ = FontFromLogFont(SansLogFont(-8 * pixelsPerInch / 72, 400, kProofQuality), pixelsPerInch);
   if (statusFont_.IsOk()) SetFont(statusFont_);
+  // The first pane shows the prompt of the highlighted command, and this
+  // one while none is.
+  const char* idlePrompt = StringTable::Find(kStrHelpPrompt);
+  SetStatusText(ToWindowText(idlePrompt ? idlePrompt : ""), 0);
   return SetMeterPane(kPaneCount - 1);
+}
+
+// A fixed pane grows to the width its text needs (this screen's fonts are
+// wider than the panes' widths allow for); it never shrinks, so that panes
+// do not jump as their texts change.
+void CABStatusBar::FitPane(int pane, const wxString& text) {
+  if (GetStatusWidth(pane) <= 0) return;
+  const int needed = GetTextExtent(text).x + kPaneTextMargin;
+  if (needed <= GetStatusWidth(pane)) return;
+  std::vector<int> widths(GetFieldsCount());
+  for (int i = 0; i < GetFieldsCount(); ++i) widths[i] = GetStatusWidth(i);
+  widths[pane] = needed;
+  SetStatusWidths(GetFieldsCount(), widths.data());
 }
 
 bool CABStatusBar::SetMeterPane(int pane) {
@@ -96,6 +119,7 @@ void CABStatusBar::SetPaneText(int pane, const std::string& text) {
   if (pane < 0 || pane >= GetFieldsCount()) return;
   const wxString shown = ToWindowText(text);
   if (shown == GetStatusText(pane)) return;
+  FitPane(pane, shown);
   SetStatusText(shown, pane);
   Update();
 }

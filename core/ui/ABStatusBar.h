@@ -60,6 +60,7 @@ class CABStatusBar : public wxStatusBar, public StatusPanes {
   void DrawField(wxDC& dc, int i, int textHeight) override;
 
  private:
+  void FitPane(int pane, const wxString& text);
   void DrawMeter(wxDC& dc);
   // Hands the waiting events to their windows: all of them, or only painting.
   void DrainEvents();

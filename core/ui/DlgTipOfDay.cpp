@@ -25,6 +25,15 @@ constexpr int kButtonColumn = 420;
 
 constexpr const char* kMoreTipsFile = "KELVOR.HLP";
 
+// The list font's face and style at no less than the dialog's own size: the
+// list font's few points are small on this screen for a paragraph of text.
+wxFont ReadableFont(const wxFont& listFont, const wxFont& dialogFont) {
+  wxFont font = listFont;
+  if (font.GetFractionalPointSize() < dialogFont.GetFractionalPointSize())
+    font.SetFractionalPointSize(dialogFont.GetFractionalPointSize());
+  return font;
+}
+
 }  // namespace
 
 CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, const wxFont* listFont)
@@ -53,7 +62,7 @@ CDlgTipOfDay::CDlgTipOfDay(wxWindow* parent, int tipIndex, bool showAtStartup, c
   tipText_ = new wxStaticText(this, kTipText, wxString(), wxDefaultPosition, kTextSize, wxST_NO_AUTORESIZE);
   tipText_->SetBackgroundColour(*wxWHITE);
   tipText_->SetForegroundColour(*wxBLACK);
-  if (listFont && listFont->IsOk()) tipText_->SetFont(*listFont);
+  if (listFont && listFont->IsOk()) tipText_->SetFont(ReadableFont(*listFont, GetFont()));
 
   Bind(wxEVT_PAINT, &CDlgTipOfDay::OnPaint, this);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowNextTip(); }, kNextTipButton);

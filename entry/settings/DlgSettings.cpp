@@ -44,7 +44,7 @@ constexpr Check kReminderChecks[] = {
     {CDlgSettings::kRemindBirthdays, "Remind all &Birthdays", &ProgramOptions::remindBirthdays},
     {CDlgSettings::kRemindAnniversaries, "Remind all &Anniversaries", &ProgramOptions::remindAnniversaries},
     {CDlgSettings::kReminderAtStartup, "Show Event &Reminder on program Start Up", &ProgramOptions::reminderAtStartup},
-    {CDlgSettings::kReminderAtLogin, "Show Event Reminder on Windows Start &Up", &ProgramOptions::reminderAtLogin},
+    {CDlgSettings::kReminderAtLogin, "Show Event Reminder when you &log in", &ProgramOptions::reminderAtLogin},
 };
 
 struct LabelCaption {

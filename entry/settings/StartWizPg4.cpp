@@ -26,7 +26,7 @@ constexpr Check kReminderChecks[] = {
     {CStartWizPg4::kRemindBirthdays, "Re&mind all Birthdays", &ProgramOptions::remindBirthdays},
     {CStartWizPg4::kRemindAnniversaries, "Remind all &Anniversaries", &ProgramOptions::remindAnniversaries},
     {CStartWizPg4::kReminderAtStartup, "Show Event &Reminder on program Start Up", &ProgramOptions::reminderAtStartup},
-    {CStartWizPg4::kReminderAtLogin, "Show Event Reminder on Windows Start &Up", &ProgramOptions::reminderAtLogin},
+    {CStartWizPg4::kReminderAtLogin, "Show Event Reminder when you &log in", &ProgramOptions::reminderAtLogin},
 };
 
 }  // namespace

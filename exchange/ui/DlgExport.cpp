@@ -9,7 +9,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
@@ -195,7 +194,6 @@ void CDlgExport::OnOK(wxCommandEvent&) {
   std::string name = Utf8(nameEdit_);
   std::string folder = Utf8(folderEdit_);
   CABUtility::TrimString(name);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   if (name.empty() || IsDeviceName(name)) return Refuse(kMsgBadBookName, nameEdit_);
   if (name.find('.') == std::string::npos) {
     if (extension_ == TableText(kStrAnyExtension)) return Refuse(kMsgBadBookName, nameEdit_);

@@ -2,6 +2,7 @@
 
 #include <wx/stdpaths.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ProgramFolders.h"
@@ -25,17 +26,30 @@ bool HasInstalledService(const std::string& executable) {
   return std::filesystem::is_regular_file(file, ec);
 }
 
+std::string Executable() { return wxStandardPaths::Get().GetExecutablePath().utf8_string(); }
+
 }  // namespace
 
+CTesseltApp::CTesseltApp() {
+  // The program draws nothing with OpenGL, so the toolkit need not probe the
+  // display's OpenGL support when it starts. Made before the toolkit starts;
+  // a value the user set is kept.
+  setenv("GDK_GL", "disable", 0);
+}
+
 bool CTesseltApp::OnInit() {
-  const std::string executable = wxStandardPaths::Get().GetExecutablePath().utf8_string();
   // A program that is not installed (run from its build tree) registers
   // itself in the user's folder of service files.
-  if (!HasInstalledService(executable)) ServerRegistration::Register(ServerRegistration::ServicesDir(), executable);
+  if (!HasInstalledService(Executable())) ServerRegistration::Register(ServerRegistration::ServicesDir(), Executable());
+  return true;
+}
+
+int CTesseltApp::OnRun() {
+  const std::string executable = Executable();
   CTesseltDlg dialog(nullptr, std::make_unique<CEventStore>(CEventStore::DefaultPath()), [executable] {
     return MainProgramLauncher::Start(MainProgramLauncher::FindMainProgram(executable), kMainProgramWaitMs);
   });
   dialog.ShowModal();
-  // The program ends with the dialog.
-  return false;
+  // The program ends with the dialog, and a normal close is a success.
+  return 0;
 }

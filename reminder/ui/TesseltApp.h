@@ -7,5 +7,8 @@
 // file), shows the "Event Reminder" dialog and ends when it closes.
 class CTesseltApp : public wxApp {
  public:
+  CTesseltApp();
   bool OnInit() override;
+  // Shows the dialog; the program's exit code.
+  int OnRun() override;
 };

@@ -87,7 +87,8 @@ class AboutTest : public testing::Test {
 TEST_F(AboutTest, AboutLeadsToSystemInformationAndCredits) {
   wxFont listFont(wxFontInfo(13).Family(wxFONTFAMILY_ROMAN).Italic());
   CDlgAbout about(nullptr, &listFont);
-  EXPECT_EQ(about.GetTitle(), "About Kelvor for Windows");
+  EXPECT_EQ(about.GetTitle(), "About Kelvor for Linux");
+  EXPECT_TRUE(about.FindWindowByLabel("Designed for Linux desktops."));
   for (int id : {CDlgAbout::kText1, CDlgAbout::kText2}) {
     ASSERT_NE(about.FindWindow(id), nullptr);
     EXPECT_EQ(about.FindWindow(id)->GetFont(), listFont);
@@ -104,6 +105,32 @@ TEST_F(AboutTest, AboutLeadsToSystemInformationAndCredits) {
   Press(about, CDlgAbout::kCreditsButton);
   EXPECT_EQ(info.shown, 1);
   EXPECT_EQ(credits.shown, 1);
+}
+
+// The key as the user presses it in the dialog while it is up; the result
+// the dialog closed with, or kStillOpen when the key left it open.
+constexpr int kStillOpen = -5;
+
+template <class Dialog>
+int PressKeyIn(Dialog& dialog, int key) {
+  dialog.CallAfter([&dialog, key] {
+    wxKeyEvent press(wxEVT_CHAR_HOOK);
+    press.m_keyCode = key;
+    press.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(press);
+    if (dialog.IsModal()) dialog.EndModal(kStillOpen);
+  });
+  return dialog.ShowModal();
+}
+
+TEST_F(AboutTest, EnterAndEscapeCloseSystemInformationAndCredits) {
+  for (int key : {WXK_RETURN, WXK_ESCAPE}) {
+    SCOPED_TRACE(key);
+    CDlgSystemInfo info(nullptr);
+    EXPECT_EQ(PressKeyIn(info, key), wxID_OK);
+    CDlgCredits credits(nullptr);
+    EXPECT_EQ(PressKeyIn(credits, key), wxID_OK);
+  }
 }
 
 TEST_F(AboutTest, SystemInformationShowsThisComputersFacts) {

@@ -40,7 +40,7 @@ TEST_F(SaveAsTest, TheCopyBecomesTheBook) {
     const char* written;  // the extension is settled before the copy
   };
   for (const Case& c : {Case{"other/Copy.AB2", "other/Copy.AB2"}, Case{"other/Copy.txt", "other/Copy.txt.AB2"},
-                        Case{"other/Plain", "other/Plain"}}) {
+                        Case{"other/Plain", "other/Plain.AB2"}}) {
     SCOPED_TRACE(c.chosen);
     std::filesystem::remove_all(home_.Path("other"));
     std::filesystem::create_directories(home_.Path("other"));

@@ -4,6 +4,7 @@
 #include <wx/display.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/record/CommandIds.h"
@@ -11,6 +12,7 @@
 #include "core/ui/DlgSurvey.h"
 #include "core/ui/DlgTipOfDay.h"
 #include "core/ui/DlgWelcome.h"
+#include "core/ui/ScreenFont.h"
 #include "core/services/HelpLayer.h"
 #include "core/ui/SplashWnd.h"
 #include "resources/StringIds.h"
@@ -193,6 +195,22 @@ TEST(DlgTipOfDay, NextTipAndTheCheckBoxAreReadBack) {
   });
   EXPECT_EQ(dialog.GetTipIndex(), 0);
   EXPECT_FALSE(dialog.GetShowAtStartup());
+}
+
+// The tip is drawn in the list font's face and weight, at no less than the
+// dialog's own size (the list font's 8 points are too small to read here).
+TEST(DlgTipOfDay, TheTipTextIsAtLeastTheDialogsSize) {
+  const int ppi = ScreenPixelsPerInch();
+  for (int points : {8, 20}) {
+    SCOPED_TRACE(points);
+    const wxFont list = FontFromLogFont(SansLogFont(-points * ppi / 72, wxFONTWEIGHT_BOLD, kProofQuality), ppi);
+    CDlgTipOfDay dialog(nullptr, 0, true, &list);
+    const wxFont shown = dialog.FindWindow(CDlgTipOfDay::kTipText)->GetFont();
+    EXPECT_DOUBLE_EQ(shown.GetFractionalPointSize(),
+                     std::max(list.GetFractionalPointSize(), dialog.GetFont().GetFractionalPointSize()));
+    EXPECT_EQ(shown.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(shown.GetFaceName(), list.GetFaceName());
+  }
 }
 
 // However the tip goes away, the cleared check box counts: the close box,

@@ -53,6 +53,22 @@ TEST_F(StatusBarTest, HasFivePanesWithTheClockInTheLast) {
   EXPECT_FALSE(Pane(4).empty());
 }
 
+TEST_F(StatusBarTest, TheFirstPaneShowsThePromptWhileNoCommandIsHighlighted) {
+  EXPECT_EQ(Pane(0), "For more information press Help");
+}
+
+// A pane grows to its text and keeps its width for a shorter one.
+TEST_F(StatusBarTest, APaneTextFitsItsPane) {
+  for (const char* text : {"All addresses displayed", "Group: Business Associates", "Ready"}) {
+    theUtility.SetStatusText(3, text);
+    wxRect pane;
+    ASSERT_TRUE(bar_->GetFieldRect(3, pane));
+    EXPECT_GE(pane.width, bar_->GetTextExtent(wxString::FromUTF8(text)).x + 10) << text;
+  }
+  EXPECT_EQ(bar_->GetStatusWidth(3), bar_->GetTextExtent("Group: Business Associates").x + 14);
+  EXPECT_EQ(bar_->GetStatusWidth(0), -1);
+}
+
 TEST_F(StatusBarTest, TheClockTicksEverySecond) {
   bar_->SetStatusText("", 4);
   const std::string before = TimeNow();

@@ -131,7 +131,8 @@ TEST_F(ExportDialogsTest, OkChecksTheNameAndTheFolder) {
   } cases[] = {{"con", "", kMsgBadBookName, ""},       {"Com3", "", kMsgBadBookName, ""},
                {"CLOCK$", "", kMsgBadBookName, ""},    {"  ", "", kMsgBadBookName, ""},
                {"a|b", "", kMsgBadBookName, ""},       {"list", "bad|folder/", kMsgBadFolder, ""},
-               {"CON.TXT", "", 0, "CON.TXT"},          {" family ", "", 0, "FAMILY.MMF"}};
+               {"CON.TXT", "", 0, "CON.TXT"},          {" family ", "", 0, "family.MMF"},
+               {"exported.csv", "", 0, "exported.csv"}};
   for (const auto& c : cases) {
     Dlg* dialog = OpenExport();
     Type(dialog, Dlg::kIdFileName, c.name);
@@ -211,12 +212,12 @@ TEST_F(ExportDialogsTest, TheExportCommandWritesTheChosenFormat) {
   ASSERT_TRUE(choice.Store());
 
   wxTEST_DIALOG(CExportCommand::OnExport(nullptr, doc_, {ann, bo}, {bo}), ChooseExport("Comma Delimited", false));
-  EXPECT_EQ(ReadBytes(home_.Path("FIXTURE.TXT")), "Name - First,Name - Last\r\nAnn,Lee\r\nBo,Ng\r\n");
+  EXPECT_EQ(ReadBytes(home_.Path("Fixture.TXT")), "Name - First,Name - Last\r\nAnn,Lee\r\nBo,Ng\r\n");
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{CExportRun::kTextExportDone});
 
   prompts_.shown.clear();
   wxTEST_DIALOG(CExportCommand::OnExport(nullptr, doc_, {ann, bo}, {bo}), ChooseExport("Mail Merge", true));
-  EXPECT_EQ(ReadBytes(home_.Path("FIXTURE.MMF")), "\"First_Name\",\"Last_Name\"\r\n\"Bo\",\"Ng\"\r\n");
+  EXPECT_EQ(ReadBytes(home_.Path("Fixture.MMF")), "\"First_Name\",\"Last_Name\"\r\n\"Bo\",\"Ng\"\r\n");
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgExported, {"1"})});
 
   prompts_.shown.clear();

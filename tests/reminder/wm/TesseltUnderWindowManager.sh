@@ -1,0 +1,41 @@
+#!/bin/sh
+# Starts the reminder program as the user does, on its own X display with a
+# window manager, closes its dialog and checks that the program ends with
+# status 0.
+# Usage: TesseltUnderWindowManager.sh <tesselt binary>   (run under xvfb-run)
+set -u
+tesselt=$1
+work=$(mktemp -d)
+trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
+
+fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+"$tesselt" >"$work/log" 2>&1 &
+app_pid=$!
+
+# Waits up to five seconds for a window named $1.
+wait_window() {
+  for _ in $(seq 50); do
+    wmctrl -l | grep -q " $1\$" && return 0
+    sleep 0.1
+  done
+  fail "no \"$1\" window"
+}
+
+# With no events ahead a message says so over the dialog; OK, then the
+# dialog's own close box.
+wait_window "Tesselt"
+wmctrl -a "Tesselt"
+sleep 0.5
+xdotool key Return
+wait_window "Event Reminder"
+wmctrl -c "Event Reminder"
+for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
+wait $app_pid
+status=$?
+[ $status -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
