@@ -222,7 +222,12 @@
   X(kStrClearTheList, 425)        /* "Clear the" */                                     \
   X(kStrClearListQuestionEnd, 426) /* " List?" */                                       \
   X(kMsgEmptyCardListName, 582)   /* "All card list names must be completed, ..." */    \
-  X(kMsgTooManyColumns, 61400)    /* "The maximum number of columns ... is 30." */
+  X(kMsgTooManyColumns, 61400)    /* "The maximum number of columns ... is 30." */  \
+  /* The telephone and the call log */                                                  \
+  X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
+  X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \
+  X(kMsgCallLogFull, 406)         /* "You've entered the maximum number of call ..." */ \
+  X(kMsgCallNotPlaced, 61336)     /* "Unable to place the call." */
 
 enum StringId : int {
 #define KV_STRING_ID_VALUE(name, id) name = id,

@@ -28,6 +28,7 @@ const Entry kEntries[] = {
 
 #include "resources/strings/find.inc"
 #include "resources/strings/cards.inc"
+#include "resources/strings/phone.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {
