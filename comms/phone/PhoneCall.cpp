@@ -117,7 +117,8 @@ bool CPhoneCall::Matches(const std::string& first, const std::string& last, bool
 }
 
 bool CPhoneCall::BelongsAfter(const CPhoneCall& added) const {
-  if (!moment_.valid || !added.moment_.valid) return false;
+  if (!added.moment_.valid) return false;
+  if (!moment_.valid) return true;
   if (moment_.parts != added.moment_.parts) return moment_.parts > added.moment_.parts;
   return std::strcmp(texts_.name.c_str(), added.texts_.name.c_str()) >= 0;
 }

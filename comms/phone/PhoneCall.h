@@ -80,8 +80,8 @@ class CPhoneCall {
   // The call-log order: by date, then time (each as the user writes them),
   // then name. True when this call belongs after the added one: later, or
   // at the same moment with a name that is not below the added one's (byte
-  // by byte). False when either date or time cannot be read, so that a
-  // call of that kind goes to the end.
+  // by byte). Calls whose date or time cannot be read come after all
+  // others, in the order they came.
   bool BelongsAfter(const CPhoneCall& added) const;
 
  private:
