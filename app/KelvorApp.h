@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comms/BrowserLaunch.h"
+#include "comms/phoneui/PhoneCommands.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
@@ -157,6 +158,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CBrowserLaunch browserLaunch_;
   BrowserLauncher* previousBrowser_ = nullptr;
   ProgramOptions options_;
+  // The telephone: dialling and the call log, installed from the start.
+  CPhoneCommands phone_{options_};
+  PhoneServices* previousPhone_ = nullptr;
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
   std::unique_ptr<CHtmlHelpLayer> help_;

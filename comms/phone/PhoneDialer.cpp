@@ -95,6 +95,7 @@ void CPhoneDialer::OnTick() {
 }
 
 void CPhoneDialer::OnModemInput() {
+  if (!port_.IsOpen()) return;
   std::vector<std::string> lines;
   const bool alive = port_.ReadLines(lines);
   for (const std::string& line : lines) {

@@ -50,6 +50,13 @@ class RecordingPhone : public PhoneServices {
     return placed;
   }
   void LogCallForAddress(const AddrRec& record) override { calls.push_back(std::string("log ") + record.lastName); }
+  void ShowCallLog(const std::string& first, const std::string& last) override {
+    calls.push_back("call log " + first + "/" + last);
+  }
+  bool FindCall(const std::string& first, const std::string& last) const override {
+    return first + "/" + last == loggedName;
+  }
+  std::string loggedName;  // the one name FindCall knows
 };
 
 class ViewDialTest : public OpenBookTest {

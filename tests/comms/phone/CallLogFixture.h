@@ -7,8 +7,8 @@
 #include "comms/phone/PhoneCallList.h"
 #include "comms/phone/PhoneLog.h"
 #include "core/record/AddrRec.h"
-#include "core/record/FieldTable.h"
 #include "core/store/ABDatabase.h"
+#include "tests/comms/phone/QuietDialerWindow.h"
 #include "tests/core/services/IntlFixture.h"
 
 // The call-log windows as the store sees them: the Enter Call dialog answers
@@ -34,12 +34,6 @@ class ScriptedCallWindows : public CallLogWindows {
     last = lastName;
   }
 };
-
-// Stores a text into a record field, cut to it.
-template <size_t N>
-void Put(char (&field)[N], const std::string& text) {
-  StoreFieldText(field, N, text.c_str());
-}
 
 // A temporary home with its call log and the regional settings a test sets.
 class CallLogFixture : public IntlFixture {

@@ -8,21 +8,12 @@
 
 #include "comms/phone/AddressTranslator.h"
 #include "comms/phone/DialLocation.h"
-#include "comms/phone/DialerWindow.h"
 #include "comms/phone/PhoneDialer.h"
+#include "tests/comms/phone/QuietDialerWindow.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-class NoWindow : public DialerWindow {
- public:
-  bool RunStatus(CPhoneDialer&) override { return false; }
-  void CloseStatus(bool) override {}
-  void SetStatusText(int, const std::string&) override {}
-  void OfferTalk() override {}
-  void ShowNoLineNotice() override {}
-};
 
 class PhoneNumbersTest : public testing::Test {
  protected:
@@ -40,7 +31,7 @@ class PhoneNumbersTest : public testing::Test {
   }
 
   TempHome home_;
-  NoWindow window_;
+  QuietDialerWindow window_;
   CPhoneDialer dialer_{window_};
 };
 
