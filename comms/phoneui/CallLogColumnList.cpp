@@ -28,6 +28,11 @@ std::string CCallLogColumnList::CellText(int row, int column) const {
 
 bool CCallLogColumnList::IsRightAligned(int column) { return column != kName && column != kTopic; }
 
+wxCoord CCallLogColumnList::OnMeasureItem(size_t n) const {
+  if (rowHeight_ == 0) rowHeight_ = CListBxColumn::OnMeasureItem(n);
+  return rowHeight_;
+}
+
 // Every row in the window's colours; the selected one as the base list
 // draws it.
 void CCallLogColumnList::EraseRow(wxDC& dc, const wxRect& rect, size_t row, const wxBrush& background,

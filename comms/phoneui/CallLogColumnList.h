@@ -30,6 +30,9 @@ class CCallLogColumnList : public CListBxColumn, public FindSource {
   int32_t GetItemData(int row) const override { return static_cast<int32_t>(GetRowData(row)); }
 
  protected:
+  // Every row is as high as the first one measured (the list's rows have
+  // one fixed height).
+  wxCoord OnMeasureItem(size_t n) const override;
   void EraseRow(wxDC& dc, const wxRect& rect, size_t row, const wxBrush& background, bool selected) const override;
   void DrawCell(wxDC& dc, long itemData, int column, const wxRect& cell, bool selected) const override;
 
@@ -37,4 +40,5 @@ class CCallLogColumnList : public CListBxColumn, public FindSource {
   const CPhoneCallList& calls_;
   // The row being drawn.
   mutable int drawnRow_ = -1;
+  mutable wxCoord rowHeight_ = 0;
 };

@@ -247,10 +247,19 @@ TEST_F(CallLogTest, NotesAndDeletesAreWrittenAtOnce) {
     EXPECT_FALSE(list.DeleteAt(2));
     EXPECT_FALSE(list.SetNotesAt(-1, "x"));
   }
-  CPhoneCallList reopened(windows_);
-  ASSERT_TRUE(reopened.Open(Path()));
-  EXPECT_EQ(Names(reopened), (std::vector<std::string>{"Baker", "Cole"}));
-  EXPECT_EQ(reopened.GetAt(1)->GetNotes(), "Call again");
+  {
+    CPhoneCallList reopened(windows_);
+    ASSERT_TRUE(reopened.Open(Path()));
+    EXPECT_EQ(Names(reopened), (std::vector<std::string>{"Baker", "Cole"}));
+    EXPECT_EQ(reopened.GetAt(1)->GetNotes(), "Call again");
+    // Calls read back are written to their own records.
+    EXPECT_TRUE(reopened.SetNotesAt(1, "Cole's notes"));
+    EXPECT_TRUE(reopened.DeleteAt(0));
+  }
+  CPhoneCallList again(windows_);
+  ASSERT_TRUE(again.Open(Path()));
+  EXPECT_EQ(Names(again), (std::vector<std::string>{"Cole"}));
+  EXPECT_EQ(again.GetAt(0)->GetNotes(), "Cole's notes");
 }
 
 TEST_F(CallLogTest, CallsAreFoundByFirstAndLastName) {
