@@ -19,28 +19,12 @@
 #include "core/record/CommandIds.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/ABProgramSettings.h"
+#include "bench/BenchDisplay.h"
 #include "tests/support/TempHome.h"
 
 namespace {
 
 constexpr int kCalls = CPhoneCallList::kMaxCalls;
-
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-
-// The window system, started on first use; false without a display.
-bool HaveDisplay() {
-  static const bool started = [] {
-    static int argc = 1;
-    static char name[] = "CallLogBench";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new BenchApp);
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-  }();
-  return started;
-}
 
 // Enter Call confirms a call at once.
 class AnsweringEditor : public CallEditor {

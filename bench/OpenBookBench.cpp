@@ -17,28 +17,13 @@
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/document/KelvorDoc.h"
+#include "bench/BenchDisplay.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 
 namespace {
 
 constexpr int kRecords = FixtureBooks::kRecords;
-
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
-
-bool HaveDisplay() {
-  static const bool started = [] {
-    static int argc = 1;
-    static char name[] = "OpenBookBench";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new BenchApp);
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-  }();
-  return started;
-}
 
 TempHome& Home() {
   static TempHome home;
