@@ -12,6 +12,7 @@
 #include "core/services/Clock.h"
 #include "core/services/HelpIds.h"
 #include "core/services/IntlTimeFormat.h"
+#include "core/ui/MaskedBitmapButton.h"
 #include "tests/browser/find/DriveDialog.h"
 #include "tests/core/services/IntlFixture.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -67,6 +68,7 @@ TEST_F(DlgEnterCallTest, ANewCallGetsTodayAndCountsFromZero) {
   Clock::Fixed moment(March15());
   const int result = Run(CallTexts{"Ann Lee", "5550123", "", "", "", "", ""}, true, false, [this](CDlgEnterCall& d) {
     EXPECT_EQ(d.GetTitle(), "Enter Call");
+    EXPECT_TRUE(static_cast<CMaskedBitmapButton*>(d.FindWindow(CDlgEnterCall::kIdStopwatch))->HasPicture());
     EXPECT_EQ(Edit(d, CDlgEnterCall::kIdDate).GetValue(), "3/15/2026");
     EXPECT_EQ(Edit(d, CDlgEnterCall::kIdTime).GetValue(), "14:05 ");  // the time of day as the user's settings write it
     EXPECT_EQ(Duration(d), "00:00:00");
