@@ -17,6 +17,7 @@
 #include "core/ui/ABDisplayFonts.h"
 #include "core/store/ABOpenFileCache.h"
 #include "core/ui/ABPasswordPrompt.h"
+#include "core/ui/ABStatusBar.h"
 #include "core/services/ABUtility.h"
 #include "core/record/CommandIds.h"
 #include "core/ui/MainFrame.h"
@@ -65,7 +66,8 @@ class CKelvorDocManager : public wxDocManager {
 
 }  // namespace
 
-CKelvorApp::CKelvorApp() : previousBrowser_(BrowserLauncher::Install(&browserLaunch_)) {
+CKelvorApp::CKelvorApp()
+    : previousBrowser_(BrowserLauncher::Install(&browserLaunch_)), previousPhone_(PhoneServices::Install(&phone_)) {
   // The program draws nothing with OpenGL, so the toolkit need not probe the
   // display's OpenGL support when it starts (a large part of the start-up
   // time). Made before the toolkit starts; a value the user set is kept.
@@ -83,6 +85,7 @@ CKelvorApp::CKelvorApp() : previousBrowser_(BrowserLauncher::Install(&browserLau
 CKelvorApp::~CKelvorApp() {
   if (BrowserLauncher::Installed() == &browserLaunch_) BrowserLauncher::Install(previousBrowser_);
   if (ReminderPush::Installed() == &reminderPush_) ReminderPush::Install(previousReminderPush_);
+  if (PhoneServices::Installed() == &phone_) PhoneServices::Install(previousPhone_);
 }
 
 bool CKelvorApp::OnInit() {
@@ -272,6 +275,7 @@ bool CKelvorApp::CreateMainFrame() {
   CKelvorView::SetServices(std::move(services));
   SetTopWindow(frame_);
   browserLaunch_.SetParent(frame_);
+  frame_->GetABStatusBar()->SetTickListener([this] { phone_.OnTick(); });
   InstallCommands();
   frame_->Show();
   frame_->Update();

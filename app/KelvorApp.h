@@ -9,6 +9,7 @@
 
 #include "comms/BrowserLaunch.h"
 #include "comms/reminderui/ReminderPushService.h"
+#include "comms/phoneui/PhoneCommands.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
@@ -164,6 +165,9 @@ class CKelvorApp : public wxApp, public OpenBooks {
   // Tells the reminder program of the addresses' dates; runs the Event Reminder.
   CReminderPushService reminderPush_{options_};
   ReminderPush* previousReminderPush_ = ReminderPush::Install(&reminderPush_);
+  // The telephone: dialling and the call log, installed from the start.
+  CPhoneCommands phone_{options_};
+  PhoneServices* previousPhone_ = nullptr;
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
   std::unique_ptr<CHtmlHelpLayer> help_;

@@ -20,6 +20,7 @@
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/lists/SmartEntryLists.h"
+#include "bench/BenchDisplay.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -30,11 +31,6 @@ constexpr int kRecords = FixtureBooks::kRecords;
 const SortKeys kDefaultKeys{kFieldColumn1, -1, -1};
 // Cities and organisations repeat in the book, so every key counts.
 const SortKeys kThreeKeys{kFieldCity, kFieldOrganization, kFieldLastName};
-
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
 
 // The shared full book, copied once per run.
 const std::string& BookPath() {
@@ -93,18 +89,6 @@ void BM_ResortByThreeKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResortByThreeKeys)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The window system, started on first use; false without a display.
-bool HaveDisplay() {
-  static const bool started = [] {
-    static int argc = 1;
-    static char name[] = "AddressListBench";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new BenchApp);
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-  }();
-  return started;
-}
 
 // Opening the book to an Address Browser list painted once into a bitmap
 // the size of a list pane.

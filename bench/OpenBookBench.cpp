@@ -17,6 +17,7 @@
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/document/KelvorDoc.h"
+#include "bench/BenchDisplay.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 #include "bench/BenchDisplay.h"

@@ -130,6 +130,7 @@ void CKelvorView::MakePreviewPane(wxWindow* parent) {
   preview_ = new CABDetailView(parent);
   CABDetailView::Hooks hooks;
   hooks.current = [this] { return RememberedRecord(); };
+  hooks.hasCall = &CKelvorView::HasLoggedCall;
   hooks.command = [](int command) {
     if (!mainFrame_) return;
     wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
@@ -602,7 +603,7 @@ void CKelvorView::BindCommands() {
       UpdateStatusPanes();
     });
   commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
-  commands_.SetHandler(kCmdDial, [this] { DialRemembered(); });
+  BindPhoneCommands();
   commands_.SetHandler(kCmdSelectAll, [this] { SelectAllInFocus(); });
   for (int command : {kCmdCopy, kCmdContextCopy})
     commands_.SetHandler(command, [this] {

@@ -137,6 +137,10 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   bool EndInPlaceEdit();
   // Dial: the Dial dialog on the remembered address, then the call.
   void DialRemembered();
+  // The names the call log knows an address by: the first name with the
+  // middle initial, and the last name; an address without both goes by its
+  // organisation, else its job title (as the first text).
+  static void GetCallLogNames(const AddrRec& rec, std::string& first, std::string& last);
   // The active list's in-place row editor.
   CABListEditor* ActiveEditor() const;
   void UpdateStatusPanes();
@@ -235,6 +239,12 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void NewPreviewFonts();
   // The database's remembered record, made current; nullptr without one.
   const AddrRec* RememberedRecord() const;
+  // Dial, Call Log and Enter Call on the remembered address.
+  void BindPhoneCommands();
+  void ShowCallLogForRemembered();
+  void EnterCallForRemembered();
+  // Whether the call log holds a call of the address (the preview's mark).
+  static bool HasLoggedCall(const AddrRec& rec);
   // Hint 12: the notes pane's changed text goes into the current record,
   // which is rewritten.
   void StoreNote();

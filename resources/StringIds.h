@@ -246,7 +246,12 @@
   X(kMsgPrintEventsLater, 62206)  /* "Printing the card event list is not available yet." */ \
   X(kStrUpdatingReminder, 62207)  /* "Updating Event Reminder" */                       \
   X(kStrUpdatingPatience, 62208)  /* "Please be patient..." */                          \
-  X(kStrDatabaseLine, 62209)      /* "Address Database: %s" */
+  X(kStrDatabaseLine, 62209)      /* "Address Database: %s" */ \
+  /* The telephone and the call log */                                                  \
+  X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
+  X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \
+  X(kMsgCallLogFull, 406)         /* "You've entered the maximum number of call ..." */ \
+  X(kMsgCallNotPlaced, 61336)     /* "Unable to place the call." */
 
 enum StringId : int {
 #define KV_STRING_ID_VALUE(name, id) name = id,

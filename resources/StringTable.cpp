@@ -30,6 +30,7 @@ const Entry kEntries[] = {
 #include "resources/strings/cards.inc"
 #include "resources/strings/verify.inc"
 #include "resources/strings/reminders.inc"
+#include "resources/strings/phone.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

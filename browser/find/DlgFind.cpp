@@ -13,6 +13,7 @@
 #include "browser/find/DialogHelpButton.h"
 #include "browser/search/FindSource.h"
 #include "browser/search/SearchHistory.h"
+#include "comms/phone/PhoneCall.h"
 #include "core/record/Cp1252.h"
 #include "core/record/FieldTable.h"
 #include "core/record/TextCompare.h"
@@ -210,8 +211,15 @@ std::string CDlgFind::CurrentName() const {
   return organization.empty() ? std::string(::GetFieldText(rec, kFieldJobTitle)) : organization;
 }
 
+std::string CDlgFind::ResultText() const {
+  if (!callLogMode_) return CurrentName();
+  CPhoneCall call;
+  call.FromRecord(*document_->GetDatabase()->GetCurrent());
+  return call.GetDate() + "\t" + call.GetName();
+}
+
 void CDlgFind::AddResult(int32_t id, int row) {
-  results_->Append(WindowText(CurrentName()));
+  results_->Append(WindowText(ResultText()));
   resultIds_.push_back(id);
   if (firstMatch_ < 0) firstMatch_ = row;
   lastMatch_ = std::max(lastMatch_, row);

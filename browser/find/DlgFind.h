@@ -20,7 +20,8 @@ class wxListBox;
 // scan over. Choosing a result closes the dialog with wxID_OK and names the
 // chosen record. The texts chosen with are kept in the search history.
 //
-// Without being shown, the object serves Find Next (FindInList).
+// Without being shown, the object serves Find Next (FindInList). The Call
+// Log uses it on its own list of calls.
 class CDlgFind : public wxDialog {
  public:
   static constexpr int kId = 1551;
@@ -42,6 +43,9 @@ class CDlgFind : public wxDialog {
   void SetSearchTarget(const FindSource* source, CKelvorDocData* document);
   // Moves the dialog by dx, dy pixels after centring it.
   void SetPositionOffset(int dx, int dy);
+  // The rows searched are calls of the call log: a result shows the call's
+  // date, a tab and its name.
+  void SetCallLogMode() { callLogMode_ = true; }
   // Starts the timer first; without one, shows why and gives wxID_CANCEL.
   int ShowModal() override;
 
@@ -82,6 +86,8 @@ class CDlgFind : public wxDialog {
   void ScanOne();
   void AddResult(int32_t id, int row);
   std::string CurrentName() const;
+  // The text of the current record's result row.
+  std::string ResultText() const;
   bool ScanDone() const;
   void Choose();
   void SearchNow();
@@ -100,6 +106,7 @@ class CDlgFind : public wxDialog {
   int lastMatch_ = -1;
   bool resultsFocused_ = false;
   bool found_ = false;
+  bool callLogMode_ = false;
 
   wxComboBox* text_ = nullptr;
   wxListBox* results_ = nullptr;

@@ -40,4 +40,10 @@ class PhoneServices : public ServiceSlot<PhoneServices> {
   virtual bool Dial(const std::string& number, bool& cancelled) = 0;
   // Enters a call to the address in the call log (the Enter Call dialog).
   virtual void LogCallForAddress(const AddrRec& record) = 0;
+
+  // The Call Log dialog; with a first or last name (as GetCallLogNames of
+  // the view makes them), the last call of that name is selected.
+  virtual void ShowCallLog(const std::string& first, const std::string& last) = 0;
+  // Whether the call log holds a call of that name.
+  virtual bool FindCall(const std::string& first, const std::string& last) const = 0;
 };

@@ -6,6 +6,7 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/ui/BitmapResource.h"
@@ -64,10 +65,24 @@ int CListBxColumn::GetColumnWidth(int column) const {
 
 int CListBxColumn::GetTotalColumnWidth() const { return std::accumulate(widths_.begin(), widths_.end(), 0); }
 
-int CListBxColumn::AddRow(long itemData) {
-  rows_.push_back(itemData);
+int CListBxColumn::AddRow(long itemData) { return InsertRow(static_cast<int>(rows_.size()), itemData); }
+
+int CListBxColumn::InsertRow(int index, long itemData) {
+  const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), rows_.size());
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), itemData);
   SetItemCount(rows_.size());
-  return static_cast<int>(rows_.size()) - 1;
+  return static_cast<int>(at);
+}
+
+void CListBxColumn::DeleteRow(int row) {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  rows_.erase(rows_.begin() + row);
+  SetItemCount(rows_.size());
+}
+
+void CListBxColumn::ClearRows() {
+  rows_.clear();
+  SetItemCount(0);
 }
 
 long CListBxColumn::GetRowData(int row) const {

@@ -25,6 +25,11 @@ class CListBxColumn : public wxVListBox {
 
   // The index of the new row.
   int AddRow(long itemData);
+  // Puts a row before the row at index (at the end when index is past it);
+  // the index of the new row.
+  int InsertRow(int index, long itemData);
+  void DeleteRow(int row);
+  void ClearRows();
   long GetRowData(int row) const;
 
   // The background of a row: the window colour for even rows (row 0

@@ -9,6 +9,9 @@
 #include "core/record/AddrRec.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
+#include "core/services/ABUtility.h"
+#include "browser/ABDetailView.h"
 #include "core/services/PhoneServices.h"
 #include "core/store/ABDatabase.h"
 #include "tests/browser/OpenBookFixture.h"
@@ -50,6 +53,13 @@ class RecordingPhone : public PhoneServices {
     return placed;
   }
   void LogCallForAddress(const AddrRec& record) override { calls.push_back(std::string("log ") + record.lastName); }
+  void ShowCallLog(const std::string& first, const std::string& last) override {
+    calls.push_back("call log " + first + "/" + last);
+  }
+  bool FindCall(const std::string& first, const std::string& last) const override {
+    return first + "/" + last == loggedName;
+  }
+  std::string loggedName;  // the one name FindCall knows
 };
 
 class ViewDialTest : public OpenBookTest {
@@ -147,6 +157,65 @@ TEST_F(ViewDialTest, AGoneAddressStopsWithTheFailureMessage) {
   ShownMessage shown;
   wxTEST_DIALOG(Dial(), ExpectMessageBox(shown, wxID_OK));
   EXPECT_TRUE(phone_.calls.empty());
+}
+
+// Call Log and Enter Call work on the remembered address, or on none.
+TEST_F(ViewDialTest, CallLogAndEnterCallTakeTheRememberedAddress) {
+  std::string first, last;
+  ASSERT_TRUE(Db()->GotoRecord(target_));
+  CKelvorView::GetCallLogNames(*Db()->GetCurrent(), first, last);
+  Command(kCmdPhoneLog);
+  Command(kCmdEnterCall);
+  Db()->SetRemembered(0);
+  Command(kCmdPhoneLog);
+  Command(kCmdEnterCall);
+  EXPECT_EQ(phone_.calls, (std::vector<std::string>{"call log " + first + "/" + last, "log " + last, "call log /",
+                                                    "command " + std::to_string(kCmdEnterCall)}));
+}
+
+// The names an address goes by in the call log: the first name with the
+// middle initial and the last name; else the organisation, else the job
+// title.
+TEST_F(ViewDialTest, AnAddressGoesByItsNamesInTheCallLog) {
+  struct Case {
+    const char *firstName, *middle, *lastName, *organization, *jobTitle;
+    const char *first, *last;
+  };
+  const Case cases[] = {
+      {"John", "Q", "Smith", "Acme", "Boss", "John Q", "Smith"},
+      {"John", "", "", "Acme", "Boss", "John", ""},
+      {"", "Q", "Smith", "Acme", "Boss", " Q", "Smith"},
+      {"", "", "", "Acme", "Boss", "Acme", ""},
+      {"", "", "", "", "Boss", "Boss", ""},
+  };
+  for (const Case& c : cases) {
+    AddrRecBuffer buffer;
+    StoreFieldText(buffer.rec.firstName, sizeof buffer.rec.firstName, c.firstName);
+    StoreFieldText(buffer.ext.middleInitial, sizeof buffer.ext.middleInitial, c.middle);
+    StoreFieldText(buffer.rec.lastName, sizeof buffer.rec.lastName, c.lastName);
+    StoreFieldText(buffer.rec.organization, sizeof buffer.rec.organization, c.organization);
+    StoreFieldText(buffer.rec.jobTitle, sizeof buffer.rec.jobTitle, c.jobTitle);
+    std::string first, last;
+    CKelvorView::GetCallLogNames(buffer.rec, first, last);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(last, c.last);
+  }
+}
+
+// The preview marks an address that the call log holds a call of.
+TEST_F(ViewDialTest, ThePreviewAsksTheCallLogForItsMark) {
+  ASSERT_TRUE(Db()->GotoRecord(target_));
+  AddrRecBuffer buffer;
+  CABUtility::CopyRecordParts(&buffer.rec, Db()->GetCurrent());
+  std::string first, last;
+  CKelvorView::GetCallLogNames(buffer.rec, first, last);
+  const auto& hasCall = view_->GetPreviewPane()->GetHooks().hasCall;
+  ASSERT_TRUE(hasCall);
+  EXPECT_FALSE(hasCall(buffer.rec));
+  phone_.loggedName = first + "/" + last;
+  EXPECT_TRUE(hasCall(buffer.rec));
+  PhoneServices::Install(nullptr);
+  EXPECT_FALSE(hasCall(buffer.rec));
 }
 
 TEST_F(ViewDialTest, DialIsOffWithoutTheTelephoneSide) {

@@ -1,0 +1,132 @@
+#include "comms/phone/PhoneCallList.h"
+
+#include <wx/defs.h>
+
+#include <filesystem>
+
+#include "core/record/AddrRec.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABAddressDatabase.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr size_t kFolderSize = 4096;
+
+}  // namespace
+
+CPhoneCallList::CPhoneCallList(CallEditor& editor) : editor_(editor) {}
+
+CPhoneCallList::~CPhoneCallList() {
+  RemoveAll();
+  if (db_) db_->CloseFile();
+}
+
+std::string CPhoneCallList::GetFilePath() {
+  char folder[kFolderSize] = "";
+  theUtility.GetProgramDir(folder, sizeof folder);
+  return std::string(folder) + kFileName;
+}
+
+std::unique_ptr<CABDatabase> CPhoneCallList::MakeDatabase() { return std::make_unique<CABAddressDatabase>(); }
+
+bool CPhoneCallList::Open(const std::string& path) {
+  db_ = MakeDatabase();
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (!db_->StartSession(false) || !(exists ? db_->OpenFile(path, "") : db_->CreateFile(path)) || !LoadAll()) {
+    RemoveAll();
+    db_.reset();
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+std::unique_ptr<CPhoneCall> CPhoneCallList::NewCall() const {
+  auto call = std::make_unique<CPhoneCall>();
+  call->SetDatabase(db_.get());
+  return call;
+}
+
+// The calls from the book's last record backwards, each put in its place.
+bool CPhoneCallList::LoadAll() {
+  AddrRecBuffer buffer;
+  return db_->ForEachRecord(0, true, &buffer.rec, [this](const AddrRec& rec) {
+    auto call = NewCall();
+    if (call->FromRecord(rec)) InsertSorted(std::move(call));
+    return true;
+  });
+}
+
+int CPhoneCallList::InsertSorted(std::unique_ptr<CPhoneCall> call) {
+  size_t at = 0;
+  while (at < calls_.size() && !calls_[at]->BelongsAfter(*call)) ++at;
+  calls_.insert(calls_.begin() + static_cast<std::ptrdiff_t>(at), std::move(call));
+  return static_cast<int>(at);
+}
+
+const CPhoneCall* CPhoneCallList::GetAt(int index) const { return IsIndex(index) ? calls_[index].get() : nullptr; }
+
+int CPhoneCallList::Add(const CallTexts& texts, bool moveDown, bool clockRunning, const std::string& extension) {
+  if (!open_) return -1;
+  if (db_->GetRecordCount() >= kMaxCalls) {
+    theUtility.MessageBoxId(kMsgCallLogFull, wxOK | wxICON_EXCLAMATION, kMsgCallLogFull);
+    return -1;
+  }
+  auto call = NewCall();
+  call->Set(texts);
+  if (!editor_.EditCall(*call, CallEditRequest{moveDown, clockRunning, extension, false})) return -1;
+  if (!call->Save()) {
+    theUtility.MessageBoxFailed();
+    return -1;
+  }
+  return InsertSorted(std::move(call));
+}
+
+// The edited texts replace the call's own in its record, in one write; only
+// when that worked does the call take them and its new place.
+int CPhoneCallList::EditAt(int index, bool moveDown, bool clockRunning, const std::string& extension) {
+  if (!IsIndex(index)) return -1;
+  CPhoneCall edited;
+  edited.Copy(*calls_[index]);
+  if (!editor_.EditCall(edited, CallEditRequest{moveDown, clockRunning, extension, true})) return -1;
+  std::unique_ptr<CPhoneCall> call = std::move(calls_[index]);
+  calls_.erase(calls_.begin() + index);
+  const CallTexts before = call->GetTexts();
+  call->Copy(edited);
+  if (!call->Save()) {
+    call->Set(before);
+    calls_.insert(calls_.begin() + index, std::move(call));
+    theUtility.MessageBoxFailed();
+    return -1;
+  }
+  return InsertSorted(std::move(call));
+}
+
+bool CPhoneCallList::SetNotesAt(int index, const std::string& notes) {
+  if (!IsIndex(index)) return false;
+  CPhoneCall& call = *calls_[index];
+  const std::string before = call.GetNotes();
+  call.SetNotes(notes);
+  if (call.Save()) return true;
+  call.SetNotes(before);
+  return false;
+}
+
+bool CPhoneCallList::DeleteAt(int index) {
+  if (!IsIndex(index)) return false;
+  if (!db_->GotoRecord(calls_[index]->GetRecordId()) || !db_->DeleteRecord()) return false;
+  calls_.erase(calls_.begin() + index);
+  return true;
+}
+
+int CPhoneCallList::Find(const std::string& first, const std::string& last, int start, bool forward,
+                         bool wholeWords, bool matchCase) const {
+  const int step = forward ? 1 : -1;
+  for (int index = start; IsIndex(index); index += step)
+    if (calls_[index]->Matches(first, last, wholeWords, matchCase)) return index;
+  return -1;
+}
+
+void CPhoneCallList::RemoveAll() { calls_.clear(); }

@@ -1,0 +1,73 @@
+#include "comms/phone/PhoneLog.h"
+
+#include "comms/phone/DialPhones.h"
+#include "comms/phone/RecordText.h"
+#include "core/record/AddrRec.h"
+#include "core/record/UpdateHints.h"
+#include "core/services/ABUtility.h"
+#include "core/services/OpenBooks.h"
+
+namespace {
+
+// The longest name of a call logged for an address.
+constexpr size_t kNameSize = 80;
+
+// The telephone a logged call takes: the dial choice's, where no choice
+// means the work phone, or the home phone when the work phone has neither a
+// number nor an extension.
+int LoggedPhone(const AddrRec& record) {
+  if (record.phoneToDial != DialPhones::kNone) return record.phoneToDial;
+  return DialPhones::NumberWithExtension(record, DialPhones::kWork).empty() ? DialPhones::kHome : DialPhones::kWork;
+}
+
+}  // namespace
+
+CPhoneLog::CPhoneLog(CallLogWindows& windows) : windows_(windows), list_(windows) {}
+
+bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
+
+bool CPhoneLog::Open(const std::string& path) {
+  open_ = list_.Open(path);
+  return open_;
+}
+
+void CPhoneLog::LogCall(const CallTexts& texts, const std::string& extension) {
+  if (!open_) return;
+  list_.Add(texts, false, true, extension);
+  UpdateViews();
+}
+
+void CPhoneLog::LogCallForAddress(const AddrRec* record) {
+  if (!open_) return;
+  CallTexts texts;
+  std::string extension;
+  if (record) CallForAddress(*record, texts, extension);
+  LogCall(texts, extension);
+}
+
+void CPhoneLog::CallForAddress(const AddrRec& record, CallTexts& texts, std::string& extension) {
+  const int phone = LoggedPhone(record);
+  texts.number = DialPhones::NumberWithExtension(record, phone);
+  extension = DialPhones::Extension(record, phone);
+  char name[kNameSize] = "";
+  CABUtility::FormatOwnName(&record, false, name, sizeof name);
+  texts.name = name;
+  if (texts.name.empty()) texts.name = FieldString(record.organization);
+  if (texts.name.empty()) texts.name = FieldString(record.jobTitle);
+}
+
+void CPhoneLog::ShowCallLog(const std::string& first, const std::string& last) {
+  if (!open_) return;
+  windows_.ShowCallLog(list_, first, last);
+  UpdateViews();
+}
+
+bool CPhoneLog::FindCall(const std::string& first, const std::string& last) const {
+  return open_ && list_.Find(first, last, 0, true, true, false) >= 0;
+}
+
+const CPhoneCall* CPhoneLog::GetCallAt(int index) const { return open_ ? list_.GetAt(index) : nullptr; }
+
+void CPhoneLog::UpdateViews() {
+  if (OpenBooks* books = OpenBooks::Installed()) books->UpdateAllBooks(kHintRecordChanged);
+}

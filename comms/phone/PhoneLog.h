@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "comms/phone/CallEditor.h"
+#include "comms/phone/PhoneCallList.h"
+
+struct AddrRec;
+
+// The windows of the call log, installed by the window layer: the Enter
+// Call dialog (CallEditor) and the Call Log dialog.
+class CallLogWindows : public CallEditor {
+ public:
+  // Runs the Call Log dialog on the list; with a first or last name, the
+  // last call of that name is selected.
+  virtual void ShowCallLog(CPhoneCallList& list, const std::string& first, const std::string& last) = 0;
+};
+
+// The program's call log: the list of calls, opened once at start-up, and
+// the choice whether a dialled call is entered in it. While the log is
+// closed (it could not be opened) everything that needs it does nothing.
+class CPhoneLog {
+ public:
+  explicit CPhoneLog(CallLogWindows& windows);
+
+  // Opens the call log of the data folder; false when it could not be
+  // opened (the log then stays closed).
+  bool Open();
+  // The same for the book at path (tests).
+  bool Open(const std::string& path);
+  bool IsOpen() const { return open_; }
+
+  // The Dial dialog's "Enter this call" choice, on at first.
+  void SetLogCalls(bool on) { logCalls_ = on; }
+  bool GetLogCalls() const { return logCalls_; }
+
+  // A new call of the texts through the Enter Call dialog with its clock
+  // running; the open books' previews follow.
+  void LogCall(const CallTexts& texts, const std::string& extension);
+  // A new call for the address (or, without one, an empty call).
+  void LogCallForAddress(const AddrRec* record);
+  // The Call Log dialog, then the open books' previews follow.
+  void ShowCallLog(const std::string& first, const std::string& last);
+  // Whether a call of that name is logged (whole words, any letter case).
+  bool FindCall(const std::string& first, const std::string& last) const;
+  // The call at index; null outside the log.
+  const CPhoneCall* GetCallAt(int index) const;
+  CPhoneCallList& GetList() { return list_; }
+
+  // The name, number and extension of a call to the address: its name
+  // (first name, middle initial, last name; else its organisation; else its
+  // job title) and the telephone its dial choice names.
+  static void CallForAddress(const AddrRec& record, CallTexts& texts, std::string& extension);
+
+ private:
+  static void UpdateViews();
+
+  CallLogWindows& windows_;
+  CPhoneCallList list_;
+  bool logCalls_ = true;
+  bool open_ = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "browser/search/FindSource.h"
+#include "entry/controls/ListBxColumn.h"
+
+class CPhoneCallList;
+
+// The Call Log's list: one row per call of the call list (row i shows call
+// i), its item data the call's record id, in six columns (date, time, name,
+// number, topic, duration), every row in the window's colours (the selected
+// one in the highlight colours). A Find searches its rows.
+class CCallLogColumnList : public CListBxColumn, public FindSource {
+ public:
+  static constexpr int kColumnCount = 6;
+  // Cells are narrowed by this much on either side, and show at most this
+  // many characters.
+  static constexpr int kCellMargin = 6;
+  static constexpr size_t kLongestCellText = 79;
+
+  explicit CCallLogColumnList(const CPhoneCallList& calls) : calls_(calls) {}
+
+  // What a cell shows, and whether it is aligned to the right.
+  std::string CellText(int row, int column) const;
+  static bool IsRightAligned(int column);
+
+  // FindSource
+  int GetCount() const override { return static_cast<int>(GetItemCount()); }
+  int32_t GetItemData(int row) const override { return static_cast<int32_t>(GetRowData(row)); }
+
+ protected:
+  // Every row is as high as the first one measured (the list's rows have
+  // one fixed height).
+  wxCoord OnMeasureItem(size_t n) const override;
+  void EraseRow(wxDC& dc, const wxRect& rect, size_t row, const wxBrush& background, bool selected) const override;
+  void DrawCell(wxDC& dc, long itemData, int column, const wxRect& cell, bool selected) const override;
+
+ private:
+  const CPhoneCallList& calls_;
+  // The row being drawn.
+  mutable int drawnRow_ = -1;
+  mutable wxCoord rowHeight_ = 0;
+};
