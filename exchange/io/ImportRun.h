@@ -38,9 +38,9 @@ class CImportRun {
   // The nameless record's organisation and, when the file gave none, the
   // last-modified date of today.
   static void CompleteRecord(AddrRec& rec);
-  // Adds the database's current record and shows it; false when the book
-  // refused it.
-  bool AddCurrent(CImporter& reader);
+  // Adds the record (in the import's batch) and shows it; false when the
+  // book refused it.
+  bool AddRecord(CImporter& reader, AddrRec& rec);
   // Keeps the batch or drops it with every row it made.
   void Finish(CImporter& reader, LoopEnd end);
 

@@ -25,6 +25,7 @@
 #include "tests/browser/SheetFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/ExpectMessageBox.h"
 
 namespace {
 
@@ -78,7 +79,23 @@ const TypedField kTyped[] = {
     {2, kIdP3Ext, kFieldSecondPhoneExt, false, 1010, "3", "3"},
 };
 
-class AddressSheetTest : public SheetTest {};
+class AddressSheetTest : public SheetTest {
+ protected:
+  AddrRecBuffer& Stored(int32_t id) {
+    stored_.rec.id = 0;
+    EXPECT_TRUE(Db()->LoadRecordInto(id, &stored_.rec)) << id;
+    return stored_;
+  }
+  // Whether the active list shows an address of this last name.
+  bool Listed(const char* last) {
+    for (int row = 0; row < List()->GetCount(); ++row)
+      if (Db()->LoadRecordInto(List()->GetItemData(row), &stored_.rec) && std::string(stored_.rec.lastName) == last)
+        return true;
+    return false;
+  }
+
+  AddrRecBuffer stored_;
+};
 
 TEST_F(AddressSheetTest, AddWithOkStoresEveryFieldOfPagesOneToThreeAtItsPlace) {
   DeleteFirstRow();
@@ -167,6 +184,39 @@ TEST_F(AddressSheetTest, FailedStoreKeepsTheTypedAddressAndSaysWhy) {
   EXPECT_EQ(GetFieldText(&rec_, kFieldLastName), "Overflows");
   EXPECT_TRUE(sheet->IsChanged());
   EXPECT_EQ(Db()->GetRecordCount(), kMaxBookRecords);
+}
+
+// An address typed after New is stored as an address like any other: its
+// delete is undone, and a list read from the book (no list cache) shows it.
+TEST_F(AddressSheetTest, AnAddressTypedAfterNewIsAnAddressOfTheBook) {
+  DeleteFirstRow();
+  DeleteFirstRow();
+  auto fill = [&](CDlgAddSheet* sheet) {
+    Type(*sheet, 0, kIdP1Last, "Beforenew");
+    sheet->OnNew();
+    Type(*sheet, 0, kIdP1Last, "Afternew");
+    return sheet->AcceptOk() ? wxID_OK : wxID_CANCEL;
+  };
+  wxTEST_DIALOG(view_->RunAddressSheet(false), OnSheet(fill));
+  const int32_t id = view_->GetRememberedId();
+  ASSERT_STREQ(Stored(id).rec.lastName, "Afternew");
+  EXPECT_EQ(Stored(id).rec.kind, kAddressRecordKind);
+
+  List()->SetSel(-1, false);
+  List()->SelectRow(List()->FindRowOfId(id));
+  ShownMessage shown;
+  wxTEST_DIALOG(Command(kCmdDeleteAddress), ExpectMessageBox(shown, wxID_YES));
+  ASSERT_FALSE(Listed("Afternew"));
+  Command(kCmdUndo);
+  EXPECT_TRUE(Listed("Afternew"));
+
+  ASSERT_TRUE(Close());
+  CKelvorView::Services services;
+  services.options = &options_;
+  CKelvorView::SetServices(services);
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(Listed("Afternew"));
+  EXPECT_TRUE(Listed("Beforenew"));
 }
 
 TEST_F(AddressSheetTest, NextAndPreviousWalkTheListedRecordsStoringChanges) {
