@@ -42,6 +42,8 @@ bool CKelvorView::PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& mark
 
 void CKelvorView::RunAddressSheet(bool edit) {
   if (!EndInPlaceEdit()) return;
+  // The notes store their text first: the sheet edits the stored note.
+  if (edit) ReturnToRememberedRecord();
   // Without an address at the caret, Edit adds one.
   const CABAddressList* list = panes_.GetActiveList();
   const int caret = list ? list->GetCaretIndex() : -1;

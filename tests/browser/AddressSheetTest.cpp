@@ -23,6 +23,7 @@
 #include "entry/sheet/DlgAddSheet.h"
 #include "resources/StringIds.h"
 #include "tests/browser/SheetFixture.h"
+#include "browser/ABNotesView.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -217,6 +218,28 @@ TEST_F(AddressSheetTest, AnAddressTypedAfterNewIsAnAddressOfTheBook) {
   ASSERT_TRUE(Open());
   EXPECT_TRUE(Listed("Afternew"));
   EXPECT_TRUE(Listed("Beforenew"));
+}
+
+// Edit takes the note typed in the notes first, and a note changed on the
+// Groups/Notes page then is the one stored.
+TEST_F(AddressSheetTest, EditTakesTheTypedNoteAndKeepsTheOneChangedOnItsPage) {
+  const int32_t id = view_->GetRememberedId();
+  wxTextCtrl* notes = view_->GetNotesPane()->GetEdit();
+  ASSERT_TRUE(notes->IsEditable());
+  ASSERT_TRUE(TypeKeys(notes, "typed in the pane"));
+  ASSERT_EQ(notes->GetValue(), "typed in the pane");
+  std::string onPage;
+  auto edit = [&](CDlgAddSheet* sheet) {
+    ShowPage(*sheet, 5);
+    onPage = Shown(*sheet, 5, kIdNotesEdit);
+    Type(*sheet, 5, kIdNotesEdit, "changed on the page");
+    return sheet->AcceptOk() ? wxID_OK : wxID_CANCEL;
+  };
+  // Edit as the list and the preview ask for it, the notes keeping the focus.
+  wxTEST_DIALOG(view_->EditAddress(), OnSheet(edit));
+  EXPECT_EQ(onPage, "typed in the pane");
+  EXPECT_STREQ(Stored(id).rec.note, "changed on the page");
+  EXPECT_EQ(notes->GetValue(), "changed on the page");
 }
 
 TEST_F(AddressSheetTest, NextAndPreviousWalkTheListedRecordsStoringChanges) {
