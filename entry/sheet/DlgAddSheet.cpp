@@ -114,6 +114,7 @@ void CDlgAddSheet::SetStore(AddressSheetHost* host, CSmartEntryLists* lists, con
   host_ = host;
   lists_ = lists;
   options_ = options;
+  for (CDlgAddPage* page : pages_) page->BindLists();
 }
 
 CABDatabase* CDlgAddSheet::GetDatabase() const { return host_ ? host_->GetDatabase() : nullptr; }

@@ -242,6 +242,37 @@ TEST_F(AddressSheetTest, EditTakesTheTypedNoteAndKeepsTheOneChangedOnItsPage) {
   EXPECT_EQ(notes->GetValue(), "changed on the page");
 }
 
+// The sheet the view opens completes from the book's Smart Data Entry
+// lists: cities (with their states) and organisations the book knows.
+TEST_F(AddressSheetTest, PagesOneToThreeCompleteWhatTheBookKnows) {
+  DeleteFirstRow();
+  struct Case {
+    int page;
+    int control;
+    const char* typed;
+    const char* completed;
+    int stateControl;
+    const char* state;
+  };
+  const Case cases[] = {{0, kIdP1City, "nash", "nashville", kIdP1State, "TN"},
+                        {1, kIdP2Organization, "gran", "granite Insurance", 0, nullptr},
+                        {2, kIdP3City, "bos", "boston", kIdP3State, "MA"}};
+  auto type = [&](CDlgAddSheet* sheet) {
+    sheet->Show();
+    for (const Case& c : cases) {
+      ShowPage(*sheet, c.page);
+      EXPECT_TRUE(TypeKeys(Edit(*sheet, c.page, c.control), c.typed)) << c.typed;
+      EXPECT_EQ(Shown(*sheet, c.page, c.control), c.completed);
+      if (c.state) {
+        EXPECT_EQ(Shown(*sheet, c.page, c.stateControl), c.state);
+      }
+    }
+    sheet->Hide();
+    return wxID_CANCEL;
+  };
+  wxTEST_DIALOG(view_->RunAddressSheet(false), OnSheet(type));
+}
+
 TEST_F(AddressSheetTest, NextAndPreviousWalkTheListedRecordsStoringChanges) {
   LoadRow(5);
   CViewSheetHost host(*view_);
