@@ -14,6 +14,7 @@
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/BookEdits.h"
 #include "core/store/ABProgramSettings.h"
@@ -37,6 +38,12 @@ const std::string kHeaderGap(10, ' ');
 // The status pane of the labels' progress text.
 constexpr int kTextPane = 0;
 constexpr int kPageNewFocus = 0;
+// The pages' help topics, in page order. A dialog's topic follows from its
+// window id (its template id), so the sheet takes the id of the page it
+// shows.
+constexpr int kPageHelp[CDlgAddSheet::kPageCount] = {kHelpAddressPrimary, kHelpAddressWork,
+                                                    kHelpAddressSecondary, kHelpAddressFamily,
+                                                    kHelpAddressCustom,  kHelpAddressGroupsNotes};
 
 std::string Text(const AddrRec* rec, int field) { return std::string(GetFieldText(rec, field)); }
 
@@ -271,6 +278,7 @@ bool CDlgAddSheet::SelectPage(int page) {
 }
 
 void CDlgAddSheet::LoadShownPage(int page) {
+  SetId(kPageHelp[page] - kHelpDialogBase);
   shown_[static_cast<size_t>(page)] = true;
   pages_[static_cast<size_t>(page)]->Exchange(false);
 }
