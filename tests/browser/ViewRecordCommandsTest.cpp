@@ -114,7 +114,7 @@ TEST_F(ViewRecordCommandsTest, UndoGivesTheCardMarksBack) {
 TEST_F(ViewRecordCommandsTest, SelectAllSelectsEveryRowOfTheFocusedList) {
   List()->SetFocus();
   wxYield();
-  if (wxWindow::FindFocus() != List()) GTEST_SKIP() << "the display gives the list no focus";
+  ASSERT_EQ(wxWindow::FindFocus(), List()) << "the display gives the list no focus";
   Command(kCmdSelectAll);
   EXPECT_EQ(List()->GetSelCount(), FullBook::kRecords);
 }
@@ -127,7 +127,7 @@ TEST_F(ViewRecordCommandsTest, CopyAndPasteCarryAddressesIntoAnotherBookInNoGrou
       rows.push_back(row);
   List()->SetSel(-1, false);
   for (int row : rows) List()->SetSel(row, true);
-  if (!view_->CopySelected()) GTEST_SKIP() << "the display's clipboard is taken by another program";
+  ASSERT_TRUE(view_->CopySelected()) << "the display's clipboard is taken by another program";
   {
     wxClipboardLocker locker;
     wxTextDataObject text;
@@ -162,7 +162,7 @@ TEST_F(ViewRecordCommandsTest, CopyAndPasteCarryAddressesIntoAnotherBookInNoGrou
 TEST_F(ViewRecordCommandsTest, CutAsksNothingAndUndoGivesTheAddressesBack) {
   List()->SetSel(-1, false);
   for (int row : {4, 5}) List()->SetSel(row, true);
-  if (!view_->CopySelected()) GTEST_SKIP() << "the display's clipboard is taken by another program";
+  ASSERT_TRUE(view_->CopySelected()) << "the display's clipboard is taken by another program";
   Command(kCmdCut);  // no question comes: a question would fail the test
   EXPECT_EQ(Count(), FullBook::kRecords - 2);
   Command(kCmdUndo);
