@@ -272,17 +272,19 @@ void CKelvorView::ApplyPreviewFonts() {
   preview_->SetHooks(std::move(hooks));
 }
 
+// The notes' changed text goes into the remembered address.
 void CKelvorView::StoreNote() {
   CKelvorDoc* book = Book();
   CABDatabase* db = book && book->IsAttached() ? book->GetDatabase() : nullptr;
-  AddrRec* current = db ? db->GetCurrent() : nullptr;
-  if (!notes_ || !current || current->id <= 0) return;
+  if (!notes_ || !db || rememberedId_ <= 0) return;
+  AddrRecBuffer buffer;
+  AddrRec& rec = buffer.rec;
+  if (!db->LoadRecordInto(rememberedId_, &rec)) return;
   std::string text;
-  const std::string stored(current->note, strnlen(current->note, sizeof current->note));
-  if (!notes_->TakeChangedText(stored.c_str(), text)) return;
+  if (!notes_->TakeChangedText(std::string(rec.note, strnlen(rec.note, sizeof rec.note)).c_str(), text)) return;
   if (IsBookReadOnly()) return;
-  StoreFieldText(current->note, sizeof current->note, text.c_str());
-  if (!db->UpdateRecord()) theUtility.MessageBoxFailed();
+  StoreFieldText(rec.note, sizeof rec.note, text.c_str());
+  Written(CBookEdits(*db).Update(rec));
 }
 
 void CKelvorView::ResortAfterNameOrder() {
@@ -301,7 +303,7 @@ void CKelvorView::ReplaceRecords() {
   CKelvorDoc* book = Book();
   CABDatabase* db = book ? book->GetDatabase() : nullptr;
   if (!db || db->GetRemembered() == 0 || !db->GetCurrent()) return;
-  db->GetCurrent()->id = -1;
+  db->GetCurrent()->id = CABDatabase::kStaleRecordId;
   db->GotoRemembered(0);
 }
 
@@ -466,18 +468,17 @@ void CKelvorView::RememberCurrentRecord(bool force) {
   UpdateStatusPanes();
 }
 
+// A remembered address that is gone (just deleted) has no note to keep.
 bool CKelvorView::ReturnToRememberedRecord() {
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
-  if (rememberedId_ == 0 || !db) return false;
-  db->GotoRecord(rememberedId_);
+  CABDatabase* db = Database();
+  if (rememberedId_ == 0 || !db || !db->GotoRecord(rememberedId_)) return false;
   Broadcast(kHintStoreNote);
   return true;
 }
 
 // The caret row's record may have changed its note while the list was
-// away: columns showing the note are repainted, and when the note is a sort
-// key the row moves to its new place.
+// away (the notes stored it): columns showing the note are repainted, and
+// when the note is a sort key the row moves to its new place.
 int CKelvorView::RefreshCurrentRow() {
   if (!ReturnToRememberedRecord()) return 0;
   CABAddressList* list = panes_.GetActiveList();
@@ -485,15 +486,12 @@ int CKelvorView::RefreshCurrentRow() {
   for (int column = 1; column <= list->GetColumnCount(); ++column)
     if (book->GetData().GetColumnField(column) == kFieldNote) list->InvalidateColumn(column);
   if (!list->IsSortField(kFieldNote) || list->GetCaretIndex() < 0) return 0;
-  // The note sorts the list: the row moves to the place its note gives it,
-  // and the record is written.
+  // The note sorts the list: the row moves to the place its note gives it.
   CABDatabase* db = book->GetDatabase();
   const int32_t id = list->GetItemData(list->GetCaretIndex());
   panes_.DeleteRow(list->GetCaretIndex());
-  if (!db->GotoRecord(id)) return 0;
-  const int row = panes_.AddRecordRows(*db->GetCurrent(), nullptr);
+  const int row = AddStoredRows(id);
   if (row < 0) return row;
-  if (!db->UpdateRecord()) return 0;
   list->SelectRow(row);
   ScrollRowIntoView(row);
   db->SetRemembered(id);

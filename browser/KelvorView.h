@@ -12,6 +12,7 @@
 #include "browser/ViewCommands.h"
 #include "browser/search/SelectSettings.h"
 #include "core/ui/BookFrameView.h"
+#include "core/store/BookEdits.h"
 #include "core/store/DocViewLink.h"
 #include "core/document/KelvorHint.h"
 
@@ -154,8 +155,6 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   std::string SelectedAddressesText(const std::vector<int>& rows);
   bool TakeTransferBook(CABClipboardDatabase& transfer);
   PasteResult PasteFrom(CABClipboardDatabase& transfer);
-  // The transfer book is walked in the order of this index.
-  static constexpr int kTransferWalkIndex = 1;
   void UpdateGroupStatusPane();
   // Moves the active list down one row when the row reaches below its area.
   void ScrollRowIntoView(int row);
@@ -255,8 +254,22 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void ShowStatusTexts();
   void ShowContextMenu(const wxPoint& screen);
   void SetStatusText(int pane, const std::string& text);
+  CABDatabase* Database() const;
+  // Whether the edit was done; else its message (the book's limit, or the
+  // failure) is shown.
+  static bool Written(EditResult result);
   // The stored record's row, selected, in view and remembered.
   void SelectStoredRow(int row, int32_t id);
+  int AddStoredRows(int32_t id);
+  void ShowStoredAddress(const AddrRec& rec);
+  // The rows of addresses that Paste or Undo added, selected where the
+  // group filter shows them (the selection before is dropped).
+  struct AddedRows {
+    int lowest = -1;
+    bool allShown = true;
+    bool allAdded = true;
+  };
+  AddedRows ShowAddedRows(const std::vector<int32_t>& ids);
   bool PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks);
   // Add Into List on the Address Browser list.
   void AddIntoList();
@@ -287,7 +300,6 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void SetBookTitle(const wxString& title);
   void ShowTrackerTitle();
   void FollowModeInMainFrame();
-  bool ClearCardListMarks(int list);
 
   static wxMDIParentFrame* mainFrame_;
   static Services services_;

@@ -14,6 +14,7 @@
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABClipboardDatabase.h"
+#include "core/store/BookEdits.h"
 #include "core/ui/ABClipboardFormat.h"
 #include "resources/StringIds.h"
 
@@ -54,26 +55,25 @@ std::string CKelvorView::SelectedAddressesText(const std::vector<int>& rows) {
 }
 
 bool CKelvorView::CopySelected() {
-  CKelvorDoc* book = Book();
+  CABDatabase* db = Database();
   CABAddressList* list = panes_.GetActiveList();
-  if (!book || !list) {
+  if (!db || !list) {
     theUtility.MessageBoxFailed();
     return false;
   }
   const std::vector<int> rows = list->GetSelItems();
   wxBusyCursor wait;
   const std::string text = SelectedAddressesText(rows);
+  std::vector<int32_t> ids;
+  for (int row : rows)
+    if (const int32_t id = list->GetItemData(row); id != kPlaceholderRowId) ids.push_back(id);
   CABClipboardDatabase transfer;
-  if (!transfer.BeginSession() || (transfer.DeleteTransferFile(), !transfer.OpenOrCreate())) {
+  const EditResult copied = transfer.BeginSession() ? CBookEdits(*db).Copy(ids, transfer) : EditResult::kFailed;
+  if (copied == EditResult::kFailed) {
     theUtility.MessageBoxFailed();
     return false;
   }
-  bool copiedAll = true;
-  for (int row : rows)
-    if (!book->GetDatabase()->GotoRecord(list->GetItemData(row)) || !transfer.AddCopyOf(book->GetDatabase()->GetCurrent()))
-      copiedAll = false;
-  transfer.CloseFile();
-  if (!copiedAll) theUtility.MessageBoxId(kMsgNotAllCopied, wxOK | wxICON_EXCLAMATION, kMsgNotAllCopied);
+  if (copied != EditResult::kDone) theUtility.MessageBoxId(kMsgNotAllCopied, wxOK | wxICON_EXCLAMATION, kMsgNotAllCopied);
   OpenClipboard clipboard;
   if (!clipboard) {
     theUtility.MessageBoxFailed();
@@ -82,7 +82,7 @@ bool CKelvorView::CopySelected() {
   wxTheClipboard->Clear();
   const bool put = CABClipboardFormat::Put(transfer.GetTransferPath(),
                                            new wxTextDataObject(wxString::FromUTF8(Cp1252::ToUtf8(text))));
-  return put && copiedAll;
+  return put && copied == EditResult::kDone;
 }
 
 void CKelvorView::CutSelected() {
@@ -107,7 +107,7 @@ bool CKelvorView::TakeTransferBook(CABClipboardDatabase& transfer) {
   }
   if (!transfer.IsOwnTransferBook(path)) return false;
   if (!EndInPlaceEdit()) return false;
-  if (!transfer.OpenOrCreate() || !transfer.FirstIn(kTransferWalkIndex, transfer.GetCurrent())) {
+  if (!transfer.OpenOrCreate() || !transfer.FirstAddress()) {
     theUtility.MessageBoxFailed();
     transfer.CloseFile();
     return false;
@@ -136,41 +136,24 @@ void CKelvorView::PasteAddresses() {
 // Adds every address of the transfer book, in no group, while the book has
 // room; the pasted rows are selected and the lowest one becomes the caret.
 CKelvorView::PasteResult CKelvorView::PasteFrom(CABClipboardDatabase& transfer) {
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book->GetDatabase();
+  CABDatabase* db = Database();
   CABAddressList* list = panes_.GetActiveList();
-  PasteResult result;
-  int lowest = -1;
+  EditOutcome pasted;
+  AddedRows shown;
   {
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
-    bool more = transfer.GetCurrent()->kind == 1 || transfer.NextAddress();
-    bool first = true;
-    while (more) {
-      if (!CanAddRecord(false)) {
-        result.allPasted = false;
-        result.bookFull = true;
-        break;
-      }
-      if (!transfer.PasteCurrentTo(*db)) {
-        result.allPasted = false;
-      } else if (!book->GetData().PassesGroupFilter(db->GetCurrent())) {
-        result.allShown = false;
-      } else {
-        const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
-        if (row < 0) break;
-        if (first) list->SetSel(-1, false);
-        first = false;
-        list->SetSel(row, true);
-        if (lowest < 0 || row < lowest) lowest = row;
-      }
-      more = transfer.NextAddress();
-    }
+    pasted = CBookEdits(*db).Paste(transfer);
+    shown = ShowAddedRows(pasted.ids);
   }
-  if (lowest >= 0) {
-    list->SetCaretIndex(lowest);
-    ScrollRowIntoView(lowest);
-    db->SetRemembered(list->GetItemData(lowest));
+  PasteResult result;
+  result.allPasted = pasted.result == EditResult::kDone;
+  result.bookFull = pasted.result == EditResult::kBookFull;
+  result.allShown = shown.allShown;
+  if (shown.lowest >= 0) {
+    list->SetCaretIndex(shown.lowest);
+    ScrollRowIntoView(shown.lowest);
+    db->SetRemembered(list->GetItemData(shown.lowest));
     RememberCurrentRecord(false);
   }
   list->Refresh();

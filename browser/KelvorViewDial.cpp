@@ -40,11 +40,10 @@ void CKelvorView::DialRemembered() {
     return;
   }
   AddrRecBuffer buffer;
-  if (!db->GotoRecord(id)) {
+  if (!db->LoadRecordInto(id, &buffer.rec)) {
     theUtility.MessageBoxFailed();
     return;
   }
-  CABUtility::CopyRecordParts(&buffer.rec, db->GetCurrent());
   PhoneServices::DialChoice choice;
   if (!phone->RunDialDialog(buffer.rec, choice)) {
     std::string prompt;
@@ -52,17 +51,8 @@ void CKelvorView::DialRemembered() {
     SetStatusText(0, prompt);
     return;
   }
-  // The dialog may have changed the numbers and the dial choices: the
-  // address is found again before the copy is written over it.
-  if (!db->GotoRecord(id)) {
-    theUtility.MessageBoxFailed();
-    return;
-  }
-  CABUtility::CopyRecordParts(db->GetCurrent(), &buffer.rec);
-  if (!db->UpdateRecord()) {
-    theUtility.MessageBoxFailed();
-    return;
-  }
+  // The dialog may have changed the numbers and the dial choices.
+  if (!Written(CBookEdits(*db).Update(buffer.rec))) return;
   bool cancelled = false;
   if (phone->Dial(choice.number, cancelled) && choice.logCall && !cancelled) phone->LogCallForAddress(buffer.rec);
 }

@@ -32,14 +32,14 @@ bool SameFilter(const GroupFilter& a, const GroupFilter& b) {
          std::equal(std::begin(a.groups), std::end(a.groups), std::begin(b.groups));
 }
 
-// Whether the current record's memberships changed: each group the dialog
-// decided on is set where it differs.
-bool ApplyGroupMarks(CABDatabase& db, const CDlgAssignGroups& dialog) {
+// Whether the record's memberships changed: each group the dialog decided
+// on is set where it differs.
+bool ApplyGroupMarks(AddrRec& rec, const CDlgAssignGroups& dialog) {
   bool changed = false;
   for (int group = 0; group < kGroupCount; ++group) {
     bool member = false;
-    if (!dialog.GetGroupMark(group, member) || (db.IsGroupMember(group) == 1) == member) continue;
-    db.SetGroupMember(group, member);
+    if (!dialog.GetGroupMark(group, member) || IsInGroup(&rec, group) == member) continue;
+    SetGroupBit(&rec, group, member);
     changed = true;
   }
   return changed;
@@ -101,10 +101,7 @@ void CKelvorView::AssignGroups() {
     return made;
   }();
   if (dialog->ShowModal() != wxID_OK || !dialog->GetResult()) return;
-  bool written = true;
-  for (int32_t id : ids)
-    if (db->GotoRecord(id) && ApplyGroupMarks(*db, *dialog)) written = db->UpdateRecord() && written;
-  if (!written) theUtility.MessageBoxFailed();
+  Written(CBookEdits(*db).UpdateEach(ids, [&](AddrRec& rec) { return ApplyGroupMarks(rec, *dialog); }));
   ReloadForGroups();
   SelectRecords(ids);
 }

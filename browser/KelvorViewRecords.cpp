@@ -1,8 +1,10 @@
-// The view's storing and deleting of records edited in its lists.
+// The view's storing and deleting of records: the edits themselves are the
+// book's record edits (CBookEdits); the view keeps its lists in step and
+// says what went wrong.
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
-#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "browser/ABListEditor.h"
@@ -13,20 +15,34 @@
 #include "core/services/ReminderPush.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/ABAddressDatabase.h"
-#include "core/store/ABRecordTransfer.h"
-#include "core/store/ABUndoDatabase.h"
 #include "resources/StringIds.h"
 
 namespace {
 
 // The longest name a delete question shows.
 constexpr size_t kLongestQuestionName = 100;
-// The undo book is walked in the order of this index.
-constexpr int kUndoWalkIndex = 1;
-
-bool MarksDiffer(const CardMarksRec& a, const CardMarksRec& b) { return std::memcmp(&a, &b, sizeof(CardMarksRec)) != 0; }
 
 }  // namespace
+
+bool CKelvorView::Written(EditResult result) {
+  switch (result) {
+    case EditResult::kDone:
+      return true;
+    case EditResult::kBookFull:
+      theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
+      return false;
+    case EditResult::kNotFound:
+    case EditResult::kFailed:
+      break;
+  }
+  theUtility.MessageBoxFailed();
+  return false;
+}
+
+CABDatabase* CKelvorView::Database() const {
+  CKelvorDoc* book = Book();
+  return book ? book->GetDatabase() : nullptr;
+}
 
 void CKelvorView::SelectStoredRow(int row, int32_t id) {
   CABAddressList* list = panes_.GetActiveList();
@@ -44,88 +60,56 @@ void CKelvorView::SyncRecordEvents(const AddrRec& rec) {
   if (push && options && (options->remindBirthdays || options->remindAnniversaries)) push->SyncRecordEvents(*this, rec);
 }
 
-bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
-  if (!db) return false;
-  if (db->GetRecordCount() >= kMaxBookRecords) {
-    theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
-    return false;
-  }
-  const bool marksChanged = marks && MarksDiffer(*marks, *db->GetCardMarks());
-  CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
-  CABUtility::StampToday(db->GetCurrent());
-  if (marksChanged) CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
-  if (!db->AddRecord()) {
-    theUtility.MessageBoxFailed();
-    return false;
-  }
-  if (marksChanged) db->InsertCardMarks();
-  // The buffer takes the ids the book gave, so that a later store of the
-  // same buffer updates this record.
-  const int32_t id = db->GetCurrent()->id;
-  rec.id = id;
-  rec.cardMarksId = db->GetCurrent()->cardMarksId;
-  const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
-  SyncRecordEvents(*db->GetCurrent());
-  if (!book->GetData().PassesGroupFilter(db->GetCurrent()))
+// The stored address's rows, as the lists' filters allow, with its stored
+// card marks: the active list's row, else -1 or -2.
+int CKelvorView::AddStoredRows(int32_t id) {
+  CABDatabase* db = Database();
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  CardMarksRec marks{};
+  if (!db->LoadRecordInto(id, &buffer->rec)) return -1;
+  db->LoadCardMarksInto(id, &marks);  // blank when the address has none
+  return panes_.AddRecordRows(buffer->rec, &marks);
+}
+
+// The stored address's rows; its row selected, or the message that the
+// group filter hides it.
+void CKelvorView::ShowStoredAddress(const AddrRec& rec) {
+  const int row = AddStoredRows(rec.id);
+  if (!Book()->GetData().PassesGroupFilter(&rec))
     theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
   else if (row >= 0)
-    SelectStoredRow(row, id);
+    SelectStoredRow(row, rec.id);
+}
+
+bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
+  CABDatabase* db = Database();
+  if (!db) return false;
+  CABUtility::StampToday(&rec);
+  // The buffer takes the ids the book gave, so that a later store of the
+  // same buffer updates this record.
+  if (!Written(CBookEdits(*db).Add(rec, marks))) return false;
+  SyncRecordEvents(rec);
+  ShowStoredAddress(rec);
   return true;
 }
 
 // Every confirmed edit rewrites the record with a fresh date; its rows are
 // made again at their places in the order.
 bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) {
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  CABDatabase* db = Database();
   if (!db) return false;
-  if (!db->GotoRecord(rec.id)) {
-    theUtility.MessageBoxFailed();
-    return false;
-  }
   CABUtility::TrimRecordFields(&rec);
-  if (marks) {
-    AddrRec& current = *db->GetCurrent();
-    if (current.cardMarksId != -1 && !db->LoadCardMarks(rec.id) && current.cardMarksId == 0) current.cardMarksId = -1;
-    if (current.cardMarksId != -1) {
-      if (MarksDiffer(*marks, *db->GetCardMarks())) {
-        CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
-        db->UpdateCardMarks();
-      }
-    } else {
-      db->BlankCardMarks();
-      if (MarksDiffer(*marks, *db->GetCardMarks())) {
-        CABDatabase::CopyCardMarks(db->GetCardMarks(), marks);
-        db->InsertCardMarks();
-        rec.cardMarksId = current.cardMarksId;
-      }
-    }
-  }
   CABUtility::StampToday(&rec);
-  CABUtility::CopyRecordParts(db->GetCurrent(), &rec);
+  if (!Written(CBookEdits(*db).Update(rec, marks))) return false;
   SyncRecordEvents(rec);
-  if (!db->UpdateRecord()) {
-    theUtility.MessageBoxFailed();
-    return false;
-  }
-  const int32_t id = rec.id;
-  CABAddressList* list = panes_.GetActiveList();
-  if (const int old = list->FindRowOfId(id); old >= 0) panes_.DeleteRow(old);
-  if (!book->GetData().PassesGroupFilter(&rec)) {
-    theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
-    return true;
-  }
-  db->GotoRecord(id);
-  const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
-  if (row >= 0) SelectStoredRow(row, id);
+  if (const int old = panes_.GetActiveList()->FindRowOfId(rec.id); old >= 0) panes_.DeleteRow(old);
+  ShowStoredAddress(rec);
   return true;
 }
 
 bool CKelvorView::DeleteSelected(bool confirm) {
   CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  CABDatabase* db = Database();
   CABAddressList* list = panes_.GetActiveList();
   if (!db || !list) return false;
   const std::vector<int> rows = list->GetSelItems();
@@ -147,34 +131,27 @@ bool CKelvorView::DeleteSelected(bool confirm) {
   }
   wxBusyCursor wait;
   if (list->GetCount() == static_cast<int>(rows.size())) panes_.UpdateHorizontalExtent();
-  CABUndoDatabase undo;
-  const bool undoOpen = undo.Begin(book->GetBookPath()) && undo.OpenOrCreate();
-  bool failed = false;
+  // Placeholder rows only leave the list.
+  std::vector<int32_t> ids;
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    const int32_t id = list->GetItemData(*row);
-    if (id == kPlaceholderRowId) {
+    if (const int32_t id = list->GetItemData(*row); id != kPlaceholderRowId)
+      ids.push_back(id);
+    else
       panes_.DeleteRow(*row);
-      continue;
-    }
-    if (!db->GotoRecord(id)) continue;
-    // An address the undo book could not take whole stays in the book.
-    if ((undoOpen && !ABRecordTransfer::AddCurrentWithMarks(*db, undo)) || !db->DeleteRecord()) {
-      failed = true;
-      continue;
-    }
-    panes_.DeleteRow(*row);
   }
-  if (undoOpen) undo.CloseFile();
+  const EditOutcome deleted = CBookEdits(*db).Delete(ids);
+  for (int32_t id : deleted.ids)
+    if (const int row = list->FindRowOfId(id); row >= 0) panes_.DeleteRow(row);
   SelectAfterDelete();
   RememberCurrentRecord(true);
-  if (failed) theUtility.MessageBoxFailed();
+  Written(deleted.result);
   return true;
 }
 
 bool CKelvorView::CanAddRecord(bool showMessage) {
-  CABDatabase* db = Book() ? Book()->GetDatabase() : nullptr;
+  CABDatabase* db = Database();
   if (db && db->GetRecordCount() < kMaxBookRecords) return true;
-  if (showMessage) theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
+  if (showMessage) Written(EditResult::kBookFull);
   return false;
 }
 
@@ -190,46 +167,48 @@ void CKelvorView::SelectAfterDelete() {
   if (const int32_t id = list->GetItemData(caret); id != kPlaceholderRowId) Book()->GetDatabase()->SetRemembered(id);
 }
 
-// Undo gives back the addresses of the last delete. Each one given back
-// leaves the undo book at once, so an Undo cut short (by the record limit or
-// a failure) never gives the same address twice.
+CKelvorView::AddedRows CKelvorView::ShowAddedRows(const std::vector<int32_t>& ids) {
+  CABAddressList* list = panes_.GetActiveList();
+  const CKelvorDocData& data = Book()->GetData();
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  AddedRows shown;
+  for (int32_t id : ids) {
+    if (!Database()->LoadRecordInto(id, &buffer->rec) || !data.PassesGroupFilter(&buffer->rec)) {
+      shown.allShown = false;
+      continue;
+    }
+    const int row = AddStoredRows(id);
+    if (row < 0) {
+      shown.allAdded = false;
+      break;
+    }
+    if (shown.lowest < 0) list->SetSel(-1, false);
+    list->SetSel(row, true);
+    if (shown.lowest < 0 || row < shown.lowest) shown.lowest = row;
+  }
+  return shown;
+}
+
+// Undo gives back the addresses of the last delete; those the group filter
+// shows are selected.
 void CKelvorView::UndoDelete() {
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
-  CABUndoDatabase undo;
-  if (!db || !undo.Begin(book->GetBookPath()) || !undo.Open()) {
+  CABDatabase* db = Database();
+  if (!db) {
     theUtility.MessageBoxFailed();
     return;
   }
   CABAddressList* list = panes_.GetActiveList();
-  bool failed = false, first = true;
+  EditOutcome restored;
+  AddedRows shown;
   {
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
-    bool more = undo.FirstIn(kUndoWalkIndex, undo.GetCurrent()) && (undo.GetCurrent()->kind == 1 || undo.NextAddress());
-    while (more && !failed && CanAddRecord(true)) {
-      if (!ABRecordTransfer::AddCurrentWithMarks(undo, *db) || !undo.DeleteRecord()) {
-        failed = true;
-        break;
-      }
-      if (book->GetData().PassesGroupFilter(db->GetCurrent())) {
-        const int row = panes_.AddRecordRows(*db->GetCurrent(), db->GetCardMarks());
-        if (row < 0) {
-          failed = true;
-          break;
-        }
-        if (first) list->SetSel(-1, false);
-        first = false;
-        list->SetSel(row, true);
-      }
-      more = undo.FirstIn(kUndoWalkIndex, undo.GetCurrent()) && (undo.GetCurrent()->kind == 1 || undo.NextAddress());
-    }
-    undo.CloseFile();
-    if (!more && !failed) CABUndoDatabase::DeleteUndoFile(book->GetBookPath());
+    restored = CBookEdits(*db).Undo();
+    shown = ShowAddedRows(restored.ids);
   }
-  if (failed) theUtility.MessageBoxFailed();
+  if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();
   if (list->GetCount() > 0) list->SetCaretIndex(0);
-  db->SetRemembered(db->GetCurrent()->id);
+  if (!restored.ids.empty()) db->SetRemembered(restored.ids.back());
   list->Refresh();
   if (list->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();
   UpdateStatusPanes();

@@ -20,36 +20,30 @@ struct SheetBuffers : AddrRecBuffer {
 
 }  // namespace
 
-// Fills the buffers from the caret row's record (edit) or a blank one
-// (add); false when there is nothing to edit or no room to add. The record
-// takes the program's custom labels where it has none of its own.
+// Fills the buffers from the caret row's record (edit) or blank (add);
+// false when there is nothing to edit or no room to add. The record takes
+// the program's custom labels where it has none of its own.
 bool CKelvorView::PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks) {
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
+  CABDatabase* db = Database();
   if (!db) return false;
   const ProgramOptions* options = services_.options;
   if (edit) {
     const CABAddressList* list = panes_.GetActiveList();
-    if (!db->GotoRecord(list->GetItemData(list->GetCaretIndex()))) return false;
-    CABUtility::CopyRecordParts(&rec, db->GetCurrent());
+    if (!db->LoadRecordInto(list->GetItemData(list->GetCaretIndex()), &rec)) return false;
     if (options) CustomLabels::Of(*options).StoreOverUnset(rec);
-    db->LoadCardMarksInto(rec.id, &marks);
+    db->LoadCardMarksInto(rec.id, &marks);  // blank when the address has none
     return true;
   }
-  if (db->GetRecordCount() >= kMaxBookRecords) {
-    theUtility.MessageBoxId(kMsgBookFull, wxOK | wxICON_EXCLAMATION, kMsgBookFull);
-    return false;
-  }
-  db->BlankRecord();
-  db->BlankCardMarks();
-  if (options) CustomLabels::Of(*options).StoreInto(*db->GetCurrent());
-  CABUtility::CopyRecordParts(&rec, db->GetCurrent());
-  CABDatabase::CopyCardMarks(&marks, db->GetCardMarks());
+  if (!CanAddRecord(true)) return false;
+  CBookEdits::BlankAddress(rec, &marks);
+  if (options) CustomLabels::Of(*options).StoreInto(rec);
   return true;
 }
 
 void CKelvorView::RunAddressSheet(bool edit) {
   if (!EndInPlaceEdit()) return;
+  // The notes store their text first: the sheet edits the stored note.
+  if (edit) ReturnToRememberedRecord();
   // Without an address at the caret, Edit adds one.
   const CABAddressList* list = panes_.GetActiveList();
   const int caret = list ? list->GetCaretIndex() : -1;

@@ -19,9 +19,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
 #include "core/store/ABAddressDatabase.h"
-#include "core/store/ABBookWalk.h"
 #include "core/ui/MainFrame.h"
-#include "kordex/Kordex32.h"
 #include "entry/cardlists/DlgChangeCardLists.h"
 #include "entry/cardlists/DlgClearCardList.h"
 #include "entry/cardlists/DlgMarkColumns.h"
@@ -30,10 +28,6 @@
 
 namespace {
 
-// Clear List walks the book in the order of this index.
-constexpr int kClearWalkIndex = kordex::kIndexById;
-// The header word of an address record.
-constexpr uint16_t kAddressRecordKind = 1;
 // The year texts of RepaintYearColumns are at most this long.
 constexpr size_t kYearTextMax = 20;
 constexpr char kSentMark = '1';
@@ -190,7 +184,7 @@ void CKelvorView::ClearCardList() {
   theUtility.DefaultCardListNames(&defaults);
   StoreFieldText(table->lists[list].name, sizeof table->lists[list].name, defaults.lists[list].name);
   // A list that could not be cleared keeps its name.
-  if (!ClearCardListMarks(list)) {
+  if (CBookEdits(*book->GetDatabase()).ClearCardList(list) != EditResult::kDone) {
     table->lists[list] = before;
     theUtility.MessageBoxFailed();
   }
@@ -199,21 +193,6 @@ void CKelvorView::ClearCardList() {
   ShowTrackerTitle();
   Resort(CABAddressList::kKeepKey, CABAddressList::kKeepKey, CABAddressList::kKeepKey, false);
   RepaintActiveList();
-}
-
-bool CKelvorView::ClearCardListMarks(int list) {
-  CABDatabase* db = Book()->GetDatabase();
-  if (!db->BeginBatch()) return false;
-  bool cleared = db->WriteCardLists();
-  for (CABBookWalk walk(*db, kClearWalkIndex, CABBookWalk::Direction::kForward); cleared && walk.IsOnRecord();
-       walk.Step()) {
-    const AddrRec& rec = walk.Record();
-    if (rec.kind != kAddressRecordKind || rec.cardMarksId == -1 || !db->LoadCardMarks(rec.id)) continue;
-    cleared = db->ClearCardListMarks(list) == kordex::kDone;
-  }
-  if (cleared) return db->CommitBatch();
-  db->CancelBatch();
-  return false;
 }
 
 // ---- Marks ---------------------------------------------------------------------------------------
@@ -238,22 +217,19 @@ void CKelvorView::MarkSelected(bool mark) {
   CABDatabase* db = book->GetDatabase();
   const int list = data.GetCardList();
   wxBusyCursor wait;
-  bool working = db->BeginBatch();
-  for (size_t row = 0; working && row < ids.size(); ++row) {
-    if (!db->GotoRecord(ids[row])) break;
-    const bool hasMarks = db->LoadCardMarks(ids[row]);
-    if (!hasMarks && !mark) continue;
-    if (!hasMarks) db->BlankCardMarks();
+  Written(CBookEdits(*db).ChangeMarks(ids, [&](CardMarksRec& marks) {
+    bool changed = false;
     for (int column = 0; column < dialog.GetColumnCount(); ++column) {
       int year = 0;
       char kind = '0';
       dialog.GetColumn(column, year, kind);
-      const char old = db->GetCardMark(list, year, db->GetCardMarks());
-      db->SetCardMark(list, year, mark ? CardMarkRules::Marked(old, kind) : CardMarkRules::Unmarked(old, kind));
+      const char old = db->GetCardMark(list, year, &marks);
+      const char now = mark ? CardMarkRules::Marked(old, kind) : CardMarkRules::Unmarked(old, kind);
+      db->SetCardMark(list, year, now, &marks);
+      changed = changed || now != old;
     }
-    working = hasMarks ? db->UpdateCardMarks() : db->InsertCardMarks();
-  }
-  if (!db->CommitBatch()) db->CancelBatch();
+    return changed;
+  }));
   for (int column = 0; column < dialog.GetColumnCount(); ++column) {
     int year = 0;
     char kind = '0';

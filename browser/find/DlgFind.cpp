@@ -168,7 +168,7 @@ bool CDlgFind::FollowText() {
 // Results whose record no longer holds the grown text go.
 void CDlgFind::Narrow() {
   for (size_t row = resultIds_.size(); row-- > 0;) {
-    if (document_ && document_->SearchRecord(searchText_, resultIds_[row], false, false)) continue;
+    if (document_ && ReadAndSearch(resultIds_[row])) continue;
     results_->Delete(static_cast<unsigned int>(row));
     resultIds_.erase(resultIds_.begin() + static_cast<std::ptrdiff_t>(row));
   }
@@ -191,19 +191,24 @@ void CDlgFind::ScanOne() {
   if (searchText_.empty() || !document_) return;
   const int32_t id = source_->GetItemData(scanPosition_);
   if (id == FindSource::kNoRecord) return;
-  if (document_->SearchRecord(searchText_, id, false, false)) AddResult(id, scanPosition_);
+  if (ReadAndSearch(id)) AddResult(id, scanPosition_);
   std::string status;
   theUtility.LoadText(kStrSearching, status);
-  if (document_->GetDatabase()->GotoRecord(id)) status += CurrentName();
+  if (readOne_) status += ReadName();
   theUtility.SetStatusText(kStatusPane, status.substr(0, kLongestStatus));
   ++scanPosition_;
   if (ScanDone() && resultIds_.empty()) wxBell();
 }
 
-// The current record's name as "Last,First" orders it; else its
+bool CDlgFind::ReadAndSearch(int32_t id) {
+  readOne_ = document_->GetDatabase()->LoadRecordInto(id, &read_.rec);
+  return readOne_ && document_->SearchRecordIn(searchText_, read_.rec, false, false);
+}
+
+// The name of the address last read as "Last,First" orders it; else its
 // organisation, else its job title.
-std::string CDlgFind::CurrentName() const {
-  const AddrRec* rec = document_->GetDatabase()->GetCurrent();
+std::string CDlgFind::ReadName() const {
+  const AddrRec* rec = &read_.rec;
   char name[kLongestName + 1] = {};
   theUtility.FormatPersonName(rec, name, sizeof name, false);
   if (name[0]) return name;
@@ -212,9 +217,9 @@ std::string CDlgFind::CurrentName() const {
 }
 
 std::string CDlgFind::ResultText() const {
-  if (!callLogMode_) return CurrentName();
+  if (!callLogMode_) return ReadName();
   CPhoneCall call;
-  call.FromRecord(*document_->GetDatabase()->GetCurrent());
+  call.FromRecord(read_.rec);
   return call.GetDate() + "\t" + call.GetName();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/record/AddrRec.h"
+
 class CKelvorDocData;
 class FindSource;
 class wxButton;
@@ -84,9 +86,13 @@ class CDlgFind : public wxDialog {
   void Narrow();
   void ClearResults();
   void ScanOne();
+  // Reads the address of id into the dialog's own buffer (the book's
+  // current record stays where it is) and looks for the search text in it.
+  bool ReadAndSearch(int32_t id);
   void AddResult(int32_t id, int row);
-  std::string CurrentName() const;
-  // The text of the current record's result row.
+  // The name of the address last read.
+  std::string ReadName() const;
+  // The text of the result row of the record last read.
   std::string ResultText() const;
   bool ScanDone() const;
   void Choose();
@@ -112,4 +118,7 @@ class CDlgFind : public wxDialog {
   wxListBox* results_ = nullptr;
   wxButton* find_ = nullptr;
   std::vector<int32_t> resultIds_;
+  // The address last read, and whether one was.
+  AddrRecBuffer read_;
+  bool readOne_ = false;
 };

@@ -160,6 +160,8 @@ constexpr int kCardListCount = 10;
 constexpr int kFirstCardYear = 1994;
 constexpr int kCardYearCount = 10;
 constexpr int kMaxBookRecords = 2002;
+// The record kind of an address (every record the program writes is one).
+constexpr uint16_t kAddressRecordKind = 1;
 
 // The mark of card list `list` (0-9) for `year` (1994-2003) in a side record.
 constexpr size_t CardMarkIndex(int list, int year) { return static_cast<size_t>(10 * list + (year - kFirstCardYear)); }

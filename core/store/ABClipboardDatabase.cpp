@@ -30,9 +30,3 @@ bool CABClipboardDatabase::IsOwnTransferBook(const std::string& path) {
   if (::stat(m_workPath.c_str(), &own) != 0 || named.st_dev != own.st_dev || named.st_ino != own.st_ino) return false;
   return CallEngine(kordex::kOpIsProtected, 0, m_workPath.c_str()) == 0;
 }
-
-bool CABClipboardDatabase::PasteCurrentTo(CABDatabase& book) {
-  if (!IsOpen()) return false;
-  for (int group = 0; group < kGroupCount; ++group) SetGroupMember(group, false);
-  return AddCurrentTo(book);
-}

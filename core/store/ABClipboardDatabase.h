@@ -35,8 +35,4 @@ class CABClipboardDatabase : public CABWorkDatabase {
   // True when path (as taken from the clipboard) names this program's
   // transfer book. Needs the session.
   bool IsOwnTransferBook(const std::string& path);
-
-  // Adds the current transfer record to book with no group memberships:
-  // pasted addresses belong to no group.
-  bool PasteCurrentTo(CABDatabase& book);
 };

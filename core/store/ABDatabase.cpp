@@ -156,24 +156,30 @@ bool CABDatabase::BlankRecord() {
 bool CABDatabase::UpdateRecord() { return UpdateRecordFrom(m_pCurrent); }
 
 bool CABDatabase::UpdateRecordFrom(AddrRec* rec) {
-  if (!CanUseFile()) return false;
+  if (!CanUseFile() || !rec) return false;
   if (Call(kOpUpdateRecord, 0, nullptr, rec) != kDone) return false;
+  if (rec != m_pCurrent && m_pCurrent->id == rec->id) CopyRecord(m_pCurrent, rec);
   if (m_pMarks) BlankCardMarks();
   return true;
 }
 
-bool CABDatabase::AddRecord() {
-  if (!CanUseFile()) return false;
+bool CABDatabase::AddRecord() { return AddRecordFrom(m_pCurrent); }
+
+bool CABDatabase::AddRecordFrom(AddrRec* rec) {
+  if (!CanUseFile() || !rec) return false;
   const int count = InBatch() ? m_batchCount : Call(kOpRecordCount);
   if (count < 0 || count > kMaxBookRecords - 1) return false;
-  m_pCurrent->cardMarksId = -1;
-  if (Call(kOpAddRecord) != kDone) return false;
+  rec->cardMarksId = -1;
+  if (Call(kOpAddRecord, 0, nullptr, rec) != kDone) return false;
   if (InBatch()) ++m_batchCount;
   return true;
 }
 
-bool CABDatabase::DeleteRecord() {
-  if (!CanUseFile() || Call(kOpDeleteRecord) != kDone) return false;
+bool CABDatabase::DeleteRecord() { return DeleteRecordFrom(m_pCurrent); }
+
+bool CABDatabase::DeleteRecordFrom(AddrRec* rec) {
+  if (!CanUseFile() || !rec || Call(kOpDeleteRecord, 0, nullptr, rec) != kDone) return false;
+  if (m_pCurrent->id == rec->id) m_pCurrent->id = kStaleRecordId;
   if (InBatch()) --m_batchCount;
   return true;
 }

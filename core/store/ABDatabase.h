@@ -22,6 +22,10 @@ class CABBookWalk;
 
 class CABDatabase {
  public:
+  // The id of a current record that holds no record of the book (the record
+  // was deleted, or must be read again).
+  static constexpr int32_t kStaleRecordId = -1;
+
   // The object's life cycle; each arrow is the one operation that takes it:
   //
   //   kNoSession --StartSession--> kSession --CreateFile / OpenFile--> kOpen
@@ -145,7 +149,13 @@ class CABDatabase {
   virtual bool ReadGroups();
 
   // ---- Further operations ---------------------------------------------------
+  // The record operations on the caller's buffer. The current record keeps
+  // in step: rewritten, it takes the new text; deleted, it is no longer
+  // anyone's (its id becomes kStaleRecordId, so that going to the deleted id
+  // asks the book and fails); given card marks, it links them.
   bool UpdateRecordFrom(AddrRec* rec);
+  bool AddRecordFrom(AddrRec* rec);
+  bool DeleteRecordFrom(AddrRec* rec);
   bool LoadRecordInto(int32_t id, AddrRec* rec);
   bool LoadCardMarksInto(int32_t addressId, CardMarksRec* marks);
   bool UpdateCardMarksFrom(CardMarksRec* marks);
@@ -161,6 +171,8 @@ class CABDatabase {
   CardListTable* GetCardListTable() const { return m_pCardLists; }
   CardMarksRec* GetCardMarks() const { return m_pMarks; }
   bool IsOpen() const { return m_stage == Stage::kOpen; }
+  // The open book's path; empty while none is open.
+  const std::string& GetPath() const { return m_path; }
   Stage GetStage() const { return m_stage; }
   // The password the book was opened with or last changed to (callers
   // reopen the book with it). It is kept only while the book is open and is

@@ -141,8 +141,12 @@ bool CABDatabase::UpdateCardMarksFrom(CardMarksRec* marks) {
 
 bool CABDatabase::InsertCardMarks() { return InsertCardMarksFor(m_pCurrent, m_pMarks); }
 
+// The current record, when it is the same address, links the new side
+// record too.
 bool CABDatabase::InsertCardMarksFor(AddrRec* rec, CardMarksRec* marks) {
-  return CanUseFile() && rec && marks && Call(kOpInsertCardMarks, 0, marks, rec) == kDone;
+  if (!CanUseFile() || !rec || !marks || Call(kOpInsertCardMarks, 0, marks, rec) != kDone) return false;
+  if (m_pCurrent->id == rec->id) m_pCurrent->cardMarksId = rec->cardMarksId;
+  return true;
 }
 
 bool CABDatabase::LoadCardMarks(int32_t addressId) { return LoadCardMarksInto(addressId, m_pMarks); }

@@ -4,25 +4,30 @@
 
 #include <cerrno>
 
+#include "kordex/Kordex32.h"
+
+namespace {
+
+// The index of the walks: by name.
+constexpr int kWalkIndex = 1;
+
+}  // namespace
+
+bool CABWorkDatabase::FirstAddress() {
+  return FirstIn(kWalkIndex, m_pCurrent) && (m_pCurrent->kind == kAddressRecordKind || NextAddress());
+}
+
 bool CABWorkDatabase::NextAddress() {
   while (NextIn(m_pCurrent)) {
-    if (m_pCurrent->kind == 1) return true;
+    if (m_pCurrent->kind == kAddressRecordKind) return true;
   }
   return false;
 }
 
-bool CABWorkDatabase::AddCopyOf(const AddrRec* source) {
-  if (!IsOpen() || !source) return false;
-  CopyRecord(m_pCurrent, source);
-  m_pCurrent->id = 0;
-  return AddRecord();
-}
-
-bool CABWorkDatabase::AddCurrentTo(CABDatabase& target) {
-  if (!IsOpen() || !target.IsOpen()) return false;
-  CopyRecord(target.GetCurrent(), m_pCurrent);
-  target.GetCurrent()->id = 0;
-  return target.AddRecord();
+// The first step finds no record in an empty book; a later one runs off
+// the end.
+bool CABWorkDatabase::WalkEnded() const {
+  return GetLastResult() == kordex::kEndOfIndex || GetLastResult() == kordex::kNotFound;
 }
 
 bool CABWorkDatabase::RemoveFile(const std::string& path, bool& existed) {

@@ -14,17 +14,15 @@ class CABWorkDatabase : public CABDatabase {
   // The work book's file.
   const std::string& GetWorkPath() const { return m_workPath; }
 
-  // Steps on (NextIn on the current record) until an address record is
-  // current; false at the end of the walk.
+  // Walks the book's addresses in name order: the first into the current
+  // record, then on (NextIn on the current record) until an address record
+  // is current; false at the end of the walk.
+  bool FirstAddress();
   bool NextAddress();
   bool Next() override { return NextAddress(); }
-
-  // Copies source (with its extension) into this book's current record and
-  // adds it here as a new record.
-  bool AddCopyOf(const AddrRec* source);
-  // Copies this book's current record into target's current record and adds
-  // it to target as a new record.
-  bool AddCurrentTo(CABDatabase& target);
+  // After a walk step gave false: whether the walk came to the book's end,
+  // rather than to a record it could not read.
+  bool WalkEnded() const;
 
  protected:
   bool StartWithoutTables() { return StartSession(false); }

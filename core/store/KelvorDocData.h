@@ -189,8 +189,10 @@ class CKelvorDocData {
   // Goes to the record and looks for every blank-separated word of text (at
   // most 39 characters) in its searched fields and its note.
   bool SearchRecord(const std::string& text, int32_t recordId, bool wholeWords, bool matchCase);
-  // One word in the current record.
-  bool SearchRecordWords(const std::string& word, bool wholeWords, bool matchCase);
+  // The same search in rec, a record buffer of the caller's.
+  bool SearchRecordIn(const std::string& text, const AddrRec& rec, bool wholeWords, bool matchCase);
+  // One word in rec.
+  bool SearchRecordWords(const AddrRec& rec, const std::string& word, bool wholeWords, bool matchCase);
 
   // ---- Layout ---------------------------------------------------------------------------
   // Takes the layout stored for path (letter case ignored). False without a

@@ -84,21 +84,22 @@ std::vector<std::string> WordsOf(const std::string& text) {
 }  // namespace
 
 bool CKelvorDocData::SearchRecord(const std::string& text, int32_t recordId, bool wholeWords, bool matchCase) {
-  if (!db_ || !db_->GotoRecord(recordId)) return false;
+  return db_ && db_->GotoRecord(recordId) && SearchRecordIn(text, *db_->GetCurrent(), wholeWords, matchCase);
+}
+
+bool CKelvorDocData::SearchRecordIn(const std::string& text, const AddrRec& rec, bool wholeWords, bool matchCase) {
   for (const std::string& word : WordsOf(text.substr(0, kSearchTextMax)))
-    if (!SearchRecordWords(word, wholeWords, matchCase)) return false;
+    if (!SearchRecordWords(rec, word, wholeWords, matchCase)) return false;
   return true;
 }
 
-bool CKelvorDocData::SearchRecordWords(const std::string& word, bool wholeWords, bool matchCase) {
-  const AddrRec* rec = RecordOrCurrent(nullptr);
-  if (!rec) return false;
+bool CKelvorDocData::SearchRecordWords(const AddrRec& rec, const std::string& word, bool wholeWords, bool matchCase) {
   const std::string wanted = Comparable(word, wholeWords, matchCase);
   std::string text;
   for (int fieldId : kSearchedFields) {
-    GetFieldTextFor(rec, db_->GetCardMarks(), fieldId, text, true, false, false);
+    GetFieldTextFor(&rec, db_ ? db_->GetCardMarks() : nullptr, fieldId, text, true, false, false);
     if (Comparable(text, wholeWords, matchCase).find(wanted) != std::string::npos) return true;
   }
-  const std::string note(::GetFieldText(rec, kFieldNote));
+  const std::string note(::GetFieldText(&rec, kFieldNote));
   return Comparable(note, wholeWords, matchCase).find(wanted) != std::string::npos;
 }

@@ -57,13 +57,7 @@ wxTextCtrl* CDlgAddPage::AddField(wxWindow* parent, const AddressPageField& fiel
     } else {
       smart = new CSmartEdit(parent, field.control);
     }
-    auto matcher = std::make_unique<CArrayMatch>();
-    if (CSmartEntryLists* lists = sheet_.GetLists(); lists && field.list != AddressPageField::kListOfField)
-      matcher->SetList(&lists->GetList(static_cast<CSmartEntryLists::List>(field.list)));
-    else if (lists)
-      AttachSmartList(*matcher, *lists, field.field);
-    smart->SetMatch(matcher.get(), sheet_.GetOptions());
-    matchers_.emplace_back(field.control, std::move(matcher));
+    matchers_.emplace_back(field.control, std::make_unique<CArrayMatch>());
     edit = smart;
   }
   edit->SetMaxLength(static_cast<unsigned long>(field.limit));
@@ -71,9 +65,28 @@ wxTextCtrl* CDlgAddPage::AddField(wxWindow* parent, const AddressPageField& fiel
   return edit;
 }
 
+void CDlgAddPage::BindLists() {
+  CSmartEntryLists* lists = sheet_.GetLists();
+  for (const AddressPageField* field : fields_) {
+    auto* smart = dynamic_cast<CSmartEdit*>(FindWindow(field->control));
+    CArrayMatch* matcher = MatcherOf(field->control);
+    if (!smart || !matcher) continue;
+    if (lists && field->list != AddressPageField::kListOfField)
+      matcher->SetList(&lists->GetList(static_cast<CSmartEntryLists::List>(field->list)));
+    else if (lists)
+      AttachSmartList(*matcher, *lists, field->field);
+    smart->SetMatch(matcher, sheet_.GetOptions());
+  }
+}
+
+CArrayMatch* CDlgAddPage::MatcherOf(int control) const {
+  for (const auto& [id, matcher] : matchers_)
+    if (id == control) return matcher.get();
+  return nullptr;
+}
+
 void CDlgAddPage::BindCompanion(int cityId, int stateId) {
-  for (auto& [control, matcher] : matchers_)
-    if (control == cityId) matcher->SetCompanion(dynamic_cast<wxTextCtrl*>(FindWindow(stateId)));
+  if (CArrayMatch* matcher = MatcherOf(cityId)) matcher->SetCompanion(dynamic_cast<wxTextCtrl*>(FindWindow(stateId)));
 }
 
 wxStaticText* CDlgAddPage::AddHeader(wxSizer* sizer, int id) {

@@ -50,11 +50,13 @@ class CDlgAddPage : public wxPanel {
   bool SaveOnOk();
   bool IsExchanged() const { return exchanged_; }
   virtual const char* Title() const = 0;
+  // Binds the completing and formatting edits to the sheet's Smart Data
+  // Entry lists, completing as the sheet's options say.
+  void BindLists();
 
  protected:
   // Makes the table's edits with their labels in a grid of that many
-  // label-edit pairs a row, binding the completing and formatting edits to
-  // the book's lists, and adds the grid to the column.
+  // label-edit pairs a row, and adds the grid to the column.
   void AddFieldGrid(wxSizer* column, const AddressPageField* fields, size_t count, int pairs, int proportion);
   // Makes one field's edit (exchanged in the order the fields are made);
   // the caller places it.
@@ -93,6 +95,7 @@ class CDlgAddPage : public wxPanel {
 
  private:
   bool FeedLists();
+  CArrayMatch* MatcherOf(int control) const;
   void OnChange(wxCommandEvent& event);
 
   CDlgAddSheet& sheet_;

@@ -8,15 +8,15 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
-#include <memory>
 
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/BookEdits.h"
 #include "core/store/ABProgramSettings.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "entry/sheet/AddressPageIds.h"
@@ -38,6 +38,12 @@ const std::string kHeaderGap(10, ' ');
 // The status pane of the labels' progress text.
 constexpr int kTextPane = 0;
 constexpr int kPageNewFocus = 0;
+// The pages' help topics, in page order. A dialog's topic follows from its
+// window id (its template id), so the sheet takes the id of the page it
+// shows.
+constexpr int kPageHelp[CDlgAddSheet::kPageCount] = {kHelpAddressPrimary, kHelpAddressWork,
+                                                    kHelpAddressSecondary, kHelpAddressFamily,
+                                                    kHelpAddressCustom,  kHelpAddressGroupsNotes};
 
 std::string Text(const AddrRec* rec, int field) { return std::string(GetFieldText(rec, field)); }
 
@@ -115,6 +121,7 @@ void CDlgAddSheet::SetStore(AddressSheetHost* host, CSmartEntryLists* lists, con
   host_ = host;
   lists_ = lists;
   options_ = options;
+  for (CDlgAddPage* page : pages_) page->BindLists();
 }
 
 CABDatabase* CDlgAddSheet::GetDatabase() const { return host_ ? host_->GetDatabase() : nullptr; }
@@ -192,14 +199,8 @@ bool CDlgAddSheet::StoreValidated(bool reset) {
   return stored;
 }
 
-void CDlgAddSheet::ResetBuffers() {
-  CABUtility::ClearRecord(rec_);
-  rec_->cardMarksId = -1;
-  if (!marks_) return;
-  std::memset(marks_, 0, sizeof(CardMarksRec));
-  marks_->id = -1;
-  std::memset(marks_->reserved, 0xff, sizeof marks_->reserved);
-}
+// Every record the sheet stores is an address: New starts a blank one.
+void CDlgAddSheet::ResetBuffers() { CBookEdits::BlankAddress(*rec_, marks_); }
 
 void CDlgAddSheet::ReloadShownPages() {
   for (int page = 0; page < kPageCount; ++page)
@@ -277,6 +278,7 @@ bool CDlgAddSheet::SelectPage(int page) {
 }
 
 void CDlgAddSheet::LoadShownPage(int page) {
+  SetId(kPageHelp[page] - kHelpDialogBase);
   shown_[static_cast<size_t>(page)] = true;
   pages_[static_cast<size_t>(page)]->Exchange(false);
 }
@@ -322,27 +324,15 @@ void CDlgAddSheet::ApplyCustomLabelsToAll(const CustomLabels& labels) {
   if (!db) return;
   theUtility.SetStatusTextId(kTextPane, kStrUpdatingLabels);
   const std::vector<int32_t> ids = host_->GetListedRecordIds();
-  // Each record is read into a buffer of its own: the book's current record
-  // (the one the sheet may be adding) stays as it is.
-  const auto buffer = std::make_unique<AddrRecBuffer>();
-  AddrRec* rec = &buffer->rec;
-  const bool batch = db->BeginBatch();
-  bool written = true;
-  for (size_t row = 0; row < ids.size(); ++row) {
-    if (!db->LoadRecordInto(ids[row], rec)) {
-      written = false;
-      break;
-    }
-    labels.StoreInto(*rec);
-    written = db->UpdateRecordFrom(rec) && written;
-    // The current record stays in step with its stored copy.
-    if (db->GetCurrent()->id == ids[row]) labels.StoreInto(*db->GetCurrent());
-    theUtility.StepMeter(std::clamp(static_cast<int>(row * 100 / ids.size()), 1, 99));
-  }
-  if (batch) written = db->CommitBatch() && written;
+  size_t done = 0;
+  const EditResult written = CBookEdits(*db).UpdateEach(ids, [&](AddrRec& rec) {
+    labels.StoreInto(rec);
+    theUtility.StepMeter(std::clamp(static_cast<int>(done++ * 100 / ids.size()), 1, 99));
+    return true;
+  });
   theUtility.StepMeter(100);
   theUtility.SetStatusText(kTextPane, std::string());
-  if (!written) theUtility.MessageBoxFailed();
+  if (written != EditResult::kDone) theUtility.MessageBoxFailed();
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------

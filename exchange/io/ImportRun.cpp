@@ -8,6 +8,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/UserPrompts.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/BookEdits.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportView.h"
@@ -74,8 +75,7 @@ CImportRun::LoopEnd CImportRun::AddRecords(CImporter& reader, AddrRec& buffer) {
     CABUtility::CopyRecordParts(&buffer, db.GetCurrent());
     if (!reader.ReadRecord(&buffer)) return reader.HasFailed() ? LoopEnd::kFailed : LoopEnd::kEndOfFile;
     CompleteRecord(buffer);
-    CABUtility::CopyRecordParts(db.GetCurrent(), &buffer);
-    if (!AddCurrent(reader)) return db.GetRecordCount() >= kMaxBookRecords ? LoopEnd::kBookFull : LoopEnd::kFailed;
+    if (!AddRecord(reader, buffer)) return db.GetRecordCount() >= kMaxBookRecords ? LoopEnd::kBookFull : LoopEnd::kFailed;
   }
 }
 
@@ -88,13 +88,12 @@ void CImportRun::CompleteRecord(AddrRec& rec) {
   if (GetFieldText(&rec, kFieldLastModified).empty()) CABUtility::StampToday(&rec);
 }
 
-bool CImportRun::AddCurrent(CImporter& reader) {
+bool CImportRun::AddRecord(CImporter& reader, AddrRec& rec) {
   CABDatabase& db = *document_.GetDatabase();
-  if (!db.AddRecord()) return false;
-  const AddrRec* added = db.GetCurrent();
-  added_.push_back(int32_t{added->id});
+  if (CBookEdits(db).Add(rec) != EditResult::kDone) return false;
+  added_.push_back(int32_t{rec.id});
   reader.SetImportedCount(reader.GetImportedCount() + 1);
-  if (!document_.PassesGroupFilter(added) || !view_.AddRows(*added, db.GetCardMarks())) reader.SetHidden(true);
+  if (!document_.PassesGroupFilter(&rec) || !view_.AddRows(rec, db.GetCardMarks())) reader.SetHidden(true);
   return true;
 }
 

@@ -39,9 +39,9 @@ class CImportRun {
   // The nameless record's organisation and, when the file gave none, the
   // last-modified date of today.
   static void CompleteRecord(AddrRec& rec);
-  // Adds the database's current record and shows it; false when the book
-  // refused it.
-  bool AddCurrent(CImporter& reader);
+  // Adds the record (in the import's batch) and shows it; false when the
+  // book refused it.
+  bool AddRecord(CImporter& reader, AddrRec& rec);
   // Keeps the batch, or drops every row it made when it cannot be kept.
   void Finish(CImporter& reader, LoopEnd end);
 

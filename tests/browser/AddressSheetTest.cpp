@@ -23,8 +23,10 @@
 #include "entry/sheet/DlgAddSheet.h"
 #include "resources/StringIds.h"
 #include "tests/browser/SheetFixture.h"
+#include "browser/ABNotesView.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/ExpectMessageBox.h"
 
 namespace {
 
@@ -78,7 +80,23 @@ const TypedField kTyped[] = {
     {2, kIdP3Ext, kFieldSecondPhoneExt, false, 1010, "3", "3"},
 };
 
-class AddressSheetTest : public SheetTest {};
+class AddressSheetTest : public SheetTest {
+ protected:
+  AddrRecBuffer& Stored(int32_t id) {
+    stored_.rec.id = 0;
+    EXPECT_TRUE(Db()->LoadRecordInto(id, &stored_.rec)) << id;
+    return stored_;
+  }
+  // Whether the active list shows an address of this last name.
+  bool Listed(const char* last) {
+    for (int row = 0; row < List()->GetCount(); ++row)
+      if (Db()->LoadRecordInto(List()->GetItemData(row), &stored_.rec) && std::string(stored_.rec.lastName) == last)
+        return true;
+    return false;
+  }
+
+  AddrRecBuffer stored_;
+};
 
 TEST_F(AddressSheetTest, AddWithOkStoresEveryFieldOfPagesOneToThreeAtItsPlace) {
   DeleteFirstRow();
@@ -167,6 +185,92 @@ TEST_F(AddressSheetTest, FailedStoreKeepsTheTypedAddressAndSaysWhy) {
   EXPECT_EQ(GetFieldText(&rec_, kFieldLastName), "Overflows");
   EXPECT_TRUE(sheet->IsChanged());
   EXPECT_EQ(Db()->GetRecordCount(), kMaxBookRecords);
+}
+
+// An address typed after New is stored as an address like any other: its
+// delete is undone, and a list read from the book (no list cache) shows it.
+TEST_F(AddressSheetTest, AnAddressTypedAfterNewIsAnAddressOfTheBook) {
+  DeleteFirstRow();
+  DeleteFirstRow();
+  auto fill = [&](CDlgAddSheet* sheet) {
+    Type(*sheet, 0, kIdP1Last, "Beforenew");
+    sheet->OnNew();
+    Type(*sheet, 0, kIdP1Last, "Afternew");
+    return sheet->AcceptOk() ? wxID_OK : wxID_CANCEL;
+  };
+  wxTEST_DIALOG(view_->RunAddressSheet(false), OnSheet(fill));
+  const int32_t id = view_->GetRememberedId();
+  ASSERT_STREQ(Stored(id).rec.lastName, "Afternew");
+  EXPECT_EQ(Stored(id).rec.kind, kAddressRecordKind);
+
+  List()->SetSel(-1, false);
+  List()->SelectRow(List()->FindRowOfId(id));
+  ShownMessage shown;
+  wxTEST_DIALOG(Command(kCmdDeleteAddress), ExpectMessageBox(shown, wxID_YES));
+  ASSERT_FALSE(Listed("Afternew"));
+  Command(kCmdUndo);
+  EXPECT_TRUE(Listed("Afternew"));
+
+  ASSERT_TRUE(Close());
+  CKelvorView::Services services;
+  services.options = &options_;
+  CKelvorView::SetServices(services);
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(Listed("Afternew"));
+  EXPECT_TRUE(Listed("Beforenew"));
+}
+
+// Edit takes the note typed in the notes first, and a note changed on the
+// Groups/Notes page then is the one stored.
+TEST_F(AddressSheetTest, EditTakesTheTypedNoteAndKeepsTheOneChangedOnItsPage) {
+  const int32_t id = view_->GetRememberedId();
+  wxTextCtrl* notes = view_->GetNotesPane()->GetEdit();
+  ASSERT_TRUE(notes->IsEditable());
+  ASSERT_TRUE(TypeKeys(notes, "typed in the pane"));
+  ASSERT_EQ(notes->GetValue(), "typed in the pane");
+  std::string onPage;
+  auto edit = [&](CDlgAddSheet* sheet) {
+    ShowPage(*sheet, 5);
+    onPage = Shown(*sheet, 5, kIdNotesEdit);
+    Type(*sheet, 5, kIdNotesEdit, "changed on the page");
+    return sheet->AcceptOk() ? wxID_OK : wxID_CANCEL;
+  };
+  // Edit as the list and the preview ask for it, the notes keeping the focus.
+  wxTEST_DIALOG(view_->EditAddress(), OnSheet(edit));
+  EXPECT_EQ(onPage, "typed in the pane");
+  EXPECT_STREQ(Stored(id).rec.note, "changed on the page");
+  EXPECT_EQ(notes->GetValue(), "changed on the page");
+}
+
+// The sheet the view opens completes from the book's Smart Data Entry
+// lists: cities (with their states) and organisations the book knows.
+TEST_F(AddressSheetTest, PagesOneToThreeCompleteWhatTheBookKnows) {
+  DeleteFirstRow();
+  struct Case {
+    int page;
+    int control;
+    const char* typed;
+    const char* completed;
+    int stateControl;
+    const char* state;
+  };
+  const Case cases[] = {{0, kIdP1City, "nash", "nashville", kIdP1State, "TN"},
+                        {1, kIdP2Organization, "gran", "granite Insurance", 0, nullptr},
+                        {2, kIdP3City, "bos", "boston", kIdP3State, "MA"}};
+  auto type = [&](CDlgAddSheet* sheet) {
+    sheet->Show();
+    for (const Case& c : cases) {
+      ShowPage(*sheet, c.page);
+      EXPECT_TRUE(TypeKeys(Edit(*sheet, c.page, c.control), c.typed)) << c.typed;
+      EXPECT_EQ(Shown(*sheet, c.page, c.control), c.completed);
+      if (c.state) {
+        EXPECT_EQ(Shown(*sheet, c.page, c.stateControl), c.state);
+      }
+    }
+    sheet->Hide();
+    return wxID_CANCEL;
+  };
+  wxTEST_DIALOG(view_->RunAddressSheet(false), OnSheet(type));
 }
 
 TEST_F(AddressSheetTest, NextAndPreviousWalkTheListedRecordsStoringChanges) {

@@ -21,6 +21,7 @@
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/store/BookEdits.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
@@ -314,14 +315,9 @@ TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
 
   // A delete puts the record into the book's undo book.
   {
-    CABUndoDatabase undo;
-    ASSERT_TRUE(undo.Begin(doc_->GetBookPath()));
-    ASSERT_TRUE(undo.OpenOrCreate());
-    ASSERT_TRUE(Db()->GotoRecord(List()->GetItemData(0)));
-    ASSERT_TRUE(undo.AddCopyOf(Db()->GetCurrent()));
-    ASSERT_TRUE(Db()->DeleteRecord());
+    const EditOutcome deleted = CBookEdits(*Db()).Delete({List()->GetItemData(0)});
+    ASSERT_EQ(deleted.result, EditResult::kDone);
     List()->DeleteRow(0);
-    undo.CloseFile();
   }
   EXPECT_TRUE(Enabled(kCmdUndo));
   ASSERT_TRUE(CABUndoDatabase::DeleteUndoFile(doc_->GetBookPath()));

@@ -348,7 +348,6 @@ TEST_F(ListEditorTest, EditCommandsWorkOnTheFocusedBoxText) {
   EXPECT_EQ(Db()->GetRecordCount(), records);  // no address was cut
   Edit(0)->SetInsertionPointEnd();
   command(kCmdPaste);
-  if (Edit(0)->GetValue() == " Pianos") GTEST_SKIP() << "the display's clipboard is taken by another program";
   EXPECT_EQ(Edit(0)->GetValue(), " PianosAcme");
   Edit(0)->SetSelection(1, 7);
   command(kCmdCopy);

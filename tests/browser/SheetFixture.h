@@ -5,6 +5,7 @@
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "resources/StringIds.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/entry/sheet/OnModal.h"
+#include "tests/support/EventPump.h"
 
 // Runs code on the add/edit sheet when the view opens it.
 using OnSheet = OnModal<CDlgAddSheet>;
@@ -76,6 +78,21 @@ class SheetTest : public OpenBookTest {
   }
   static std::string Shown(CDlgAddSheet& sheet, int page, int control) {
     return Edit(sheet, page, control)->GetValue().utf8_string();
+  }
+  // Types over the edit's text with the keyboard, through the display,
+  // after a click into it (the display gives the keys to the window that
+  // took the pointer's click); false when the edit does not take the focus.
+  static bool TypeKeys(wxTextCtrl* edit, const char* text) {
+    wxUIActionSimulator input;
+    input.MouseMove(edit->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    input.MouseClick();
+    edit->SetFocus();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; })) return false;
+    Pump(100);  // the click's own placing of the caret first
+    edit->SelectAll();
+    input.Text(text);
+    Pump(200);
+    return true;
   }
 
   AddrRecExt ext_{};

@@ -3,11 +3,14 @@
 #include <wx/testing.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "browser/ABNotesView.h"
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
@@ -17,6 +20,7 @@
 #include "core/document/KelvorDoc.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
@@ -110,7 +114,7 @@ TEST_F(ViewRecordCommandsTest, UndoGivesTheCardMarksBack) {
 TEST_F(ViewRecordCommandsTest, SelectAllSelectsEveryRowOfTheFocusedList) {
   List()->SetFocus();
   wxYield();
-  if (wxWindow::FindFocus() != List()) GTEST_SKIP() << "the display gives the list no focus";
+  ASSERT_EQ(wxWindow::FindFocus(), List()) << "the display gives the list no focus";
   Command(kCmdSelectAll);
   EXPECT_EQ(List()->GetSelCount(), FullBook::kRecords);
 }
@@ -123,7 +127,7 @@ TEST_F(ViewRecordCommandsTest, CopyAndPasteCarryAddressesIntoAnotherBookInNoGrou
       rows.push_back(row);
   List()->SetSel(-1, false);
   for (int row : rows) List()->SetSel(row, true);
-  if (!view_->CopySelected()) GTEST_SKIP() << "the display's clipboard is taken by another program";
+  ASSERT_TRUE(view_->CopySelected()) << "the display's clipboard is taken by another program";
   {
     wxClipboardLocker locker;
     wxTextDataObject text;
@@ -158,12 +162,43 @@ TEST_F(ViewRecordCommandsTest, CopyAndPasteCarryAddressesIntoAnotherBookInNoGrou
 TEST_F(ViewRecordCommandsTest, CutAsksNothingAndUndoGivesTheAddressesBack) {
   List()->SetSel(-1, false);
   for (int row : {4, 5}) List()->SetSel(row, true);
-  if (!view_->CopySelected()) GTEST_SKIP() << "the display's clipboard is taken by another program";
+  ASSERT_TRUE(view_->CopySelected()) << "the display's clipboard is taken by another program";
   Command(kCmdCut);  // no question comes: a question would fail the test
   EXPECT_EQ(Count(), FullBook::kRecords - 2);
   Command(kCmdUndo);
   EXPECT_EQ(Count(), FullBook::kRecords);
   EXPECT_FALSE(Enabled(kCmdUndo));
+}
+
+// Delete and Cut while the notes hold typed text for the address they
+// remove: the address goes, nothing is reported as failed (a message box
+// would fail the test), and the notes show the next address's note.
+TEST_F(ViewRecordCommandsTest, DeleteOrCutAfterTypingInTheNotesIsNoFailure) {
+  wxTextCtrl* notes = view_->GetNotesPane()->GetEdit();
+  auto typeNote = [&] {
+    notes->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == notes; }));
+    wxUIActionSimulator().Text("typed");
+    Pump(200);
+    ASSERT_TRUE(notes->IsModified());
+  };
+  const int32_t first = List()->GetItemData(0);
+  ASSERT_EQ(view_->GetRememberedId(), first);
+  typeNote();
+  ShownMessage shown;
+  wxTEST_DIALOG(view_->DeleteSelected(true), ExpectMessageBox(shown, wxID_YES));
+  EXPECT_EQ(Count(), FullBook::kRecords - 1);
+  EXPECT_EQ(List()->FindRowOfId(first), -1);
+  const int32_t second = view_->GetRememberedId();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(notes->IsModified());
+  EXPECT_EQ(notes->GetValue().Find("typed"), wxNOT_FOUND);
+
+  List()->SelectRow(List()->FindRowOfId(second));
+  typeNote();
+  view_->CutSelected();
+  EXPECT_EQ(Count(), FullBook::kRecords - 2);
+  EXPECT_EQ(List()->FindRowOfId(second), -1);
 }
 
 // Every stored address goes to the reminder program while either reminder

@@ -11,6 +11,7 @@
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABClipboardDatabase.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/store/BookEdits.h"
 #include "platform/ProgramFolders.h"
 #include "tests/support/TempHome.h"
 
@@ -64,6 +65,13 @@ class WorkBooksTest : public ::testing::Test {
     return names;
   }
 
+  // The ids of db's records in name order.
+  static std::vector<int32_t> Ids(CABDatabase& db) {
+    std::vector<int32_t> ids;
+    for (bool more = db.First(1); more; more = db.Next()) ids.push_back(db.GetCurrent()->id);
+    return ids;
+  }
+
   // The last names in the undo book of the book at path.
   static Names UndoNames(const std::string& path) {
     CABUndoDatabase undo;
@@ -80,14 +88,10 @@ class WorkBooksTest : public ::testing::Test {
     CABAddressDatabase book;
     ASSERT_TRUE(book.StartSession(true));
     ASSERT_TRUE(book.OpenFile(path, ""));
-    CABUndoDatabase undo;
-    ASSERT_TRUE(undo.Begin(path));
-    ASSERT_TRUE(undo.OpenOrCreate());
-    while (book.First(1)) {
-      ASSERT_TRUE(undo.AddCopyOf(book.GetCurrent()));
-      ASSERT_TRUE(book.DeleteRecord());
-    }
-    EXPECT_TRUE(undo.CloseFile());
+    const std::vector<int32_t> ids = Ids(book);
+    const EditOutcome deleted = CBookEdits(book).Delete(ids);
+    EXPECT_EQ(deleted.result, EditResult::kDone);
+    EXPECT_EQ(deleted.ids.size(), ids.size());
     EXPECT_TRUE(book.CloseFile());
   }
 
@@ -146,18 +150,20 @@ TEST_F(WorkBooksTest, UndoPutsTheLastDeletionBack) {
   EXPECT_TRUE(BookNames(path).empty());
   ASSERT_TRUE(CABUndoDatabase::UndoFileExists(path));
 
-  // Undo as the command does: every address of the undo book back into the
-  // book, then the undo book removed.
+  {
+    CABUndoDatabase undo;
+    ASSERT_TRUE(undo.Begin(path));
+    EXPECT_FALSE(undo.Begin(path));  // one session per object
+  }
+
+  // Undo: every address of the undo book back into the book, then the undo
+  // book removed.
   CABAddressDatabase book;
   ASSERT_TRUE(book.StartSession(true));
   ASSERT_TRUE(book.OpenFile(path, ""));
-  CABUndoDatabase undo;
-  ASSERT_TRUE(undo.Begin(path));
-  EXPECT_FALSE(undo.Begin(path));  // one session per object
-  ASSERT_TRUE(undo.Open());
-  for (bool more = undo.First(1); more; more = undo.NextAddress()) ASSERT_TRUE(undo.AddCurrentTo(book));
-  EXPECT_TRUE(undo.CloseFile());
-  EXPECT_TRUE(CABUndoDatabase::DeleteUndoFile(path));
+  const EditOutcome restored = CBookEdits(book).Undo();
+  EXPECT_EQ(restored.result, EditResult::kDone);
+  EXPECT_EQ(restored.ids.size(), 3u);
   EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path));
   EXPECT_TRUE(CABUndoDatabase::DeleteUndoFile(path));  // nothing left to delete
 
@@ -213,7 +219,7 @@ TEST_F(WorkBooksTest, UndoWalksSkipRecordsThatAreNoAddresses) {
     rec.ext = &ext;
     rec.kind = static_cast<uint16_t>(kind);
     std::strcpy(rec.lastName, last);
-    ASSERT_TRUE(undo.AddCopyOf(&rec));
+    ASSERT_TRUE(undo.AddRecordFrom(&rec));
   }
   EXPECT_EQ(Walk(undo), (Names{"Avery", "Carter"}));
   undo.CloseFile();
@@ -254,10 +260,7 @@ TEST_F(WorkBooksTest, PastedRecordsBelongToNoGroup) {
     ASSERT_TRUE(book.OpenFile(source, ""));
     CABClipboardDatabase transfer;
     ASSERT_TRUE(transfer.BeginSession());
-    transfer.DeleteTransferFile();
-    ASSERT_TRUE(transfer.OpenOrCreate());
-    for (bool more = book.First(1); more; more = book.Next()) ASSERT_TRUE(transfer.AddCopyOf(book.GetCurrent()));
-    transfer.CloseFile();
+    EXPECT_EQ(CBookEdits(book).Copy(Ids(book), transfer), EditResult::kDone);
     book.CloseFile();
   }
   {  // Paste: every address of the transfer book into the target.
@@ -267,8 +270,9 @@ TEST_F(WorkBooksTest, PastedRecordsBelongToNoGroup) {
     CABClipboardDatabase transfer;
     ASSERT_TRUE(transfer.BeginSession());
     ASSERT_TRUE(transfer.OpenOrCreate());
-    for (bool more = transfer.First(1); more; more = transfer.NextAddress())
-      ASSERT_TRUE(transfer.PasteCurrentTo(book));
+    const EditOutcome pasted = CBookEdits(book).Paste(transfer);
+    EXPECT_EQ(pasted.result, EditResult::kDone);
+    EXPECT_EQ(pasted.ids.size(), 2u);
     transfer.CloseFile();
 
     EXPECT_EQ(Walk(book), (Names{"Avery", "Brook", "Zeller"}));

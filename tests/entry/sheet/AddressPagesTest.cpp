@@ -14,6 +14,8 @@
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
+#include "core/ui/help/HtmlHelpLayer.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "entry/sheet/AddressPageIds.h"
 #include "entry/sheet/AddressSheetHost.h"
@@ -434,6 +436,31 @@ TEST_F(AddressPagesTest, AnEmptyLabelIsRefusedCustomPhonesFirst) {
   EXPECT_EQ(dialog.GetLabels().texts[CustomLabels::kPhone2], "Cabin");
   EXPECT_EQ(dialog.GetLabels().texts[CustomLabels::kField1], "Shoe");
   dialog.Hide();
+}
+
+// F1 in a field of each page opens that page's topic: the sheet carries
+// the id of the page it shows, which is what F1 asks of a dialog.
+TEST_F(AddressPagesTest, F1OnEachPageOpensThatPagesTopic) {
+  CDlgAddSheet& sheet = Sheet();
+  sheet.Show();
+  const int topics[CDlgAddSheet::kPageCount] = {kHelpAddressPrimary, kHelpAddressWork,   kHelpAddressSecondary,
+                                               kHelpAddressFamily,  kHelpAddressCustom, kHelpAddressGroupsNotes};
+  for (int page = 0; page < CDlgAddSheet::kPageCount; ++page) {
+    ShowPage(page);
+    std::function<wxWindow*(wxWindow*)> firstField = [&](wxWindow* parent) -> wxWindow* {
+      for (wxWindow* child : parent->GetChildren()) {
+        if (dynamic_cast<wxTextCtrl*>(child) && child->IsEnabled()) return child;
+        if (wxWindow* inner = firstField(child)) return inner;
+      }
+      return nullptr;
+    };
+    wxWindow* field = firstField(sheet.GetPage(page));
+    ASSERT_NE(field, nullptr) << page;
+    field->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; })) << page;
+    EXPECT_EQ(CHtmlHelpLayer::ContextOfWindow(field), topics[page]) << page;
+  }
+  sheet.Hide();
 }
 
 }  // namespace

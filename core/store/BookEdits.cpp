@@ -1,0 +1,271 @@
+#include "core/store/BookEdits.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/services/ABUtility.h"
+#include "core/store/ABBookWalk.h"
+#include "core/store/ABClipboardDatabase.h"
+#include "core/store/ABUndoDatabase.h"
+#include "core/store/EditBatch.h"
+#include "kordex/Kordex32.h"
+
+namespace {
+
+// A record without a card-marks side record, and a blank marks buffer.
+constexpr int32_t kNoSideRecord = -1;
+constexpr char kNoMark = '0';
+
+// Runs edit in one transaction of book: committed when it is done, else
+// dropped.
+EditResult Transact(CABDatabase& book, const std::function<EditResult()>& edit) {
+  CEditBatch batch(book);
+  if (!batch.IsOpen()) return EditResult::kFailed;
+  const EditResult result = edit();
+  if (result != EditResult::kDone) return result;
+  return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
+}
+
+// Whether an edit of many records may keep what it wrote.
+bool Keeps(EditResult result) { return result == EditResult::kDone || result == EditResult::kBookFull; }
+
+}  // namespace
+
+void CBookEdits::BlankAddress(AddrRec& rec, CardMarksRec* marks) {
+  CABUtility::ClearRecord(&rec);
+  rec.kind = kAddressRecordKind;
+  rec.cardMarksId = kNoSideRecord;
+  if (!marks) return;
+  *marks = CardMarksRec{};
+  marks->id = kNoSideRecord;
+  std::memset(marks->marks, kNoMark, sizeof marks->marks);
+}
+
+// A buffer cleared to zeros counts as blank as well.
+bool CBookEdits::HasMarks(const CardMarksRec& marks) {
+  return std::any_of(std::begin(marks.marks), std::end(marks.marks), [](char c) { return c != kNoMark && c != '\0'; });
+}
+
+EditResult CBookEdits::Failure(const CABDatabase& book) {
+  return book.GetLastResult() == kordex::kNotFound ? EditResult::kNotFound : EditResult::kFailed;
+}
+
+EditResult CBookEdits::AddTo(CABDatabase& book, AddrRec& rec, const CardMarksRec* marks) {
+  if (book.GetRecordCount() >= kMaxBookRecords) return EditResult::kBookFull;
+  rec.kind = kAddressRecordKind;
+  if (!book.AddRecordFrom(&rec)) return EditResult::kFailed;
+  if (!marks || !HasMarks(*marks)) return EditResult::kDone;
+  CardMarksRec side = *marks;
+  return book.InsertCardMarksFor(&rec, &side) ? EditResult::kDone : EditResult::kFailed;
+}
+
+EditResult CBookEdits::Add(AddrRec& rec, const CardMarksRec* marks) {
+  return Transact(book_, [&] { return AddTo(book_, rec, marks); });
+}
+
+EditResult CBookEdits::Update(AddrRec& rec, const CardMarksRec* marks) {
+  return Transact(book_, [&] { return Rewrite(rec, marks); });
+}
+
+EditResult CBookEdits::UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change) {
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  return Transact(book_, [&] {
+    for (const int32_t id : ids) {
+      if (!book_.LoadRecordInto(id, &buffer->rec)) return Failure(book_);
+      if (!change(buffer->rec)) continue;
+      if (const EditResult result = Rewrite(buffer->rec, nullptr); result != EditResult::kDone) return result;
+    }
+    return EditResult::kDone;
+  });
+}
+
+EditResult CBookEdits::Rewrite(AddrRec& rec, const CardMarksRec* marks) {
+  rec.kind = kAddressRecordKind;
+  if (marks) {
+    if (const EditResult result = StoreMarks(rec, *marks); result != EditResult::kDone) return result;
+  }
+  return book_.UpdateRecordFrom(&rec) ? EditResult::kDone : Failure(book_);
+}
+
+// The address's side record takes the marks when they differ from its own;
+// an address without one gets one for its first marks.
+EditResult CBookEdits::StoreMarks(AddrRec& rec, const CardMarksRec& marks) {
+  CardMarksRec side{};
+  if (book_.LoadCardMarksInto(rec.id, &side)) {
+    if (std::memcmp(side.marks, marks.marks, sizeof side.marks) == 0) return EditResult::kDone;
+    std::memcpy(side.marks, marks.marks, sizeof side.marks);
+    return book_.UpdateCardMarksFrom(&side) ? EditResult::kDone : EditResult::kFailed;
+  }
+  if (book_.GetLastResult() != kordex::kNotFound) return EditResult::kFailed;
+  rec.cardMarksId = kNoSideRecord;
+  if (!HasMarks(marks)) return EditResult::kDone;
+  side = marks;
+  return book_.InsertCardMarksFor(&rec, &side) ? EditResult::kDone : Failure(book_);
+}
+
+// ---- Card marks ---------------------------------------------------------------------
+
+EditResult CBookEdits::ChangeMarks(const std::vector<int32_t>& ids, const std::function<bool(CardMarksRec&)>& change) {
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  return Transact(book_, [&] {
+    for (const int32_t id : ids) {
+      CardMarksRec marks{};
+      const bool has = book_.LoadCardMarksInto(id, &marks);  // blank when there are none
+      if (!has && book_.GetLastResult() != kordex::kNotFound) return EditResult::kFailed;
+      if (!change(marks)) continue;
+      if (has) {
+        if (!book_.UpdateCardMarksFrom(&marks)) return EditResult::kFailed;
+      } else if (!book_.LoadRecordInto(id, &buffer->rec) || !book_.InsertCardMarksFor(&buffer->rec, &marks)) {
+        return Failure(book_);
+      }
+    }
+    return EditResult::kDone;
+  });
+}
+
+EditResult CBookEdits::ClearCardList(int list) {
+  return Transact(book_, [&] {
+    if (!book_.WriteCardLists()) return EditResult::kFailed;
+    for (CABBookWalk walk(book_, kordex::kIndexById, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step()) {
+      const AddrRec& rec = walk.Record();
+      if (rec.kind != kAddressRecordKind || rec.cardMarksId == kNoSideRecord) continue;
+      CardMarksRec marks{};
+      if (!book_.LoadCardMarksInto(rec.id, &marks)) return EditResult::kFailed;
+      std::memset(marks.marks + CardMarkIndex(list, kFirstCardYear), kNoMark, kCardYearCount);
+      if (!book_.UpdateCardMarksFrom(&marks)) return EditResult::kFailed;
+    }
+    return EditResult::kDone;
+  });
+}
+
+// ---- Delete and Undo ---------------------------------------------------------------
+
+EditOutcome CBookEdits::Delete(const std::vector<int32_t>& ids) {
+  EditOutcome outcome;
+  if (ids.empty()) return outcome;
+  const std::string path = book_.GetPath();
+  CABUndoDatabase undo;
+  const bool keeps = undo.Begin(path) && undo.OpenOrCreate();
+  // Without room for a new undo book the last one goes all the same: Undo
+  // never gives back an older deletion.
+  if (!keeps) CABUndoDatabase::DeleteUndoFile(path);
+  outcome.result = DeleteInto(ids, keeps ? &undo : nullptr, outcome.ids);
+  if (keeps) undo.CloseFile();
+  if (outcome.result == EditResult::kDone) return outcome;
+  outcome.ids.clear();
+  // The new undo book holds nothing that left the book.
+  if (keeps) CABUndoDatabase::DeleteUndoFile(path);
+  return outcome;
+}
+
+EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABWorkDatabase* undo,
+                                  std::vector<int32_t>& deleted) {
+  CEditBatch batch(book_);
+  std::optional<CEditBatch> kept;
+  if (undo) kept.emplace(*undo);
+  if (!batch.IsOpen() || (kept && !kept->IsOpen())) return EditResult::kFailed;
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  AddrRec& rec = buffer->rec;
+  for (const int32_t id : ids) {
+    if (!book_.LoadRecordInto(id, &rec)) {
+      if (book_.GetLastResult() == kordex::kNotFound) continue;
+      return EditResult::kFailed;
+    }
+    CardMarksRec marks{};
+    if (rec.cardMarksId != kNoSideRecord && !book_.LoadCardMarksInto(id, &marks)) return EditResult::kFailed;
+    if (!book_.DeleteRecordFrom(&rec)) return EditResult::kFailed;
+    if (undo && AddTo(*undo, rec, &marks) != EditResult::kDone) return EditResult::kFailed;
+    deleted.push_back(id);
+  }
+  // The copies are on disk before the addresses leave the book.
+  if (kept && !kept->Commit()) return EditResult::kFailed;
+  return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
+}
+
+EditOutcome CBookEdits::Undo() {
+  EditOutcome outcome{EditResult::kFailed, {}};
+  const std::string path = book_.GetPath();
+  CABUndoDatabase undo;
+  if (!undo.Begin(path) || !undo.Open()) return outcome;
+  outcome.result = Restore(undo, outcome.ids);
+  undo.CloseFile();
+  if (outcome.result == EditResult::kDone) CABUndoDatabase::DeleteUndoFile(path);
+  return outcome;
+}
+
+EditResult CBookEdits::Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored) {
+  CEditBatch batch(book_);
+  CEditBatch taken(undo);
+  if (!batch.IsOpen() || !taken.IsOpen()) return EditResult::kFailed;
+  const EditResult result = AddEach(
+      undo,
+      [&undo](AddrRec& rec, CardMarksRec& marks) {
+        AddrRec* kept = undo.GetCurrent();
+        return (rec.cardMarksId == kNoSideRecord || undo.LoadCardMarksInto(kept->id, &marks)) &&
+               undo.DeleteRecordFrom(kept);
+      },
+      restored);
+  if (!Keeps(result) || !batch.Commit()) {
+    restored.clear();
+    return EditResult::kFailed;
+  }
+  // The book has them back; should the undo book fail to let go of them,
+  // they would come back twice.
+  return taken.Commit() ? result : EditResult::kFailed;
+}
+
+EditResult CBookEdits::AddEach(CABWorkDatabase& from, const std::function<bool(AddrRec&, CardMarksRec&)>& take,
+                               std::vector<int32_t>& added) {
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  AddrRec& rec = buffer->rec;
+  for (bool more = from.FirstAddress(); more; more = from.NextAddress()) {
+    if (book_.GetRecordCount() >= kMaxBookRecords) return EditResult::kBookFull;
+    CABDatabase::CopyRecord(&rec, from.GetCurrent());
+    CardMarksRec marks{};
+    if (!take(rec, marks)) return EditResult::kFailed;
+    if (const EditResult result = AddTo(book_, rec, &marks); result != EditResult::kDone) return result;
+    added.push_back(rec.id);
+  }
+  return from.WalkEnded() ? EditResult::kDone : EditResult::kFailed;
+}
+
+// ---- The transfer book ---------------------------------------------------------------
+
+EditResult CBookEdits::Copy(const std::vector<int32_t>& ids, CABClipboardDatabase& transfer) {
+  transfer.DeleteTransferFile();
+  if (!transfer.OpenOrCreate()) return EditResult::kFailed;
+  bool allThere = true;
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  const EditResult result = Transact(transfer, [&] {
+    for (const int32_t id : ids) {
+      if (!book_.LoadRecordInto(id, &buffer->rec)) {
+        if (book_.GetLastResult() != kordex::kNotFound) return EditResult::kFailed;
+        allThere = false;
+        continue;
+      }
+      if (AddTo(transfer, buffer->rec, nullptr) != EditResult::kDone) return EditResult::kFailed;
+    }
+    return EditResult::kDone;
+  });
+  transfer.CloseFile();
+  return result == EditResult::kDone && !allThere ? EditResult::kNotFound : result;
+}
+
+EditOutcome CBookEdits::Paste(CABClipboardDatabase& transfer) {
+  EditOutcome outcome;
+  CEditBatch batch(book_);
+  if (batch.IsOpen()) {
+    outcome.result = AddEach(
+        transfer,
+        [](AddrRec& rec, CardMarksRec&) {
+          for (int group = 0; group < kGroupCount; ++group) SetGroupBit(&rec, group, false);
+          return true;
+        },
+        outcome.ids);
+    if (Keeps(outcome.result) && batch.Commit()) return outcome;
+  }
+  return EditOutcome{EditResult::kFailed, {}};
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// The record edits of one address book, below the windows: adding and
+// rewriting an address with its card marks, deleting addresses into the
+// book's undo book, giving them back (Undo), and copying addresses to and
+// pasting them from the clipboard's transfer book.
+//
+// Every edit works on record buffers, never on the database's current
+// record (which any reader may move). Every edit is one transaction of the
+// book; an edit of many records is one batch, on disk all of it or, when
+// one of its writes fails, none of it. Only the book's limit of addresses
+// ends a batch early and keeps what fitted. Inside a batch that the caller
+// holds open (an import) an edit joins that batch; the caller then commits
+// it, or drops it after a failed edit. Every result has to be looked at.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/record/AddrRec.h"
+
+class CABClipboardDatabase;
+class CABDatabase;
+class CABWorkDatabase;
+
+// How an edit ended.
+enum class [[nodiscard]] EditResult {
+  kDone,      // every record written
+  kBookFull,  // the book holds the most addresses it can: what came before stays, nothing more was added
+  kNotFound,  // a record to change is no longer in the book; nothing was written
+  kFailed,    // a write failed or a book could not be opened; nothing was written
+};
+
+// How an edit of many records ended, and the records it changed in the book
+// (the addresses it added, or those it deleted), in order. After kFailed
+// the list is empty unless the book's part was kept (Undo's undo book could
+// not let go of addresses the book took back).
+struct [[nodiscard]] EditOutcome {
+  EditResult result = EditResult::kDone;
+  std::vector<int32_t> ids;
+};
+
+class CBookEdits {
+ public:
+  explicit CBookEdits(CABDatabase& book) : book_(book) {}
+
+  // The buffers of a new address, blank as the engine blanks a record: an
+  // address (kind 1) with no id and no card marks; the marks, when given,
+  // blank too ('0' for every mark, no side record).
+  static void BlankAddress(AddrRec& rec, CardMarksRec* marks = nullptr);
+  // Whether any card list has a mark in marks.
+  static bool HasMarks(const CardMarksRec& marks);
+
+  // Adds rec as a new address, and its card marks (when any is set) as its
+  // side record. The buffer takes the ids the book gave.
+  EditResult Add(AddrRec& rec, const CardMarksRec* marks = nullptr);
+  // Rewrites the address of rec's id, and, when marks are given, its card
+  // marks (a side record is made for the first marks).
+  EditResult Update(AddrRec& rec, const CardMarksRec* marks = nullptr);
+  // Reads each address of ids into a buffer, lets change alter it (it says
+  // whether it did) and rewrites those that changed, as one batch.
+  EditResult UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change);
+
+  // Reads the card marks of each address of ids (blank for one without),
+  // lets change alter them (it says whether it did) and stores those that
+  // changed, as one batch; an address's first marks make its side record.
+  EditResult ChangeMarks(const std::vector<int32_t>& ids, const std::function<bool(CardMarksRec&)>& change);
+  // Writes the book's card lists and clears card list `list` (0-9) in the
+  // marks of every address, as one batch.
+  EditResult ClearCardList(int list);
+
+  // Deletes the addresses of ids; a new undo book of the book keeps them
+  // whole, with their card marks (when its drive has no room, they go
+  // without). Ids no longer in the book are passed over.
+  EditOutcome Delete(const std::vector<int32_t>& ids);
+  // Gives back the addresses of the undo book, each leaving the undo book
+  // as it comes back, so that none comes back twice; the undo book is
+  // removed once it is empty.
+  EditOutcome Undo();
+
+  // The addresses of ids into a new transfer book (its session begun), as
+  // one batch; kNotFound when an address was gone (the others are copied).
+  EditResult Copy(const std::vector<int32_t>& ids, CABClipboardDatabase& transfer);
+  // Adds every address of the open transfer book, in no group.
+  EditOutcome Paste(CABClipboardDatabase& transfer);
+
+ private:
+  // Adds rec (with its marks) to book as a new address.
+  static EditResult AddTo(CABDatabase& book, AddrRec& rec, const CardMarksRec* marks);
+  // The result of a write that failed: kNotFound when the record was gone.
+  static EditResult Failure(const CABDatabase& book);
+  EditResult Rewrite(AddrRec& rec, const CardMarksRec* marks);
+  EditResult StoreMarks(AddrRec& rec, const CardMarksRec& marks);
+  EditResult DeleteInto(const std::vector<int32_t>& ids, CABWorkDatabase* undo, std::vector<int32_t>& deleted);
+  EditResult Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored);
+  // Adds the addresses of the work book, each as change leaves it, until
+  // they end or the book is full; the work book's part is written in
+  // taken's batch, the book's in the caller's.
+  EditResult AddEach(CABWorkDatabase& from, const std::function<bool(AddrRec&, CardMarksRec&)>& take,
+                     std::vector<int32_t>& added);
+
+  CABDatabase& book_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// One transaction of a book around the writes made while it lives: a batch
+// of its own, or, when the book's owner holds a batch open already (an
+// import), that batch, whose owner then commits it. Writes that were not
+// committed are dropped when it ends.
+
+class CABDatabase;
+
+class CEditBatch {
+ public:
+  explicit CEditBatch(CABDatabase& book);
+  ~CEditBatch();
+  CEditBatch(const CEditBatch&) = delete;
+  CEditBatch& operator=(const CEditBatch&) = delete;
+
+  // False when the book could not start a batch: nothing may be written.
+  bool IsOpen() const { return open_; }
+  // Puts the writes on disk together (in a batch of the owner's: leaves
+  // that to the owner); false when they are not.
+  [[nodiscard]] bool Commit();
+
+ private:
+  CABDatabase& book_;
+  // Whether this object began the batch (and so ends it).
+  bool own_ = false;
+  bool open_ = false;
+};
