@@ -90,7 +90,9 @@ void CImportRun::CompleteRecord(AddrRec& rec) {
 
 bool CImportRun::AddRecord(CImporter& reader, AddrRec& rec) {
   CABDatabase& db = *document_.GetDatabase();
-  if (CBookEdits(db).Add(rec) != EditResult::kDone) return false;
+  const EditResult added = CBookEdits(db).Add(rec);
+  if (added == EditResult::kBookFull) CExchangeMessages::Show(kMsgBookFull, kMsgBookFull);
+  if (added != EditResult::kDone) return false;
   added_.push_back(int32_t{rec.id});
   reader.SetImportedCount(reader.GetImportedCount() + 1);
   if (!document_.PassesGroupFilter(&rec) || !view_.AddRows(rec, db.GetCardMarks())) reader.SetHidden(true);
