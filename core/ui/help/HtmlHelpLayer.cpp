@@ -63,14 +63,14 @@ void CHtmlHelpLayer::ShowWindowHelp(const wxWindow* window) { ShowContext(Contex
 int CHtmlHelpLayer::ContextOfWindow(const wxWindow* window) {
   if (theUtility.GetHelpId() >= 0) return theUtility.GetHelpId();
   const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
-  if (!wxDynamicCast(top, wxDialog)) return kHelpMainWindow;
+  if (!dynamic_cast<const wxDialog*>(top)) return kHelpMainWindow;
   // A dialog's window id is its template id; ids wx gives out are negative.
   return top->GetId() > 0 ? kHelpDialogBase + top->GetId() : kHelpNoContext;
 }
 
 bool CHtmlHelpLayer::IsHelpWindow(const wxWindow* window) {
   const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
-  return wxDynamicCast(top, wxHtmlHelpFrame) || wxDynamicCast(top, wxHtmlHelpDialog);
+  return dynamic_cast<const wxHtmlHelpFrame*>(top) || dynamic_cast<const wxHtmlHelpDialog*>(top);
 }
 
 wxHtmlHelpWindow* CHtmlHelpLayer::GetShownWindow() {
