@@ -67,6 +67,9 @@ function(kv_check_gui_free)
   endforeach()
 endfunction()
 
+# What runs a windowed test program (on a display of its own).
+set(KV_GUI_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/support/gui/OnOwnDisplay.sh")
+
 # kv_test(name [GUI] DEPS lib...): one GoogleTest binary of every .cpp in the
 # calling folder. GUI tests start a wx application around the tests and are
 # labelled so that they are run under a virtual display.
@@ -81,12 +84,13 @@ function(kv_test name)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kv_testsupport kv_guitestmain)
     set(labels gui)
-    # Windowed tests share one virtual display; run them one at a time so
-    # that no test's window takes the keyboard focus from another's.
-    set(lock RESOURCE_LOCK display)
+    # Each windowed test runs on a virtual display that no test running at
+    # the same time shares, so that they run side by side without taking the
+    # keyboard focus from one another (the launcher keeps a pool of them).
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${KV_GUI_TEST_LAUNCHER}")
   else()
     target_link_libraries(${name} PRIVATE kv_testsupport GTest::gtest_main)
     set(labels unit)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels} ${lock})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels})
 endfunction()
