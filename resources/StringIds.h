@@ -65,6 +65,7 @@
   X(kStrSearching, 392)           /* "Searching: " */                                   \
   X(kStrSearchCanceled, 398)      /* "Searching Canceled" */                            \
   X(kMsgSelectNoMatch, 61291)     /* "No addresses match the given text." */            \
+  X(kMsgFindNoMatch, 61943)       /* "No matches found" */                              \
   X(kMsgSelectFieldEmpty, 61374)  /* "The select field must be completed." */           \
   X(kMsgReplaceNotFound, 61434)   /* "Search For or Replace Text criteria was ..." */   \
   X(kMsgReplaceComplete, 61435)   /* "Replace is complete." */                          \
@@ -145,6 +146,10 @@
   X(kStrImportingReports, 418)    /* "Importing Custom Reports..." */                  \
   X(kStrSavedReportsGroup, 600)   /* "Open Your Saved Reports" */                      \
   X(kMsgRowLimit, 61942)          /* "Unable to create row:  only 35 rows ..." */      \
+  /* Print definitions */                                                               \
+  X(kStrPrintStoreFile, 414)      /* "print60.dat", the store's file name */            \
+  X(kStrPutResFailed, 61940)      /* "PutRes unsuccessful" */                           \
+  X(kStrTemplateTooLarge, 61941)  /* "This layout is too large to be saved. ..." */     \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \
