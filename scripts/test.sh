@@ -4,21 +4,24 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first
 # report), after which each test program of that build also runs whole
 # once, so that a fault that only shows across tests in one process is
-# caught too. With --sanitize only the sanitizer build is built and run.
+# caught too.
+#
+#   --sanitize  only the sanitizer build and its suite
+#   --ci        what continuous integration runs: the normal suite whole,
+#               and in the sanitizer build only the programs of the GUI-free
+#               libraries (label unit), as the README explains
 #
 # Each windowed test gets a virtual display of its own (the tests'
 # launcher); the whole run has a private session bus.
 set -eu
 cd "$(dirname "$0")/.."
+mode="${1:-}"
 scripts/install-deps.sh
 
-# The toolkit's own allocations live until exit: leaks are not checked.
-sanitizer_options() {
-  export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-}
-
 suite() {
-  (cd "$1" && dbus-run-session -- ctest --output-on-failure --no-label-summary -j "$(nproc)")
+  dir=$1
+  shift
+  (cd "$dir" && dbus-run-session -- ctest --output-on-failure --no-label-summary -j "$(nproc)" "$@")
 }
 
 whole_programs() {
@@ -28,13 +31,19 @@ whole_programs() {
   done
 }
 
-if [ "${1:-}" != "--sanitize" ]; then
+if [ "$mode" != "--sanitize" ]; then
   scripts/build.sh
   echo "== the suite"
   suite build
 fi
-scripts/build.sh --sanitize
-sanitizer_options
+# The toolkit's own allocations live until exit: leaks are not checked.
+export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== the suite with AddressSanitizer and UndefinedBehaviorSanitizer"
-suite build-sanitize
+if [ "$mode" = "--ci" ]; then
+  scripts/build.sh --sanitize unit_tests
+  suite build-sanitize -L unit
+else
+  scripts/build.sh --sanitize
+  suite build-sanitize
+fi
 whole_programs build-sanitize
