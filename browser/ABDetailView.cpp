@@ -11,6 +11,7 @@
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
+#include "core/ui/ABUtilityDraw.h"
 #include "core/ui/BitmapResource.h"
 #include "resources/StringIds.h"
 
@@ -131,7 +132,7 @@ void CABDetailView::DrawLines(wxDC& dc, const wxString& text, wxPoint at) {
   while (start <= text.length()) {
     size_t end = text.find('\n', start);
     if (end == wxString::npos) end = text.length();
-    if (end > start) CABUtility::DrawTextUnmeasured(dc, text.Mid(start, end - start), at.x, at.y);
+    if (end > start) CABUtilityDraw::DrawTextUnmeasured(dc, text.Mid(start, end - start), at.x, at.y);
     at.y += lineHeight;
     start = end + 1;
   }

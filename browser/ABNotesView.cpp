@@ -11,8 +11,8 @@
 
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
-#include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
+#include "core/ui/ABUtilityDraw.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ void CABNotesView::OnSize(wxSizeEvent& event) {
 
 void CABNotesView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  CABUtility::DrawSunkenFrame(dc, edit_ ? edit_->GetRect() : EditRect(), false);
+  CABUtilityDraw::DrawSunkenFrame(dc, edit_ ? edit_->GetRect() : EditRect(), false);
 }
 
 // Typing stops at the limit; a character Windows-1252 cannot hold is

@@ -19,6 +19,7 @@
 #include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
 #include "core/ui/ABDisplayFonts.h"
+#include "core/ui/ABUtilityDraw.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/services/ABUtility.h"
 #include "core/store/KelvorDocData.h"
@@ -487,7 +488,7 @@ void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::strin
   if (inner.width <= 0 || text.empty()) return;
   const wxString shown = FitCellText(dc, text, inner.width);
   wxDCClipper clip(dc, inner);
-  CABUtility::DrawTextUnmeasured(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_);
+  CABUtilityDraw::DrawTextUnmeasured(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_);
 }
 
 // ---- Keys and mouse ---------------------------------------------------------------------

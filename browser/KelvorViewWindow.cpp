@@ -9,7 +9,7 @@
 #include "browser/ABColumnHeader.h"
 #include "browser/ABListPanes.h"
 #include "browser/ABTrackerList.h"
-#include "core/services/ABUtility.h"
+#include "core/ui/ABUtilityDraw.h"
 
 namespace {
 // The sunken frame round the list takes two pixels on every side.
@@ -61,7 +61,7 @@ void CKelvorViewWindow::OnPaint(wxPaintEvent&) {
   const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
   dc.SetBackground(wxBrush(face));
   dc.Clear();
-  if (!listArea_.IsEmpty()) CABUtility::DrawSunkenFrame(dc, listArea_, false);
+  if (!listArea_.IsEmpty()) CABUtilityDraw::DrawSunkenFrame(dc, listArea_, false);
 }
 
 // Painting fills the whole window; erasing first would only flicker.

@@ -67,9 +67,24 @@ function(kv_check_gui_free)
   endforeach()
 endfunction()
 
+# What runs a windowed test program (on a display of its own).
+set(KV_GUI_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/support/gui/OnOwnDisplay.sh")
+
+# The test programs built from GUI-free libraries alone, whose tests are
+# labelled unit: the target unit_tests builds them without the window layers
+# (kv_unit_tests_target, called once after all tests are defined).
+set_property(GLOBAL PROPERTY KV_UNIT_TEST_PROGRAMS "")
+function(kv_unit_test_program name)
+  set_property(GLOBAL APPEND PROPERTY KV_UNIT_TEST_PROGRAMS ${name})
+endfunction()
+function(kv_unit_tests_target)
+  get_property(programs GLOBAL PROPERTY KV_UNIT_TEST_PROGRAMS)
+  add_custom_target(unit_tests DEPENDS ${programs})
+endfunction()
+
 # kv_test(name [GUI] DEPS lib...): one GoogleTest binary of every .cpp in the
 # calling folder. GUI tests start a wx application around the tests and are
-# labelled so that they are run under a virtual display.
+# labelled gui; the others are tests of GUI-free libraries, labelled unit.
 function(kv_test name)
   cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -81,12 +96,14 @@ function(kv_test name)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kv_testsupport kv_guitestmain)
     set(labels gui)
-    # Windowed tests share one virtual display; run them one at a time so
-    # that no test's window takes the keyboard focus from another's.
-    set(lock RESOURCE_LOCK display)
+    # Each windowed test runs on a virtual display that no test running at
+    # the same time shares, so that they run side by side without taking the
+    # keyboard focus from one another (the launcher keeps a pool of them).
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${KV_GUI_TEST_LAUNCHER}")
   else()
     target_link_libraries(${name} PRIVATE kv_testsupport GTest::gtest_main)
     set(labels unit)
+    kv_unit_test_program(${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels} ${lock})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels})
 endfunction()

@@ -211,17 +211,13 @@ int KordexSession::Blank(AddrRec* rec) {
 int KordexSession::IsMember(const AddrRec* rec, int group) {
   if (!rec) return kNoRecordBuffer;
   if (group < 0 || group >= kGroupCount) return kBadGroup;
-  return (rec->flags[group / 8] >> (group % 8)) & 1;
+  return IsInGroup(rec, group) ? 1 : 0;
 }
 
 int KordexSession::SetMember(AddrRec* rec, int group, intptr_t on) {
   if (!rec) return kNoRecordBuffer;
   if (group < 0 || group >= kGroupCount) return kBadGroup;
-  const auto bit = static_cast<uint8_t>(1u << (group % 8));
-  if (on)
-    rec->flags[group / 8] |= bit;
-  else
-    rec->flags[group / 8] &= static_cast<uint8_t>(~bit);
+  SetGroupBit(rec, group, on != 0);
   return kDone;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/services/ABUtility.h"
-#include "printdefs/PrintDefsStringIds.h"
+#include "resources/StringIds.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/services/ABUtility.h"
 #include "printdefs/ABKeyList.h"
 #include "printdefs/ABPrintStore.h"
-#include "printdefs/PrintDefsStringIds.h"
+#include "resources/StringIds.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABRecordLayout.h"
 #include "printdefs/ABReportKinds.h"
-#include "printdefs/PrintDefsStringIds.h"
 #include "resources/StringIds.h"
 
 // What one step of a kind's import does.

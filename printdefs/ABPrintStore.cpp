@@ -8,7 +8,7 @@
 #include "core/services/ABUtility.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABPrintSettingsImport.h"
-#include "printdefs/PrintDefsStringIds.h"
+#include "resources/StringIds.h"
 
 CABPrintStore thePrintStore;
 

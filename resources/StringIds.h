@@ -65,6 +65,7 @@
   X(kStrSearching, 392)           /* "Searching: " */                                   \
   X(kStrSearchCanceled, 398)      /* "Searching Canceled" */                            \
   X(kMsgSelectNoMatch, 61291)     /* "No addresses match the given text." */            \
+  X(kMsgFindNoMatch, 61943)       /* "No matches found" */                              \
   X(kMsgSelectFieldEmpty, 61374)  /* "The select field must be completed." */           \
   X(kMsgReplaceNotFound, 61434)   /* "Search For or Replace Text criteria was ..." */   \
   X(kMsgReplaceComplete, 61435)   /* "Replace is complete." */                          \
@@ -157,6 +158,10 @@
   X(kMsgAmsExpired, 33108)        /* "... has expired." */                              \
   X(kMsgNoAmsSetup, 33110)        /* "Unable to find AMS CD-ROM setup executable. ..." */ \
   X(kMsgAmsSetupFailed, 33112)    /* "Unable to execute AMS CD-ROM setup program." */   \
+  /* Print definitions */                                                               \
+  X(kStrPrintStoreFile, 414)      /* "print60.dat", the store's file name */            \
+  X(kStrPutResFailed, 61940)      /* "PutRes unsuccessful" */                           \
+  X(kStrTemplateTooLarge, 61941)  /* "This layout is too large to be saved. ..." */     \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \

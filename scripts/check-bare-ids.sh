@@ -46,7 +46,8 @@ Resort\\($N
 
 pattern=$(printf '%s' "$patterns" | sed '/^$/d' | paste -sd '|' -)
 
-found=$(find app browser core entry exchange platform resources verify bench tests \
+found=$(find app bench browser comms core entry exchange korctl kordex platform printdefs printengine \
+            reminder resources tests verify \
           \( -name '*.cpp' -o -name '*.h' \) -print |
         grep -v -e '^core/record/FieldIds\.h$' -e '^core/record/CommandIds\.h$' \
                 -e '^core/record/UpdateHints\.h$' -e '^resources/StringIds\.h$' \

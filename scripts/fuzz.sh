@@ -21,4 +21,6 @@ mkdir -p "$corpus"
 "build/tests/fuzz/$target" --write-seeds "$corpus"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON
 cmake --build build-fuzz -j "$(nproc)" --target "$target"
+# UndefinedBehaviorSanitizer stops at its first report, as AddressSanitizer does.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 exec "build-fuzz/tests/fuzz/$target" "$corpus" "$@"

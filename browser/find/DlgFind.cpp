@@ -276,7 +276,7 @@ void CDlgFind::SearchNow() {
     }
   }
   RestartTimer();
-  if (resultIds_.empty()) theUtility.MessageBoxText("No matches found", wxOK, kHelpFind);
+  if (resultIds_.empty()) theUtility.MessageBoxId(kMsgFindNoMatch, wxOK, kHelpFind);
 }
 
 bool CDlgFind::RestartTimer() {

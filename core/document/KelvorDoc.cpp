@@ -11,6 +11,7 @@
 #include "core/store/ABProgramSettings.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
 #include "core/ui/BookFrameView.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
@@ -25,7 +26,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CKelvorDoc, wxDocument);
 
 namespace {
 
-constexpr int kHelpTooManyBooksAtOpen = 61697;
+constexpr int kHelpTooManyBooksAtOpen = kHelpBookOpenFailed;
 constexpr char kReadOnlyText[] =
     "This file is Read Only. To open this file, remove the Read Only attribute. Refer to your operating system's "
     "Read Only file instructions.";

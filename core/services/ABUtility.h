@@ -12,11 +12,6 @@
 
 #include "core/record/AddrRec.h"
 
-class wxDC;
-class wxRect;
-class wxListBox;
-class wxString;
-
 class CABUtility {
  public:
   // ---- Message boxes (wx style flags: wxOK, wxYES_NO, wxICON_...) --------
@@ -87,13 +82,6 @@ class CABUtility {
 
   // ---- Other --------------------------------------------------------------
   int GetWindowsVersion() const;
-  static int ListIndexFromPoint(wxListBox* list, int x, int y);
-  static void DrawSunkenFrame(wxDC& dc, const wxRect& rect, bool shortenRight);
-  static void DrawRaisedFrame(wxDC& dc, const wxRect& rect, bool shortenRight);
-  // Draws one line of text in the context's font and colour. The context's
-  // own DrawText measures every text again for a bounding box that the
-  // program never asks for; its graphics context draws without that.
-  static void DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, int y);
 
   // ---- Record operations --------------------------------------------------
   static void ClearRecord(AddrRec* rec);

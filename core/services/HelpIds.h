@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/record/CommandIds.h"
+#include "resources/StringIds.h"
 
 // The program's help contexts and the page of the help book that answers
 // each, named once. A command's topic is kHelpCommandBase plus the command;
@@ -56,6 +57,7 @@ inline constexpr std::string_view kHelpContentsPage = "contents.htm";
   X(kHelpBackupDialog, 94, "backup.htm")                                                            \
   X(kHelpRestoreDialog, 97, "restore.htm")                                                          \
   /* Books */                                                                                       \
+  X(kHelpBookOpenFailed, 61697, "open-book.htm")                                                    \
   X(kHelpNewBook, kHelpDialogBase + 118, "new-book.htm")                                            \
   X(kHelpBackupProgress, kHelpDialogBase + 162, "backup.htm")                                       \
   /* Finding */                                                                                     \
@@ -119,6 +121,9 @@ inline constexpr std::string_view kHelpContentsPage = "contents.htm";
   X(kHelpImport, kHelpDialogBase + 909, "import.htm")                                               \
   X(kHelpExport, kHelpDialogBase + 1546, "export.htm")                                              \
   X(kHelpExportOptions, kHelpDialogBase + 106, "export.htm")                                        \
+  /* The import readers' and export writers' messages: the id of their "incomplete" message */      \
+  X(kHelpImportMessages, kMsgImportIncomplete, "import.htm")                                        \
+  X(kHelpExportMessages, kMsgExportIncompleteFile, "export.htm")                                    \
   /* Telephone */                                                                                   \
   X(kHelpDial, kHelpDialogBase + 145, "dial.htm")                                                   \
   X(kHelpDialSetup, kHelpDialogBase + 141, "dial-setup.htm")                                        \

@@ -3,13 +3,14 @@
 #include <wx/defs.h>
 
 #include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
 #include "core/record/Cp1252.h"
 #include "kordex/Kordex32.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kHelpFileNotFound = 61697;
+constexpr int kHelpFileNotFound = kHelpBookOpenFailed;
 
 void ShowFileNotFound(const std::string& path) {
   std::string text;

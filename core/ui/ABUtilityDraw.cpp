@@ -3,7 +3,7 @@
 #include <wx/listbox.h>
 #include <wx/settings.h>
 
-#include "core/services/ABUtility.h"
+#include "core/ui/ABUtilityDraw.h"
 
 namespace {
 
@@ -37,17 +37,17 @@ void DrawFrame(wxDC& dc, const wxRect& rect, bool shortenRight, bool sunken) {
 
 }  // namespace
 
-int CABUtility::ListIndexFromPoint(wxListBox* list, int x, int y) {
+int CABUtilityDraw::ListIndexFromPoint(wxListBox* list, int x, int y) {
   if (!list || x <= 0 || y <= 0) return -1;
   const int index = list->HitTest(wxPoint(x, y));
   return index == wxNOT_FOUND ? -1 : index;
 }
 
-void CABUtility::DrawSunkenFrame(wxDC& dc, const wxRect& rect, bool shortenRight) { DrawFrame(dc, rect, shortenRight, true); }
+void CABUtilityDraw::DrawSunkenFrame(wxDC& dc, const wxRect& rect, bool shortenRight) { DrawFrame(dc, rect, shortenRight, true); }
 
-void CABUtility::DrawRaisedFrame(wxDC& dc, const wxRect& rect, bool shortenRight) { DrawFrame(dc, rect, shortenRight, false); }
+void CABUtilityDraw::DrawRaisedFrame(wxDC& dc, const wxRect& rect, bool shortenRight) { DrawFrame(dc, rect, shortenRight, false); }
 
-void CABUtility::DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, int y) {
+void CABUtilityDraw::DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, int y) {
   if (wxGraphicsContext* gc = dc.GetGraphicsContext())
     gc->DrawText(text, x, y);
   else

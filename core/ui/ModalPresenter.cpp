@@ -27,8 +27,10 @@ void PresentOnShow(wxDialog& dialog, wxWindow& focus) {
 
 wxDialog* InnermostModal() {
   wxDialog* modal = nullptr;
+  // dynamic_cast, as wxDynamicCast first casts statically down to wxDialog,
+  // which is undefined for a window of another class.
   for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) modal = dialog;
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) modal = dialog;
   return modal;
 }
 

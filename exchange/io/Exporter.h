@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/services/HelpIds.h"
 #include "exchange/io/ExchangeFieldOrder.h"
 #include "exchange/io/ExportFile.h"
 
@@ -20,7 +21,7 @@ class CKelvorDocData;
 class CExporter {
  public:
   // Help id of the writers' messages.
-  static constexpr int kHelpExport = 61308;
+  static constexpr int kHelpExport = kHelpExportMessages;
 
   CExporter();
   virtual ~CExporter() = default;

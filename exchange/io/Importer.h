@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/record/AddrRec.h"
+#include "core/services/HelpIds.h"
 #include "exchange/io/ImportUi.h"
 
 class CKelvorDocData;
@@ -28,9 +29,9 @@ class CImporter {
   static constexpr int kMaxColumns = 100;
   static constexpr size_t kColumnNameMax = 59;
   // Help id of every message of the readers.
-  static constexpr int kHelpImport = 61294;
+  static constexpr int kHelpImport = kHelpImportMessages;
   // Help id while the open-file dialog is up.
-  static constexpr int kHelpFileDialog = 0x28004;
+  static constexpr int kHelpFileDialog = kHelpExchangeFileDialog;
   // Files larger than this are not read.
   static constexpr size_t kMaxFileSize = size_t{1} << 30;
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/services/HelpIds.h"
 #include "exchange/io/ExchangeFieldOrder.h"
 
 class CKelvorDocData;
@@ -30,8 +31,8 @@ class CDlgExport : public wxDialog {
   static constexpr int kIdOptions = 1097;
   static constexpr int kIdHelp = 1027;
   static constexpr int kIdCurrentOptions = 1146;
-  static constexpr int kHelpContext = 0x20000 + kIdDialog;
-  static constexpr int kHelpFileDialog = 0x28004;
+  static constexpr int kHelpContext = kHelpExport;
+  static constexpr int kHelpFileDialog = kHelpExchangeFileDialog;
 
   // fileName's extension is replaced by the first format's.
   CDlgExport(wxWindow* parent, CKelvorDocData& document, const std::string& folder, const std::string& fileName,

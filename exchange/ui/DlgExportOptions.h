@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 
+#include "core/services/HelpIds.h"
 #include "exchange/io/ExportFieldChoice.h"
 
 class CKelvorDocData;
@@ -21,7 +22,7 @@ class CDlgExportOptions : public wxDialog {
   static constexpr int kIdMarkAll = 1116;
   static constexpr int kIdClearAll = 7;
   static constexpr int kIdHelp = 1001;
-  static constexpr int kHelpContext = 0x20000 + kIdDialog;
+  static constexpr int kHelpContext = kHelpExportOptions;
 
   CDlgExportOptions(wxWindow* parent, CKelvorDocData& document);
 

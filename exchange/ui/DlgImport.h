@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/services/HelpIds.h"
+
 class wxListBox;
 
 // The Import dialog: the user picks the format of the file to import from
@@ -13,7 +15,7 @@ class CDlgImport : public wxDialog {
   static constexpr int kIdDialog = 909;
   static constexpr int kIdFormats = 1027;
   static constexpr int kIdHelp = 1001;
-  static constexpr int kHelpContext = 0x20000 + kIdDialog;
+  static constexpr int kHelpContext = kHelpImport;
 
   explicit CDlgImport(wxWindow* parent);
 

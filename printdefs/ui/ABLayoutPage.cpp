@@ -29,7 +29,7 @@ int FieldOfItem(void* data) { return static_cast<int>(reinterpret_cast<intptr_t>
 
 // Ends the dialog that hosts the page with the result.
 void EndHost(wxWindow* page, int result) {
-  auto* dialog = wxDynamicCast(wxGetTopLevelParent(page), wxDialog);
+  auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(page));
   if (!dialog) return;
   if (dialog->IsModal()) {
     dialog->EndModal(result);

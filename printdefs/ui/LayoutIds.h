@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/record/CommandIds.h"
+
 // Window, control and help ids of the template grid, the Layout page and
 // their two dialogs.
 
@@ -28,7 +30,7 @@ constexpr int kIdShowAfter = 1180;
 constexpr int kIdShowBefore = 1175;
 constexpr int kIdBeforeText = 1176;
 constexpr int kIdAfterText = 1179;
-constexpr int kIdAddTextHelp = 57670;
+constexpr int kIdAddTextHelp = kCmdDialogHelp;
 
 // A dialog's or page's help topic is this plus its id; a message box shown by
 // string id has this plus the string id.

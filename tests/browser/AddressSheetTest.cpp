@@ -281,7 +281,7 @@ TEST_F(AddressSheetTest, NextAndPreviousWalkTheListedRecordsStoringChanges) {
   Type(*sheet, 0, kIdP1First, "Changed");
   sheet->OnNext();
   EXPECT_EQ(List()->GetCaretIndex(), 6);
-  EXPECT_EQ(rec_.id, List()->GetItemData(6));
+  EXPECT_EQ(+rec_.id, List()->GetItemData(6));
   EXPECT_EQ(Shown(*sheet, 0, kIdP1Last), FullBook::LastName(6));
   EXPECT_EQ(sheet->GetTitle(), "Edit Address");
   ASSERT_TRUE(Db()->GotoRecord(fifth));
@@ -303,7 +303,7 @@ TEST_F(AddressSheetTest, NextOffTheLastRowStartsABlankAddress) {
   EXPECT_EQ(sheet->GetTitle(), "Add Address");
   EXPECT_FALSE(sheet->IsStoredBefore());
   EXPECT_EQ(Shown(*sheet, 0, kIdP1Last), "");
-  EXPECT_EQ(rec_.cardMarksId, -1);
+  EXPECT_EQ(+rec_.cardMarksId, -1);
   EXPECT_EQ(marks_.id, -1);
 }
 
@@ -347,7 +347,7 @@ TEST_F(AddressSheetTest, PrintStoresTheNewRecordOnceAndKeepsItsId) {
   EXPECT_GT(id, 0);
   Type(*sheet, 0, kIdP1First, "Again");
   sheet->OnPrint();
-  EXPECT_EQ(rec_.id, id);
+  EXPECT_EQ(+rec_.id, id);
   EXPECT_EQ(Db()->GetRecordCount(), count + 1);
   ASSERT_TRUE(Db()->GotoRecord(id));
   EXPECT_EQ(GetFieldText(Db()->GetCurrent(), kFieldFirstName), "Again");

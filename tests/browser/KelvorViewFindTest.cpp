@@ -143,7 +143,7 @@ TEST_F(KelvorViewFindTest, SearchAndReplaceRereadsTheCurrentRecord) {
                 }),
                 ExpectMessageBox(shown));
   EXPECT_EQ(shown.message, "Replace is complete.");
-  EXPECT_EQ(Db()->GetCurrent()->id, view_->GetRememberedId());
+  EXPECT_EQ(+Db()->GetCurrent()->id, view_->GetRememberedId());
   EXPECT_STREQ(Db()->GetCurrent()->address1, "10 Main St.");
 }
 

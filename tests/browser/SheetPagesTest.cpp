@@ -175,13 +175,13 @@ TEST_F(SheetPagesTest, NextAndPreviousWalkTheWholeListedRun) {
   for (int row = 1; row <= kSteps; ++row) {
     sheet->OnNext();
     ASSERT_EQ(List()->GetCaretIndex(), row);
-    EXPECT_EQ(rec_.id, List()->GetItemData(row));
-    EXPECT_EQ(Shown(*sheet, 0, kIdP1Last), FullBook::LastName(FullBook::Get().numberOfId.at(rec_.id)));
+    EXPECT_EQ(+rec_.id, List()->GetItemData(row));
+    EXPECT_EQ(Shown(*sheet, 0, kIdP1Last), FullBook::LastName(FullBook::Get().numberOfId.at(+rec_.id)));
   }
   for (int row = kSteps - 1; row >= 0; --row) {
     sheet->OnPrevious();
     ASSERT_EQ(List()->GetCaretIndex(), row);
-    EXPECT_EQ(rec_.id, List()->GetItemData(row));
+    EXPECT_EQ(+rec_.id, List()->GetItemData(row));
   }
   EXPECT_FALSE(sheet->FindWindow(kIdSheetPrevious)->IsEnabled());
   EXPECT_TRUE(sheet->FindWindow(kIdSheetNext)->IsEnabled());

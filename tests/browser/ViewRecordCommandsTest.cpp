@@ -50,7 +50,7 @@ class ViewRecordCommandsTest : public OpenBookTest {
       Db()->BlankRecord();
       Db()->SetField(kFieldLastName, "Filler");
       if (!Db()->AddRecord()) break;
-      ids.push_back(Db()->GetCurrent()->id);
+      ids.push_back(+Db()->GetCurrent()->id);
     }
     return ids;
   }

@@ -68,14 +68,14 @@ int CHtmlHelpLayer::ContextOfWindow(const wxWindow* window) {
   for (const wxWindow* inside = window; inside; inside = inside->IsTopLevel() ? nullptr : inside->GetParent())
     if (const auto* source = dynamic_cast<const HelpContextSource*>(inside)) return source->GetHelpContext();
   const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
-  if (!wxDynamicCast(top, wxDialog)) return kHelpMainWindow;
+  if (!dynamic_cast<const wxDialog*>(top)) return kHelpMainWindow;
   // A dialog's window id is its template id; ids wx gives out are negative.
   return top->GetId() > 0 ? kHelpDialogBase + top->GetId() : kHelpNoContext;
 }
 
 bool CHtmlHelpLayer::IsHelpWindow(const wxWindow* window) {
   const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
-  return wxDynamicCast(top, wxHtmlHelpFrame) || wxDynamicCast(top, wxHtmlHelpDialog);
+  return dynamic_cast<const wxHtmlHelpFrame*>(top) || dynamic_cast<const wxHtmlHelpDialog*>(top);
 }
 
 wxHtmlHelpWindow* CHtmlHelpLayer::GetShownWindow() {

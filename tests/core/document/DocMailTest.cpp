@@ -295,7 +295,7 @@ TEST_F(MailTest, SaveAsHtmlLeavesTheCurrentRecordWhole) {
   CABAddressDatabase& db = *doc_->GetDatabase();
   ASSERT_TRUE(db.GotoRecord(1));
   ASSERT_TRUE(doc_->SaveAsHtml(home_.Path("page.htm")));
-  EXPECT_EQ(db.GetCurrent()->id, 1);
+  EXPECT_EQ(+db.GetCurrent()->id, 1);
   EXPECT_EQ(GetFieldText(db.GetCurrent(), kFieldLastName), "Ames");
   EXPECT_EQ(GetFieldText(db.GetCurrent(), kFieldEmail), "ann@example.com");
   EXPECT_EQ(GetFieldText(db.GetCurrent(), kFieldHomePage), "www.ames.example");

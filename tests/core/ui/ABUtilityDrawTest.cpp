@@ -5,7 +5,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
-#include "core/services/ABUtility.h"
+#include "core/ui/ABUtilityDraw.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class ThreeDFrameTest : public testing::Test {
 };
 
 TEST_F(ThreeDFrameTest, SunkenIsDarkOnTopAndLeft) {
-  Draw(CABUtility::DrawSunkenFrame, false);
+  Draw(CABUtilityDraw::DrawSunkenFrame, false);
   EXPECT_EQ(At(8, 20), shadow_);   // outer left
   EXPECT_EQ(At(9, 20), *wxBLACK);  // inner left
   EXPECT_EQ(At(20, 8), shadow_);   // outer top
@@ -44,7 +44,7 @@ TEST_F(ThreeDFrameTest, SunkenIsDarkOnTopAndLeft) {
 }
 
 TEST_F(ThreeDFrameTest, RaisedIsDarkOnBottomAndRight) {
-  Draw(CABUtility::DrawRaisedFrame, false);
+  Draw(CABUtilityDraw::DrawRaisedFrame, false);
   EXPECT_EQ(At(8, 20), *wxWHITE);
   EXPECT_EQ(At(20, 9), *wxWHITE);
   EXPECT_EQ(At(31, 20), shadow_);
@@ -54,9 +54,9 @@ TEST_F(ThreeDFrameTest, RaisedIsDarkOnBottomAndRight) {
 }
 
 TEST_F(ThreeDFrameTest, ShortenedTopAndBottomStopBeforeTheRightLine) {
-  Draw(CABUtility::DrawSunkenFrame, false);
+  Draw(CABUtilityDraw::DrawSunkenFrame, false);
   EXPECT_EQ(At(31, 8), shadow_);  // the top line runs into the corner
-  Draw(CABUtility::DrawSunkenFrame, true);
+  Draw(CABUtilityDraw::DrawSunkenFrame, true);
   EXPECT_EQ(At(30, 8), shadow_);
   EXPECT_EQ(At(31, 8), kBackground);
   EXPECT_EQ(At(31, 20), *wxWHITE);  // the right line itself stays
@@ -69,11 +69,11 @@ TEST(ListIndexFromPoint, ItemsUnderThePoint) {
   list->Append("second");
   frame.Show();
   wxYield();
-  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 5, 3), 0);
-  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 0, 3), -1);
-  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 5, 0), -1);
-  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, -5, 3), -1);
-  EXPECT_EQ(CABUtility::ListIndexFromPoint(list, 5, 350), -1);  // below the last item
+  EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 5, 3), 0);
+  EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 0, 3), -1);
+  EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 5, 0), -1);
+  EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, -5, 3), -1);
+  EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 5, 350), -1);  // below the last item
 }
 
 }  // namespace

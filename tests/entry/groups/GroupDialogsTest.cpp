@@ -52,7 +52,7 @@ class BookWithGroups {
       db.SetField(kFieldLastName, name);
       db.SetGroupMember(0, std::strcmp(name, "Ames") == 0);
       EXPECT_TRUE(db.AddRecord());
-      ids.push_back(db.GetCurrent()->id);
+      ids.push_back(+db.GetCurrent()->id);
     }
   }
   ~BookWithGroups() { db.CloseFile(); }

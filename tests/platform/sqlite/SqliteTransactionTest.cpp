@@ -66,4 +66,18 @@ TEST_F(SqliteTransactionTest, ImmediateTakesTheWriteLockAtOnce) {
   EXPECT_FALSE(other.InTransaction());
 }
 
+// Committing twice is the caller's fault; its assert stops the program in
+// every build, the optimised one too.
+using SqliteTransactionDeathTest = SqliteTransactionTest;
+TEST_F(SqliteTransactionDeathTest, ASecondCommitStopsAtItsAssert) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        SqliteTransaction transaction(db_, Kind::kImmediate);
+        transaction.Commit();
+        transaction.Commit();
+      },
+      "state_ == State::kOpen");
+}
+
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// The shared utilities that need windows: the list-box item under a point,
+// the 3-D frames drawn round panes and edits, and one line of text drawn
+// without a bounding-box measure. They live in the window layer, beside the
+// windows that use them, so that the shared utilities below stay GUI-free.
+
+class wxDC;
+class wxListBox;
+class wxRect;
+class wxString;
+
+class CABUtilityDraw {
+ public:
+  // The index of the list item under the point, -1 when x or y is not
+  // positive or no item lies there.
+  static int ListIndexFromPoint(wxListBox* list, int x, int y);
+  // A two-pixel 3-D frame just outside the rectangle, dark on the top and left
+  // (sunken) or on the bottom and right (raised); shortenRight ends the top and
+  // bottom lines one pixel earlier on the right.
+  static void DrawSunkenFrame(wxDC& dc, const wxRect& rect, bool shortenRight);
+  static void DrawRaisedFrame(wxDC& dc, const wxRect& rect, bool shortenRight);
+  // Draws one line of text in the context's font and colour. The context's
+  // own DrawText measures every text again for a bounding box that the
+  // program never asks for; its graphics context draws without that.
+  static void DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, int y);
+};
