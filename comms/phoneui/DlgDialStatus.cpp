@@ -7,8 +7,8 @@
 
 #include "browser/find/DialogEnd.h"
 #include "comms/phone/PhoneDialer.h"
-#include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
+#include "core/ui/ABUtilityDraw.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void CDlgDialStatus::Close(bool ok) { EndDialogWith(*this, ok ? wxID_OK : wxID_C
 
 void CDlgDialStatus::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  CABUtility::DrawRaisedFrame(dc, wxRect(GetClientSize()).Deflate(kFrameInset), false);
+  CABUtilityDraw::DrawRaisedFrame(dc, wxRect(GetClientSize()).Deflate(kFrameInset), false);
 }
 
 void CDlgDialStatus::Watch() {

@@ -38,13 +38,13 @@ wxString CEventListBox::RawText(std::size_t row, int column) const {
   CKelvorEventReminder event;
   if (!store_ || !store_->FindEventByKey(event, keys_.at(row))) return {};
   switch (column) {
-    case 0:
+    case kColumnDays:
       return wxString::Format("%d", event.daysUntil);
-    case 1:
+    case kColumnDate:
       return wxString::Format("%d/%d/%d", event.month, event.day, event.year);
-    case 2:
+    case kColumnSendTo:
       return FromWindowsText(event.reminder);
-    case 3:
+    case kColumnOccasion:
       return FromWindowsText(event.occasion);
     default:
       return FromWindowsText(event.note);

@@ -25,7 +25,8 @@ class CEventListBox : public wxVListBox {
   // with the list's font.
   wxString ColumnText(std::size_t row, int column) const;
 
-  static constexpr int kColumns = 5;
+  // The columns, left to right.
+  enum EventColumn { kColumnDays, kColumnDate, kColumnSendTo, kColumnOccasion, kColumnNote, kColumns };
 
  protected:
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
