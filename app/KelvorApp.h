@@ -14,9 +14,9 @@
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
 #include "exchange/backupui/BackupCommands.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "core/services/OpenBooks.h"
-#include "core/ui/SplashWnd.h"
+#include "core/ui/startup/SplashWnd.h"
 
 class CABConfigFile;
 class CABDisplayFonts;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "browser/ABBrowserList.h"
-#include "browser/ABListPanes.h"
-#include "browser/ABTrackerList.h"
-#include "browser/AddressRowModel.h"
-#include "browser/AddressRowSource.h"
+#include "browser/lists/ABBrowserList.h"
+#include "browser/lists/ABListPanes.h"
+#include "browser/lists/ABTrackerList.h"
+#include "browser/lists/AddressRowModel.h"
+#include "browser/lists/AddressRowSource.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/AddressRowSource.h"
+#include "browser/lists/AddressRowSource.h"
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/record/TextCompare.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "browser/ABBrowserList.h"
+#include "browser/lists/ABBrowserList.h"
 #include "browser/KelvorView.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"

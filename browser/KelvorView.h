@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "browser/ABListPanes.h"
-#include "browser/PreviewMode.h"
-#include "browser/AddressListHost.h"
+#include "browser/lists/ABListPanes.h"
+#include "browser/panes/PreviewMode.h"
+#include "browser/lists/AddressListHost.h"
 #include "browser/ViewCommands.h"
 #include "browser/search/SelectSettings.h"
-#include "core/ui/BookFrameView.h"
+#include "core/ui/frame/BookFrameView.h"
 #include "core/store/BookEdits.h"
 #include "core/store/DocViewLink.h"
 #include "core/document/KelvorHint.h"

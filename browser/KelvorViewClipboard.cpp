@@ -8,7 +8,7 @@
 
 #include "browser/KelvorView.h"
 
-#include "browser/ABListEditor.h"
+#include "browser/lists/ABListEditor.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"

@@ -1,8 +1,8 @@
 // The view's column commands: the field a column shows (the column menus),
 // Remove Column and the Setup Columns sheet.
 
-#include "browser/ABColumnHeader.h"
-#include "browser/ABListEditor.h"
+#include "browser/lists/ABColumnHeader.h"
+#include "browser/lists/ABListEditor.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
 #include "core/document/KelvorDoc.h"

@@ -3,7 +3,7 @@
 #include <wx/utils.h>
 
 #include "browser/KelvorView.h"
-#include "browser/AddressList.h"
+#include "browser/lists/AddressList.h"
 #include "browser/find/DlgFind.h"
 #include "browser/find/DlgSearchReplace.h"
 #include "browser/find/DlgSelect.h"

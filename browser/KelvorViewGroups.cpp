@@ -15,7 +15,7 @@
 #include "core/record/CommandIds.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
-#include "core/ui/ABDisplayFonts.h"
+#include "core/ui/draw/ABDisplayFonts.h"
 #include "entry/groups/DlgAssignGroups.h"
 #include "entry/groups/DlgGroupSetup.h"
 #include "entry/groups/DlgShowGroups.h"

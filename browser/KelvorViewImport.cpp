@@ -3,8 +3,8 @@
 #include <wx/wupdlock.h>
 
 #include "browser/KelvorView.h"
-#include "browser/ABBrowserList.h"
-#include "browser/ABTrackerList.h"
+#include "browser/lists/ABBrowserList.h"
+#include "browser/lists/ABTrackerList.h"
 #include "core/document/KelvorDoc.h"
 #include "core/store/ABAddressDatabase.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "browser/ABListEditor.h"
+#include "browser/lists/ABListEditor.h"
 #include "browser/KelvorView.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/FieldIds.h"

@@ -1,6 +1,6 @@
 // The view's Add and Edit commands: the add/edit sheet on a record buffer,
 // stored when the sheet ends with OK.
-#include "browser/ABBrowserList.h"
+#include "browser/lists/ABBrowserList.h"
 #include "browser/KelvorView.h"
 #include "browser/ViewSheetHost.h"
 #include "core/document/KelvorDoc.h"

@@ -8,7 +8,7 @@
 #include <new>
 #include <vector>
 
-#include "browser/ABBrowserList.h"
+#include "browser/lists/ABBrowserList.h"
 #include "browser/CardMarkRules.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
@@ -19,7 +19,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
 #include "core/store/ABAddressDatabase.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "entry/cardlists/DlgChangeCardLists.h"
 #include "entry/cardlists/DlgClearCardList.h"
 #include "entry/cardlists/DlgMarkColumns.h"

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "browser/ABBrowserList.h"
-#include "browser/ABColumnHeader.h"
-#include "browser/ABListPanes.h"
-#include "browser/ABTrackerList.h"
-#include "core/ui/ABUtilityDraw.h"
+#include "browser/lists/ABBrowserList.h"
+#include "browser/lists/ABColumnHeader.h"
+#include "browser/lists/ABListPanes.h"
+#include "browser/lists/ABTrackerList.h"
+#include "core/ui/draw/ABUtilityDraw.h"
 
 namespace {
 // The sunken frame round the list takes two pixels on every side.

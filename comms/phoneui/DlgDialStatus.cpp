@@ -8,7 +8,7 @@
 #include "browser/find/DialogEnd.h"
 #include "comms/phone/PhoneDialer.h"
 #include "core/services/WindowText.h"
-#include "core/ui/ABUtilityDraw.h"
+#include "core/ui/draw/ABUtilityDraw.h"
 
 namespace {
 

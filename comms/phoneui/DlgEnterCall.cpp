@@ -15,7 +15,7 @@
 #include "core/services/HelpIds.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/services/WindowText.h"
-#include "core/ui/MaskedBitmapButton.h"
+#include "core/ui/draw/MaskedBitmapButton.h"
 #include "entry/controls/CCEdit1.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/BitmapResource.h"
+#include "core/ui/draw/BitmapResource.h"
 #include "verify/ui/StripPainter.h"
 
 // The progress window's animation: the picture resource "CASS_ANIMATE" painted

@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "browser/AddressList.h"
+#include "browser/lists/AddressList.h"
 #include "browser/KelvorView.h"
 #include "comms/verify/DlgAmsRequired.h"
 #include "comms/verify/DlgVerifyOptions.h"

@@ -8,9 +8,9 @@
 
 #include "core/about/CloseKeys.h"
 #include "core/services/ABUtility.h"
-#include "core/ui/BitmapResource.h"
+#include "core/ui/draw/BitmapResource.h"
 #include "resources/StringIds.h"
-#include "entry/controls/3DPicBtn.h"
+#include "core/ui/draw/3DPicBtn.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/about/CloseKeys.h"
 #include "core/about/DefaultPrinter.h"
 #include "core/about/SystemFacts.h"
-#include "entry/controls/3DPicBtn.h"
+#include "core/ui/draw/3DPicBtn.h"
 
 namespace {
 

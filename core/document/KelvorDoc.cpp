@@ -12,7 +12,7 @@
 #include "core/store/ABUndoDatabase.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
-#include "core/ui/BookFrameView.h"
+#include "core/ui/frame/BookFrameView.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
 #include "core/document/BookPrefetch.h"

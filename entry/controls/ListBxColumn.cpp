@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/ui/BitmapResource.h"
+#include "core/ui/draw/BitmapResource.h"
 
 namespace {
 

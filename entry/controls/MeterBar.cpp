@@ -4,7 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-#include "core/ui/WinUtil.h"
+#include "core/ui/draw/WinUtil.h"
 
 namespace {
 

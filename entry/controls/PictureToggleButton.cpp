@@ -3,10 +3,10 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-#include "core/ui/BitmapResource.h"
-#include "core/ui/WinUtil.h"
-#include "entry/controls/ButtonEdges.h"
-#include "entry/controls/DialogGroup.h"
+#include "core/ui/draw/BitmapResource.h"
+#include "core/ui/draw/WinUtil.h"
+#include "core/ui/draw/ButtonEdges.h"
+#include "core/ui/draw/DialogGroup.h"
 #include "entry/controls/DrawTransparentBitmap.h"
 
 const wxColour CPictureToggleButton::kKeyColour(0, 255, 0);

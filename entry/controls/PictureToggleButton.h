@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/ui/OwnerDrawButton.h"
+#include "core/ui/draw/OwnerDrawButton.h"
 
 // A large radio-style button that shows a picture instead of a caption: it
 // looks raised when off and sunken when on, and exactly one button of its

@@ -10,7 +10,7 @@
 #include <wx/utils.h>
 
 #include "core/services/UserPrompts.h"
-#include "core/ui/WinUtil.h"
+#include "core/ui/draw/WinUtil.h"
 #include "printengine/picture/FileException.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/store/KelvorDocData.h"
-#include "core/ui/MaskedBitmapButton.h"
+#include "core/ui/draw/MaskedBitmapButton.h"
 #include "printdefs/ABLayoutFields.h"
 #include "printdefs/ABTemplateCatalog.h"
 #include "printdefs/ui/DlgAddText.h"

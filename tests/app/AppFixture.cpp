@@ -6,7 +6,7 @@
 
 
 #include "core/store/ABConfigFile.h"
-#include "core/ui/SplashWnd.h"
+#include "core/ui/startup/SplashWnd.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/Profile.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/record/CommandIds.h"
 #include "core/services/HelpLayer.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "tests/app/AppFixture.h"
 

@@ -10,7 +10,7 @@
 #include "comms/phoneui/DlgNoLineNotice.h"
 #include "core/record/CommandIds.h"
 #include "core/services/PhoneServices.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "tests/app/AppFixture.h"
 
 class PhoneCommandsTest : public AppTest {};

@@ -5,7 +5,7 @@
 #include <wx/toolbar.h>
 
 #include "core/record/CommandIds.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "entry/controls/CCMeasureEdit.h"
 #include "entry/settings/DlgSettings.h"
 #include "entry/settings/DlgAddressPreview.h"

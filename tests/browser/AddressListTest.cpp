@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/ABBrowserList.h"
-#include "browser/ABListPanes.h"
-#include "browser/ABTrackerList.h"
-#include "browser/AddressListHost.h"
+#include "browser/lists/ABBrowserList.h"
+#include "browser/lists/ABListPanes.h"
+#include "browser/lists/ABTrackerList.h"
+#include "browser/lists/AddressListHost.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"

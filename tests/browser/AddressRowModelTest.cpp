@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/AddressRowModel.h"
+#include "browser/lists/AddressRowModel.h"
 
 namespace {
 

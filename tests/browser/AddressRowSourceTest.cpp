@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/AddressRowSource.h"
+#include "browser/lists/AddressRowSource.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "browser/ABBrowserList.h"
+#include "browser/lists/ABBrowserList.h"
 #include "browser/ViewSheetHost.h"
 #include "core/record/AddrRec.h"
 #include "core/record/CommandIds.h"
@@ -23,7 +23,7 @@
 #include "entry/sheet/DlgAddSheet.h"
 #include "resources/StringIds.h"
 #include "tests/browser/SheetFixture.h"
-#include "browser/ABNotesView.h"
+#include "browser/panes/ABNotesView.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"

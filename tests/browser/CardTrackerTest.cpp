@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/ABBrowserList.h"
-#include "browser/ABTrackerList.h"
+#include "browser/lists/ABBrowserList.h"
+#include "browser/lists/ABTrackerList.h"
 #include "browser/CardMarkRules.h"
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "browser/ABBrowserHeader.h"
-#include "browser/ABTrackerHeader.h"
-#include "browser/ABTrackerList.h"
+#include "browser/lists/ABBrowserHeader.h"
+#include "browser/lists/ABTrackerHeader.h"
+#include "browser/lists/ABTrackerList.h"
 #include "browser/KelvorViewWindow.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "browser/AddressList.h"
+#include "browser/lists/AddressList.h"
 #include "browser/find/DlgFind.h"
 #include "browser/find/DlgSearchReplace.h"
 #include "browser/find/DlgSelect.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "browser/ABBrowserList.h"
-#include "browser/ABDetailView.h"
-#include "browser/ABNotesView.h"
+#include "browser/lists/ABBrowserList.h"
+#include "browser/panes/ABDetailView.h"
+#include "browser/panes/ABNotesView.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
 #include "core/record/FieldIds.h"
@@ -26,7 +26,7 @@
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
-#include "core/ui/MainMenus.h"
+#include "core/ui/frame/MainMenus.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "core/services/StatusPanes.h"

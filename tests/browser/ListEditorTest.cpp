@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "browser/ABListButton.h"
-#include "browser/ABListEditPanel.h"
-#include "browser/ABListEditor.h"
-#include "browser/ABListSmartEdit.h"
-#include "browser/ABTrackerList.h"
-#include "browser/ColumnSubFieldTable.h"
-#include "browser/DlgInvalidAddress.h"
+#include "browser/lists/ABListButton.h"
+#include "browser/lists/ABListEditPanel.h"
+#include "browser/lists/ABListEditor.h"
+#include "browser/lists/ABListSmartEdit.h"
+#include "browser/lists/ABTrackerList.h"
+#include "browser/lists/ColumnSubFieldTable.h"
+#include "browser/lists/DlgInvalidAddress.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
 #include "core/record/UpdateHints.h"

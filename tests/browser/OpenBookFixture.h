@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "browser/ABListPanes.h"
+#include "browser/lists/ABListPanes.h"
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"
 #include "core/document/KelvorDoc.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "browser/ABDetailView.h"
-#include "browser/ABNotesView.h"
-#include "browser/ABPreviewText.h"
-#include "browser/PreviewMode.h"
+#include "browser/panes/ABDetailView.h"
+#include "browser/panes/ABNotesView.h"
+#include "browser/panes/ABPreviewText.h"
+#include "browser/panes/PreviewMode.h"
 #include "core/document/KelvorHint.h"
 #include "core/record/AddrRec.h"
 #include "core/record/CommandIds.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "browser/ABBrowserList.h"
+#include "browser/lists/ABBrowserList.h"
 #include "browser/ViewSheetHost.h"
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"

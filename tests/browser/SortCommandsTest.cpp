@@ -13,7 +13,7 @@
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/record/TextCompare.h"
-#include "core/ui/MainMenus.h"
+#include "core/ui/frame/MainMenus.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
 

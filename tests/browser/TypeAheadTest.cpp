@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "browser/TypeAhead.h"
+#include "browser/lists/TypeAhead.h"
 
 namespace {
 

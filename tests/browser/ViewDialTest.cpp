@@ -11,7 +11,7 @@
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
-#include "browser/ABDetailView.h"
+#include "browser/panes/ABDetailView.h"
 #include "core/services/PhoneServices.h"
 #include "core/store/ABDatabase.h"
 #include "tests/browser/OpenBookFixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/ABNotesView.h"
+#include "browser/panes/ABNotesView.h"
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"

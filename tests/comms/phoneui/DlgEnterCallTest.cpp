@@ -12,7 +12,7 @@
 #include "core/services/Clock.h"
 #include "core/services/HelpIds.h"
 #include "core/services/IntlTimeFormat.h"
-#include "core/ui/MaskedBitmapButton.h"
+#include "core/ui/draw/MaskedBitmapButton.h"
 #include "tests/browser/find/DriveDialog.h"
 #include "tests/core/services/IntlFixture.h"
 #include "tests/support/ExpectMessageBox.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "core/store/ABConfigFile.h"
-#include "core/ui/ABDisplayFonts.h"
-#include "core/ui/ScreenFont.h"
+#include "core/ui/draw/ABDisplayFonts.h"
+#include "core/ui/draw/ScreenFont.h"
 #include "tests/support/TempHome.h"
 
 namespace {

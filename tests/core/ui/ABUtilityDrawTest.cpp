@@ -5,7 +5,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
-#include "core/ui/ABUtilityDraw.h"
+#include "core/ui/draw/ABUtilityDraw.h"
 
 namespace {
 

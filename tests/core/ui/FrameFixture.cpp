@@ -1,6 +1,6 @@
 #include "tests/core/ui/FrameFixture.h"
 
-#include "core/ui/3WaySplitterFrame.h"
+#include "core/ui/frame/3WaySplitterFrame.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TestBook, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(TestBookView, wxView);

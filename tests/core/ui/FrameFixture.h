@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "core/store/ABConfigFile.h"
-#include "core/ui/BookFrameView.h"
+#include "core/ui/frame/BookFrameView.h"
 #include "core/record/CommandIds.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 

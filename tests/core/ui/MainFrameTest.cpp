@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/record/CommandIds.h"
-#include "core/ui/3WaySplitterFrame.h"
-#include "core/ui/BookTabTooltip.h"
-#include "core/ui/ABSplitWnd.h"
-#include "core/ui/ABToolBar.h"
-#include "core/ui/WindowPlacement.h"
+#include "core/ui/frame/3WaySplitterFrame.h"
+#include "core/ui/frame/BookTabTooltip.h"
+#include "core/ui/frame/ABSplitWnd.h"
+#include "core/ui/frame/ABToolBar.h"
+#include "core/ui/frame/WindowPlacement.h"
 #include "tests/core/ui/FrameFixture.h"
 
 namespace {

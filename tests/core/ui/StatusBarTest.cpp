@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/record/CommandIds.h"
-#include "core/ui/ABStatusBar.h"
+#include "core/ui/frame/ABStatusBar.h"
 #include "core/services/ABUtility.h"
 #include "core/services/IntlTimeFormat.h"
 #include "platform/Profile.h"

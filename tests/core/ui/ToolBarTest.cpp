@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/record/CommandIds.h"
-#include "core/ui/ABToolBar.h"
+#include "core/ui/frame/ABToolBar.h"
 #include "tests/core/ui/FrameFixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <wx/frame.h>
 #include <wx/settings.h>
 
-#include "core/ui/BitmapResource.h"
-#include "core/ui/DCStateSaver.h"
-#include "core/ui/MaskedBitmapButton.h"
-#include "core/ui/WinUtil.h"
+#include "core/ui/draw/BitmapResource.h"
+#include "core/ui/draw/DCStateSaver.h"
+#include "core/ui/draw/MaskedBitmapButton.h"
+#include "core/ui/draw/WinUtil.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {

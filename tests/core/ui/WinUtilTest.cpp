@@ -8,7 +8,7 @@
 #include "core/services/ABFileFind.h"
 #include "core/services/MetafileResource.h"
 #include "core/services/SysUtil.h"
-#include "core/ui/WinUtil.h"
+#include "core/ui/draw/WinUtil.h"
 #include "tests/support/TempHome.h"
 
 namespace {

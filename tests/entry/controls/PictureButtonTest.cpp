@@ -4,9 +4,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "entry/controls/3DPicBtn.h"
+#include "core/ui/draw/3DPicBtn.h"
 #include "entry/controls/DrawTransparentBitmap.h"
-#include "entry/controls/FontA.h"
+#include "core/ui/draw/FontA.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "tests/entry/controls/EntryWindowFixture.h"
 

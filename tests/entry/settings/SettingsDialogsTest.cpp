@@ -12,7 +12,7 @@
 
 #include "core/record/CommandIds.h"
 #include "core/services/ABUtility.h"
-#include "core/ui/MainFrame.h"
+#include "core/ui/frame/MainFrame.h"
 #include "entry/settings/DlgAddressPreview.h"
 #include "entry/settings/DlgSettings.h"
 #include "entry/settings/DlgToolbars.h"

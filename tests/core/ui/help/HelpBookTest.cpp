@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/services/HelpIds.h"
-#include "core/ui/DlgTipOfDay.h"
-#include "core/ui/DlgWelcome.h"
+#include "core/ui/startup/DlgTipOfDay.h"
+#include "core/ui/startup/DlgWelcome.h"
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "exchange/DlgNewBookFile.h"
 

@@ -13,8 +13,8 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
-#include "core/ui/DlgTipOfDay.h"
-#include "core/ui/DlgWelcome.h"
+#include "core/ui/startup/DlgTipOfDay.h"
+#include "core/ui/startup/DlgWelcome.h"
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "entry/groups/DlgNewGroup.h"
 #include "exchange/DlgNewBookFile.h"

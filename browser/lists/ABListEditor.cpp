@@ -1,0 +1,592 @@
+#include "browser/lists/ABListEditor.h"
+
+#include <wx/settings.h>
+#include <wx/textentry.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "browser/lists/ABColumnHeader.h"
+#include "browser/lists/ABListButton.h"
+#include "browser/lists/ABListEditPanel.h"
+#include "browser/lists/ABListSmartEdit.h"
+#include "browser/lists/AddressListHost.h"
+#include "browser/lists/ColumnSubFieldTable.h"
+#include "browser/lists/DlgInvalidAddress.h"
+#include "core/record/FieldIds.h"
+#include "core/record/FieldTable.h"
+#include "core/services/ABUtility.h"
+#include "core/store/ABDatabase.h"
+#include "core/store/ABProgramSettings.h"
+#include "core/store/KelvorDocData.h"
+#include "core/ui/draw/ABDisplayFonts.h"
+#include "entry/controls/SmartListAttach.h"
+
+namespace {
+
+constexpr const char* kSaveQuestion =
+    "Do you want to save changes to this address?\nCaution: 'No' removes all current changes to this address.";
+// A year cell's check box is a square this big, centred in the cell.
+constexpr int kYearBox = 12;
+// A single text box starts this far into its cell.
+constexpr int kSingleIndent = 2;
+// Texts are stored up to this many characters.
+constexpr size_t kLongestText = 99;
+// Without a system double-click time.
+constexpr int kDefaultDoubleClickMs = 500;
+// The card marks of a year: bit 1 sent, bit 2 received ('0' to '3').
+constexpr int kSentBit = 1;
+constexpr int kReceivedBit = 2;
+
+bool IsYearField(int field) { return field >= kFieldSent1994 && field <= kFieldReceived2003; }
+
+// A field whose text a commit can store (the composed fields, the note and
+// the last-modified date have no place a text box could write).
+bool IsStoredField(int field) {
+  const FieldStore store = GetFieldPlace(field).store;
+  return field != kFieldLastModified && (store == FieldStore::Main || store == FieldStore::MainDate || store == FieldStore::Ext);
+}
+
+int MaxTextLength(int field) {
+  // The event dates take the length of a birthday text.
+  const int lengthField = field == kFieldEvent1Date || field == kFieldEvent2Date ? kFieldChild1Birthday : field;
+  const FieldInfo* info = GetFieldInfo(lengthField);
+  return info && info->maxLength > 1 ? info->maxLength - 1 : static_cast<int>(kLongestText);
+}
+
+bool IsNameField(int field) {
+  return field == kFieldNameOrOrganization || field == kFieldName || field == kFieldSpouseName;
+}
+
+}  // namespace
+
+CABListEditor::CABListEditor(CABAddressList& list, bool cardTracker)
+    : list_(list),
+      clickTimer_(&list, kStartTimerId),
+      working_(std::make_unique<AddrRec>()),
+      workingExt_(std::make_unique<AddrRecExt>()),
+      workingMarks_(std::make_unique<CardMarksRec>()),
+      cardTracker_(cardTracker) {
+  std::memset(static_cast<AddrRecImage*>(working_.get()), 0, sizeof(AddrRecImage));
+  std::memset(workingExt_.get(), 0, sizeof(AddrRecExt));
+  std::memset(workingMarks_.get(), 0, sizeof(CardMarksRec));
+  working_->ext = workingExt_.get();
+  workingMarks_->id = -1;
+}
+
+CABListEditor::~CABListEditor() = default;
+
+void CABListEditor::Init(CABColumnHeader* header, const AddressListSources& sources) {
+  header_ = header;
+  sources_ = sources;
+}
+
+CABDatabase* CABListEditor::Db() const { return Data() ? Data()->GetDatabase() : nullptr; }
+
+// ---- Opening ---------------------------------------------------------------------------------
+
+void CABListEditor::LoadRow(int row) {
+  const int32_t id = list_.GetItemData(row);
+  newRecord_ = id == kPlaceholderRowId;
+  CABUtility::ClearRecord(working_.get());
+  std::memset(workingMarks_.get(), 0, sizeof(CardMarksRec));
+  workingMarks_->id = -1;
+  if (!newRecord_ && Db()) {
+    Db()->LoadRecordInto(id, working_.get());
+    if (cardTracker_ && !Db()->LoadCardMarksInto(id, workingMarks_.get())) workingMarks_->id = -1;
+  }
+  dirty_ = false;
+  committed_ = false;
+}
+
+bool CABListEditor::BeginEdit(int row, int column) {
+  if (row < 0 || row >= list_.GetCount() || !Data()) return false;
+  if (IsEditing()) {
+    const bool otherRow = row != editRow_;
+    const int32_t target = list_.GetItemData(row);
+    if (!EndEdit(otherRow)) return false;
+    // Storing the open row may have moved the rows: the target is found again.
+    if (otherRow && target != kPlaceholderRowId) row = list_.FindRowOfId(target);
+    if (row < 0) return false;
+  }
+  if (row != editRow_) LoadRow(row);
+  std::vector<wxWindow*> made;
+  CABListEditPanel* panel = nullptr;
+  if (!CreateControls(row, column, made, panel)) return false;
+  DestroyControls();
+  controls_ = std::move(made);
+  panel_ = panel;
+  editRow_ = row;
+  editColumn_ = column;
+  ShowEditedColumn();
+  Relayout();
+  FocusFirstControl();
+  assert(IsEditing() && editRow_ >= 0);  // open
+  return true;
+}
+
+std::vector<CABListEditor::SubFieldPlace> CABListEditor::PlaceSubFields(int row, int column) const {
+  const int field = Data()->GetColumnField(column);
+  int left = 0, right = 0;
+  Data()->GetColumnExtent(column, left, right);
+  const wxRect rowRect = list_.GetItemRect(row);
+  const wxRect cell(left - list_.GetScrollOffset(), rowRect.y, right - left, rowRect.height);
+  std::vector<SubFieldPlace> places;
+  if (ColumnSubFieldTable::HasLayout(field)) {
+    const bool lastFirst = !sources_.options || sources_.options->lastFirst;
+    const std::vector<ColumnSubField> subs = ColumnSubFieldTable::Of(field, lastFirst);
+    const int charWidth = sources_.fonts ? sources_.fonts->GetMaxCharWidth() : list_.GetCharWidth();
+    const std::vector<int> widths = ColumnSubFieldTable::Widths(subs, cell.width, charWidth);
+    int x = cell.x;
+    for (size_t i = 0; i < subs.size(); ++i) {
+      places.push_back({subs[i].field, wxRect(x, cell.y, widths[i], cell.height), subs[i].caption});
+      x += widths[i];
+    }
+  } else if (IsYearField(field)) {
+    const wxPoint centre(cell.x + cell.width / 2, cell.y + cell.height / 2);
+    places.push_back({field, wxRect(centre.x - kYearBox / 2, centre.y - kYearBox / 2, kYearBox, kYearBox), ""});
+  } else {
+    places.push_back({field, wxRect(cell.x + kSingleIndent, cell.y, cell.width - kSingleIndent, cell.height), ""});
+  }
+  return places;
+}
+
+bool CABListEditor::CreateControls(int row, int column, std::vector<wxWindow*>& made, CABListEditPanel*& panel) {
+  const std::vector<SubFieldPlace> places = PlaceSubFields(row, column);
+  std::vector<wxString> captions;
+  for (const SubFieldPlace& place : places) {
+    wxWindow* control = MakeControl(place);
+    if (!control) {
+      for (wxWindow* window : made) window->Destroy();
+      made.clear();
+      return false;
+    }
+    made.push_back(control);
+    captions.emplace_back(place.caption);
+  }
+  if (made.size() >= 2) panel = new CABListEditPanel(&list_, made, captions);
+  return true;
+}
+
+wxWindow* CABListEditor::MakeControl(const SubFieldPlace& place) {
+  std::string text;
+  Data()->GetFieldTextFor(working_.get(), workingMarks_.get(), place.field, text, false, false, false);
+  if (IsYearField(place.field)) {
+    auto* box = new CABListButton(&list_, *this, place.field, place.rect);
+    box->SetValue(!text.empty());
+    return box;
+  }
+  const long style = wxBORDER_SIMPLE | (IsStoredField(place.field) ? 0 : wxTE_READONLY);
+  auto* edit = new CABListSmartEdit(&list_, *this, place.field, place.rect, style);
+  const wxFont* font = sources_.fonts ? sources_.fonts->GetListFontObject() : nullptr;
+  if (font && font->IsOk()) edit->SetFont(*font);
+  edit->ShowText(text);
+  edit->SetMaxLength(static_cast<unsigned long>(MaxTextLength(place.field)));
+  if (sources_.smartLists) AttachSmartList(edit->GetMatch(), *sources_.smartLists, place.field);
+  if (sources_.options) edit->SetMatch(&edit->GetMatch(), *sources_.options);
+  return edit;
+}
+
+// The boxes go once the event that closed them is over: a box may be
+// closing itself from its own key handler. They are the list's children, so
+// a list destroyed first takes them (and the queued call) with it.
+void CABListEditor::DestroyControls() {
+  std::vector<wxWindow*> gone = std::move(controls_);
+  controls_.clear();
+  if (panel_) gone.push_back(panel_);
+  panel_ = nullptr;
+  if (gone.empty()) return;
+  for (wxWindow* window : gone) window->Hide();
+  list_.CallAfter([gone] {
+    for (wxWindow* window : gone) window->Destroy();
+  });
+}
+
+// ---- Committing --------------------------------------------------------------------------------
+
+bool CABListEditor::AnyChanged() const {
+  for (wxWindow* control : controls_) {
+    if (auto* edit = dynamic_cast<CABListSmartEdit*>(control); edit && edit->IsChanged()) return true;
+    if (auto* box = dynamic_cast<CABListButton*>(control); box && box->IsChanged()) return true;
+  }
+  return false;
+}
+
+bool CABListEditor::ValidateControls() {
+  for (wxWindow* control : controls_) {
+    auto* edit = dynamic_cast<CABListSmartEdit*>(control);
+    if (!edit || !edit->IsChanged() || edit->GetValueType() != kValueDate) continue;
+    uint8_t day = 0, month = 0;
+    int16_t year = 0;
+    if (!theUtility.ParseDate(edit->GetText1252().c_str(), day, month, year, true)) {
+      edit->SetFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+void CABListEditor::StoreControls() {
+  for (wxWindow* control : controls_) {
+    if (auto* edit = dynamic_cast<CABListSmartEdit*>(control); edit && edit->IsChanged()) {
+      edit->Reformat();
+      CABDatabase::SetFieldIn(edit->GetField(), edit->GetText1252().substr(0, kLongestText).c_str(), working_.get());
+      edit->SetChanged(false);
+      dirty_ = committed_ = true;
+    } else if (auto* box = dynamic_cast<CABListButton*>(control); box && box->IsChanged()) {
+      StoreYearMark(box->GetField(), box->GetValue());
+      box->SetChanged(false);
+      dirty_ = committed_ = true;
+    }
+  }
+}
+
+void CABListEditor::StoreYearMark(int field, bool checked) {
+  const int cardList = Data()->GetCardList();
+  if (!Db() || cardList < 0) return;
+  const int year = kFirstCardYear + (field - kFieldSent1994) / 2;
+  const int bit = (field - kFieldSent1994) % 2 == 0 ? kSentBit : kReceivedBit;
+  const int current = std::clamp(Db()->GetCardMark(cardList, year, workingMarks_.get()) - '0', 0, kSentBit | kReceivedBit);
+  const int next = checked ? current | bit : current & ~bit;
+  Db()->SetCardMark(cardList, year, static_cast<char>('0' + next), workingMarks_.get());
+}
+
+bool CABListEditor::EndEdit(bool save) {
+  if (!IsEditing()) return true;
+  if (!ValidateControls()) return false;
+  const bool changed = AnyChanged();
+  StoreControls();
+  if (!save || !(dirty_ || changed)) return true;
+  if (!CABUtility::RecordHasName(working_.get())) return RefuseNameless();
+  return SaveRow();
+}
+
+bool CABListEditor::RefuseNameless() {
+  if (CDlgInvalidAddress::Ask(wxGetTopLevelParent(&list_))) return false;
+  const int row = editRow_;
+  DropEdit();
+  list_.SelectRow(row);
+  if (sources_.host)
+    sources_.host->DeleteSelected(false);
+  else
+    list_.DeleteRow(row);
+  return false;
+}
+
+bool CABListEditor::SaveRow() {
+  AddressListHost* host = sources_.host;
+  if (!host || !Db()) return false;
+  CardMarksRec* marks = cardTracker_ ? workingMarks_.get() : nullptr;
+  if (newRecord_) {
+    const bool onlyRow = list_.GetCount() <= 1;
+    if (!onlyRow) list_.DeleteRow(editRow_);
+    const bool saved = host->SaveNewRecord(*working_, marks);
+    if (onlyRow) list_.DeleteRow(list_.FindRowOfId(kPlaceholderRowId));
+    if (!saved) {
+      DropEdit();
+      return false;
+    }
+    // The row now stands for the record just added: later commits update it.
+    working_->id = Db()->GetCurrent()->id;
+    newRecord_ = false;
+  } else if (!host->SaveEditedRecord(*working_, marks)) {
+    return false;
+  }
+  dirty_ = committed_ = false;
+  // The stored record (with its date and side record) is the working copy,
+  // and the editor follows its row to wherever the order put it.
+  Db()->LoadRecordInto(working_->id, working_.get());
+  if (cardTracker_ && !Db()->LoadCardMarksInto(working_->id, workingMarks_.get())) workingMarks_->id = -1;
+  editRow_ = list_.FindRowOfId(working_->id);
+  if (editRow_ < 0) {
+    DropEdit();
+    return true;
+  }
+  Relayout();
+  return true;
+}
+
+// ---- Closing ---------------------------------------------------------------------------------------
+
+bool CABListEditor::CloseEdit(bool save) {
+  if (!IsEditing() && editRow_ < 0) return true;  // nothing open
+  if (save && !EndEdit(true)) return false;
+  const int row = editRow_;
+  DestroyControls();
+  editRow_ = -1;
+  assert(!IsEditing());  // closed
+  list_.SetFocus();
+  if (!save && row >= list_.GetTopIndex()) list_.RefreshRect(list_.GetItemRect(row));
+  return true;
+}
+
+void CABListEditor::DropEdit() {
+  clickTimer_.Stop();
+  DestroyControls();
+  editRow_ = -1;
+  assert(!IsEditing());  // closed
+}
+
+bool CABListEditor::AddIntoList() {
+  if (!EndEdit(true)) return false;
+  int row = editRow_;
+  if (row < 0) row = list_.GetCaretIndex();
+  if (row < 0) row = list_.GetTopIndex();
+  DestroyControls();
+  row = list_.InsertPlaceholderAt(row);
+  list_.SelectRow(row);
+  editRow_ = -1;
+  LoadRow(row);
+  editRow_ = row;
+  if (MoveEdit(kFirstColumn)) {
+    dirty_ = true;
+    return true;
+  }
+  list_.DeleteRow(row);
+  editRow_ = -1;
+  return false;
+}
+
+// ---- Moving --------------------------------------------------------------------------------------------
+
+bool CABListEditor::MoveEdit(int direction) {
+  if (!IsEditing() && direction != kFirstColumn && direction != kLastColumn) return true;
+  int row = editRow_;
+  if (row < 0 && list_.GetSelCount() > 0) row = list_.GetSelItems().front();
+  if (row < 0 && list_.GetCount() > 0) row = list_.GetTopIndex();
+  if (row < 0 || row >= list_.GetCount()) return false;
+  int column = IsEditing() ? editColumn_ : 0;
+  switch (direction) {
+    case kPreviousColumn:
+      --column;
+      break;
+    case kNextColumn:
+      ++column;
+      break;
+    case kRowAbove:
+      if (row == 0) return false;
+      --row;
+      break;
+    case kRowBelow:
+      if (row == list_.GetCount() - 1) return false;
+      ++row;
+      break;
+    case kFirstColumn:
+      column = 1;
+      break;
+    default:
+      column = ColumnCount();
+      break;
+  }
+  if (column >= 1 && column <= ColumnCount()) {
+    if (!BeginEdit(row, column)) return false;
+    if (direction == kRowAbove || direction == kRowBelow) {
+      list_.SelectRow(editRow_);
+      Relayout();
+    }
+    return true;
+  }
+  return !CloseEdit(true);
+}
+
+bool CABListEditor::MoveFocus(int direction) {
+  const int index = ControlIndex(wxWindow::FindFocus());
+  if (index >= 0 && (direction == kPreviousColumn || direction == kNextColumn)) {
+    const int next = index + (direction == kNextColumn ? 1 : -1);
+    if (next >= 0 && next < IsEditing()) {
+      controls_[static_cast<size_t>(next)]->SetFocus();
+      return true;
+    }
+  }
+  return MoveEdit(direction);
+}
+
+int CABListEditor::ControlIndex(const wxWindow* window) const {
+  const auto found = std::find(controls_.begin(), controls_.end(), window);
+  return found == controls_.end() ? -1 : static_cast<int>(found - controls_.begin());
+}
+
+bool CABListEditor::OnFocusedText(void (*action)(wxTextEntry&)) {
+  wxWindow* focus = wxWindow::FindFocus();
+  if (ControlIndex(focus) < 0) return false;
+  if (auto* text = dynamic_cast<wxTextEntry*>(focus)) action(*text);
+  return true;
+}
+
+bool CABListEditor::CutFocused() {
+  return OnFocusedText([](wxTextEntry& text) { text.Cut(); });
+}
+
+bool CABListEditor::CopyFocused() {
+  return OnFocusedText([](wxTextEntry& text) { text.Copy(); });
+}
+
+bool CABListEditor::PasteFocused() {
+  return OnFocusedText([](wxTextEntry& text) {
+    if (text.CanPaste()) text.Paste();
+  });
+}
+
+bool CABListEditor::SelectAllFocused() {
+  return OnFocusedText([](wxTextEntry& text) { text.SelectAll(); });
+}
+
+bool CABListEditor::IsControl(const wxWindow* window) const {
+  return window && (ControlIndex(window) >= 0 || window == panel_);
+}
+
+// ---- Mouse and timer ------------------------------------------------------------------------------------
+
+bool CABListEditor::OnLButtonDown(const wxPoint& point, bool control) {
+  if (list_.GetSelCount() == 1) {
+    const int row = point.x > 0 && point.y > 0 ? list_.RowAtY(point.y) : -1;
+    if (row < 0) return false;
+    if (IsEditing() && row != editRow_ && !EndEdit(true)) return false;
+  }
+  wxRect caret;
+  if (list_.GetSelCount() == 1 && !control && list_.GetCaretRect(caret) && caret.Contains(point)) {
+    clickPoint_ = point;
+    const int interval = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    if (!clickTimer_.StartOnce(interval > 0 ? interval : kDefaultDoubleClickMs)) OnTimer();
+    return true;
+  }
+  // A click away from the open row keeps what was typed in it.
+  return !IsEditing() || CloseEdit(true);
+}
+
+void CABListEditor::OnTimer() {
+  clickTimer_.Stop();
+  wxRect caret;
+  if (list_.GetSelCount() != 1 || wxGetKeyState(WXK_CONTROL) || !list_.GetCaretRect(caret) ||
+      !caret.Contains(clickPoint_))
+    return;
+  const int row = list_.RowAtY(clickPoint_.y);
+  if (row < 0) {
+    DropEdit();
+    return;
+  }
+  BeginEdit(row, list_.ColumnAtPoint(clickPoint_.x, clickPoint_.y));
+}
+
+bool CABListEditor::OnLButtonDblClk() {
+  clickTimer_.Stop();
+  if (!IsEditing()) return true;
+  if (!EndEdit(true)) return false;
+  DropEdit();
+  return true;
+}
+
+// ---- Layout -------------------------------------------------------------------------------------------------
+
+void CABListEditor::Relayout() {
+  if (!IsEditing() || editRow_ < 0) return;
+  const std::vector<SubFieldPlace> places = PlaceSubFields(editRow_, editColumn_);
+  for (size_t i = 0; i < controls_.size() && i < places.size(); ++i) {
+    controls_[i]->SetSize(places[i].rect);
+    controls_[i]->Refresh();
+  }
+  PlacePanel();
+}
+
+void CABListEditor::PlacePanel() {
+  if (panel_) panel_->PlaceAt(list_.GetRowHeight(), editRow_ != list_.GetTopIndex());
+}
+
+void CABListEditor::OnColumnResized(int column) {
+  if (IsEditing() && editColumn_ >= column) Relayout();
+}
+
+void CABListEditor::RefreshNameColumn() {
+  if (IsEditing() && IsNameField(Data()->GetColumnField(editColumn_))) BeginEdit(editRow_, editColumn_);
+}
+
+void CABListEditor::ApplyFont() {
+  const wxFont* font = sources_.fonts ? sources_.fonts->GetListFontObject() : nullptr;
+  for (wxWindow* control : controls_)
+    if (font && font->IsOk() && dynamic_cast<CABListSmartEdit*>(control)) control->SetFont(*font);
+  if (panel_) panel_->RefreshFont();
+}
+
+bool CABListEditor::FocusFirstControl() {
+  if (controls_.empty()) return false;
+  controls_.front()->SetFocus();
+  return true;
+}
+
+void CABListEditor::ShowEditedColumn() {
+  if (IsEditing()) list_.MakeColumnVisible(editColumn_);
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------------------
+
+bool CABListEditor::OnControlKey(wxKeyEvent& event, wxWindow* control) {
+  if (event.GetEventType() == wxEVT_KEY_DOWN) return KeyDown(event, control);
+  // A character typed into a box: its column comes into view.
+  ShowEditedColumn();
+  return false;
+}
+
+bool CABListEditor::KeyDown(wxKeyEvent& event, wxWindow* control) {
+  const int key = event.GetKeyCode();
+  const bool enterAsTab = sources_.options && sources_.options->enterAsTab;
+  switch (key) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+      if (!enterAsTab) {
+        PassToList(WXK_RETURN, false);
+        return true;
+      }
+      [[fallthrough]];
+    case WXK_TAB:
+      if (!MoveFocus(event.ShiftDown() ? kPreviousColumn : kNextColumn) && !IsEditing()) PassToList(key, event.ShiftDown());
+      return true;
+    case WXK_ESCAPE:
+      EscapeRow();
+      return true;
+    case WXK_SPACE:
+      if (!event.ControlDown()) return false;
+      CloseEdit(true);
+      return true;
+    case WXK_UP:
+    case WXK_DOWN:
+      if (!event.ControlDown()) {
+        MoveEdit(key == WXK_UP ? kRowAbove : kRowBelow);
+      } else if (auto* edit = dynamic_cast<CABListSmartEdit*>(control)) {
+        if (key == WXK_UP)
+          edit->ShowPrevious();
+        else
+          edit->ShowNext();
+      }
+      return true;
+    case WXK_HOME:
+    case WXK_END:
+      if (!event.ControlDown()) return false;
+      MoveEdit(key == WXK_HOME ? kFirstColumn : kLastColumn);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CABListEditor::EscapeRow() {
+  if ((committed_ || AnyChanged()) && theUtility.MessageBoxText(kSaveQuestion, wxYES_NO | wxICON_QUESTION, -1) == wxYES) {
+    CloseEdit(true);
+    return;
+  }
+  const bool placeholder = newRecord_;
+  const int row = editRow_;
+  CloseEdit(false);
+  if (!placeholder) return;
+  list_.DeleteRow(row);
+  list_.Refresh();
+}
+
+void CABListEditor::PassToList(int key, bool shift) {
+  wxKeyEvent event(wxEVT_CHAR);
+  event.m_keyCode = key;
+  event.m_shiftDown = shift;
+  event.SetEventObject(&list_);
+  list_.GetEventHandler()->ProcessEvent(event);
+}
