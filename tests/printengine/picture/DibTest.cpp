@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
@@ -21,6 +23,16 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A bitmap file with one 32-bit field changed (or the file cut to a length).
+std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t offset, uint32_t value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+  return bytes;
+}
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
 
 // Notes the size of every write that reaches it; fails once `capacity`
 // bytes are written.
@@ -81,7 +93,27 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
       {"too short for a bit count", {'B', 'M', 0, 0}, false, kNoMessage},
       {"bits beyond the end", bitsBeyondEnd, false, kNoMessage},
   };
-  for (const Case& c : cases) {
+  // Files whose own sizes lie: refused as a wrong bit count is, silently,
+  // before anything reads past them.
+  const std::vector<uint8_t> eight = BitmapFile(5, 3, 8, 0xFF);
+  constexpr size_t kInfo = sizeof(BitmapFileHeader);
+  const Case lying[] = {
+      {"29 bytes", Cut(eight, 29), false, kNoMessage},
+      {"cut inside the rows", Cut(eight, eight.size() - 1), false, kNoMessage},
+      {"info header past the file", Patched(eight, kInfo, 0xFFFFFF00), false, kNoMessage},
+      {"info header shorter than 40", Patched(eight, kInfo, 12), false, kNoMessage},
+      {"rows past the end", Patched(eight, kInfo + offsetof(BitmapInfoHeader, height), 1000), false, kNoMessage},
+      {"huge dimensions", Patched(Patched(eight, kInfo + offsetof(BitmapInfoHeader, width), 0x7FFFFFFF),
+                                  kInfo + offsetof(BitmapInfoHeader, height), 0x7FFFFFFF), false, kNoMessage},
+      {"no width", Patched(eight, kInfo + offsetof(BitmapInfoHeader, width), 0), false, kNoMessage},
+      {"colour table past the bits", Patched(eight, kInfo + offsetof(BitmapInfoHeader, colorsUsed), 200), false,
+       kNoMessage},
+      {"bits inside the headers", Patched(eight, offsetof(BitmapFileHeader, bitsOffset), 14), false, kNoMessage},
+      {"compressed", Patched(eight, kInfo + offsetof(BitmapInfoHeader, compression), 1), false, kNoMessage},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(lying), std::end(lying));
+  for (const Case& c : all) {
     const std::string path = home.Path("picture.bmp");
     WriteFile(path, c.bytes);
     PromptLog prompts;
