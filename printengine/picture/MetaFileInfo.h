@@ -8,6 +8,8 @@
 
 class CArchive;
 class CMetaCanvas;
+class CMetaRecordTarget;
+struct ReplayRect;
 class wxDC;
 class wxRect;
 
@@ -48,6 +50,11 @@ class CMetaFileInfo {
   // Draws the metafile over the rectangle (logical units of the context).
   // Drawn by kv_picturedraw.
   bool Draw(wxDC& dc, const wxRect& rect, bool usePalette) const;
+
+  // Copies the metafile record by record into a target that records
+  // metafiles, each record adapted to the rectangle with the default replay
+  // settings (MetaFileReplayer).
+  void Replay(CMetaRecordTarget& target, const ReplayRect& rectangle) const;
 
   int GetWidth() const { return cx_; }
   int GetHeight() const { return cy_; }
