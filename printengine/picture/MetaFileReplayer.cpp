@@ -42,7 +42,7 @@ void MetaFileReplayer::PlayAdapted(CMetaRecordReader::Kind kind, const MetaRecor
     target.PlayRecord(kind, record.data, record.size);
     return;
   }
-  CReplayRecord copy(buffer_.data(), record.size, mapping_);
+  CReplayRecord copy(buffer_.data(), record.size, record.head, mapping_);
   instead_.clear();
   status_ |= kind == CMetaRecordReader::Kind::kWindows ? WmfReplay::Adapt(copy, mapping_, instead_)
                                                         : EmfReplay::Adapt(copy, mapping_, instead_);

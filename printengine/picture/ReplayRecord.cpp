@@ -35,11 +35,11 @@ uint32_t CReplayRecord::U32(size_t offset) const {
 }
 
 void CReplayRecord::SetU16(size_t offset, uint16_t value) {
-  if (Has(offset, sizeof value)) std::memcpy(data_ + offset, &value, sizeof value);
+  if (Writable(offset, sizeof value)) std::memcpy(data_ + offset, &value, sizeof value);
 }
 
 void CReplayRecord::SetU32(size_t offset, uint32_t value) {
-  if (Has(offset, sizeof value)) std::memcpy(data_ + offset, &value, sizeof value);
+  if (Writable(offset, sizeof value)) std::memcpy(data_ + offset, &value, sizeof value);
 }
 
 void CReplayRecord::Point16(size_t x, size_t y) {
@@ -195,7 +195,7 @@ void CReplayRecord::Colour(size_t at) {
 
 void CReplayRecord::PaletteEntries(size_t from, size_t count) {
   if (!mapping_.MapsColours()) return;
-  for (size_t i = 0; i < count && Has(from + i * 4, 4); ++i) {
+  for (size_t i = 0; i < count && Writable(from + i * 4, 4); ++i) {
     uint8_t* entry = data_ + from + i * 4;  // red, green, blue, flags
     if (entry[3] & kExplicitEntry) continue;
     const uint32_t mapped = mapping_.MapColour(entry[0] | uint32_t{entry[1]} << 8 | uint32_t{entry[2]} << 16);
@@ -209,7 +209,7 @@ void CReplayRecord::ColourTable(size_t info) {
   const uint32_t used = U32(info + offsetof(BitmapInfoHeader, colorsUsed));
   const size_t count = used != 0 ? used : bits >= 1 && bits <= kLargestTableBits ? size_t{1} << bits : 0;
   const size_t from = info + sizeof(BitmapInfoHeader);
-  for (size_t i = 0; i < count && Has(from + i * kColourBytes, kColourBytes); ++i) {
+  for (size_t i = 0; i < count && Writable(from + i * kColourBytes, kColourBytes); ++i) {
     uint8_t* entry = data_ + from + i * kColourBytes;
     const uint32_t mapped = mapping_.MapColour(ReferenceOf(entry));
     entry[2] = mapped & 0xFF, entry[1] = (mapped >> 8) & 0xFF, entry[0] = (mapped >> 16) & 0xFF;

@@ -8,14 +8,18 @@ class CReplayMapping;
 // A record being adapted to a replay, in the replayer's private copy. Every
 // field is read and written at a byte offset from the record's start, and
 // only when it lies wholly inside the record: offsets and counts come from
-// the file, and what would reach past the record's end is left alone.
+// the file, and what would reach past the record's end is left alone. The
+// record's head (its type and size) is never written, so an offset that
+// points into it cannot change the record's length.
 class CReplayRecord {
  public:
-  CReplayRecord(uint8_t* data, size_t size, const CReplayMapping& mapping)
-      : data_(data), size_(size), mapping_(mapping) {}
+  CReplayRecord(uint8_t* data, size_t size, size_t head, const CReplayMapping& mapping)
+      : data_(data), size_(size), head_(head), mapping_(mapping) {}
 
   size_t Size() const { return size_; }
   bool Has(size_t offset, size_t count) const { return offset <= size_ && count <= size_ - offset; }
+  // Has, and after the head: a field that may be written.
+  bool Writable(size_t offset, size_t count) const { return offset >= head_ && Has(offset, count); }
   uint16_t U16(size_t offset) const;
   uint32_t U32(size_t offset) const;
   int32_t I32(size_t offset) const { return static_cast<int32_t>(U32(offset)); }
@@ -62,5 +66,6 @@ class CReplayRecord {
 
   uint8_t* data_;
   size_t size_;
+  size_t head_;
   const CReplayMapping& mapping_;
 };

@@ -270,7 +270,8 @@ TEST(Replayer, StatusForMissingAndDamagedMetafiles) {
   EXPECT_EQ(damaged.records.size(), 1u);
 }
 
-// Counts in a record that reach past its end leave what lies beyond alone.
+// Counts and offsets in a record that reach past its end, or into its
+// head, leave what lies there alone.
 TEST(Replayer, CountsPastTheRecordChangeNothingOutsideIt) {
   const Replayed replayed = ReplayWmf(WmfBuilder()
                                           .Add(WmfRecord::kSetWindowOrg, {-10, -10})
@@ -281,6 +282,18 @@ TEST(Replayer, CountsPastTheRecordChangeNothingOutsideIt) {
   EXPECT_EQ(replayed.records[1].size(), 16u);
   EXPECT_EQ(Word(replayed.records[1], 0), 3000);
   EXPECT_EQ(replayed.records[2].size(), 10u);
+
+  // Spacing values said to lie at offset 4, over the record's own size,
+  // scaled to half: the head stays as it was.
+  ReplaySettings half = ReplaySettings::Default({0, 0, 500, 500});
+  half.flags = ReplaySettings::kSourceGiven;
+  half.source = kRectangle;
+  std::vector<uint8_t> text;
+  for (int32_t v : {0, 0, 0, 0, 1, 0, 0, 10, 10, 1, 76, 0, 0, 0, 0, 0, 4}) Append(text, v);
+  Append(text, uint32_t{'A'});
+  const Replayed spaced = ReplayEmf(EmfBuilder().AddBytes(EmfRecord::kExtTextOutW, text), half);
+  ASSERT_EQ(spaced.records.size(), 3u);
+  EXPECT_EQ(Int(spaced.records[1], 4), 8 + static_cast<int32_t>(text.size()));
 }
 
 }  // namespace
