@@ -149,6 +149,24 @@ TEST(FixtureRender, ThePlaceableBoxMapsToTheTargetRectangle) {
   }
 }
 
+// Without the placeable key the picture has no size of its own: the
+// metafile is drawn in its own window when it sets one, else one unit to
+// one unit of the target.
+TEST(FixtureRender, AMetafileWithoutTheKeyDrawsAtItsOwnExtents) {
+  TempHome home;
+  for (const bool flipped : {false, true}) {
+    SCOPED_TRACE(flipped ? "its own window" : "no window");
+    WriteFile(home.Path("plain.wmf"), fx::Wmf(flipped).Bits());
+    CMetaFileInfo picture;
+    picture.LoadPlaceable(home.Path("plain.wmf"));
+    ASSERT_FALSE(picture.IsEmpty());
+    EXPECT_EQ(picture.GetWidth(), 0);
+    EXPECT_EQ(picture.GetHeight(), 0);
+    const wxRect own = flipped ? wxRect(kCanvas) : wxRect(0, 0, fx::kWindow, fx::kWindow);
+    ExpectShapes(Draw(picture, wxRect(kCanvas)), own, flipped);
+  }
+}
+
 // How many ink pixels of one image have ink of the other within the edge.
 double Covered(const wxImage& of, const wxImage& by) {
   int ink = 0, covered = 0;
