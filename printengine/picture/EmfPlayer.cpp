@@ -170,6 +170,27 @@ bool CEmfPlayer::PlayObject(uint32_t type, CByteReader r) {
         SelectObject(slot);
       return true;
     case EmfRecord::kDeleteObject: DeleteObject(slot); return true;
+    case EmfRecord::kSelectPalette:
+      if (!r.Failed()) SelectPalette(slot & kStockObject ? kNoPalette : slot);
+      return true;
+    case EmfRecord::kCreatePalette: {
+      // The palette's version and entry count (16 bits each), then the entries.
+      const size_t count = r.At<uint16_t>(14);
+      if (r.Failed() || !r.Has(16, count * 4)) return true;
+      object.kind = Object::Kind::kPalette;
+      object.palette = PaletteEntries(r.Data() + 16, count);
+      break;
+    }
+    case EmfRecord::kSetPaletteEntries: {
+      const size_t start = r.At<uint32_t>(12), count = r.At<uint32_t>(16);
+      if (!r.Failed() && r.Has(20, count * 4)) SetPaletteEntries(slot, start, PaletteEntries(r.Data() + 20, count));
+      return true;
+    }
+    case EmfRecord::kResizePalette: {
+      const size_t count = r.At<uint32_t>(12);
+      if (!r.Failed() && count <= UINT16_MAX) ResizePalette(slot, count);
+      return true;
+    }
     case EmfRecord::kCreatePen:
       object.kind = Object::Kind::kPen;
       object.pen = MakePen(r.At<uint32_t>(12), Int(r, 16), r.At<uint32_t>(24));

@@ -155,13 +155,14 @@ void CMetaFileInfo::Serialize(CArchive& archive) {
 }
 
 bool CMetaFileInfo::Play(CMetaCanvas& canvas, double left, double top, double width, double height,
-                         double pixelsPerMillimetre) const {
+                         double pixelsPerMillimetre, bool usePalette) const {
   if (!metaFile_.empty()) {
     CWmfPlayer player(canvas, pixelsPerMillimetre);
     return player.Play(metaFile_.data(), metaFile_.size(), left, top, width, height, cx_, cy_);
   }
   if (!enhMetaFile_.empty()) {
     CEmfPlayer player(canvas);
+    if (usePalette) player.SetStartPalette(CMetaPlayer::PaletteEntries(palette_.data(), paletteCount_));
     return player.Play(enhMetaFile_.data(), enhMetaFile_.size(), left, top, width, height);
   }
   return false;

@@ -44,9 +44,11 @@ class CMetaFileInfo {
 
   // Plays the metafile over the rectangle (target units) onto a canvas;
   // pixelsPerMillimetre is the target's, for a Windows metafile's fixed
-  // mapping modes. False when no metafile is held.
-  bool Play(CMetaCanvas& canvas, double left, double top, double width, double height,
-            double pixelsPerMillimetre) const;
+  // mapping modes. usePalette: an enhanced metafile's own palette entries
+  // are the palette selected before its records (else the system's
+  // default palette). False when no metafile is held.
+  bool Play(CMetaCanvas& canvas, double left, double top, double width, double height, double pixelsPerMillimetre,
+            bool usePalette) const;
   // Draws the metafile over the rectangle (logical units of the context).
   // Drawn by kv_picturedraw.
   bool Draw(wxDC& dc, const wxRect& rect, bool usePalette) const;

@@ -118,6 +118,19 @@ bool CWmfPlayer::PlayObject(uint16_t function, CByteReader& p) {
   Object object;
   switch (static_cast<WmfRecord>(function)) {
     case WmfRecord::kSelectObject: SelectObject(p.At<uint16_t>(0)); return true;
+    case WmfRecord::kSelectPalette:
+      if (p.Has(0, 2)) SelectPalette(p.At<uint16_t>(0));
+      return true;
+    case WmfRecord::kSetPalEntries: {
+      // The first entry changed, the count, then the entries, in the
+      // palette selected.
+      const size_t start = p.At<uint16_t>(0), count = p.At<uint16_t>(2);
+      if (!p.Failed() && p.Has(4, count * 4)) SetPaletteEntries(Dc().palette, start, PaletteEntries(p.Data() + 4, count));
+      return true;
+    }
+    case WmfRecord::kResizePalette:
+      if (p.Has(0, 2)) ResizePalette(Dc().palette, p.At<uint16_t>(0));
+      return true;
     case WmfRecord::kDeleteObject: DeleteObject(p.At<uint16_t>(0)); return true;
     case WmfRecord::kCreatePenIndirect:
       object.kind = Object::Kind::kPen;
@@ -147,7 +160,14 @@ bool CWmfPlayer::PlayObject(uint16_t function, CByteReader& p) {
       font.face = Cp1252::ToUtf8(std::string(face, strnlen(face, available)));
       break;
     }
-    case WmfRecord::kCreatePalette:
+    case WmfRecord::kCreatePalette: {
+      // A version word, the entry count, then the entries.
+      const size_t count = p.At<uint16_t>(2);
+      if (!p.Has(4, count * 4)) return true;
+      object.kind = Object::Kind::kPalette;
+      object.palette = PaletteEntries(p.Data() + 4, count);
+      break;
+    }
     case WmfRecord::kCreateRegion: break;  // holds a slot only
     default: return false;
   }
