@@ -26,9 +26,9 @@ bool CMetaRecordReader::Next(MetaRecord& record) {
     ended_ = true;
     return false;
   }
-  uint32_t first, second;
+  uint32_t first, second = 0;
   std::memcpy(&first, bits_ + at_, sizeof first);
-  std::memcpy(&second, bits_ + at_ + sizeof first, sizeof second);
+  std::memcpy(&second, bits_ + at_ + sizeof first, head - sizeof first);
   const uint32_t type = windows ? (second & 0xFFFF) : first;
   const uint64_t bytes = windows ? uint64_t{first} * 2 : second;
   if (bytes < head || bytes > size_ - at_) {
