@@ -55,6 +55,19 @@ class RecordingBuffer : public std::streambuf {
   size_t total_ = 0;
 };
 
+// Gives its bytes and notes the size of every read asked of it.
+class RecordingReads : public std::stringbuf {
+ public:
+  explicit RecordingReads(const std::string& bytes) : std::stringbuf(bytes, std::ios::in) {}
+  std::vector<size_t> reads;
+
+ protected:
+  std::streamsize xsgetn(char* data, std::streamsize count) override {
+    reads.push_back(static_cast<size_t>(count));
+    return std::stringbuf::xsgetn(data, count);
+  }
+};
+
 // A stream that gives its bytes and then fails.
 class FailingBuffer : public std::streambuf {
  public:
@@ -174,14 +187,17 @@ TEST(Dib, ImagesMoveInPiecesOfAtMost32768Bytes) {
   // 46 bytes of padding make 100,000.
   std::vector<uint8_t> file = BitmapFile(100, 333, 24, 0x123456);
   file.resize(100000, 0);
-  std::stringstream source;
-  CArchive sourceOut(static_cast<std::ostream&>(source));
-  sourceOut.WriteValue<uint32_t>(static_cast<uint32_t>(file.size()));
-  sourceOut.Write(file.data(), file.size());
+  std::vector<uint8_t> archive;
+  Append(archive, static_cast<uint32_t>(file.size()));
+  archive.insert(archive.end(), file.begin(), file.end());
+  RecordingReads source(Text(archive));
+  std::istream sourceStream(&source);
   CDib dib;
-  CArchive in(static_cast<std::istream&>(source));
+  CArchive in(sourceStream);
   dib.Serialize(in);
   ASSERT_EQ(dib.GetImageSize(), 100000u);
+  EXPECT_EQ(dib.GetImage(), file);
+  EXPECT_EQ(source.reads, (std::vector<size_t>{4, 32768, 32768, 32768, 1696}));  // byte counts, not ids
 
   RecordingBuffer buffer;
   std::ostream stream(&buffer);
