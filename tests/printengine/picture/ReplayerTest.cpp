@@ -296,4 +296,92 @@ TEST(Replayer, CountsPastTheRecordChangeNothingOutsideIt) {
   EXPECT_EQ(Int(spaced.records[1], 4), 8 + static_cast<int32_t>(text.size()));
 }
 
+// The source drawn at twice its size: after a window record of the
+// source's own extent, every position, size and pen width doubles.
+ReplaySettings Doubled() {
+  ReplaySettings settings = ReplaySettings::Default({0, 0, 2000, 2000});
+  settings.flags = ReplaySettings::kSourceGiven;
+  settings.source = kRectangle;
+  return settings;
+}
+
+std::vector<int> Words(const Record& record) {
+  std::vector<int> words;
+  for (size_t at = 6; at + 2 <= record.size(); at += 2) words.push_back(Word(record, (at - 6) / 2));
+  return words;
+}
+
+TEST(Replayer, WindowsMetafileRecordsFollowTheMapping) {
+  // Records the player does not draw.
+  constexpr auto kSetTextCharExtra = static_cast<WmfRecord>(0x0108), kPatBlt = static_cast<WmfRecord>(0x061D);
+  struct Case {
+    const char* what;
+    WmfRecord function;
+    std::vector<int> in, out;
+    uint32_t status;
+  } const cases[] = {
+      {"MoveTo (y, x)", WmfRecord::kMoveTo, {20, 10}, {40, 20}, 0},
+      {"Rectangle (bottom, right, top, left)", WmfRecord::kRectangle, {30, 40, 10, 20}, {60, 80, 20, 40}, 0},
+      {"RoundRect and its corner", WmfRecord::kRoundRect, {4, 6, 30, 40, 10, 20}, {8, 12, 60, 80, 20, 40}, 0},
+      {"Arc: box and end points", WmfRecord::kArc, {1, 2, 3, 4, 30, 40, 10, 20}, {2, 4, 6, 8, 60, 80, 20, 40}, 0},
+      {"Polygon", WmfRecord::kPolygon, {2, 1, 2, 3, 4}, {2, 2, 4, 6, 8}, 0},
+      {"PolyPolygon", WmfRecord::kPolyPolygon, {2, 1, 1, 1, 2, 3, 4}, {2, 1, 1, 2, 4, 6, 8}, 0},
+      {"TextOut's position after the string", WmfRecord::kTextOut, {1, 'A', 5, 6}, {1, 'A', 10, 12}, 0},
+      {"ExtTextOut with its box and spacing", WmfRecord::kExtTextOut, {5, 6, 1, 4, 1, 2, 3, 4, 'A', 7},
+       {10, 12, 1, 4, 2, 4, 6, 8, 'A', 14}, 0},
+      {"pen width by the pen factor", WmfRecord::kCreatePenIndirect, {0, 3, 0, 0xFF, 0}, {0, 6, 0, 0xFF, 0}, 0},
+      {"font height and width", WmfRecord::kCreateFontIndirect, {-12, 5, 0, 0, 400}, {-24, 10, 0, 0, 400}, 0},
+      {"character spacing", kSetTextCharExtra, {3}, {6}, 0},
+      {"PatBlt (height, width, y, x)", kPatBlt, {0x21, 0xF0, 5, 6, 7, 8}, {0x21, 0xF0, 10, 12, 14, 16}, 0},
+      {"DIBBitBlt's target, inexactly", WmfRecord::kDibBitBlt, {0x20, 0xCC, 0, 0, 5, 6, 7, 8}, {0x20, 0xCC, 0, 0, 10, 12, 14, 16},
+       ReplayStatus::kApproximate},
+      {"a record of no row", static_cast<WmfRecord>(0x0999), {1, 2}, {1, 2}, ReplayStatus::kApproximate},
+      {"a record played unchanged", WmfRecord::kSetBkMode, {2}, {2}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> params;
+    for (int word : c.in) Append(params, static_cast<int16_t>(word));
+    const Replayed replayed =
+        ReplayWmf(WmfBuilder().Add(WmfRecord::kSetWindowExt, {1000, 1000}).AddBytes(c.function, params).Bits(), Doubled());
+    ASSERT_EQ(replayed.records.size(), 2u);
+    EXPECT_EQ(Words(replayed.records[1]), c.out);
+    EXPECT_EQ(replayed.status, c.status);
+  }
+}
+
+TEST(Replayer, EnhancedMetafileRecordsFollowTheMapping) {
+  struct Case {
+    const char* what;
+    EmfRecord type;
+    std::vector<int32_t> in, out;
+    uint32_t status;
+  } const cases[] = {
+      {"Polyline: 32-bit points", EmfRecord::kPolyline, {0, 0, 0, 0, 2, 1, 2, 3, 4}, {0, 0, 0, 0, 2, 2, 4, 6, 8}, 0},
+      {"PolyPolygon16: 16-bit points after the counts", EmfRecord::kPolyPolygon16, {0, 0, 0, 0, 1, 2, 2, 0x00020001, 0x00040003},
+       {0, 0, 0, 0, 1, 2, 2, 0x00040002, 0x00080006}, 0},
+      {"Rectangle", EmfRecord::kRectangle, {10, 20, 30, 40}, {20, 40, 60, 80}, 0},
+      {"Pie: box and points", EmfRecord::kPie, {10, 20, 30, 40, 1, 2, 3, 4}, {20, 40, 60, 80, 2, 4, 6, 8}, 0},
+      {"pen width", EmfRecord::kCreatePen, {1, 0, 3, 3, 0xFF}, {1, 0, 6, 3, 0xFF}, 0},
+      {"font height and width", EmfRecord::kExtCreateFontIndirectW, {1, -12, 5, 0}, {1, -24, 10, 0}, 0},
+      {"StretchDIBits' target, inexact under a turn only", EmfRecord::kStretchDiBits,
+       {0, 0, 0, 0, 5, 6, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0xCC0020, 7, 8},
+       {0, 0, 0, 0, 10, 12, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0xCC0020, 14, 16}, 0},
+      {"a record of no row", static_cast<EmfRecord>(200), {1}, {1}, ReplayStatus::kApproximate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> params;
+    for (int32_t value : c.in) Append(params, value);
+    const Replayed replayed = ReplayEmf(
+        EmfBuilder().Add(EmfRecord::kSetWindowExt, {1000, 1000}).AddBytes(c.type, params), Doubled());
+    ASSERT_EQ(replayed.records.size(), 4u);
+    const Record& record = replayed.records[2];
+    std::vector<int32_t> values;
+    for (size_t at = 8; at + 4 <= record.size(); at += 4) values.push_back(Int(record, at));
+    EXPECT_EQ(values, c.out);
+    EXPECT_EQ(replayed.status, c.status);
+  }
+}
+
 }  // namespace
