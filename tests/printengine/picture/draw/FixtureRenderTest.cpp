@@ -32,7 +32,12 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// A see-through pixel (of an outside renderer's image) is paper too.
 bool Ink(const wxImage& image, int x, int y) {
+  if (image.HasAlpha() && image.GetAlpha(x, y) < wxALPHA_OPAQUE / 2) return false;
+  if (image.HasMask() && image.GetRed(x, y) == image.GetMaskRed() && image.GetGreen(x, y) == image.GetMaskGreen() &&
+      image.GetBlue(x, y) == image.GetMaskBlue())
+    return false;
   return image.GetRed(x, y) < kPaper || image.GetGreen(x, y) < kPaper || image.GetBlue(x, y) < kPaper;
 }
 
