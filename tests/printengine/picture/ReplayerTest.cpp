@@ -106,7 +106,7 @@ TEST(Replayer, DefaultSettingsKeepEveryWindowsMetafileValue) {
                                         .Add(WmfRecord::kRectangle, {-5, -10, 20, 30})
                                         .Add(WmfRecord::kSetWindowExt, {500, 400})
                                         .Add(WmfRecord::kLineTo, {-7, 7})
-                                        .Add(WmfRecord::kPolygon, {3, -1, -2, 300, 400, -32768, 32767})
+                                        .Add(WmfRecord::kPolygon, {3, -1, -2, 300, 400, -32768, 32767})  // coordinates, not ids
                                         .Add(WmfRecord::kRectangle, {-5, -10, 20, 30})
                                         .Bits();
   const Replayed replayed = ReplayWmf(bits);
