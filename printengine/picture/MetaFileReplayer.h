@@ -5,6 +5,7 @@
 
 #include "printengine/picture/MetaRecordReader.h"
 #include "printengine/picture/ReplayMapping.h"
+#include "printengine/picture/ReplayStatus.h"
 
 class CMetaFileInfo;
 class CMetaRecordTarget;

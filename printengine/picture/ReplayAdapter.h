@@ -5,6 +5,7 @@
 
 #include "printengine/picture/ReplayMapping.h"
 #include "printengine/picture/ReplayRecord.h"
+#include "printengine/picture/ReplayStatus.h"
 
 // What the record tables of both metafile kinds share: the record being
 // adapted, the mapping it follows, the record played in its place (when

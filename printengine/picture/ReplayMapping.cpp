@@ -37,13 +37,6 @@ int32_t MulDiv(int32_t value, int32_t numerator, int32_t denominator) {
   return result < INT32_MIN || result > INT32_MAX ? -1 : static_cast<int32_t>(result);
 }
 
-ReplaySettings ReplaySettings::Default(const ReplayRect& rectangle) {
-  ReplaySettings settings;
-  settings.destination = rectangle;
-  settings.source = rectangle;
-  return settings;
-}
-
 CReplayMapping::CReplayMapping(const ReplaySettings& settings) : settings_(settings) {
   if (!(settings_.flags & ReplaySettings::kSourceGiven)) settings_.source = settings_.destination;
   stack_.reserve(kStartCapacity);

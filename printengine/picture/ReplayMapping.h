@@ -3,41 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-// The status bits of a replay.
-namespace ReplayStatus {
-constexpr uint32_t kRestoreWithoutSave = 1;
-constexpr uint32_t kOutOfMemory = 4;
-constexpr uint32_t kApproximate = 8;  // a record was adapted only approximately
-constexpr uint32_t kEnumerationFailed = 32;
-constexpr uint32_t kNoMetafile = 64;
-}  // namespace ReplayStatus
-
-// A rectangle of the replay settings: left, top, right, bottom.
-struct ReplayRect {
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The settings of one metafile replay: where the source rectangle lands, a
-// turn about a centre, and how colours change.
-struct ReplaySettings {
-  // Flag values.
-  static constexpr uint16_t kTintAll = 1;        // every colour painted in the tint
-  static constexpr uint16_t kTintedGrey = 2;     // a grey scale in the tint
-  static constexpr uint16_t kSourceGiven = 4;    // else the source is the destination
-  static constexpr int32_t kUnchangedBrightness = 100;
-
-  uint16_t flags = 0;
-  ReplayRect destination;
-  int32_t angle = 0;  // tenths of a degree
-  int32_t centreX = 0, centreY = 0;  // in source coordinates
-  ReplayRect source;
-  uint8_t tintRed = 0, tintGreen = 0, tintBlue = 0;
-  int32_t brightness = kUnchangedBrightness;  // percent
-
-  // The settings every replay of a picture uses: colours untouched,
-  // coordinates through unchanged but for rounding.
-  static ReplaySettings Default(const ReplayRect& rectangle);
-};
+#include "printengine/picture/ReplaySettings.h"
 
 // The arithmetic of a replay: the fixed-point matrix that maps the source
 // onto the destination in the current window, the stack of saved window
