@@ -8,6 +8,7 @@
 #include "core/services/ABUtility.h"
 #include "printengine/picture/Archive.h"
 #include "printengine/picture/ByteReader.h"
+#include "printengine/picture/DibDecoder.h"
 
 namespace {
 
@@ -69,10 +70,12 @@ bool CDib::Validate(size_t bytesRead) {
     Clear();
     return false;
   }
-  // Another bit count is refused silently, as is an image too short to name
-  // one or whose pixel bits would start beyond its end.
+  // Another bit count is refused silently, as is an image whose headers,
+  // colour table or rows would reach past its end (or past the pixel limit
+  // of a picture): drawing reads all of them.
   const BitmapInfoHeader info = InfoHeader();
-  if (image_.size() < kSmallestImage || !IsDrawnBitCount(info.bitCount) || file.bitsOffset > image_.size()) {
+  if (image_.size() < kSmallestImage || !IsDrawnBitCount(info.bitCount) || file.bitsOffset <= sizeof file ||
+      !DibDecoder::Fits(GetPackedDib(), GetPackedDibSize(), file.bitsOffset - sizeof file)) {
     Clear();
     return false;
   }

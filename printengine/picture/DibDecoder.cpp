@@ -1,6 +1,7 @@
 #include "printengine/picture/DibDecoder.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <cstdlib>
 
@@ -80,11 +81,29 @@ bool DibDecoder::Decode(const uint8_t* info, size_t infoSize, const uint8_t* bit
   return true;
 }
 
+namespace {
+
+// Where the pixel bits start in dib (bits 0: right after the colour table),
+// or SIZE_MAX when the table or the rows do not fit before the end.
+size_t BitsStart(const uint8_t* dib, size_t size, size_t bits, Layout& layout) {
+  if (!dib || !ReadLayout(dib, size, layout)) return SIZE_MAX;
+  const size_t table = layout.info.size + layout.colours * kColourBytes;
+  if (bits == 0) bits = table;
+  if (bits < table || bits > size || layout.stride * static_cast<size_t>(layout.height) > size - bits) return SIZE_MAX;
+  return bits;
+}
+
+}  // namespace
+
+bool DibDecoder::Fits(const uint8_t* dib, size_t size, size_t bits) {
+  Layout layout;
+  return BitsStart(dib, size, bits, layout) != SIZE_MAX;
+}
+
 bool DibDecoder::Decode(const uint8_t* dib, size_t size, size_t bits, MetaImage& out) {
   out = MetaImage();
   Layout layout;
-  if (!dib || !ReadLayout(dib, size, layout)) return false;
-  if (bits == 0) bits = layout.info.size + layout.colours * kColourBytes;
-  if (bits > size) return false;
+  bits = BitsStart(dib, size, bits, layout);
+  if (bits == SIZE_MAX) return false;
   return Decode(dib, size, dib + bits, size - bits, out);
 }

@@ -14,6 +14,9 @@ namespace DibDecoder {
 
 constexpr int64_t kLargestPixelCount = 16 * 1024 * 1024;
 
+// True when the headers, the colour table and the rows all lie inside the
+// size bytes of dib, the table before the bits (bits as for Decode).
+bool Fits(const uint8_t* dib, size_t size, size_t bits);
 // bits: where the pixel bits start in dib; 0 for right after the colour
 // table.
 bool Decode(const uint8_t* dib, size_t size, size_t bits, MetaImage& out);

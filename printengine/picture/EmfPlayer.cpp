@@ -6,14 +6,12 @@
 
 #include "core/record/Cp1252.h"
 #include "printengine/picture/ByteReader.h"
+#include "printengine/picture/MetaRecordReader.h"
 #include "printengine/picture/MetaRecords.h"
 #include "printengine/picture/MetafileLayout.h"
 
 namespace {
 
-// A record: its type (4 bytes) and size in bytes (4 bytes), then the
-// parameters; every size is a multiple of 4.
-constexpr size_t kRecordHead = 8;
 constexpr uint32_t kStockObject = 0x80000000;
 // A font record's face name: 32 UTF-16 characters at this offset.
 constexpr size_t kFaceOffset = 40, kFaceChars = 32;
@@ -68,16 +66,9 @@ double Int(CByteReader& r, size_t offset) { return r.At<int32_t>(offset); }
 
 bool CEmfPlayer::Play(const uint8_t* bits, size_t size, double left, double top, double width, double height) {
   if (!SetUpFrame(bits, size, left, top, width, height)) return false;
-  for (size_t at = 0; size - at >= kRecordHead;) {
-    uint32_t type, recordSize;
-    std::memcpy(&type, bits + at, sizeof type);
-    std::memcpy(&recordSize, bits + at + sizeof type, sizeof recordSize);
-    if (type == static_cast<uint32_t>(EmfRecord::kEof)) break;
-    if (recordSize < kRecordHead || recordSize > size - at) break;  // damaged: what came before stays
-    CByteReader record(bits + at, recordSize);
-    PlayRecord(type, record);
-    at += recordSize;
-  }
+  CMetaRecordReader records(CMetaRecordReader::Kind::kEnhanced, bits, size);
+  for (MetaRecord record; records.Next(record) && record.type != static_cast<uint32_t>(EmfRecord::kEof);)
+    PlayRecord(record.type, CByteReader(record.data, record.size));
   return true;
 }
 
@@ -179,6 +170,27 @@ bool CEmfPlayer::PlayObject(uint32_t type, CByteReader r) {
         SelectObject(slot);
       return true;
     case EmfRecord::kDeleteObject: DeleteObject(slot); return true;
+    case EmfRecord::kSelectPalette:
+      if (!r.Failed()) SelectPalette(slot & kStockObject ? kNoPalette : slot);
+      return true;
+    case EmfRecord::kCreatePalette: {
+      // The palette's version and entry count (16 bits each), then the entries.
+      const size_t count = r.At<uint16_t>(14);
+      if (r.Failed() || !r.Has(16, count * 4)) return true;
+      object.kind = Object::Kind::kPalette;
+      object.palette = PaletteEntries(r.Data() + 16, count);
+      break;
+    }
+    case EmfRecord::kSetPaletteEntries: {
+      const size_t start = r.At<uint32_t>(12), count = r.At<uint32_t>(16);
+      if (!r.Failed() && r.Has(20, count * 4)) SetPaletteEntries(slot, start, PaletteEntries(r.Data() + 20, count));
+      return true;
+    }
+    case EmfRecord::kResizePalette: {
+      const size_t count = r.At<uint32_t>(12);
+      if (!r.Failed() && count <= UINT16_MAX) ResizePalette(slot, count);
+      return true;
+    }
     case EmfRecord::kCreatePen:
       object.kind = Object::Kind::kPen;
       object.pen = MakePen(r.At<uint32_t>(12), Int(r, 16), r.At<uint32_t>(24));

@@ -8,6 +8,8 @@
 #include "printengine/picture/ByteReader.h"
 #include "printengine/picture/EmfPlayer.h"
 #include "printengine/picture/FileException.h"
+#include "printengine/picture/MetaFileReplayer.h"
+#include "printengine/picture/MetaRecordReader.h"
 #include "printengine/picture/MetaRecords.h"
 #include "printengine/picture/PictureFile.h"
 #include "printengine/picture/WmfPlayer.h"
@@ -104,19 +106,14 @@ bool CMetaFileInfo::ReadEnhancedInfo() {
 // The palette entries are kept in the end record.
 void CMetaFileInfo::ReadPalette(const EnhancedMetafileHeader& header) {
   if (header.paletteEntries == 0) return;
-  CByteReader all(enhMetaFile_.data(), enhMetaFile_.size());
-  for (size_t at = 0; all.Has(at, 8);) {
-    const uint32_t type = all.At<uint32_t>(at), size = all.At<uint32_t>(at + 4);
-    if (size < 8 || !all.Has(at, size)) return;
-    if (type == static_cast<uint32_t>(EmfRecord::kEof)) {
-      CByteReader eof(enhMetaFile_.data() + at, size);
-      const uint32_t count = eof.At<uint32_t>(kEofPaletteCount), offset = eof.At<uint32_t>(kEofPaletteOffset);
-      if (eof.Failed() || count > UINT16_MAX || !eof.Has(offset, size_t{count} * kPaletteEntryBytes)) return;
-      palette_.assign(eof.Data() + offset, eof.Data() + offset + size_t{count} * kPaletteEntryBytes);
-      paletteCount_ = static_cast<uint16_t>(count);
-      return;
-    }
-    at += size;
+  CMetaRecordReader records(CMetaRecordReader::Kind::kEnhanced, enhMetaFile_.data(), enhMetaFile_.size());
+  for (MetaRecord record; records.Next(record);) {
+    if (record.type != static_cast<uint32_t>(EmfRecord::kEof)) continue;
+    CByteReader eof(record.data, record.size);
+    const uint32_t count = eof.At<uint32_t>(kEofPaletteCount), offset = eof.At<uint32_t>(kEofPaletteOffset);
+    if (eof.Failed() || count > UINT16_MAX || !eof.Has(offset, size_t{count} * kPaletteEntryBytes)) return;
+    palette_.assign(eof.Data() + offset, eof.Data() + offset + size_t{count} * kPaletteEntryBytes);
+    paletteCount_ = static_cast<uint16_t>(count);
   }
 }
 
@@ -158,14 +155,19 @@ void CMetaFileInfo::Serialize(CArchive& archive) {
 }
 
 bool CMetaFileInfo::Play(CMetaCanvas& canvas, double left, double top, double width, double height,
-                         double pixelsPerMillimetre) const {
+                         double pixelsPerMillimetre, bool usePalette) const {
   if (!metaFile_.empty()) {
     CWmfPlayer player(canvas, pixelsPerMillimetre);
     return player.Play(metaFile_.data(), metaFile_.size(), left, top, width, height, cx_, cy_);
   }
   if (!enhMetaFile_.empty()) {
     CEmfPlayer player(canvas);
+    if (usePalette) player.SetStartPalette(CMetaPlayer::PaletteEntries(palette_.data(), paletteCount_));
     return player.Play(enhMetaFile_.data(), enhMetaFile_.size(), left, top, width, height);
   }
   return false;
+}
+
+void CMetaFileInfo::Replay(CMetaRecordTarget& target, const ReplayRect& rectangle) const {
+  MetaFileReplayer(ReplaySettings::Default(rectangle)).Replay(*this, target);
 }

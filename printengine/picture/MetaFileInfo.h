@@ -8,6 +8,8 @@
 
 class CArchive;
 class CMetaCanvas;
+class CMetaRecordTarget;
+struct ReplayRect;
 class wxDC;
 class wxRect;
 
@@ -42,12 +44,19 @@ class CMetaFileInfo {
 
   // Plays the metafile over the rectangle (target units) onto a canvas;
   // pixelsPerMillimetre is the target's, for a Windows metafile's fixed
-  // mapping modes. False when no metafile is held.
-  bool Play(CMetaCanvas& canvas, double left, double top, double width, double height,
-            double pixelsPerMillimetre) const;
+  // mapping modes. usePalette: an enhanced metafile's own palette entries
+  // are the palette selected before its records (else the system's
+  // default palette). False when no metafile is held.
+  bool Play(CMetaCanvas& canvas, double left, double top, double width, double height, double pixelsPerMillimetre,
+            bool usePalette) const;
   // Draws the metafile over the rectangle (logical units of the context).
   // Drawn by kv_picturedraw.
   bool Draw(wxDC& dc, const wxRect& rect, bool usePalette) const;
+
+  // Copies the metafile record by record into a target that records
+  // metafiles, each record adapted to the rectangle with the default replay
+  // settings (MetaFileReplayer).
+  void Replay(CMetaRecordTarget& target, const ReplayRect& rectangle) const;
 
   int GetWidth() const { return cx_; }
   int GetHeight() const { return cy_; }

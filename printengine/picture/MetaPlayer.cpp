@@ -54,6 +54,19 @@ double MillimetresPerUnit(int32_t mode) {
   }
 }
 
+// A colour reference's high byte: 1 for a palette index (in its low 16 bits).
+constexpr uint32_t kPaletteIndexMark = 1;
+constexpr uint32_t kRgbBits = 0x00FFFFFF;
+constexpr size_t kPaletteEntryBytes = 4;
+// A palette grows to this many entries at the most (the records' own
+// entries aside, which the file holds).
+constexpr size_t kLargestPalette = 1024;
+// The system's default palette: its twenty static colours.
+constexpr uint32_t kDefaultPalette[] = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0, 0xC0DCC0, 0xF0CAA6,
+    0xF0FBFF, 0xA4A0A0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+};
+
 double Ratio(double numerator, double denominator) { return denominator == 0 ? 0 : numerator / denominator; }
 
 MetaPoint EllipsePoint(double cx, double cy, double rx, double ry, double angle) {
@@ -99,6 +112,7 @@ void CMetaPlayer::SelectObject(uint32_t slot) {
     case Object::Kind::kPen: dc_.pen = object.pen; break;
     case Object::Kind::kBrush: dc_.brush = object.brush; break;
     case Object::Kind::kFont: dc_.font = object.font; break;
+    case Object::Kind::kPalette:
     case Object::Kind::kOther: break;
   }
 }
@@ -120,6 +134,47 @@ void CMetaPlayer::SelectStockObject(uint32_t stock) {
 
 void CMetaPlayer::DeleteObject(uint32_t slot) {
   if (slot < objects_.size()) objects_[slot].reset();
+}
+
+CMetaPlayer::Object* CMetaPlayer::PaletteObject(uint32_t slot) {
+  if (slot >= objects_.size() || !objects_[slot] || objects_[slot]->kind != Object::Kind::kPalette) return nullptr;
+  return &*objects_[slot];
+}
+
+void CMetaPlayer::SelectPalette(uint32_t slot) { dc_.palette = PaletteObject(slot) ? slot : kNoPalette; }
+
+void CMetaPlayer::SetPaletteEntries(uint32_t slot, size_t start, const std::vector<uint32_t>& entries) {
+  Object* object = PaletteObject(slot);
+  if (!object || start >= object->palette.size()) return;
+  const size_t count = std::min(entries.size(), object->palette.size() - start);
+  std::copy_n(entries.begin(), count, object->palette.begin() + static_cast<ptrdiff_t>(start));
+}
+
+void CMetaPlayer::ResizePalette(uint32_t slot, size_t count) {
+  if (Object* object = PaletteObject(slot)) object->palette.resize(std::min(count, kLargestPalette), 0);
+}
+
+std::vector<uint32_t> CMetaPlayer::PaletteEntries(const uint8_t* entries, size_t count) {
+  std::vector<uint32_t> palette(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* entry = entries + i * kPaletteEntryBytes;
+    palette[i] = entry[0] | uint32_t{entry[1]} << 8 | uint32_t{entry[2]} << 16;
+  }
+  return palette;
+}
+
+const std::vector<uint32_t>& CMetaPlayer::SelectedPalette() const {
+  static const std::vector<uint32_t> kDefault(std::begin(kDefaultPalette), std::end(kDefaultPalette));
+  const uint32_t slot = dc_.palette;
+  if (slot < objects_.size() && objects_[slot] && !objects_[slot]->palette.empty()) return objects_[slot]->palette;
+  return startPalette_.empty() ? kDefault : startPalette_;
+}
+
+uint32_t CMetaPlayer::Resolve(uint32_t reference) const {
+  if (reference >> 24 != kPaletteIndexMark) return reference & kRgbBits;
+  const std::vector<uint32_t>& palette = SelectedPalette();
+  const size_t index = reference & 0xFFFF;
+  return index < palette.size() ? palette[index] : palette.front();  // past the end: the first entry
 }
 
 MetaPen CMetaPlayer::MakePen(uint32_t style, double width, uint32_t colour) {
@@ -177,6 +232,7 @@ double CMetaPlayer::Determinant() const {
 MetaPen CMetaPlayer::TargetPen() const {
   MetaPen pen = dc_.pen;
   pen.width *= std::sqrt(std::abs(Determinant()));
+  pen.colour = Resolve(pen.colour);
   return pen;
 }
 
@@ -194,6 +250,7 @@ void CMetaPlayer::Draw(std::vector<MetaFigure> figures, bool closed) {
     for (MetaPoint& point : figure) point = ToTarget(point.x, point.y);
   MetaBrush brush = dc_.brush;
   brush.visible = brush.visible && closed;
+  brush.colour = Resolve(brush.colour);
   canvas_.DrawFigures(figures, closed, TargetPen(), brush, dc_.polyFillMode == kWinding);
 }
 
@@ -280,10 +337,10 @@ void CMetaPlayer::DrawTextAt(double x, double y, const std::string& text) {
   out.origin = fromPosition ? ToTarget(dc_.position.x, dc_.position.y) : ToTarget(x, y);
   out.text = text;
   out.font = TargetFont();
-  out.colour = dc_.textColour;
+  out.colour = Resolve(dc_.textColour);
   out.align = dc_.textAlign & ~kAlignUpdateCurrentPosition;
   out.opaque = dc_.backgroundMode == kOpaque;
-  out.background = dc_.backgroundColour;
+  out.background = Resolve(dc_.backgroundColour);
   canvas_.DrawText(out);
 }
 
@@ -299,6 +356,7 @@ void CMetaPlayer::FillFromOperation(uint32_t operation, double left, double top,
     brush = MetaBrush{true, operation == kWhiteness ? 0xFFFFFFu : 0u, -1};
   else if (operation != kPatternCopy)
     return;
+  brush.colour = Resolve(brush.colour);
   MetaFigure figure{{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
   for (MetaPoint& point : figure) point = ToTarget(point.x, point.y);
   MetaPen none;

@@ -34,6 +34,14 @@ class CMetaPlayer {
 
   virtual ~CMetaPlayer() = default;
 
+  // The palette selected before the first record (colour references 0x00BBGGRR):
+  // the picture's own when it is drawn with its palette. Without one, palette
+  // indexes name colours of the system's default palette.
+  void SetStartPalette(std::vector<uint32_t> entries) { startPalette_ = std::move(entries); }
+  // Palette entries (red, green, blue, flags; 4 bytes each) as colour
+  // references.
+  static std::vector<uint32_t> PaletteEntries(const uint8_t* entries, size_t count);
+
  protected:
   // A logical font as the records give it.
   struct LogFont {
@@ -46,13 +54,16 @@ class CMetaPlayer {
     std::string face;  // UTF-8
   };
   // An entry of the object table; kOther holds a slot for an object that
-  // is not drawn with (palettes, regions).
+  // is not drawn with (regions).
   struct Object {
-    enum class Kind { kPen, kBrush, kFont, kOther } kind = Kind::kOther;
+    enum class Kind { kPen, kBrush, kFont, kPalette, kOther } kind = Kind::kOther;
     MetaPen pen;  // width in logical units
     MetaBrush brush;
     LogFont font;
+    std::vector<uint32_t> palette;  // colour references
   };
+  // No palette object selected: the start palette, or the default one.
+  static constexpr uint32_t kNoPalette = UINT32_MAX;
   // The device context's state, saved and restored whole.
   struct DcState {
     int32_t mapMode = kMapText;
@@ -68,6 +79,7 @@ class CMetaPlayer {
     uint32_t textAlign = 0;
     int32_t polyFillMode = kAlternate;
     MetaPoint position;
+    uint32_t palette = kNoPalette;  // the slot of the palette selected
   };
   // Which part of an ellipse an arc record draws.
   enum class ArcKind { kArc, kChord, kPie };
@@ -91,6 +103,12 @@ class CMetaPlayer {
   void SelectObject(uint32_t slot);
   void SelectStockObject(uint32_t stock);
   void DeleteObject(uint32_t slot);
+  // A palette of the table (kNoPalette for the start palette).
+  void SelectPalette(uint32_t slot);
+  // Changes entries of a palette object from start on; those past its end
+  // are left out.
+  void SetPaletteEntries(uint32_t slot, size_t start, const std::vector<uint32_t>& entries);
+  void ResizePalette(uint32_t slot, size_t count);
 
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
@@ -120,6 +138,11 @@ class CMetaPlayer {
   static MetaBrush MakeBrush(uint32_t style, uint32_t colour, uint32_t hatch);
 
  private:
+  // The colour a reference names: a palette index through the palette
+  // selected, any other reference by its red, green and blue.
+  uint32_t Resolve(uint32_t reference) const;
+  const std::vector<uint32_t>& SelectedPalette() const;
+  Object* PaletteObject(uint32_t slot);
   MetaPoint ToTarget(double x, double y) const;
   MetaPoint ToDevice(double x, double y) const;
   void PageScale(double& scaleX, double& scaleY) const;
@@ -135,4 +158,5 @@ class CMetaPlayer {
   std::vector<std::optional<Object>> objects_;
   double targetScaleX_ = 1, targetScaleY_ = 1, targetOffsetX_ = 0, targetOffsetY_ = 0;
   double pixelsPerMillimetre_ = 96 / 25.4;
+  std::vector<uint32_t> startPalette_;
 };

@@ -6,14 +6,12 @@
 
 #include "core/record/Cp1252.h"
 #include "printengine/picture/ByteReader.h"
+#include "printengine/picture/MetaRecordReader.h"
 #include "printengine/picture/MetaRecords.h"
 #include "printengine/picture/MetafileLayout.h"
 
 namespace {
 
-// A record: its size in 16-bit words (4 bytes), its function (2 bytes),
-// then the parameters.
-constexpr size_t kRecordHead = 6;
 // The longest face name a font record carries.
 constexpr size_t kFaceBytes = 32;
 // Text drawn with its box given: ETO_OPAQUE or ETO_CLIPPED.
@@ -54,16 +52,10 @@ bool CWmfPlayer::Play(const uint8_t* bits, size_t size, double left, double top,
   dc.viewportOrgY = top;
   dc.viewportExtX = width;
   dc.viewportExtY = height;
-  for (size_t at = sizeof header; size - at >= kRecordHead;) {
-    uint32_t words;
-    uint16_t function;
-    std::memcpy(&words, bits + at, sizeof words);
-    std::memcpy(&function, bits + at + sizeof words, sizeof function);
-    if (function == static_cast<uint16_t>(WmfRecord::kEof)) break;
-    if (words < kRecordHead / 2 || words > (size - at) / 2) break;  // damaged: what came before stays
-    CByteReader params(bits + at + kRecordHead, words * size_t{2} - kRecordHead);
-    PlayRecord(function, params);
-    at += words * size_t{2};
+  CMetaRecordReader records(CMetaRecordReader::Kind::kWindows, bits, size);
+  for (MetaRecord record; records.Next(record) && record.type != static_cast<uint16_t>(WmfRecord::kEof);) {
+    CByteReader params(record.data + record.head, record.size - record.head);
+    PlayRecord(static_cast<uint16_t>(record.type), params);
   }
   return true;
 }
@@ -126,6 +118,19 @@ bool CWmfPlayer::PlayObject(uint16_t function, CByteReader& p) {
   Object object;
   switch (static_cast<WmfRecord>(function)) {
     case WmfRecord::kSelectObject: SelectObject(p.At<uint16_t>(0)); return true;
+    case WmfRecord::kSelectPalette:
+      if (p.Has(0, 2)) SelectPalette(p.At<uint16_t>(0));
+      return true;
+    case WmfRecord::kSetPalEntries: {
+      // The first entry changed, the count, then the entries, in the
+      // palette selected.
+      const size_t start = p.At<uint16_t>(0), count = p.At<uint16_t>(2);
+      if (!p.Failed() && p.Has(4, count * 4)) SetPaletteEntries(Dc().palette, start, PaletteEntries(p.Data() + 4, count));
+      return true;
+    }
+    case WmfRecord::kResizePalette:
+      if (p.Has(0, 2)) ResizePalette(Dc().palette, p.At<uint16_t>(0));
+      return true;
     case WmfRecord::kDeleteObject: DeleteObject(p.At<uint16_t>(0)); return true;
     case WmfRecord::kCreatePenIndirect:
       object.kind = Object::Kind::kPen;
@@ -155,7 +160,14 @@ bool CWmfPlayer::PlayObject(uint16_t function, CByteReader& p) {
       font.face = Cp1252::ToUtf8(std::string(face, strnlen(face, available)));
       break;
     }
-    case WmfRecord::kCreatePalette:
+    case WmfRecord::kCreatePalette: {
+      // A version word, the entry count, then the entries.
+      const size_t count = p.At<uint16_t>(2);
+      if (!p.Has(4, count * 4)) return true;
+      object.kind = Object::Kind::kPalette;
+      object.palette = PaletteEntries(p.Data() + 4, count);
+      break;
+    }
     case WmfRecord::kCreateRegion: break;  // holds a slot only
     default: return false;
   }

@@ -9,6 +9,7 @@
 #include "printengine/picture/WmfPlayer.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
+#include "tests/printengine/picture/PictureFixtures.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::vector<std::string> FuzzSeeds() {
   std::vector<uint8_t> dib{0x20, 0, 0xCC, 0};  // SRCCOPY
   for (int v : {0, 0, 3, 2, 10, 10}) Append(dib, int16_t(v));
   dib.insert(dib.end(), bitmap.begin() + 14, bitmap.end());
-  return {
+  std::vector<std::string> seeds{
       Text(WmfBuilder()
                .Pen(0xFF, 2)
                .Brush(0xFF00, 2)
@@ -69,4 +70,10 @@ std::vector<std::string> FuzzSeeds() {
                .Bytes(0, 0, 100, 100)),
       "",
   };
+  // The drawing the rendering tests check, upright and flipped.
+  for (const bool flipped : {false, true}) {
+    seeds.push_back(Text(PictureFixtures::Wmf(flipped).Bits()));
+    seeds.push_back(Text(PictureFixtures::EmfBytes(flipped)));
+  }
+  return seeds;
 }

@@ -1,5 +1,5 @@
 // CMetaFileInfo's drawing: the metafile played over a rectangle of a device
-// context. Colours are drawn as they are, so the palette is not needed.
+// context, palette indexes through the picture's own palette when asked.
 
 #include <wx/dc.h>
 
@@ -10,9 +10,9 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 }
 
-bool CMetaFileInfo::Draw(wxDC& dc, const wxRect& rect, bool /*usePalette*/) const {
+bool CMetaFileInfo::Draw(wxDC& dc, const wxRect& rect, bool usePalette) const {
   if (IsEmpty()) return false;
   CGraphicsMetaCanvas canvas(dc);
   return canvas.IsOk() &&
-         Play(canvas, rect.x, rect.y, rect.width, rect.height, dc.GetPPI().x / kMillimetresPerInch);
+         Play(canvas, rect.x, rect.y, rect.width, rect.height, dc.GetPPI().x / kMillimetresPerInch, usePalette);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
@@ -22,6 +24,16 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+// A bitmap file with one 32-bit field changed (or the file cut to a length).
+std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t offset, uint32_t value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+  return bytes;
+}
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
 // Notes the size of every write that reaches it; fails once `capacity`
 // bytes are written.
 class RecordingBuffer : public std::streambuf {
@@ -41,6 +53,19 @@ class RecordingBuffer : public std::streambuf {
  private:
   size_t capacity_;
   size_t total_ = 0;
+};
+
+// Gives its bytes and notes the size of every read asked of it.
+class RecordingReads : public std::stringbuf {
+ public:
+  explicit RecordingReads(const std::string& bytes) : std::stringbuf(bytes, std::ios::in) {}
+  std::vector<size_t> reads;
+
+ protected:
+  std::streamsize xsgetn(char* data, std::streamsize count) override {
+    reads.push_back(static_cast<size_t>(count));
+    return std::stringbuf::xsgetn(data, count);
+  }
 };
 
 // A stream that gives its bytes and then fails.
@@ -81,7 +106,27 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
       {"too short for a bit count", {'B', 'M', 0, 0}, false, kNoMessage},
       {"bits beyond the end", bitsBeyondEnd, false, kNoMessage},
   };
-  for (const Case& c : cases) {
+  // Files whose own sizes lie: refused as a wrong bit count is, silently,
+  // before anything reads past them.
+  const std::vector<uint8_t> eight = BitmapFile(5, 3, 8, 0xFF);
+  constexpr size_t kInfo = sizeof(BitmapFileHeader);
+  const Case lying[] = {
+      {"29 bytes", Cut(eight, 29), false, kNoMessage},
+      {"cut inside the rows", Cut(eight, eight.size() - 1), false, kNoMessage},
+      {"info header past the file", Patched(eight, kInfo, 0xFFFFFF00), false, kNoMessage},
+      {"info header shorter than 40", Patched(eight, kInfo, 12), false, kNoMessage},
+      {"rows past the end", Patched(eight, kInfo + offsetof(BitmapInfoHeader, height), 1000), false, kNoMessage},
+      {"huge dimensions", Patched(Patched(eight, kInfo + offsetof(BitmapInfoHeader, width), 0x7FFFFFFF),
+                                  kInfo + offsetof(BitmapInfoHeader, height), 0x7FFFFFFF), false, kNoMessage},
+      {"no width", Patched(eight, kInfo + offsetof(BitmapInfoHeader, width), 0), false, kNoMessage},
+      {"colour table past the bits", Patched(eight, kInfo + offsetof(BitmapInfoHeader, colorsUsed), 200), false,
+       kNoMessage},
+      {"bits inside the headers", Patched(eight, offsetof(BitmapFileHeader, bitsOffset), 14), false, kNoMessage},
+      {"compressed", Patched(eight, kInfo + offsetof(BitmapInfoHeader, compression), 1), false, kNoMessage},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(lying), std::end(lying));
+  for (const Case& c : all) {
     const std::string path = home.Path("picture.bmp");
     WriteFile(path, c.bytes);
     PromptLog prompts;
@@ -142,14 +187,17 @@ TEST(Dib, ImagesMoveInPiecesOfAtMost32768Bytes) {
   // 46 bytes of padding make 100,000.
   std::vector<uint8_t> file = BitmapFile(100, 333, 24, 0x123456);
   file.resize(100000, 0);
-  std::stringstream source;
-  CArchive sourceOut(static_cast<std::ostream&>(source));
-  sourceOut.WriteValue<uint32_t>(static_cast<uint32_t>(file.size()));
-  sourceOut.Write(file.data(), file.size());
+  std::vector<uint8_t> archive;
+  Append(archive, static_cast<uint32_t>(file.size()));
+  archive.insert(archive.end(), file.begin(), file.end());
+  RecordingReads source(Text(archive));
+  std::istream sourceStream(&source);
   CDib dib;
-  CArchive in(static_cast<std::istream&>(source));
+  CArchive in(sourceStream);
   dib.Serialize(in);
   ASSERT_EQ(dib.GetImageSize(), 100000u);
+  EXPECT_EQ(dib.GetImage(), file);
+  EXPECT_EQ(source.reads, (std::vector<size_t>{4, 32768, 32768, 32768, 1696}));  // byte counts, not ids
 
   RecordingBuffer buffer;
   std::ostream stream(&buffer);

@@ -118,7 +118,15 @@ TEST_F(MetaFileInfoTest, ArchiveRoundTripsByteForByte) {
   EXPECT_EQ(stored, Text(expected));
 
   CMetaFileInfo enhanced;
-  enhanced.LoadEnhanced(Write("b.emf", EmfBuilder().Palette({7}).Bytes(0, 0, 50, 40)));
+  const std::vector<uint8_t> enhancedBits = EmfBuilder().Palette({7}).Bytes(0, 0, 50, 40);
+  enhanced.LoadEnhanced(Write("b.emf", enhancedBits));
+  std::vector<uint8_t> enhancedLayout{1};
+  Append(enhancedLayout, int32_t{50});  // the size from the header's bounds
+  Append(enhancedLayout, int32_t{40});
+  enhancedLayout.push_back(1);
+  Append(enhancedLayout, static_cast<uint32_t>(enhancedBits.size()));
+  enhancedLayout.insert(enhancedLayout.end(), enhancedBits.begin(), enhancedBits.end());
+  EXPECT_EQ(Store(enhanced), Text(enhancedLayout));
   for (CMetaFileInfo* picture : {&standard, &enhanced}) {
     const std::string bytes = Store(*picture);
     CMetaFileInfo loaded;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "printengine/picture/EmfPlayer.h"
+#include "printengine/picture/MetaFileInfo.h"
 #include "printengine/picture/WmfPlayer.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
 #include "tests/printengine/picture/RecordingCanvas.h"
+#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -289,6 +292,65 @@ TEST(EmfPlayer, DamagedRecordsDrawWhatTheyCan) {
   bool played = true;
   EXPECT_EQ(PlayEmf(header, &played).Count(), 0u);
   EXPECT_FALSE(played);
+}
+
+// A colour reference that names a palette index.
+constexpr uint32_t kIndex = 0x01000000;
+
+std::vector<uint8_t> Words(std::initializer_list<int> words) {
+  std::vector<uint8_t> bytes;
+  for (int word : words) Append(bytes, static_cast<int16_t>(word));
+  return bytes;
+}
+
+// Palette indexes name colours of the palette selected: the system's
+// default palette until the metafile selects its own.
+TEST(WmfPlayer, PaletteIndexesNameColoursOfThePaletteSelected) {
+  std::vector<uint8_t> brush = Words({0});
+  Append(brush, kIndex | 1);
+  Append(brush, uint16_t{0});
+  const std::initializer_list<int> box{10, 10, 0, 0};
+  const std::vector<uint8_t> bits =
+      WmfBuilder()
+          .AddBytes(WmfRecord::kCreateBrushIndirect, brush)  // slot 0
+          .Add(WmfRecord::kSelectObject, {0})
+          .Add(WmfRecord::kRectangle, box)
+          .Add(WmfRecord::kCreatePalette, {0x300, 2, 0x2010, 0x0030, 0x5040, 0x0060})  // slot 1
+          .Add(WmfRecord::kSelectPalette, {1})
+          .Add(WmfRecord::kRectangle, box)
+          .Add(WmfRecord::kSetPalEntries, {1, 1, 0x8070, 0x0090})
+          .Add(WmfRecord::kRectangle, box)
+          .Add(WmfRecord::kSelectPalette, {999})  // no palette there: the default again
+          .Add(WmfRecord::kRectangle, box)
+          .Bits();
+  const RecordingCanvas canvas = PlayWmf(bits);
+  ASSERT_EQ(canvas.shapes.size(), 4u);
+  EXPECT_EQ(canvas.shapes[0].brush.colour, 0x000080u);  // the default palette's dark red
+  EXPECT_EQ(canvas.shapes[1].brush.colour, 0x605040u);
+  EXPECT_EQ(canvas.shapes[2].brush.colour, 0x908070u);
+  EXPECT_EQ(canvas.shapes[3].brush.colour, 0x000080u);
+}
+
+// An enhanced metafile drawn with its palette starts with its own palette
+// selected.
+TEST(EmfPlayer, ThePicturesOwnPaletteWhenDrawnWithIt) {
+  TempHome home;
+  const std::vector<uint8_t> bytes = EmfBuilder()
+                                         .Add(EmfRecord::kCreateBrushIndirect, {1, 0, static_cast<int32_t>(kIndex | 1), 0})
+                                         .Add(EmfRecord::kSelectObject, {1})
+                                         .Add(EmfRecord::kRectangle, {0, 0, 10, 10})
+                                         .Palette({0x00112233, 0x00445566})
+                                         .Bytes(0, 0, 100, 100);
+  std::ofstream(home.Path("p.emf"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  CMetaFileInfo picture;
+  picture.LoadEnhanced(home.Path("p.emf"));
+  ASSERT_EQ(picture.GetPaletteCount(), 2);
+  for (const bool usePalette : {true, false}) {
+    RecordingCanvas canvas;
+    ASSERT_TRUE(picture.Play(canvas, 0, 0, 100, 100, kPixelsPerMillimetre, usePalette));
+    ASSERT_EQ(canvas.shapes.size(), 1u);
+    EXPECT_EQ(canvas.shapes[0].brush.colour, usePalette ? 0x00445566u : 0x000080u);
+  }
 }
 
 }  // namespace
