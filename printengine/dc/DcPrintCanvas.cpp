@@ -13,25 +13,26 @@ namespace {
 
 // The face the font scale is measured with.
 const char kReferenceFace[] = "Sans";
-// The reference font's character height in pixels on the memory context.
-constexpr int kReferencePixels = 100;
+// One inch of character height.
+constexpr double kInchPoints = 72.0;
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 wxColour ToWx(PrintColour c) { return wxColour(c.red, c.green, c.blue); }
 
-// The line height of the reference face at a character height of
-// kReferencePixels pixels, where wx draws a pixel size as it is asked to.
-int ReferenceLineHeight() {
-  static const int height = [] {
+// The line height of the reference face per pixel of character height, from
+// a memory context, which draws a point size at its own resolution.
+double ReferenceLinePerPixel() {
+  static const double ratio = [] {
     wxBitmap bitmap(8, 8);
     wxMemoryDC memory(bitmap);
-    memory.SetFont(wxFontInfo(wxSize(0, kReferencePixels)).FaceName(kReferenceFace));
+    memory.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
     wxCoord w = 0, h = 0;
     memory.GetTextExtent("Hg", &w, &h);
-    return h > 0 ? h : kReferencePixels;
+    const int ppi = memory.GetPPI().y;
+    return h > 0 && ppi > 0 ? static_cast<double>(h) / ppi : 1.0;
   }();
-  return height;
+  return ratio;
 }
 
 }  // namespace
@@ -55,14 +56,13 @@ wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
 }
 
 double CDcPrintCanvas::MeasureFontScale() {
-  // 72 points is one inch: ppiY device units of character height if the
-  // context drew fonts true.
-  dc_.SetFont(wxFontInfo(72.0).FaceName(kReferenceFace));
+  // An inch of character height is ppiY device units when the context draws
+  // fonts true.
+  dc_.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
   wxCoord w = 0, h = 0;
   dc_.GetTextExtent("Hg", &w, &h);
   if (h <= 0) return 1.0;
-  const double expected = static_cast<double>(ReferenceLineHeight()) * GetCaps().ppiY / kReferencePixels;
-  return expected / h;
+  return ReferenceLinePerPixel() * GetCaps().ppiY / h;
 }
 
 void CDcPrintCanvas::SetFont(const PrintFont& font) {

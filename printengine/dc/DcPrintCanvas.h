@@ -14,8 +14,8 @@
 // Fonts: a font's character height in logical units comes out at that height
 // on paper. wx scales the point size of fonts on printer and preview contexts
 // by its own rules; the helper measures the context once (a reference font's
-// line height here against its line height at a known pixel size) and sizes
-// every font by that one factor.
+// line height here against its line height on a memory context, which draws
+// points at its own resolution) and sizes every font by that one factor.
 
 
 #include "printengine/PrintCanvas.h"
