@@ -31,7 +31,7 @@ inline const std::vector<BookPerson>& FortyPeople() {
       {"Hughes", "David", "", "14 Church St", "Charleston", "SC", "29401"},
       {"Underwood", "Grace", "Underwood Books", "3 College Ave", "Ithaca", "NY", "14850"},
       {"Ibrahim", "Omar", "Desert Solar", "880 Camelback Rd", "Tucson", "AZ", "85701"},
-      {"Vasquez", "Elena", "", "61 Palm Way", "Miami", "FL", "33130"},
+      {"Vasquez", "Elena", "", "63 Palm Way", "Santa Fe", "NM", "87501"},
       {"Jensen", "Lars", "Jensen Marine", "2 Dockside Pl", "Duluth", "MN", "55802"},
       {"Walker", "Michael", "Walker & Sons", "1500 Main St", "Kansas City", "MO", "64105"},
       {"Kowalski", "Piotr", "", "47 Polonia Ave", "Buffalo", "NY", "14206"},
