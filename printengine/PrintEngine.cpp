@@ -19,6 +19,7 @@
 #include "printdefs/ABAddrRecTemp.h"
 #include "printengine/PrintEngineStringIds.h"
 #include "printengine/PrintJobSettings.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -53,12 +54,17 @@ CPrintEngine::~CPrintEngine() = default;
 bool CPrintEngine::CollectRecords(DocViewLink& list) {
   try {
     rows_ = thePrintJob.addressRange == kRangeSelected ? list.GetSelectedRecordIds() : list.GetListedRecordIds();
-    recordCount_ = static_cast<int>(rows_.size());
+  } catch (const std::bad_alloc&) {
+    theUtility.MessageBoxId(kMsgNoMemory, wxOK, -1);
+    return false;
+  }
+  try {
     entries_.assign(rows_.size(), PrintRecordEntry{});
   } catch (const std::bad_alloc&) {
     theUtility.MessageBoxFailed();
     return false;
   }
+  recordCount_ = static_cast<int>(rows_.size());
   return true;
 }
 

@@ -93,7 +93,8 @@ class CPrintEngine {
   // ---- The view's steps ---------------------------------------------------
   // Sizes the job from the list by the job's address range: every listed
   // row (ranges 0 and 2) or the selected rows (range 1). False, after a
-  // message, when the job cannot be had.
+  // message, when the rows ("Not enough memory to complete operation.") or
+  // the entries ("Unable to complete operation.") cannot be had.
   virtual bool CollectRecords(DocViewLink& list);
   virtual bool PreparePrinting(PrintPageInfo& info);
   // Sets orientation and paper on the printer; nothing here yet.

@@ -67,7 +67,9 @@ double CDcPrintCanvas::MeasureFontScale() {
 
 void CDcPrintCanvas::SetFont(const PrintFont& font) {
   font_ = font;
-  dc_.SetFont(MakeFont(font, fontScale_));
+  auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f.first == font; });
+  if (made == fonts_.end()) made = fonts_.insert(fonts_.end(), {font, MakeFont(font, fontScale_)});
+  dc_.SetFont(made->second);
 }
 
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {

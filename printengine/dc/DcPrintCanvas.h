@@ -18,10 +18,14 @@
 // points at its own resolution) and sizes every font by that one factor.
 
 
+#include <utility>
+#include <vector>
+
+#include <wx/font.h>
+
 #include "printengine/PrintCanvas.h"
 
 class wxDC;
-class wxFont;
 
 class CDcPrintCanvas : public CPrintCanvas {
  public:
@@ -56,6 +60,9 @@ class CDcPrintCanvas : public CPrintCanvas {
 
   wxDC& dc_;
   PrintFont font_;
+  // The wx fonts made so far: a printout switches among a few fonts for
+  // every record.
+  std::vector<std::pair<PrintFont, wxFont>> fonts_;
   double fontScale_ = 1.0;
   PrintColour penColour_;
   int penWidth_ = 0;

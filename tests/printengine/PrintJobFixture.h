@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,7 +69,10 @@ class FakeList : public DocViewLink {
   int GetScrollOffset() override { return 0; }
   bool ActiveListHasRows() override { return !listed.empty(); }
   std::vector<int32_t> GetListedRecordIds() override { return listed; }
-  std::vector<int32_t> GetSelectedRecordIds() override { return selected; }
+  std::vector<int32_t> GetSelectedRecordIds() override {
+    if (selectionFails) throw std::bad_alloc();
+    return selected;
+  }
   void RepaintActiveList() override {}
   void RefreshActiveList() override {}
   void ResortActiveList() override {}
@@ -79,6 +83,7 @@ class FakeList : public DocViewLink {
 
   std::vector<int32_t> listed;
   std::vector<int32_t> selected;
+  bool selectionFails = false;  // the selection cannot be had (memory)
   int32_t sortKeys[3] = {-1, -1, -1};
 };
 

@@ -224,6 +224,16 @@ TEST_F(ReportFlowTest, TheSelectedRowsAloneInTheirListOrder) {
   EXPECT_EQ(NamesByPage(printer), (std::vector<std::vector<std::string>>{{"Gamma", "Alpha"}}));
 }
 
+TEST_F(ReportFlowTest, ASelectionThatCannotBeHadStopsTheJobWithAMessage) {
+  UseNameReport();
+  list_.selected = {AddNamed("Alpha")};
+  list_.selectionFails = true;
+  thePrintJob.addressRange = kRangeSelected;
+  CReportPrinter printer;
+  EXPECT_FALSE(printer.CollectRecords(list_));
+  EXPECT_EQ(log_.messages, (std::vector<std::string>{"Not enough memory to complete operation."}));
+}
+
 // The one collation of the program: letter case and accents beside their
 // base letters, never the bytes' order.
 TEST_F(ReportFlowTest, SortingByLastNameUsesTheProgramsCollation) {
