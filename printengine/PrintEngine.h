@@ -165,6 +165,14 @@ class CPrintEngine {
   void StepProgress();
   void SortEntries();
 
+  // How the flow measures a block: the printer's fonts, template and
+  // empty-line rule, nothing else.
+  RecordBlockStyle FlowStyle() const;
+  // The width of one column of the current layout (0 without columns).
+  int ColumnWidth() const;
+  // Keeps a block's measured size in its entry, once per job.
+  void KeepMeasure(PrintRecordEntry& entry, PrintSize size);
+
   // The template of the job, found by name on first use.
   CABAddrRecTemp& Template(const std::string& name);
 

@@ -45,7 +45,16 @@ bool CReportPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CK
     contrastFont_.weight = textFont_.IsBold() ? 400 : 700;
     titleFontReady_ = MakeFont(definition_->GetTitleFont(), titleFont_);
   }
+  layoutReady_ = info.pageRect.Width() > 0 && info.pageRect.Height() > 0;
+  if (layoutReady_) PreparePage(canvas, layout_, info.pageRect, 1);
   return CPrintEngine::BeginPrinting(canvas, info, document);
+}
+
+void CReportPrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry) {
+  if (!layoutReady_ || GetColumnCount() < 1 || definition_->GetRows() > 0) return;
+  const PrintRect body = layout_.Body();
+  const PrintRect column{body.left, body.top, std::min(body.right, body.left + ColumnWidth()), body.bottom};
+  KeepMeasure(entry, MeasureRecordBlock(canvas, document, column, FlowStyle()));
 }
 
 void CReportPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int) {

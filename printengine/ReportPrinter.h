@@ -39,6 +39,9 @@ class CReportPrinter : public CPrintEngine {
   const PrintFont* GetBoldFont() const override { return &contrastFont_; }
   std::string GetTemplateName() const override;
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
+  // In free flow, measures the block while its record is loaded for the
+  // job, as the flow would in its column; else leaves it to the flow.
+  void MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry) override;
 
   // The title font when it was made (title and footer are drawn in it).
   bool HasTitleFont() const { return titleFontReady_; }
@@ -53,4 +56,6 @@ class CReportPrinter : public CPrintEngine {
   PrintFont titleFont_;
   bool titleFontReady_ = false;
   bool fontsReady_ = false;
+  // The page is laid out: blocks can be measured in their column.
+  bool layoutReady_ = false;
 };

@@ -41,6 +41,7 @@ CDcPrintCanvas::CDcPrintCanvas(wxDC& dc, const PrintDeviceCaps& caps) : CPrintCa
   dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc_.SetTextForeground(*wxBLACK);
   fontScale_ = MeasureFontScale();
+  SetFont(font_);
   ApplyPenAndBrush();
 }
 
@@ -67,12 +68,14 @@ double CDcPrintCanvas::MeasureFontScale() {
 
 void CDcPrintCanvas::SetFont(const PrintFont& font) {
   font_ = font;
-  auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& f) { return f.first == font; });
-  if (made == fonts_.end()) made = fonts_.insert(fonts_.end(), {font, MakeFont(font, fontScale_)});
-  dc_.SetFont(made->second);
+  auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
+  if (made == fonts_.end()) made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_)});
+  current_ = static_cast<size_t>(made - fonts_.begin());
+  dc_.SetFont(made->wx);
 }
 
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
+  if (current_ < fonts_.size() && fonts_[current_].hasMetrics) return fonts_[current_].metrics;
   wxCoord w = 0, h = 0, descent = 0, leading = 0;
   dc_.GetTextExtent("Hg", &w, &h, &descent, &leading);
   PrintFontMetrics m;
@@ -81,6 +84,10 @@ PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
   m.ascent = m.height - m.descent;
   m.externalLeading = DeviceToHundredthsY(leading);
   m.averageCharWidth = std::max(1, DeviceToHundredthsX(dc_.GetCharWidth()));
+  if (current_ < fonts_.size()) {
+    fonts_[current_].metrics = m;
+    fonts_[current_].hasMetrics = true;
+  }
   return m;
 }
 

@@ -18,7 +18,6 @@
 // points at its own resolution) and sizes every font by that one factor.
 
 
-#include <utility>
 #include <vector>
 
 #include <wx/font.h>
@@ -60,9 +59,16 @@ class CDcPrintCanvas : public CPrintCanvas {
 
   wxDC& dc_;
   PrintFont font_;
-  // The wx fonts made so far: a printout switches among a few fonts for
-  // every record.
-  std::vector<std::pair<PrintFont, wxFont>> fonts_;
+  // The wx fonts made so far with their metrics once asked for: a printout
+  // switches among a few fonts for every record.
+  struct MadeFont {
+    PrintFont font;
+    wxFont wx;
+    bool hasMetrics = false;
+    PrintFontMetrics metrics{};
+  };
+  std::vector<MadeFont> fonts_;
+  size_t current_ = 0;
   double fontScale_ = 1.0;
   PrintColour penColour_;
   int penWidth_ = 0;
