@@ -142,6 +142,20 @@ TEST_F(ReportFlowTest, ALetterChangeAtTheTopOfAColumnStartsNoPage) {
             (std::vector<std::vector<std::string>>{{"Adams", "allen", "Baker", "Brown", "Clark", "cole"}}));
 }
 
+// The first column of a page that a full page began.
+TEST_F(ReportFlowTest, ALetterChangeAtTheTopOfAPagesFirstColumnStartsNoFurtherPage) {
+  TestReport report;
+  report.rows = 2;
+  UseNameReport(report);
+  for (const char* name : {"Adams", "Allen", "Baker", "Brown"}) AddNamed(name);
+  thePrintJob.sortCode = 1;
+  thePrintJob.letterBreaks = 1;
+  CReportPrinter printer;
+  ASSERT_TRUE(Begin(printer, canvas_));
+  EXPECT_EQ(CountPages(printer, canvas_), 2);
+  EXPECT_EQ(NamesByPage(printer), (std::vector<std::vector<std::string>>{{"Adams", "Allen"}, {"Baker", "Brown"}}));
+}
+
 TEST_F(ReportFlowTest, ALetterChangeInsideAColumnStartsAPage) {
   TestReport report;
   report.rows = 3;
