@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/ABUtility.h"
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PrintJobSettings.h"
 
@@ -32,7 +33,16 @@ int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(p
 CReportPrinter::CReportPrinter() : CReportPrinter(std::make_unique<CABReportClass>()) {}
 
 CReportPrinter::CReportPrinter(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
-  definition_->LoadAt(thePrintJob.definitionIndex);
+  std::string key;
+  definitionLoaded_ = definition_->GetKeyAt(thePrintJob.definitionIndex, key) && definition_->Get(key);
+}
+
+bool CReportPrinter::PreparePrinting(PrintPageInfo& info) {
+  if (!definitionLoaded_) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  return CPrintEngine::PreparePrinting(info);
 }
 
 CReportPrinter::~CReportPrinter() = default;

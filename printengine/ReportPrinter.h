@@ -17,6 +17,9 @@ class CReportPrinter : public CPrintEngine {
   CReportPrinter();
   ~CReportPrinter() override;
 
+  // False, after "Unable to complete operation.", when the job's definition
+  // index names no stored definition: nothing would print as it was saved.
+  bool PreparePrinting(PrintPageInfo& info) override;
   // Creates the fonts, then builds the entries.
   bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
 
@@ -51,6 +54,7 @@ class CReportPrinter : public CPrintEngine {
   void PrintHeading(CPrintCanvas& canvas, const PrintRect& band, int page, bool title);
 
   std::unique_ptr<CABBaseReportDef> definition_;
+  bool definitionLoaded_ = false;
   PrintFont textFont_;
   PrintFont contrastFont_;
   PrintFont titleFont_;

@@ -248,6 +248,15 @@ TEST_F(ReportFlowTest, ASelectionThatCannotBeHadStopsTheJobWithAMessage) {
   EXPECT_EQ(log_.messages, (std::vector<std::string>{"Not enough memory to complete operation."}));
 }
 
+TEST_F(ReportFlowTest, ADefinitionIndexThatNamesNoDefinitionStartsNoJob) {
+  UseNameReport();
+  AddNamed("Adams");
+  thePrintJob.definitionIndex = 10;
+  CReportPrinter printer;
+  EXPECT_FALSE(Begin(printer, canvas_));
+  EXPECT_EQ(log_.messages, (std::vector<std::string>{"Unable to complete operation."}));
+}
+
 // The one collation of the program: letter case and accents beside their
 // base letters, never the bytes' order.
 TEST_F(ReportFlowTest, SortingByLastNameUsesTheProgramsCollation) {
