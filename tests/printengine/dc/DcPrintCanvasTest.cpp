@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "printengine/RecordingCanvas.h"
 #include "printengine/dc/DcPrintCanvas.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST_F(DcPrintCanvasTest, MappingIsHundredthsOfAnInchWithYUpwards) {
   EXPECT_EQ(canvas.LogicalToDevice({100, -100}), (PrintPoint{300, 600}));
   EXPECT_EQ(canvas.DeviceToLogical({300, 600}), (PrintPoint{100, -100}));
   EXPECT_EQ(canvas.GetPageRect(), (PrintRect{0, 0, 850, -1100}));
+}
+
+// Predicting where a printout puts its texts on a device: the recording
+// canvas measures with the device's fonts and draws nothing there.
+TEST_F(DcPrintCanvasTest, ARecordingOverADeviceCanvasMeasuresWithItsFonts) {
+  CDcPrintCanvas device(dc_, caps_);
+  CRecordingCanvas recorder(device);
+  const PrintFont font = PrintFont::FromPoints("Sans", 12, false, false);
+  recorder.SetFont(font);
+  recorder.DrawText("Springfield", 10, -20);
+  device.SetFont(font);
+  const PrintSize size = device.GetTextExtent("Springfield");
+  ASSERT_EQ(recorder.Draws().size(), 1u);
+  EXPECT_EQ(recorder.Draws()[0].box, (PrintRect{10, -20, 10 + size.width, -20 - size.height}));
+  EXPECT_EQ(recorder.GetFontMetrics().height, device.GetFontMetrics().height);
+  EXPECT_EQ(recorder.GetCaps().ppiY, 100);
+  const wxImage image = Image();
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x) ASSERT_FALSE(Dark(image, x, y)) << x << "," << y;
 }
 
 }  // namespace
