@@ -1,0 +1,153 @@
+#include "printengine/dc/DcPrintCanvas.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/record/Cp1252.h"
+
+namespace {
+
+// The face the font scale is measured with.
+const char kReferenceFace[] = "Sans";
+// One inch of character height.
+constexpr double kInchPoints = 72.0;
+
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
+
+wxColour ToWx(PrintColour c) { return wxColour(c.red, c.green, c.blue); }
+
+// The line height of the reference face per pixel of character height, from
+// a memory context, which draws a point size at its own resolution.
+double ReferenceLinePerPixel() {
+  static const double ratio = [] {
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC memory(bitmap);
+    memory.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
+    wxCoord w = 0, h = 0;
+    memory.GetTextExtent("Hg", &w, &h);
+    const int ppi = memory.GetPPI().y;
+    return h > 0 && ppi > 0 ? static_cast<double>(h) / ppi : 1.0;
+  }();
+  return ratio;
+}
+
+}  // namespace
+
+CDcPrintCanvas::CDcPrintCanvas(wxDC& dc, const PrintDeviceCaps& caps) : CPrintCanvas(caps), dc_(dc) {
+  dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc_.SetTextForeground(*wxBLACK);
+  fontScale_ = MeasureFontScale();
+  SetFont(font_);
+  ApplyPenAndBrush();
+}
+
+CDcPrintCanvas::~CDcPrintCanvas() = default;
+
+wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
+  // A height of 0 asks for the device's ordinary text size, 10 points.
+  constexpr double kDefaultPoints = 10.0;
+  const double points = font.height == 0 ? kDefaultPoints : std::abs(font.height) * 72.0 / 100.0;
+  wxFontInfo info(std::max(1.0, points * fontScale));
+  info.FaceName(ToWx(font.face)).Bold(font.IsBold()).Italic(font.italic);
+  return wxFont(info);
+}
+
+double CDcPrintCanvas::MeasureFontScale() {
+  // An inch of character height is ppiY device units when the context draws
+  // fonts true.
+  dc_.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
+  wxCoord w = 0, h = 0;
+  dc_.GetTextExtent("Hg", &w, &h);
+  if (h <= 0) return 1.0;
+  return ReferenceLinePerPixel() * GetCaps().ppiY / h;
+}
+
+void CDcPrintCanvas::SetFont(const PrintFont& font) {
+  font_ = font;
+  auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
+  if (made == fonts_.end()) made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_)});
+  current_ = static_cast<size_t>(made - fonts_.begin());
+  dc_.SetFont(made->wx);
+}
+
+PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
+  if (current_ < fonts_.size() && fonts_[current_].hasMetrics) return fonts_[current_].metrics;
+  wxCoord w = 0, h = 0, descent = 0, leading = 0;
+  dc_.GetTextExtent("Hg", &w, &h, &descent, &leading);
+  PrintFontMetrics m;
+  m.height = DeviceToHundredthsY(h);
+  m.descent = DeviceToHundredthsY(descent);
+  m.ascent = m.height - m.descent;
+  m.externalLeading = DeviceToHundredthsY(leading);
+  m.averageCharWidth = std::max(1, DeviceToHundredthsX(dc_.GetCharWidth()));
+  if (current_ < fonts_.size()) {
+    fonts_[current_].metrics = m;
+    fonts_[current_].hasMetrics = true;
+  }
+  return m;
+}
+
+PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
+  wxCoord w = 0, h = 0;
+  dc_.GetTextExtent(ToWx(text), &w, &h);
+  return {DeviceToHundredthsX(w), DeviceToHundredthsY(h)};
+}
+
+void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {
+  const PrintPoint at = LogicalToDevice({x, y});
+  dc_.SetTextForeground(*wxBLACK);
+  dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc_.DrawText(ToWx(text), at.x, at.y);
+}
+
+void CDcPrintCanvas::SetPen(PrintColour colour, int width) {
+  penColour_ = colour;
+  penWidth_ = width;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::SetBrush(PrintColour colour) {
+  brushColour_ = colour;
+  hasBrush_ = true;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::SetNoBrush() {
+  hasBrush_ = false;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::ApplyPenAndBrush() {
+  if (penWidth_ > 0)
+    dc_.SetPen(wxPen(ToWx(penColour_), std::max(1, HundredthsToDeviceX(penWidth_))));
+  else
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(hasBrush_ ? wxBrush(ToWx(brushColour_)) : *wxTRANSPARENT_BRUSH);
+}
+
+void CDcPrintCanvas::DrawRectangle(const PrintRect& rect) {
+  ApplyPenAndBrush();
+  const PrintPoint a = LogicalToDevice({rect.left, rect.top});
+  const PrintPoint b = LogicalToDevice({rect.right, rect.bottom});
+  dc_.DrawRectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+void CDcPrintCanvas::DrawLine(PrintPoint from, PrintPoint to) {
+  ApplyPenAndBrush();
+  const PrintPoint a = LogicalToDevice(from);
+  const PrintPoint b = LogicalToDevice(to);
+  dc_.DrawLine(a.x, a.y, b.x, b.y);
+}
+
+void CDcPrintCanvas::FillRect(const PrintRect& rect, PrintColour colour) {
+  const PrintPoint a = LogicalToDevice({rect.left, rect.top});
+  const PrintPoint b = LogicalToDevice({rect.right, rect.bottom});
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(wxBrush(ToWx(colour)));
+  dc_.DrawRectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+  ApplyPenAndBrush();
+}
