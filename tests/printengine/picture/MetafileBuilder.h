@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -33,7 +34,9 @@ class WmfBuilder {
   }
   WmfBuilder& AddBytes(WmfRecord function, std::vector<uint8_t> params) {
     if (params.size() % 2) params.push_back(0);
-    Append(records_, static_cast<uint32_t>(3 + params.size() / 2));
+    const uint32_t words = static_cast<uint32_t>(3 + params.size() / 2);
+    largest_ = std::max(largest_, words);
+    Append(records_, words);
     Append(records_, static_cast<uint16_t>(function));
     records_.insert(records_.end(), params.begin(), params.end());
     return *this;
@@ -80,7 +83,7 @@ class WmfBuilder {
   std::vector<uint8_t> Bits() const {
     std::vector<uint8_t> bytes;
     const uint32_t words = static_cast<uint32_t>(9 + records_.size() / 2 + 3);
-    WindowsMetafileHeader header{1, kWmfHeaderWords, 0x300, words, objects_, 3, 0};
+    WindowsMetafileHeader header{1, kWmfHeaderWords, 0x300, words, objects_, largest_, 0};
     Append(bytes, header);
     bytes.insert(bytes.end(), records_.begin(), records_.end());
     Append(bytes, uint32_t{3});
@@ -107,6 +110,8 @@ class WmfBuilder {
  private:
   uint16_t objects_;
   int next_ = 0;
+  // The largest record in words, for the header (the end record has 3).
+  uint32_t largest_ = 3;
   std::vector<uint8_t> records_;
 };
 

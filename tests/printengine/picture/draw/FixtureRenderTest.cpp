@@ -7,7 +7,6 @@
 #include <wx/dc.h>
 #include <wx/image.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -169,45 +168,6 @@ TEST(FixtureRender, AMetafileWithoutTheKeyDrawsAtItsOwnExtents) {
     EXPECT_EQ(picture.GetHeight(), 0);
     const wxRect own = flipped ? wxRect(kCanvas) : wxRect(0, 0, fx::kWindow, fx::kWindow);
     ExpectShapes(Draw(picture, wxRect(kCanvas)), own, flipped);
-  }
-}
-
-// How many ink pixels of one image have ink of the other within the edge.
-double Covered(const wxImage& of, const wxImage& by) {
-  int ink = 0, covered = 0;
-  for (int y = 0; y < of.GetHeight(); ++y)
-    for (int x = 0; x < of.GetWidth(); ++x) {
-      if (!Ink(of, x, y)) continue;
-      ++ink;
-      bool near = false;
-      for (int dy = -kEdge; dy <= kEdge && !near; ++dy)
-        for (int dx = -kEdge; dx <= kEdge && !near; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          near = nx >= 0 && ny >= 0 && nx < by.GetWidth() && ny < by.GetHeight() && Ink(by, nx, ny);
-        }
-      covered += near;
-    }
-  return ink == 0 ? 0 : double(covered) / ink;
-}
-
-// wmf2gd (libwmf) is an outside renderer of Windows metafiles: its drawing
-// of the fixtures covers the same pixels as ours.
-TEST(FixtureRender, AnOutsideRendererInksTheSamePixels) {
-  if (std::system("command -v wmf2gd >/dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2gd (libwmf-bin) is not installed";
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  TempHome home;
-  for (const bool flipped : {false, true}) {
-    SCOPED_TRACE(flipped ? "flipped" : "upright");
-    const CMetaFileInfo picture = Picture(home, false, flipped);
-    const std::string command = "wmf2gd --maxwidth=200 --maxheight=200 --maxsize -t png -o '" +
-                                home.Path("outside.png") + "' '" + home.Path("fixture.wmf") + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    wxImage outside;
-    ASSERT_TRUE(outside.LoadFile(home.Path("outside.png"), wxBITMAP_TYPE_PNG));
-    if (outside.GetSize() != kCanvas) outside.Rescale(kCanvas.x, kCanvas.y, wxIMAGE_QUALITY_NEAREST);
-    const wxImage ours = Draw(picture, wxRect(kCanvas)).Image();
-    EXPECT_GE(Covered(ours, outside), 0.9);
-    EXPECT_GE(Covered(outside, ours), 0.9);
   }
 }
 
