@@ -123,7 +123,8 @@ void BM_OpenToPaintedList(benchmark::State& state) {
 BENCHMARK(BM_OpenToPaintedList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The list's own re-sort, as the sort command does it: a list filled under
-// the default key is sorted by three keys and painted; the time to the
+// the default key is sorted by three keys and its rows painted (into a
+// bitmap the size of the pane, as the window paints them); the time to the
 // painted list is what the user waits for.
 void BM_ListResortByThreeKeys(benchmark::State& state) {
   if (!HaveDisplay()) {
@@ -141,12 +142,15 @@ void BM_ListResortByThreeKeys(benchmark::State& state) {
   CABAddressList* list = panes.GetActiveList();
   list->SetSize(pane);
   frame->Show();
+  wxBitmap bitmap(pane);
   for (auto _ : state) {
     state.PauseTiming();
     if (!panes.Resort(kDefaultKeys[0], -1, -1, false, false)) std::abort();
     state.ResumeTiming();
     if (!panes.Resort(kThreeKeys[0], kThreeKeys[1], kThreeKeys[2], false, false) || list->GetCount() != kRecords)
       std::abort();
+    wxMemoryDC dc(bitmap);
+    list->PaintRows(dc, wxRect(wxPoint(0, 0), pane));
   }
   list->Destroy();
   panes.GetTrackerList()->Destroy();

@@ -2,12 +2,16 @@
 // same work done by abook (Debian package abook) on the same rows in the
 // same run:
 // - import: every address added to a new book through the database object,
-//   as an import adds them (one batch); and the same rows read from their CSV
+//   as an import adds them (one batch); the same rows read from their CSV
 //   file (with a header row) by the comma-delimited reader and added by the
-//   import loop; abook converts the same rows from CSV to its book;
-// - export: the open book walked and written as CSV; abook converts its book
-//   to CSV.
-// The book files' sizes are reported as counters (bytes).
+//   import loop, into no window and into an open book window as the Import
+//   command does (the rows go into its lists); abook converts the same rows
+//   from CSV to its book;
+// - export: the Export command's own run writing every listed address of the
+//   open book as comma-delimited text with every field; abook converts its
+//   book to CSV.
+// The book files' sizes are reported as counters (bytes). bench/run.sh runs
+// the repetitions interleaved, so that ours and abook's meet the same load.
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -17,14 +21,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchDisplay.h"
+#include "bench/BenchProgram.h"
 #include "bench/CsvWalkWriter.h"
-#include "bench/QuietPrompts.h"
-#include "core/store/ABBookWalk.h"
 #include "bench/ProgramRun.h"
+#include "bench/QuietPrompts.h"
+#include "browser/KelvorViewImport.h"
+#include "core/store/ABBookWalk.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/DelimitedImporter.h"
+#include "exchange/io/ExportRun.h"
 #include "exchange/io/ImportRun.h"
 #include "exchange/io/ImportView.h"
 #include "tests/support/TempHome.h"
@@ -196,6 +204,41 @@ void BM_ImportCsvFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The CSV file imported into an open window of a new book, as the Import
+// command does: the rows go into the window's lists, shown at the end.
+void BM_ImportCsvIntoOpenWindow(benchmark::State& state) {
+  Material& material = Shared();
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  QuietPrompts prompts;
+  ColumnMatcher matcher;
+  BenchProgram program(false);
+  static int made = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string path = material.home.Path("WindowImport" + std::to_string(++made) + ".AB2");
+    {
+      CABAddressDatabase db;
+      if (!db.StartSession(true) || !db.CreateFile(path)) std::abort();
+      db.CloseFile();
+    }
+    CKelvorView* view = program.Open(path, 0);
+    auto* book = dynamic_cast<CKelvorDoc*>(view->GetDocument());
+    CDelimitedImporter reader(program.options, ',');
+    CKelvorViewImport window(*view);
+    state.ResumeTiming();
+    CImportRun(book->GetData(), window).RunImport(reader, material.headedCsv);
+    state.PauseTiming();
+    if (view->GetListPanes().GetActiveList()->GetCount() != FixtureBooks::kRecords)
+      state.SkipWithError("not every row was listed");
+    program.manager.CloseDocument(book, true);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ImportCsvIntoOpenWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Times one abook conversion per iteration; the output file's size is a counter.
 void AbookConversion(benchmark::State& state, const char* from, const std::string& in, const char* to,
                      const std::string& out) {
@@ -215,15 +258,25 @@ void BM_AbookImport(benchmark::State& state) {
 }
 BENCHMARK(BM_AbookImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-void BM_ExportCsv(benchmark::State& state) {
+// The Export command's run over the open book: every address, in name
+// order as the list shows them, with every field, comma-delimited.
+void BM_ExportCommand(benchmark::State& state) {
   Material& material = Shared();
   const std::string out = material.home.Path("export.csv");
-  for (auto _ : state) {
-    OpenBook open(material.book);
-    if (CCsvWalkWriter(open.data).Write(out) != FixtureBooks::kRecords) std::abort();
-  }
+  QuietPrompts prompts;
+  OpenBook open(material.book);
+  std::vector<int32_t> rows;
+  AddrRecBuffer buffer;
+  open.db.ForEachRecord(kordex::kIndexByName, false, &buffer.rec, [&rows](const AddrRec& rec) {
+    rows.push_back(rec.id);
+    return true;
+  });
+  int32_t every[kExchangeOrderSize];
+  std::fill(std::begin(every), std::end(every), 1);
+  for (auto _ : state) CExportRun(open.data).ExportText("Comma Delimited", out, rows, every);
+  if (FileSize(out) <= 0) state.SkipWithError("nothing was exported");
 }
-BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_AbookExport(benchmark::State& state) {
   Material& material = Shared();

@@ -113,6 +113,8 @@ void BM_AddCallToAFullLog(benchmark::State& state) {
     if (index < 0 || list.GetCount() != kCalls || !list.DeleteAt(index)) std::abort();
     state.ResumeTiming();
   }
+  // The log is full again for the other benchmark (their runs interleave).
+  if (list.Add(CallTexts{}, false, true, "") < 0) std::abort();
 }
 BENCHMARK(BM_AddCallToAFullLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 

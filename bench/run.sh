@@ -1,28 +1,37 @@
 #!/bin/sh
 # Runs every benchmark that times what a user waits for and prints one table:
-# measure, our median, the peer's median or the target, the ratio, and the
-# machine's load average. abook (the peer) is installed here when missing.
+# measure, our median, the peer's median or the target, the ratio, the goal,
+# and the machine's load average. A peer (abook, gzip) runs in the same
+# program run as ours, its repetitions interleaved with ours at random, so
+# both meet the same load. abook comes with scripts/install-deps.sh.
 # Usage: bench/run.sh [build folder] [repetitions]
 set -eu
 build=${1:-build}
 reps=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v abook >/dev/null 2>&1; then
-  apt-get install -y abook >/dev/null
+  echo "abook is missing: run scripts/install-deps.sh" >&2
+  exit 1
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cmake --build "$build" -j4 --target WholeProgramBench BookExchangeBench AddressListBench kelvor >/dev/null
+cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
+  ReplaceBench BackupBench CallLogBench kelvor >/dev/null
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 run() {
   name=$1
   shift
   xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$build/bench/$name" \
-    --benchmark_repetitions="$reps" --benchmark_format=json --benchmark_out="$out/$name.json" \
-    --benchmark_out_format=json "$@" >/dev/null 2>"$out/$name.err" || { cat "$out/$name.err" >&2; exit 1; }
+    --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true --benchmark_format=json \
+    --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >/dev/null 2>"$out/$name.err" ||
+    { cat "$out/$name.err" >&2; exit 1; }
 }
 run WholeProgramBench
 run BookExchangeBench
 run AddressListBench --benchmark_filter='BM_ListResortByThreeKeys|BM_ResortByThreeKeys'
+run FindDialogBench
+run ReplaceBench
+run BackupBench
+run CallLogBench
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

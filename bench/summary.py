@@ -18,30 +18,40 @@ def ms(name, counter=None):
     return entry[counter] if counter else entry["real_time"]
 
 
-# measure, ours, peer (benchmark name) or target (number), peer label
+# measure, ours, peer or target (ms), peer label, goal for the ratio
 rows = [
-    ("open full book to painted list, warm (from launch)", ms("BM_ProgramOpenToPaintWarm"), None, "-"),
-    ("open full book to painted list, warm (from open)", ms("BM_ProgramOpenToPaintWarm", "from_open_ms"), 30, "target"),
-    ("open full book to painted list, cold (from launch)", ms("BM_ProgramOpenToPaintCold"), None, "-"),
-    ("open full book to painted list, cold (from open)", ms("BM_ProgramOpenToPaintCold", "from_open_ms"), 60, "target"),
-    ("start-up to usable window, no book", ms("BM_ProgramStartToUsableWindow"), 250, "target"),
-    ("re-sort list by three keys, painted", ms("BM_ListResortByThreeKeys"), 10, "target"),
-    ("add 2,002 records via database object", ms("BM_ImportThroughDatabase"), ms("BM_AbookImport"), "abook"),
-    ("  (target)", ms("BM_ImportThroughDatabase"), 40, "target"),
-    ("import 2,002-row CSV file (reader, loop, one commit)", ms("BM_ImportCsvFile"), ms("BM_AbookImport"), "abook"),
-    ("walk full book, write CSV", ms("BM_ExportCsv"), ms("BM_AbookExport"), "abook"),
+    ("open full book to painted list, warm (from launch)", ms("BM_ProgramOpenToPaintWarm"), None, "-", None),
+    ("open full book to painted list, warm (from open)", ms("BM_ProgramOpenToPaintWarm", "from_open_ms"), 30, "target", 1),
+    ("open full book to painted list, cold (from launch)", ms("BM_ProgramOpenToPaintCold"), None, "-", None),
+    ("open full book to painted list, cold (from open)", ms("BM_ProgramOpenToPaintCold", "from_open_ms"), 60, "target", 1),
+    ("start-up to usable window, no book", ms("BM_ProgramStartToUsableWindow"), 250, "target", 1),
+    ("re-sort list by three keys, painted", ms("BM_ListResortByThreeKeys"), 10, "target", 1),
+    ("add 2,002 records via database object", ms("BM_ImportThroughDatabase"), ms("BM_AbookImport"), "abook", None),
+    ("  (target)", ms("BM_ImportThroughDatabase"), 40, "target", 1),
+    ("import 2,002-row CSV file (reader, loop, one commit)", ms("BM_ImportCsvFile"), ms("BM_AbookImport"), "abook", None),
+    ("import 2,002-row CSV into an open book window", ms("BM_ImportCsvIntoOpenWindow"), ms("BM_AbookImport"), "abook", 3),
+    ("Export command, comma-delimited, every field", ms("BM_ExportCommand"), ms("BM_AbookExport"), "abook", 1.5),
+    ("Find dialog: name typed, 2nd letter to every result", ms("BM_FindDialogTypedToEveryResult"), 200, "target", 1),
+    ("Search and Replace pass over the full book", ms("BM_ReplaceWordAcrossFullBook"), 100, "target", 1),
+    ("backup of the full book", ms("BM_BackupFullBook"), ms("BM_GzipFullBook"), "gzip -6", None),
+    ("restore of the full book", ms("BM_RestoreFullBook"), ms("BM_GunzipFullBook"), "gunzip", None),
+    ("Call Log command to painted list, 2,002 calls", ms("BM_CallLogCommandToPaintedList"), 50, "target", 1),
+    ("add a call to a full call log", ms("BM_AddCallToAFullLog"), 10, "target", 1),
 ]
-print(f"{'measure':55} {'ours':>10} {'peer/target':>12} {'ratio':>7}")
-for label, ours, peer, kind in rows:
+print(f"{'measure':55} {'ours':>10} {'peer/target':>14} {'ratio':>7} {'goal':>6}")
+for label, ours, peer, kind, goal in rows:
     if ours is None:
         print(f"{label:55} {'n/a':>10}")
         continue
     if peer is None:
-        print(f"{label:55} {ours:>8.1f}ms {'':>12}")
+        print(f"{label:55} {ours:>8.1f}ms")
         continue
-    print(f"{label:55} {ours:>8.1f}ms {peer:>8.1f}ms {kind[0]} {ours / peer:>6.2f}x")
+    ratio = ours / peer
+    verdict = "" if goal is None else (f"<{goal:g}x " + ("ok" if ratio < goal else "MISSED"))
+    print(f"{label:55} {ours:>8.1f}ms {peer:>8.1f}ms {kind[0]} {ratio:>6.2f}x {verdict}")
 ours_size = ms("BM_ImportThroughDatabase", "file_bytes")
 peer_size = ms("BM_AbookImport", "file_bytes")
 if ours_size and peer_size:
     print(f"{'book file size, same data (KB)':55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
+print("peers (a abook, g gzip) ran in the same run as ours, interleaved; t: target")
 print(f"load average before: {sys.argv[2]}   after: {sys.argv[3]}")

@@ -16,6 +16,7 @@ bool CKelvorViewImport::EndInPlaceEdit() { return view_.EndInPlaceEdit(); }
 
 void CKelvorViewImport::BeginRows() {
   frozen_ = std::make_unique<wxWindowUpdateLocker>(view_.GetListPanes().GetActiveList());
+  view_.GetListPanes().HoldRows();
 }
 
 bool CKelvorViewImport::AddRows(const AddrRec& rec, const CardMarksRec* marks) {
@@ -30,6 +31,7 @@ void CKelvorViewImport::DropRows(const std::vector<int32_t>& ids) {
 
 void CKelvorViewImport::EndRows() {
   CABListPanes& panes = view_.GetListPanes();
+  panes.ReleaseRows();
   CABAddressList* list = panes.GetActiveList();
   list->SetSel(-1, false);
   if (list->GetCount() > 0) {

@@ -7,8 +7,9 @@
 class CKelvorView;
 class wxWindowUpdateLocker;
 
-// A book's view as the import loop fills it: its active list stays frozen
-// from the first added row to the end, when row 0 is selected.
+// A book's view as the import loop fills it: its lists hold the added rows
+// and its active list stays frozen from the first added row to the end, when
+// the rows are placed in one step and row 0 is selected.
 class CKelvorViewImport : public ImportView {
  public:
   explicit CKelvorViewImport(CKelvorView& view);

@@ -185,6 +185,12 @@ class Engine {
         return session.Batch(&KordexBook::CommitBatch);
       case kOpCancelBatch:
         return session.Batch(&KordexBook::CancelBatch);
+      case kOpBeginRead:
+        return session.Batch(&KordexBook::BeginRead);
+      case kOpEndRead:
+        return session.Batch(&KordexBook::EndRead);
+      case kOpWriteAheadLog:
+        return session.Batch(&KordexBook::UseWriteAheadLog);
       default:
         return kUnknownOp;
     }

@@ -13,6 +13,9 @@
 // except between kOpBeginBatch and kOpCommitBatch: a batch of writes (one
 // user action on many records) reaches the disk as one transaction, all of
 // it or, after a crash, a failed commit or kOpCancelBatch, none of it.
+// Between kOpBeginRead and kOpEndRead the reads share one read transaction
+// (the file is locked once for all of them, not once per read); a write in
+// between is still on disk when its call returns.
 //
 // Each session has one walk position: the index key of the record that
 // kOpFirst, kOpLast, kOpNext, kOpPrev or kOpGotoRecord last loaded. Next and
@@ -67,6 +70,9 @@ enum Op : int {
   kOpBeginBatch = 39,       // the writes up to kOpCommitBatch are one transaction
   kOpCommitBatch = 40,      // the batch's writes on disk together (none when it fails)
   kOpCancelBatch = 41,      // the batch's writes dropped
+  kOpBeginRead = 42,        // the reads up to kOpEndRead share one read transaction (nests)
+  kOpEndRead = 43,          // ends the innermost kOpBeginRead
+  kOpWriteAheadLog = 44,    // the book commits through a write-ahead log from now on (stored in the file)
 };
 
 // ---- Indexes (the `param` of kOpFirst to kOpPrev) ---------------------------
@@ -110,7 +116,8 @@ enum Result : int {
   kUnknownOp = -28,
   kFileExists = -29,
   kOutOfMemory = -30,
-  kBatchState = -31,         // kOpBeginBatch in a batch; kOpCommitBatch or kOpCancelBatch outside one
+  kBatchState = -31,         // kOpBeginBatch in a batch; kOpCommitBatch or kOpCancelBatch outside one;
+                             // kOpEndRead without kOpBeginRead; kOpWriteAheadLog in a transaction
 };
 
 // ---- Sizes ------------------------------------------------------------------

@@ -244,6 +244,13 @@ int KordexBook::Failure(int sqliteResult) { return KordexResultFromSqlite(sqlite
 
 int KordexBook::Write(const std::function<int()>& body) {
   if (db_.IsReadOnly()) return kReadOnly;
+  read_.reset();
+  const int result = WriteNow(body);
+  ResumeRead();
+  return result;
+}
+
+int KordexBook::WriteNow(const std::function<int()>& body) {
   if (batch_) {
     // SQLite ends a transaction itself after some failures (a full disk):
     // the batch is then lost and says so at its commit.
@@ -296,8 +303,13 @@ bool KordexBook::ReadImage(const SqliteStatement& row, int column, void* target,
 int KordexBook::BeginBatch() {
   if (batch_) return kBatchState;
   if (db_.IsReadOnly()) return kReadOnly;
+  read_.reset();
   auto batch = std::make_unique<SqliteTransaction>(db_, SqliteTransaction::Kind::kImmediate);
-  if (batch->BeginResult() != SQLITE_OK) return Failure(batch->BeginResult());
+  if (batch->BeginResult() != SQLITE_OK) {
+    const int rc = batch->BeginResult();
+    ResumeRead();
+    return Failure(rc);
+  }
   batch_ = std::move(batch);
   batchWrote_ = false;
   return kDone;
@@ -309,13 +321,46 @@ int KordexBook::CommitBatch() {
   int rc = !db_.InTransaction() ? SQLITE_IOERR : batchWrote_ ? Sql("UPDATE book SET changes = changes + 1").Run() : SQLITE_DONE;
   if (rc == SQLITE_DONE) rc = batch_->Commit();
   batch_.reset();  // rolls back what a failed commit left
+  ResumeRead();
   return rc == SQLITE_OK ? kDone : Failure(rc);
 }
 
 int KordexBook::CancelBatch() {
   if (!batch_) return kBatchState;
   batch_.reset();
+  ResumeRead();
   return kDone;
+}
+
+// ---- Read transactions -------------------------------------------------------
+
+int KordexBook::BeginRead() {
+  ++readDepth_;
+  ResumeRead();
+  return kDone;
+}
+
+int KordexBook::EndRead() {
+  if (readDepth_ == 0) return kBatchState;
+  if (--readDepth_ == 0) read_.reset();
+  return kDone;
+}
+
+// Inside a batch its transaction serves the reads. A read transaction that
+// cannot begin leaves each read to lock the file on its own, as without one.
+void KordexBook::ResumeRead() {
+  if (readDepth_ == 0 || read_ || db_.InTransaction()) return;
+  read_ = std::make_unique<SqliteTransaction>(db_, SqliteTransaction::Kind::kDeferred);
+  if (read_->BeginResult() != SQLITE_OK) read_.reset();
+}
+
+int KordexBook::UseWriteAheadLog() {
+  if (db_.IsReadOnly()) return kReadOnly;
+  if (db_.InTransaction()) return kBatchState;
+  SqliteStatement mode(db_, "PRAGMA journal_mode = WAL");
+  const int rc = mode.Step();
+  if (rc != SQLITE_ROW) return Failure(rc);
+  return mode.Bytes(0) == "wal" ? kDone : kIoError;
 }
 
 // The sort key of the last name, a separator that sorts before every

@@ -81,6 +81,21 @@ class KordexBook {
   int CommitBatch();
   int CancelBatch();
 
+  // ---- Read transactions -------------------------------------------------------
+  // From BeginRead to its EndRead (they nest) the reads share one read
+  // transaction, so a long run of reads locks the file once instead of once
+  // per read. A write in between (or a batch) ends it for its time and starts
+  // it again afterwards, so a write is on disk when it returns, as always.
+  // EndRead without BeginRead: kBatchState.
+  int BeginRead();
+  int EndRead();
+
+  // ---- Journal -----------------------------------------------------------------
+  // Commits go through a write-ahead log from now on (the file keeps the
+  // choice): one sync per commit, still fully synchronous. kReadOnly for a
+  // book opened for reading, kBatchState inside a transaction.
+  int UseWriteAheadLog();
+
   // ---- Tables and card marks ----------------------------------------------
   int ReadTable(Table table, void* target, size_t size);
   int WriteTable(Table table, const void* source, size_t size);
@@ -117,6 +132,9 @@ class KordexBook {
   // Runs `body` in a write transaction that also counts the change; commits
   // when it gives kDone, else rolls back.
   int Write(const std::function<int()>& body);
+  int WriteNow(const std::function<int()>& body);
+  // Starts the read transaction again after a write, while a BeginRead is open.
+  void ResumeRead();
   int NextId(bool marks, int64_t& id);
   // Binds a record image (or extension) in the book's stored form.
   int BindImage(SqliteStatement& statement, int index, const void* image, size_t size);
@@ -131,6 +149,8 @@ class KordexBook {
   SqliteConnection db_;
   std::unique_ptr<SqliteTransaction> batch_;
   bool batchWrote_ = false;
+  std::unique_ptr<SqliteTransaction> read_;
+  int readDepth_ = 0;
   bool packed_ = true;  // images stored packed (the current format)
   std::string packing_;  // reused buffer of the packed image
 };

@@ -35,7 +35,8 @@ class KordexSession {
   int Walk(int index, KordexBook::Move move, AddrRec* rec);
   int Count();
   int ForEach(const kordex::ForEachRequest* request, AddrRec* rec);
-  // A batch operation (KordexBook::BeginBatch, CommitBatch or CancelBatch).
+  // An operation of the open book without arguments (KordexBook::BeginBatch,
+  // CommitBatch, CancelBatch, BeginRead, EndRead, UseWriteAheadLog).
   int Batch(int (KordexBook::*operation)());
   // The open book; null when none is open.
   KordexBook* Book() const { return book_.get(); }

@@ -22,6 +22,7 @@
 #include "core/services/UserPrompts.h"
 #include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/ABReadScope.h"
 #include "core/store/KelvorDocData.h"
 #include "resources/StringIds.h"
 
@@ -133,18 +134,28 @@ void CDlgFind::FocusResults() {
 
 // ---- The background search ---------------------------------------------------------------------
 
-void CDlgFind::OnTimer(wxTimerEvent&) { Tick(); }
-
-void CDlgFind::Tick() {
+void CDlgFind::OnTimer(wxTimerEvent&) {
   if (busy_) return;
   busy_ = true;
-  if (FollowText())
-    ScanOne();
-  else if (!results_->IsEmpty()) {
+  ForSlice([this] { return Tick(); });
+  busy_ = false;
+}
+
+template <class Step>
+void CDlgFind::ForSlice(Step step) {
+  const CABReadScope reads(document_ ? document_->GetDatabase() : nullptr);
+  const auto until = std::chrono::steady_clock::now() + kSliceTime;
+  while (step() && std::chrono::steady_clock::now() < until) {
+  }
+}
+
+bool CDlgFind::Tick() {
+  if (FollowText()) return ScanOne() && !ScanDone();
+  if (!results_->IsEmpty()) {
     ClearResults();
     scanPosition_ = 0;
   }
-  busy_ = false;
+  return false;
 }
 
 std::string CDlgFind::FieldText() const {
@@ -167,6 +178,7 @@ bool CDlgFind::FollowText() {
 
 // Results whose record no longer holds the grown text go.
 void CDlgFind::Narrow() {
+  const CABReadScope reads(document_ ? document_->GetDatabase() : nullptr);
   for (size_t row = resultIds_.size(); row-- > 0;) {
     if (document_ && ReadAndSearch(resultIds_[row])) continue;
     results_->Delete(static_cast<unsigned int>(row));
@@ -182,15 +194,15 @@ void CDlgFind::ClearResults() {
 
 bool CDlgFind::ScanDone() const { return !source_ || scanPosition_ >= source_->GetCount(); }
 
-void CDlgFind::ScanOne() {
+bool CDlgFind::ScanOne() {
   if (ScanDone()) {
     theUtility.SetStatusTextId(kStatusPane, kStrSearchComplete);
-    return;
+    return false;
   }
   searchText_ = FieldText();
-  if (searchText_.empty() || !document_) return;
+  if (searchText_.empty() || !document_) return false;
   const int32_t id = source_->GetItemData(scanPosition_);
-  if (id == FindSource::kNoRecord) return;
+  if (id == FindSource::kNoRecord) return false;
   if (ReadAndSearch(id)) AddResult(id, scanPosition_);
   std::string status;
   theUtility.LoadText(kStrSearching, status);
@@ -198,6 +210,7 @@ void CDlgFind::ScanOne() {
   theUtility.SetStatusText(kStatusPane, status.substr(0, kLongestStatus));
   ++scanPosition_;
   if (ScanDone() && resultIds_.empty()) wxBell();
+  return true;
 }
 
 bool CDlgFind::ReadAndSearch(int32_t id) {
@@ -253,7 +266,8 @@ void CDlgFind::Choose() {
 }
 
 // The Find button while the Find field has the focus: the results, or else
-// a search without pause up to the first result.
+// a search up to the first result that lets the window handle its events
+// after each slice of addresses.
 void CDlgFind::SearchNow() {
   if (!results_->IsEmpty()) {
     FocusResults();
@@ -266,8 +280,9 @@ void CDlgFind::SearchNow() {
   }
   if (FollowText()) {
     BusyScope busy;
-    while (!ScanDone() && resultIds_.empty()) {
-      ScanOne();
+    bool scanning = true;
+    while (scanning && !ScanDone() && resultIds_.empty()) {
+      ForSlice([&] { return (scanning = ScanOne()) && !ScanDone() && resultIds_.empty(); });
       wxYield();
     }
     if (!resultIds_.empty() && !found_) {

@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ class wxComboBox;
 class wxListBox;
 
 // "Find": while the user types, the addresses of a list are searched in the
-// background, one address per 10 ms tick, and every address holding all the
+// background, every 10 ms as many addresses as fit in a few milliseconds
+// (the rest of the time the window serves its events), and every address holding all the
 // typed words is shown in the result list. A text that grows from the last
 // one narrows the results and the scan goes on; any other change starts the
 // scan over. Choosing a result closes the dialog with wxID_OK and names the
@@ -32,6 +34,9 @@ class CDlgFind : public wxDialog {
   static constexpr int kIdText = 1003;
   static constexpr int kIdHelp = 1285;
   static constexpr int kTimerPeriodMs = 10;
+  // The time a tick (or a step of the Find button's search) goes on testing
+  // addresses before the window handles its events again.
+  static constexpr std::chrono::milliseconds kSliceTime{4};
   // The Find field's length, and the shortest text that is searched.
   static constexpr size_t kLongestText = 79;
   static constexpr size_t kShortestText = 2;
@@ -62,13 +67,16 @@ class CDlgFind : public wxDialog {
   int GetLastMatch() const { return lastMatch_; }
   bool IsCancelled() const { return cancelled_; }
 
-  // The work of one timer tick (the timer calls it every 10 ms).
-  void Tick();
+  // Follows the Find field and tests the next address; false when nothing
+  // is left to test for now. Each timer tick does this for kSliceTime.
+  bool Tick();
   // The Find button (and a double-click on a result).
   void ChooseOrSearch();
   wxComboBox* GetTextBox() const { return text_; }
   wxListBox* GetResults() const { return results_; }
   const std::vector<int32_t>& GetResultIds() const { return resultIds_; }
+  // The source row the search tests next.
+  int GetScanPosition() const { return scanPosition_; }
 
  private:
   void Build();
@@ -85,7 +93,12 @@ class CDlgFind : public wxDialog {
   bool FollowText();
   void Narrow();
   void ClearResults();
-  void ScanOne();
+  // Tests the address at the scan position; false when none was tested.
+  bool ScanOne();
+  // Repeats step (while it gives true) for kSliceTime, its reads sharing
+  // one read transaction of the book.
+  template <class Step>
+  void ForSlice(Step step);
   // Reads the address of id into the dialog's own buffer (the book's
   // current record stays where it is) and looks for the search text in it.
   bool ReadAndSearch(int32_t id);

@@ -88,6 +88,16 @@ int CABListPanes::AddRecordRows(const AddrRec& rec, const CardMarksRec* marks) {
   return browserActive_ ? browserRow : trackerRow;
 }
 
+void CABListPanes::HoldRows() {
+  browser_->HoldRows();
+  if (tracker_) tracker_->HoldRows();
+}
+
+void CABListPanes::ReleaseRows() {
+  browser_->ReleaseRows();
+  if (tracker_) tracker_->ReleaseRows();
+}
+
 void CABListPanes::RefreshMetrics(int hint) { GetActiveList()->RefreshMetrics(hint); }
 
 void CABListPanes::UpdateHorizontalExtent() { GetActiveList()->UpdateHorizontalExtent(); }

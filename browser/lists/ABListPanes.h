@@ -54,6 +54,10 @@ class CABListPanes {
   // kept browser filter and to the Card Tracker list when it passes the
   // mode's filter; the new row of the active list, -1 when not added there.
   int AddRecordRows(const AddrRec& rec, const CardMarksRec* marks);
+  // Both lists hold the added rows until ReleaseRows places them in one step
+  // (CABAddressList::HoldRows).
+  void HoldRows();
+  void ReleaseRows();
   void RefreshMetrics(int hint);
   // The active list scrolls over the width of the active column set.
   void UpdateHorizontalExtent();

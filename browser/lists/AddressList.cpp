@@ -169,16 +169,37 @@ int CABAddressList::AddRecordRow(const AddrRec& rec, const CardMarksRec* marks) 
   AddressRow row;
   row.id = rec.id;
   if (!source_->RowText(rec, marks, keys_, row.text)) return -1;
-  int index;
+  int index = 0;
   try {
-    index = rows_.Insert(std::move(row));
+    if (holding_)
+      held_.push_back(std::move(row));
+    else
+      index = rows_.Insert(std::move(row));
   } catch (const std::bad_alloc&) {
     ShowMessage(kMsgListFull);
     return -2;
   }
+  if (holding_) return index;
   SyncVirtualSize();
   Refresh();
   return index;
+}
+
+void CABAddressList::PlaceHeldRows() {
+  std::vector<AddressRow> held = std::move(held_);
+  held_.clear();
+  try {
+    rows_.InsertAll(std::move(held));
+  } catch (const std::bad_alloc&) {
+    ShowMessage(kMsgListFull);
+  }
+}
+
+void CABAddressList::ReleaseRows() {
+  holding_ = false;
+  PlaceHeldRows();
+  SyncVirtualSize();
+  Refresh();
 }
 
 void CABAddressList::DeleteRow(int row) {
@@ -188,6 +209,7 @@ void CABAddressList::DeleteRow(int row) {
 }
 
 int CABAddressList::DeleteRecordRow(int32_t id) {
+  if (!held_.empty()) PlaceHeldRows();
   const int row = rows_.IndexOfId(id);
   if (row >= 0) DeleteRow(row);
   return row;

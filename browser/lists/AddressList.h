@@ -66,6 +66,12 @@ class CABAddressList : public wxScrolledCanvas {
   // Adds the record's row at its sorted place; the row, or -1 when the book
   // is over its limit or the text cannot be made, -2 when out of memory.
   int AddRecordRow(const AddrRec& rec, const CardMarksRec* marks);
+  // From HoldRows to ReleaseRows, AddRecordRow keeps the rows aside (giving
+  // 0 for each) and ReleaseRows puts them all at their places in one step,
+  // with one resize and one repaint: a long run of adds (an import) costs
+  // one sort, not one insertion and resize per row.
+  void HoldRows() { holding_ = true; }
+  void ReleaseRows();
   void DeleteRow(int row);
   // Deletes the row of that record; the row it had, or -1.
   int DeleteRecordRow(int32_t id);
@@ -164,6 +170,8 @@ class CABAddressList : public wxScrolledCanvas {
   CardMarksRec& RowMarks() { return *rowMarks_; }
 
  private:
+  // Puts the held rows at their places (out of memory: says so, drops them).
+  void PlaceHeldRows();
   static std::function<void()>& FirstPaintHook();
   void OnPaint(wxPaintEvent& event);
   void OnKeyDown(wxKeyEvent& event);
@@ -213,6 +221,9 @@ class CABAddressList : public wxScrolledCanvas {
 
   AddressListSources sources_;
   CAddressRowModel rows_;
+  // Rows added while held, not yet placed.
+  std::vector<AddressRow> held_;
+  bool holding_ = false;
   std::unique_ptr<CAddressRowSource> source_;  // made on Attach
   bool withMarks_;
   SortKeys keys_{-1, -1, -1};

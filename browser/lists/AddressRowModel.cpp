@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <utility>
 
 #include "core/record/TextCompare.h"
@@ -57,6 +58,27 @@ int CAddressRowModel::Insert(AddressRow row) {
   if (anchor_ >= index) ++anchor_;
   assert(IsSorted());
   return index;
+}
+
+void CAddressRowModel::InsertAll(std::vector<AddressRow> rows) {
+  if (rows.empty()) return;
+  rows = SortedRows(std::move(rows));
+  // A new row goes before an old one exactly when it sorts before it.
+  const auto shifted = [&](int index) {
+    if (!IsRow(index)) return index;
+    const AddressRow& old = Row(index);
+    return index + static_cast<int>(std::count_if(rows.begin(), rows.end(),
+                                                  [&old](const AddressRow& row) { return RowSortsBefore(row, old); }));
+  };
+  caret_ = shifted(caret_);
+  anchor_ = shifted(anchor_);
+  std::vector<AddressRow> merged;
+  merged.reserve(rows_.size() + rows.size());
+  std::merge(std::make_move_iterator(rows_.begin()), std::make_move_iterator(rows_.end()),
+             std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()), std::back_inserter(merged),
+             RowSortsBefore);
+  rows_ = std::move(merged);
+  assert(IsSorted());
 }
 
 int CAddressRowModel::InsertPlaceholderAt(int index) {

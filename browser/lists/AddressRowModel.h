@@ -31,6 +31,9 @@ class CAddressRowModel {
   void Assign(std::vector<AddressRow> rows);
   // Puts the row at its sorted place (after rows of equal text); its index.
   int Insert(AddressRow row);
+  // Puts every row at its sorted place in one step, as Insert of each in
+  // turn would (the caret and anchor stay on their rows).
+  void InsertAll(std::vector<AddressRow> rows);
   // Puts a placeholder row at index (kept within the rows), where it stays
   // whatever the order; its index.
   int InsertPlaceholderAt(int index);

@@ -39,6 +39,9 @@ bool CPhoneCallList::Open(const std::string& path) {
     db_.reset();
     return false;
   }
+  // Only this program opens the log: its commits go through a write-ahead
+  // log, one sync each. A log that cannot switch commits as before.
+  db_->UseWriteAheadLog();
   open_ = true;
   return true;
 }

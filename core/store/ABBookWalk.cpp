@@ -5,6 +5,7 @@
 
 CABBookWalk::CABBookWalk(CABDatabase& db, int index, Direction direction)
     : db_(db),
+      reads_(&db),
       direction_(direction),
       rec_(std::make_unique<AddrRec>()),
       ext_(std::make_unique<AddrRecExt>()),

@@ -10,7 +10,8 @@
 //
 // The engine steps from its one place, so the walk's body must not move it:
 // no GotoRecord or LoadRecordInto and no other walk while this one runs.
-// Reading card marks and writing records do not move it.
+// Reading card marks and writing records do not move it. The walk's reads
+// share one read transaction (CABReadScope).
 //
 //   for (CABBookWalk walk(db, index, CABBookWalk::Direction::kBackward); walk.IsOnRecord(); walk.Step())
 //     Use(walk.Record());
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "core/record/AddrRec.h"
+#include "core/store/ABReadScope.h"
 
 class CABDatabase;
 
@@ -42,6 +44,7 @@ class CABBookWalk {
 
  private:
   CABDatabase& db_;
+  CABReadScope reads_;
   Direction direction_;
   std::unique_ptr<AddrRec> rec_;
   std::unique_ptr<AddrRecExt> ext_;

@@ -217,6 +217,12 @@ bool CABDatabase::CancelBatch() {
   return Call(kOpCancelBatch) == kDone;
 }
 
+bool CABDatabase::BeginRead() { return CanUseFile() && CallEngine(kOpBeginRead) == kDone; }
+
+bool CABDatabase::EndRead() { return CanUseFile() && CallEngine(kOpEndRead) == kDone; }
+
+bool CABDatabase::UseWriteAheadLog() { return CanUseFile() && Call(kOpWriteAheadLog) == kDone; }
+
 bool CABDatabase::GotoRecord(int32_t id) {
   if (!CanUseFile()) return false;
   if (m_pCurrent->id == id) return true;

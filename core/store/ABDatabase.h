@@ -104,6 +104,17 @@ class CABDatabase {
   bool CancelBatch();
   bool InBatch() const { return m_batchCount >= 0; }
 
+  // A run of reads (CABReadScope): from BeginRead to its EndRead they share
+  // one read transaction of the book instead of locking the file each;
+  // writes in between are on disk when they return, as always.
+  bool BeginRead();
+  bool EndRead();
+  // The book commits through a write-ahead log from now on: one sync per
+  // commit instead of several, each commit still on disk when it returns.
+  // For a file only this program opens (the call log): the book's file alone
+  // is not the whole book while it is open.
+  bool UseWriteAheadLog();
+
   // The remembered record: id 0 goes back to it, another id goes there and
   // becomes the remembered one.
   virtual bool GotoRemembered(int32_t id);

@@ -12,6 +12,7 @@
 #include "core/services/UserPrompts.h"
 #include "core/store/ABBookWalk.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/ABReadScope.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ExportWriterSet.h"
@@ -41,6 +42,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 template <class Write>
 size_t CExportRun::WriteRows(const std::vector<int32_t>& rows, Write write) {
   CABDatabase* db = document_.GetDatabase();
+  const CABReadScope reads(db);
   size_t written = 0;
   for (const int32_t id : rows) {
     if (!db || !db->GotoRecord(id) || !write()) break;
@@ -94,6 +96,7 @@ bool CExportRun::ExportMailMergeFile(const std::string& text, const std::string&
   const std::vector<int32_t> ids = MailMergeIds(text, all, mode);
   // An id that cannot be made current is passed over.
   CABDatabase* db = document_.GetDatabase();
+  const CABReadScope reads(db);
   for (const int32_t id : ids) {
     if (!db->GotoRecord(id)) continue;
     if (!writer.WriteRecord()) {

@@ -117,3 +117,33 @@ TEST(AddressRowModel, ExtendedSelection) {
   model.SelectOnly(9);  // past the end: the last row
   EXPECT_EQ(model.SelectedRows(), (std::vector<int>{4}));
 }
+
+// Rows put in together land where inserting them one by one puts them:
+// after old rows of equal text, equal new texts in their given order, and
+// the caret and anchor stay on their rows.
+TEST(AddressRowModel, InsertAllPlacesRowsAsInsertingEachDoes) {
+  struct Case {
+    const char* what;
+    int caret;
+    std::vector<AddressRow> added;
+  };
+  const Case cases[] = {
+      {"none", 2, {}},
+      {"before, between and after", 2, {Row("zz", 9), Row("A", 8), Row("bb", 7), Row("cc", 6)}},
+      {"equal texts", 4, {Row("c", 9), Row("C", 8), Row("e", 7)}},
+      {"no caret", -1, {Row("b", 9), Row("a", 8)}},
+  };
+  for (const Case& c : cases) {
+    CAddressRowModel one = FiveRows();
+    CAddressRowModel all = FiveRows();
+    if (c.caret >= 0) {
+      one.SelectOnly(c.caret);
+      all.SelectOnly(c.caret);
+    }
+    for (const AddressRow& row : c.added) one.Insert(row);
+    all.InsertAll(c.added);
+    EXPECT_EQ(Ids(all), Ids(one)) << c.what;
+    EXPECT_EQ(all.Caret(), one.Caret()) << c.what;
+    EXPECT_EQ(all.SelectedRows(), one.SelectedRows()) << c.what;
+  }
+}

@@ -32,19 +32,6 @@ class KordexBatchTest : public KordexFixture {
     EXPECT_EQ(Call(kOpForEach, 0, &request), kDone);
     return names;
   }
-  // A second session's view of the record count (what is on disk).
-  int CountOnDisk() {
-    int32_t context = 0;
-    AddrRec* rec = nullptr;
-    KordexEntry(&context, &rec, kOpStartSession, 0, nullptr);
-    OpenRequest request;
-    request.path = path_.c_str();
-    int count = KordexEntry(&context, &rec, kOpOpenFile, 0, &request);
-    if (count == kDone) count = KordexEntry(&context, &rec, kOpRecordCount, 0, nullptr);
-    EndSession(context);
-    FreeRecord(rec);
-    return count;
-  }
 };
 
 TEST_F(KordexBatchTest, ABatchReachesTheDiskAtItsCommitAndCountsOnce) {

@@ -71,6 +71,20 @@ class KordexFixture : public ::testing::Test {
     return names;
   }
 
+  // A second session's view of the record count (what is on disk).
+  int CountOnDisk() {
+    int32_t context = 0;
+    AddrRec* rec = nullptr;
+    KordexEntry(&context, &rec, kordex::kOpStartSession, 0, nullptr);
+    kordex::OpenRequest request;
+    request.path = path_.c_str();
+    int count = KordexEntry(&context, &rec, kordex::kOpOpenFile, 0, &request);
+    if (count == kordex::kDone) count = KordexEntry(&context, &rec, kordex::kOpRecordCount, 0, nullptr);
+    kordex::EndSession(context);
+    FreeRecord(rec);
+    return count;
+  }
+
   TempHome home_;
   int32_t context_ = 0;
   AddrRec* rec_ = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/Profile.h"
 #include "tests/browser/search/FullBookFixture.h"
 #include "tests/browser/find/DriveDialog.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
@@ -111,6 +112,41 @@ TEST_F(FindDialogTest, FindButtonTellsWhatIsWrong) {
     EXPECT_EQ(shown.message, c.message);
     EXPECT_EQ(shown.helpId, kHelpFind);
   }
+}
+
+// While the timer searches the full book, a key typed into the Find field
+// is handled between two ticks: each tick tests a slice of the addresses and
+// gives the window back. The grown text narrows and the search goes on.
+TEST_F(FindDialogTest, TypingIsHandledBetweenTheTicksOfASearch) {
+  std::vector<int32_t> expected;
+  for (const int32_t id : rows_.ids)
+    if (data_.SearchRecord("N199", id, false, false)) expected.push_back(id);
+  dialog_->Show();
+  wxComboBox& text = *dialog_->GetTextBox();
+  int positionAtKey = -1;
+  text.Bind(wxEVT_CHAR, [&](wxKeyEvent& key) {
+    positionAtKey = dialog_->GetScanPosition();
+    text.SetValue(text.GetValue() + wxUniChar(key.GetUnicodeKey()));
+  });
+  wxTimer timer;
+  const auto tick = [&] {
+    wxTimerEvent event(timer);
+    dialog_->GetEventHandler()->ProcessEvent(event);
+  };
+  Type("N19");
+  tick();
+  const int afterFirstTick = dialog_->GetScanPosition();
+  EXPECT_GT(afterFirstTick, 1);  // a tick tests more than one address
+  EXPECT_LT(afterFirstTick, rows_.GetCount());  // but gives the window back before the end
+  wxKeyEvent key(wxEVT_CHAR);
+  key.m_uniChar = key.m_keyCode = '9';
+  text.GetEventHandler()->QueueEvent(key.Clone());
+  ASSERT_TRUE(PumpUntil([&] { return positionAtKey >= 0; }));
+  EXPECT_EQ(positionAtKey, afterFirstTick);
+  for (int ticks = 0; dialog_->GetScanPosition() < rows_.GetCount() && ticks < rows_.GetCount(); ++ticks) tick();
+  EXPECT_EQ(dialog_->GetSearchText(), "N199");
+  EXPECT_EQ(dialog_->GetResultIds(), expected);
+  dialog_->Hide();
 }
 
 TEST_F(FindDialogTest, FindInListSearchesFromTheStartRowEitherWay) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,20 @@ TEST_F(CallLogTest, CallsAreWrittenAtOnceAndReadBackInOrder) {
   ASSERT_EQ(names.size(), 7u);
   std::sort(names.begin() + 5, names.end());  // the two that cannot be read, in the order read
   EXPECT_EQ(names, (std::vector<std::string>{"Dunn", "Able", "Baker", "Cole", "Gil", "Eve", "Fay"}));
+}
+
+// A call is on disk when Add returns: the log commits through a write-ahead
+// log beside its file (one sync per call), which another reader sees.
+TEST_F(CallLogTest, EachCallGoesThroughTheWriteAheadLogAndIsOnDiskAtOnce) {
+  CPhoneCallList list(windows_);
+  ASSERT_TRUE(list.Open(Path()));
+  ASSERT_EQ(Add(list, Call("Cole", "2/5/2026", "9:00")), 0);
+  EXPECT_TRUE(std::filesystem::exists(Path() + "-wal"));
+  CABAddressDatabase reader;
+  ASSERT_TRUE(reader.StartSession(false));
+  ASSERT_TRUE(reader.OpenFile(Path(), ""));
+  EXPECT_EQ(reader.GetRecordCount(), 1);
+  EXPECT_TRUE(reader.CloseFile());
 }
 
 // The same calls in the user's day-month-year form.
