@@ -67,14 +67,19 @@ function(kv_check_gui_free)
   endforeach()
 endfunction()
 
-# kv_test(name [GUI] DEPS lib...): one GoogleTest binary of every .cpp in the
+# kv_test(name [GUI] [TIMEOUT seconds] DEPS lib...): one GoogleTest binary of every .cpp in the
 # calling folder. GUI tests start a wx application around the tests and are
-# labelled so that they are run under a virtual display.
+# labelled so that they are run under a virtual display. TIMEOUT limits each
+# test of the binary.
 function(kv_test name)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
+  endif()
+  set(limit)
+  if(ARG_TIMEOUT)
+    set(limit TIMEOUT ${ARG_TIMEOUT})
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
@@ -88,5 +93,5 @@ function(kv_test name)
     target_link_libraries(${name} PRIVATE kv_testsupport GTest::gtest_main)
     set(labels unit)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels} ${lock})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels} ${lock} ${limit})
 endfunction()

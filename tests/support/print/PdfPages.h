@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class wxDC;
+class wxGraphicsContext;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
+
+// A device context that writes a PDF file: a wxGCDC over a cairo context on
+// a cairo PDF surface. Its unit is the PDF point (72 per inch, which is also
+// the resolution it reports) and its text is real PDF text, so that
+// pdftotext finds it where it was drawn.
+class PdfPages {
+ public:
+  // A file of pages of the given size in points (letter: 612 x 792).
+  PdfPages(const std::string& path, double widthPoints, double heightPoints);
+  ~PdfPages();
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
+
+  wxDC& Dc();
+  // Ends the page drawn so far; the next drawing goes onto a new page.
+  void EndPage();
+  // Writes the file out; nothing is drawn afterwards.
+  void Close();
+
+ private:
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cairo_ = nullptr;
+  std::unique_ptr<wxDC> dc_;
+};
