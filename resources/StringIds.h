@@ -228,6 +228,9 @@
   X(kStrLastTitle, 383)                                                                 \
   X(kStrFirstEventTitle, 384)     /* "Birthday" */                                      \
   X(kStrLastEventTitle, 385)                                                           \
+  /* Print and Print Preview of a book */                                                \
+  X(kMsgNoPrinter, 410)           /* "Unable to prepare the current printing device..." */ \
+  X(kMsgCommandFailed, 61705)     /* "Command failed." */                               \
   /* The card tracker and the column set-up */                                          \
   X(kStrReceived, 421)            /* "Received" */                                      \
   X(kStrSent, 436)                /* "Sent" */                                          \
