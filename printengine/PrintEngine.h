@@ -1,0 +1,194 @@
+#pragma once
+
+// The base of the page-producing printers. One printer object exists per
+// print job: the view creates it for the job's print kind, drives it
+// through the prepare, begin, page and end steps, and deletes it. The base
+// owns what every printout shares: the records to print with their sort
+// texts and measured block sizes, the current page's bands and margins, the
+// flow of record blocks into columns, rows and pages, page counting, letter
+// breaks, progress on the status bar and the address-record template; the
+// printers supply the record drawing and, where they differ, the page
+// layout, title and footer.
+//
+// The view's steps, in order:
+//   CollectRecords(list), PreparePrinting(info)      (prepare; false: no job)
+//   SetupPrinter(canvas, info), BeginPrinting(...)   (begin)
+//   PrintPage(canvas, info, document)                (every page, any order)
+//   EndPrinting(canvas, info)                        (end)
+// Every page is drawn as a function of its number alone: the flow re-runs
+// from the first record over the block sizes measured once per job.
+//
+// All drawing is in the low-English mapping (PrintCanvas.h).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printengine/PrintCanvas.h"
+#include "printengine/PrintPageInfo.h"
+
+class CABAddrRecTemp;
+class CKelvorDocData;
+class DocViewLink;
+struct AddrRec;
+
+constexpr size_t kSortTextSize = 24;
+
+// One record to print.
+struct PrintRecordEntry {
+  int32_t recordId = 0;             // the list row's record
+  char sortText[kSortTextSize] = {}; // cut to 23 characters, terminated
+  int32_t blockHeight = 0;          // the measured block's height, negative (grows downwards)
+  int32_t blockWidth = 0;           // the widest line of the block
+  bool measured = false;            // the sizes above hold
+};
+
+// The bands and margins of the current page, in logical units.
+struct PageLayout {
+  int titleTop = 0;      // top of the title band
+  int footerBottom = 0;  // bottom of the footer band
+  int left = 0;          // the body, into which records flow
+  int right = 0;
+  int bodyTop = 0;
+  int bodyBottom = 0;
+  int columnGap = 0;     // between columns
+  int lineHeight = 0;    // one text line: the gap between fixed rows and, with blank lines, between records
+  int leftMargin = 0;    // the margins and unprintable bands as logical images
+  int printOffsetX = 0;
+  int topMargin = 0;
+  int printOffsetY = 0;
+  int bottomMargin = 0;
+  int rightMargin = 0;
+  int titleMargin = 0;
+  int footerMargin = 0;
+
+  PrintRect TitleBand() const { return {left, titleTop, right, bodyTop}; }
+  PrintRect FooterBand() const { return {left, bodyBottom, right, footerBottom}; }
+  PrintRect Body() const { return {left, bodyTop, right, bodyBottom}; }
+};
+
+// How a record block is laid out by DrawRecordBlock and MeasureRecordBlock.
+struct RecordBlockStyle {
+  PrintFont font;                // the text font
+  PrintFont altFont;             // the font of cells marked bold
+  std::string templateName;      // the address-record template
+  bool useAddressChoice = false; // swap primary and secondary fields when the secondary applies today
+  bool skipEmptyRows = false;    // close up lines whose texts are all empty
+  bool centreBlock = false;      // centre the block in its rectangle
+  bool barCode = false;          // a POSTNET line below the block
+  PrintFont barCodeFont;
+  int maxRows = 0;               // rows per column at most; 0 no limit
+  bool centreEachLine = false;   // every text centred in its cell
+  bool lastColumnByText = false; // measuring: the last column as wide as its texts
+};
+
+class CPrintEngine {
+ public:
+  CPrintEngine();
+  virtual ~CPrintEngine();
+  CPrintEngine(const CPrintEngine&) = delete;
+  CPrintEngine& operator=(const CPrintEngine&) = delete;
+
+  // ---- The view's steps ---------------------------------------------------
+  // Sizes the job from the list by the job's address range: every listed
+  // row (ranges 0 and 2) or the selected rows (range 1). False, after a
+  // message, when the job cannot be had.
+  virtual bool CollectRecords(DocViewLink& list);
+  virtual bool PreparePrinting(PrintPageInfo& info);
+  // Sets orientation and paper on the printer; nothing here yet.
+  virtual void SetupPrinter(CPrintCanvas& canvas, PrintPageInfo& info);
+  // Builds the entries: visits the collected rows, loads each record, keeps
+  // the accepted ones with their sort texts and sorts them.
+  virtual bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  // Draws page info.page; clears info.continuePrinting after the last page.
+  virtual void PrintPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  virtual void EndPrinting(CPrintCanvas& canvas, PrintPageInfo& info);
+  // The number of pages of the job, at least 1.
+  virtual int CountPages(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+
+  // ---- What the job holds ---------------------------------------------------
+  int GetRecordCount() const { return recordCount_; }
+  const std::vector<PrintRecordEntry>& GetEntries() const { return entries_; }
+  const PageLayout& GetLayout() const { return layout_; }
+  // How many record blocks were measured in this job (each at most once).
+  int GetMeasureCount() const { return measureCount_; }
+  // TRUE when the record's primary address applies today.
+  static bool UsePrimaryAddressToday(const AddrRec& record);
+  // Splits a title or footer text into its left, centre and right parts
+  // ('/' separates them; %d today, %t the time of day, %p the page number).
+  static void SplitTitleText(const std::string& text, int page, std::string& left, std::string& centre,
+                             std::string& right);
+  // The sort text of a record for a sort code 1-7 (empty for other codes).
+  static std::string GetSortText(int sortCode, const AddrRec& record);
+
+  // ---- The template drawer -----------------------------------------------------
+  // Draws the current record's block through the template, its top-left
+  // corner at the rectangle's.
+  virtual void DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
+                               const RecordBlockStyle& style);
+  // The block's width and (negative) height without drawing.
+  virtual PrintSize MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
+                                       const RecordBlockStyle& style);
+
+ protected:
+  // ---- The page ---------------------------------------------------------------
+  virtual void PrintFullPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  virtual void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  virtual void FlowRecords(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  // Fills layout for the page; the base clears it.
+  virtual void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber);
+  virtual void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page);
+  virtual void PrintFooter(CPrintCanvas& canvas, const PrintRect& band, int page);
+
+  // ---- What the printers say ----------------------------------------------------
+  virtual bool IsBooklet() const { return false; }
+  virtual bool IsPortrait() const { return true; }
+  virtual int GetPaperCode() const { return 1; }
+  virtual int GetColumnCount() const { return 0; }
+  virtual int GetRowCount(CPrintCanvas&) const { return 0; }
+  virtual bool SkipEmptyFields() const { return false; }
+  virtual const PrintFont* GetTextFont() const { return nullptr; }
+  virtual const PrintFont* GetBoldFont() const { return nullptr; }
+  virtual std::string GetTemplateName() const { return {}; }
+  // Stores a pre-measured size; leaving both 0 and measured false makes the
+  // flow measure the block itself.
+  virtual void MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry);
+  // Draws the current record into the rectangle the flow gives.
+  virtual void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) = 0;
+
+  // ---- Records -------------------------------------------------------------------
+  // Makes the record current; false when it cannot be loaded.
+  virtual bool LoadRecord(CKelvorDocData& document, int32_t recordId);
+  // Counts one visited row on the status bar's meter (1 to 99).
+  void StepProgress();
+  void SortEntries();
+
+  // The template of the job, found by name on first use.
+  CABAddrRecTemp& Template(const std::string& name);
+
+  PageLayout layout_;
+  int shadeNext_ = 0;
+  int warnFontTooLarge_ = 1;
+
+ private:
+  // Visits one collected row: loads its record and keeps it, or drops it.
+  bool AddRecordEntry(CPrintCanvas& canvas, int32_t recordId, CKelvorDocData& document, PrintRecordEntry& entry);
+  std::string ListSortText(CKelvorDocData& document);
+  // The flow up to page `last`, drawing that page when draw is set; the last
+  // page that received a record (0 for none), and whether the records ran out.
+  struct FlowResult {
+    int lastPageWithRecord = 0;
+    bool ranOut = false;
+  };
+  FlowResult Flow(CPrintCanvas& canvas, CKelvorDocData& document, int last, bool draw);
+  bool NoColumnFits();
+
+  int recordCount_ = -1;
+  std::vector<int32_t> rows_;
+  std::vector<PrintRecordEntry> entries_;
+  int progressTotal_ = 0;
+  int progressDone_ = 0;
+  int measureCount_ = 0;
+  std::unique_ptr<CABAddrRecTemp> recordTemplate_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+// The address report: each chosen address as a block laid out by the
+// address-record template that the saved report definition names, in the
+// definition's columns and rows, fonts, margins, title and footer.
+
+#include <memory>
+#include <string>
+
+#include "printengine/PrintEngine.h"
+
+class CABBaseReportDef;
+
+class CReportPrinter : public CPrintEngine {
+ public:
+  // Loads the saved report definition at the job's definition index.
+  CReportPrinter();
+  ~CReportPrinter() override;
+
+  // Creates the fonts, then builds the entries.
+  bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+
+  const CABBaseReportDef& GetDefinition() const { return *definition_; }
+
+ protected:
+  // Takes the definition's own store object (report-style printers of other
+  // kinds pass theirs).
+  explicit CReportPrinter(std::unique_ptr<CABBaseReportDef> definition);
+
+  void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
+  void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page) override;
+  void PrintFooter(CPrintCanvas& canvas, const PrintRect& band, int page) override;
+  bool IsBooklet() const override;
+  bool IsPortrait() const override;
+  int GetColumnCount() const override;
+  int GetRowCount(CPrintCanvas& canvas) const override;
+  bool SkipEmptyFields() const override;
+  const PrintFont* GetTextFont() const override { return &textFont_; }
+  const PrintFont* GetBoldFont() const override { return &contrastFont_; }
+  std::string GetTemplateName() const override;
+  void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
+
+  // The title font when it was made (title and footer are drawn in it).
+  bool HasTitleFont() const { return titleFontReady_; }
+  bool FontsReady() const { return fontsReady_; }
+
+ private:
+  void PrintHeading(CPrintCanvas& canvas, const PrintRect& band, int page, bool title);
+
+  std::unique_ptr<CABBaseReportDef> definition_;
+  PrintFont textFont_;
+  PrintFont contrastFont_;
+  PrintFont titleFont_;
+  bool titleFontReady_ = false;
+  bool fontsReady_ = false;
+};

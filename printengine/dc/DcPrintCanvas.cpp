@@ -1,0 +1,144 @@
+#include "printengine/dc/DcPrintCanvas.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/record/Cp1252.h"
+
+namespace {
+
+// The face the font scale is measured with.
+const char kReferenceFace[] = "Sans";
+// The reference font's character height in pixels on the memory context.
+constexpr int kReferencePixels = 100;
+
+wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
+
+wxColour ToWx(PrintColour c) { return wxColour(c.red, c.green, c.blue); }
+
+// The line height of the reference face at a character height of
+// kReferencePixels pixels, where wx draws a pixel size as it is asked to.
+int ReferenceLineHeight() {
+  static const int height = [] {
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC memory(bitmap);
+    memory.SetFont(wxFontInfo(wxSize(0, kReferencePixels)).FaceName(kReferenceFace));
+    wxCoord w = 0, h = 0;
+    memory.GetTextExtent("Hg", &w, &h);
+    return h > 0 ? h : kReferencePixels;
+  }();
+  return height;
+}
+
+}  // namespace
+
+CDcPrintCanvas::CDcPrintCanvas(wxDC& dc, const PrintDeviceCaps& caps) : CPrintCanvas(caps), dc_(dc) {
+  dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc_.SetTextForeground(*wxBLACK);
+  fontScale_ = MeasureFontScale();
+  ApplyPenAndBrush();
+}
+
+CDcPrintCanvas::~CDcPrintCanvas() = default;
+
+wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
+  // A height of 0 asks for the device's ordinary text size, 10 points.
+  constexpr double kDefaultPoints = 10.0;
+  const double points = font.height == 0 ? kDefaultPoints : std::abs(font.height) * 72.0 / 100.0;
+  wxFontInfo info(std::max(1.0, points * fontScale));
+  info.FaceName(ToWx(font.face)).Bold(font.IsBold()).Italic(font.italic);
+  return wxFont(info);
+}
+
+double CDcPrintCanvas::MeasureFontScale() {
+  // 72 points is one inch: ppiY device units of character height if the
+  // context drew fonts true.
+  dc_.SetFont(wxFontInfo(72.0).FaceName(kReferenceFace));
+  wxCoord w = 0, h = 0;
+  dc_.GetTextExtent("Hg", &w, &h);
+  if (h <= 0) return 1.0;
+  const double expected = static_cast<double>(ReferenceLineHeight()) * GetCaps().ppiY / kReferencePixels;
+  return expected / h;
+}
+
+void CDcPrintCanvas::SetFont(const PrintFont& font) {
+  font_ = font;
+  dc_.SetFont(MakeFont(font, fontScale_));
+}
+
+PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
+  wxCoord w = 0, h = 0, descent = 0, leading = 0;
+  dc_.GetTextExtent("Hg", &w, &h, &descent, &leading);
+  PrintFontMetrics m;
+  m.height = DeviceToHundredthsY(h);
+  m.descent = DeviceToHundredthsY(descent);
+  m.ascent = m.height - m.descent;
+  m.externalLeading = DeviceToHundredthsY(leading);
+  m.averageCharWidth = std::max(1, DeviceToHundredthsX(dc_.GetCharWidth()));
+  return m;
+}
+
+PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
+  wxCoord w = 0, h = 0;
+  dc_.GetTextExtent(ToWx(text), &w, &h);
+  return {DeviceToHundredthsX(w), DeviceToHundredthsY(h)};
+}
+
+void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {
+  const PrintPoint at = LogicalToDevice({x, y});
+  dc_.SetTextForeground(*wxBLACK);
+  dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc_.DrawText(ToWx(text), at.x, at.y);
+}
+
+void CDcPrintCanvas::SetPen(PrintColour colour, int width) {
+  penColour_ = colour;
+  penWidth_ = width;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::SetBrush(PrintColour colour) {
+  brushColour_ = colour;
+  hasBrush_ = true;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::SetNoBrush() {
+  hasBrush_ = false;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::ApplyPenAndBrush() {
+  if (penWidth_ > 0)
+    dc_.SetPen(wxPen(ToWx(penColour_), std::max(1, HundredthsToDeviceX(penWidth_))));
+  else
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(hasBrush_ ? wxBrush(ToWx(brushColour_)) : *wxTRANSPARENT_BRUSH);
+}
+
+void CDcPrintCanvas::DrawRectangle(const PrintRect& rect) {
+  ApplyPenAndBrush();
+  const PrintPoint a = LogicalToDevice({rect.left, rect.top});
+  const PrintPoint b = LogicalToDevice({rect.right, rect.bottom});
+  dc_.DrawRectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+void CDcPrintCanvas::DrawLine(PrintPoint from, PrintPoint to) {
+  ApplyPenAndBrush();
+  const PrintPoint a = LogicalToDevice(from);
+  const PrintPoint b = LogicalToDevice(to);
+  dc_.DrawLine(a.x, a.y, b.x, b.y);
+}
+
+void CDcPrintCanvas::FillRect(const PrintRect& rect, PrintColour colour) {
+  const PrintPoint a = LogicalToDevice({rect.left, rect.top});
+  const PrintPoint b = LogicalToDevice({rect.right, rect.bottom});
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(wxBrush(ToWx(colour)));
+  dc_.DrawRectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+  ApplyPenAndBrush();
+}

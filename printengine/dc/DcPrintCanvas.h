@@ -1,0 +1,64 @@
+#pragma once
+
+// The low-English mapping on a wx device context: the one helper through
+// which printing, Print Preview and PDF output draw. A logical unit is 0.01
+// inch and y grows upwards; the helper converts every position itself into
+// the context's own coordinates (y flipped here, never by the context's axis
+// orientation, so text stays upright on every kind of context) and leaves
+// the context's mapping as the print framework set it.
+//
+// "Device" units are the context's logical units as the framework hands the
+// context over: printer dots on a printer, the printer's dots scaled on a
+// preview. The caller gives their resolution and the printable page.
+//
+// Fonts: a font's character height in logical units comes out at that height
+// on paper. wx scales the point size of fonts on printer and preview contexts
+// by its own rules; the helper measures the context once (a reference font's
+// line height here against its line height at a known pixel size) and sizes
+// every font by that one factor.
+
+
+#include "printengine/PrintCanvas.h"
+
+class wxDC;
+class wxFont;
+
+class CDcPrintCanvas : public CPrintCanvas {
+ public:
+  // The context must outlive the canvas. The pen, brush, text colour and
+  // background mode are set here and by every drawing call, never left to
+  // the context's defaults (a printer context fills black).
+  CDcPrintCanvas(wxDC& dc, const PrintDeviceCaps& caps);
+  ~CDcPrintCanvas() override;
+
+  void SetFont(const PrintFont& font) override;
+  const PrintFont& GetFont() const override { return font_; }
+  PrintFontMetrics GetFontMetrics() override;
+  PrintSize GetTextExtent(const std::string& text) override;
+  void DrawText(const std::string& text, int x, int y) override;
+  void SetPen(PrintColour colour, int width) override;
+  void SetBrush(PrintColour colour) override;
+  void SetNoBrush() override;
+  void DrawRectangle(const PrintRect& rect) override;
+  void DrawLine(PrintPoint from, PrintPoint to) override;
+  void FillRect(const PrintRect& rect, PrintColour colour) override;
+
+  // The factor by which a point size is multiplied on this context so that
+  // the font comes out at its size (1 on a context that draws fonts true).
+  double GetFontScale() const { return fontScale_; }
+
+  // The wx font of a description on a context of that font scale.
+  static wxFont MakeFont(const PrintFont& font, double fontScale);
+
+ private:
+  double MeasureFontScale();
+  void ApplyPenAndBrush();
+
+  wxDC& dc_;
+  PrintFont font_;
+  double fontScale_ = 1.0;
+  PrintColour penColour_;
+  int penWidth_ = 0;
+  PrintColour brushColour_;
+  bool hasBrush_ = false;
+};
