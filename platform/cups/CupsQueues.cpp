@@ -39,10 +39,8 @@ std::string Option(const cups_dest_t& dest, const char* option) {
 
 }  // namespace
 
-CupsQueues::Names CupsQueues::DefaultQueue() {
-  const Dest dest = FindQueue("");
+CupsQueues::Names CupsQueues::Queue(const std::string& name) {
+  const Dest dest = FindQueue(name);
   if (!dest) return {};
   return Names{dest->name, Option(*dest, kMakeOption), Option(*dest, kUriOption)};
 }
-
-bool CupsQueues::IsReachable(const std::string& name) { return FindQueue(name) != nullptr; }

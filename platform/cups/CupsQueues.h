@@ -19,11 +19,13 @@ class CupsQueues {
     std::string port;
   };
 
-  // The default queue (the user's own default from lpoptions, else the
-  // server's); all names empty when there is none or no server answers.
-  static Names DefaultQueue();
+  // The queue `name`, or the default queue for an empty name (the user's
+  // own default from lpoptions, else the server's); all names empty when
+  // there is no such queue or no server answers.
+  static Names Queue(const std::string& name);
+  static Names DefaultQueue() { return Queue(""); }
 
-  // True when the server answers and has the queue `name` (the default
-  // queue when the name is empty).
-  static bool IsReachable(const std::string& name);
+  // True when the server answers and has the queue (the default queue for
+  // an empty name).
+  static bool IsReachable(const std::string& name) { return !Queue(name).device.empty(); }
 };

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "browser/print/EnginePrintout.h"
+#include "printengine/RecordingCanvas.h"
+#include "printengine/dc/DcPrintCanvas.h"
+#include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/print/PdfPages.h"
+#include "tests/support/print/PdfText.h"
+#include "tests/support/print/PrintoutDriver.h"
+
+namespace {
+
+// Letter paper at the PDF's own resolution.
+constexpr int kPdfPpi = 72;
+const wxSize kLetterPoints(612, 792);
+// How far a text may lie from where the recording canvas puts it.
+constexpr double kTolerancePoints = 2.0;
+
+PrintDeviceCaps LetterCaps(int ppi) {
+  PrintDeviceCaps caps;
+  caps.ppiX = caps.ppiY = ppi;
+  caps.pageWidth = caps.physicalWidth = kLetterPoints.x * ppi / kPdfPpi;
+  caps.pageHeight = caps.physicalHeight = kLetterPoints.y * ppi / kPdfPpi;
+  return caps;
+}
+
+std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+// What the view's steps draw on each page, recorded with the metrics of a
+// PDF device context, and the printer's entries.
+struct Prediction {
+  std::vector<std::vector<RecordedDraw>> pages;
+  std::vector<std::string> sortTexts;
+};
+
+Prediction Predict(CKelvorView& view, const std::string& scratch) {
+  PdfPages device(scratch, kLetterPoints.x, kLetterPoints.y);
+  CDcPrintCanvas metrics(device.Dc(), LetterCaps(kPdfPpi));
+  CRecordingCanvas canvas(metrics);
+  PrintPageInfo info;
+  info.pageRect = canvas.GetPageRect();
+  Prediction prediction;
+  const std::unique_ptr<CPrintEngine> printer = view.OnPreparePrinting(info);
+  if (!printer) return prediction;
+  view.OnBeginPrinting(*printer, canvas, info);
+  const int pages = printer->CountPages(canvas, info, view.PrintDocument());
+  for (int page = 1; page <= pages; ++page) {
+    canvas.Clear();
+    info.page = page;
+    view.OnPrintPage(*printer, canvas, info);
+    prediction.pages.push_back(canvas.Draws());
+  }
+  for (const PrintRecordEntry& entry : printer->GetEntries()) prediction.sortTexts.push_back(entry.sortText);
+  view.OnEndPrinting(*printer, canvas, info);
+  return prediction;
+}
+
+// The printout of the view's job printed whole onto a PDF file.
+void PrintToPdf(CKelvorView& view, const std::string& path) {
+  CEnginePrintout printout(view, "Book");
+  PdfPages pdf(path, kLetterPoints.x, kLetterPoints.y);
+  PrintoutDriver driver(printout, kPdfPpi, kLetterPoints);
+  ASSERT_GT(driver.Prepare(pdf.Dc()), 0);
+  driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
+  pdf.Close();
+}
+
+}  // namespace
+
+TEST_F(ReportPrintTest, ThePrintoutPutsEveryTextWhereTheRecordingCanvasDoes) {
+  const Prediction prediction = Predict(*view_, home_.Path("scratch.pdf"));
+  ASSERT_FALSE(prediction.pages.empty());
+  PrintToPdf(*view_, home_.Path("report.pdf"));
+  const PdfText pdf(home_.Path("report.pdf"));
+
+  ASSERT_EQ(pdf.Pages(), static_cast<int>(prediction.pages.size()));
+  EXPECT_NEAR(pdf.PageWidth(), 612, 0.5);
+  EXPECT_NEAR(pdf.PageHeight(), 792, 0.5);
+  for (size_t page = 0; page < prediction.pages.size(); ++page) {
+    int texts = 0;
+    for (const RecordedDraw& draw : prediction.pages[page]) {
+      if (draw.kind != RecordedDraw::Kind::Text || FirstWord(draw.text).empty()) continue;
+      ++texts;
+      const double x = draw.box.left * 0.72;
+      const double y = -draw.box.top * 0.72;
+      bool found = false;
+      for (const PdfText::Word& word : pdf.WordsOn(static_cast<int>(page) + 1))
+        found = found || (word.text == FirstWord(draw.text) && std::abs(word.xMin - x) <= kTolerancePoints &&
+                          std::abs(word.yMin - y) <= kTolerancePoints);
+      EXPECT_TRUE(found) << "page " << page + 1 << ": \"" << draw.text << "\" at " << x << ", " << y;
+    }
+    EXPECT_GT(texts, 2) << "page " << page + 1;
+    // The title at the top, the footer's page number at the bottom.
+    const PdfText::Word* title = pdf.Find(static_cast<int>(page) + 1, "Address");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(title->yMax, pdf.PageHeight() / 4);
+    const PdfText::Word* number = pdf.Find(static_cast<int>(page) + 1, std::to_string(page + 1));
+    ASSERT_NE(number, nullptr) << "page " << page + 1;
+    EXPECT_GT(number->yMin, pdf.PageHeight() * 3 / 4);
+  }
+}
+
+TEST_F(ReportPrintTest, RecordsComeInNameOrderWithANewPageAtEachLetter) {
+  PrintToPdf(*view_, home_.Path("report.pdf"));
+  const PdfText pdf(home_.Path("report.pdf"));
+  std::vector<std::string> names = ReportBook::LastNames();
+  std::sort(names.begin(), names.end());
+  std::map<char, std::set<int>> pagesOfLetter;
+  int previousPage = 1;
+  for (const std::string& name : names) {
+    int page = 0;
+    for (const PdfText::Word& word : pdf.Words())
+      if (word.text.rfind(name, 0) == 0) {
+        page = word.page;
+        break;
+      }
+    ASSERT_GT(page, 0) << name;
+    EXPECT_GE(page, previousPage) << name;
+    previousPage = page;
+    pagesOfLetter[name[0]].insert(page);
+  }
+  // Ten letters of four short records each: one page per letter.
+  EXPECT_EQ(pdf.Pages(), static_cast<int>(pagesOfLetter.size()));
+  std::set<int> pages;
+  for (const auto& [letter, onPages] : pagesOfLetter) {
+    EXPECT_EQ(onPages.size(), 1u) << letter;
+    pages.insert(onPages.begin(), onPages.end());
+  }
+  EXPECT_EQ(pages.size(), pagesOfLetter.size());
+}
