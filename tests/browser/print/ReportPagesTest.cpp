@@ -6,19 +6,14 @@
 #include <memory>
 #include <set>
 
-#include "browser/print/EnginePrintout.h"
 #include "printengine/RecordingCanvas.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
-#include "tests/support/print/PrintoutDriver.h"
 
 namespace {
 
-// Letter paper at the PDF's own resolution.
-constexpr int kPdfPpi = 72;
-const wxSize kLetterPoints(612, 792);
 // How far a text may lie from where the recording canvas puts it.
 constexpr double kTolerancePoints = 2.0;
 
@@ -61,22 +56,12 @@ Prediction Predict(CKelvorView& view, const std::string& scratch) {
   return prediction;
 }
 
-// The printout of the view's job printed whole onto a PDF file.
-void PrintToPdf(CKelvorView& view, const std::string& path) {
-  CEnginePrintout printout(view, "Book");
-  PdfPages pdf(path, kLetterPoints.x, kLetterPoints.y);
-  PrintoutDriver driver(printout, kPdfPpi, kLetterPoints);
-  ASSERT_GT(driver.Prepare(pdf.Dc()), 0);
-  driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
-  pdf.Close();
-}
-
 }  // namespace
 
 TEST_F(ReportPrintTest, ThePrintoutPutsEveryTextWhereTheRecordingCanvasDoes) {
   const Prediction prediction = Predict(*view_, home_.Path("scratch.pdf"));
   ASSERT_FALSE(prediction.pages.empty());
-  PrintToPdf(*view_, home_.Path("report.pdf"));
+  PrintToPdf(home_.Path("report.pdf"));
   const PdfText pdf(home_.Path("report.pdf"));
 
   ASSERT_EQ(pdf.Pages(), static_cast<int>(prediction.pages.size()));
@@ -107,7 +92,7 @@ TEST_F(ReportPrintTest, ThePrintoutPutsEveryTextWhereTheRecordingCanvasDoes) {
 }
 
 TEST_F(ReportPrintTest, RecordsComeInNameOrderWithANewPageAtEachLetter) {
-  PrintToPdf(*view_, home_.Path("report.pdf"));
+  PrintToPdf(home_.Path("report.pdf"));
   const PdfText pdf(home_.Path("report.pdf"));
   std::vector<std::string> names = ReportBook::LastNames();
   std::sort(names.begin(), names.end());

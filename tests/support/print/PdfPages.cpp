@@ -5,10 +5,12 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
-PdfPages::PdfPages(const std::string& path, double widthPoints, double heightPoints)
+PdfPages::PdfPages(const std::string& path, double widthPoints, double heightPoints, int dotsPerInch)
     : surface_(cairo_pdf_surface_create(path.c_str(), widthPoints, heightPoints)), cairo_(cairo_create(surface_)) {
   wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo_);
   dc_ = std::make_unique<wxGCDC>(context);
+  const double scale = static_cast<double>(kPointsPerInch) / dotsPerInch;
+  dc_->SetUserScale(scale, scale);
 }
 
 PdfPages::~PdfPages() { Close(); }
