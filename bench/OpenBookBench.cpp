@@ -18,6 +18,7 @@
 #include "core/store/ABProgramSettings.h"
 #include "core/document/KelvorDoc.h"
 #include "bench/BenchDisplay.h"
+#include "bench/BookProgram.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 #include "bench/BenchDisplay.h"
@@ -41,55 +42,17 @@ const std::string& BookPath() {
   return path;
 }
 
-// The program's document manager, main window and services.
-struct Program {
-  ProgramOptions options;
-  CABConfigFile config;
-  CABOpenFileCache cache{config};
-  wxDocManager manager;
-  wxDocMDIParentFrame* frame;
-
-  explicit Program(bool withCache) {
-    CKelvorDoc::AppHooks hooks;
-    hooks.options = &options;
-    hooks.config = &config;
-    CKelvorDoc::SetAppHooks(std::move(hooks));
-    CKelvorView::Services services;
-    services.cache = withCache ? &cache : nullptr;
-    services.options = &options;
-    CKelvorView::SetServices(services);
-    new wxDocTemplate(&manager, "Address Book", "*.AB2", "", "AB2", "Kelvor.Document", "Kelvor Document",
-                      CLASSINFO(CKelvorDoc), CLASSINFO(CKelvorView));
-    frame = new wxDocMDIParentFrame(&manager, nullptr, wxID_ANY, "Bench", wxDefaultPosition, wxSize(800, 600));
-    CKelvorView::SetMainFrame(frame);
-  }
-  ~Program() {
-    manager.CloseDocuments(true);
-    CKelvorView::SetMainFrame(nullptr);
-    CKelvorView::SetServices({});
-    CKelvorDoc::SetAppHooks({});
-    delete frame;
-  }
-
-  CKelvorView* Open() {
-    wxDocument* doc = manager.CreateDocument(wxString::FromUTF8(BookPath()), wxDOC_SILENT);
-    auto* view = doc ? dynamic_cast<CKelvorView*>(doc->GetFirstView()) : nullptr;
-    if (!view || view->GetListPanes().GetActiveList()->GetCount() != kRecords) std::abort();
-    return view;
-  }
-};
-
 void OpenToPaintedList(benchmark::State& state, bool withCache) {
   if (!HaveDisplay()) {
     state.SkipWithError("no display");
     return;
   }
   BookPath();
-  Program program(withCache);
-  program.manager.CloseDocument(program.Open()->GetDocument(), true);  // stores the cached copy
+  BookProgram program(withCache);
+  program.manager.CloseDocument(program.Open(BookPath(), kRecords)->GetDocument(), true);  // stores the cached copy
   wxBitmap bitmap(800, 400);
   for (auto _ : state) {
-    CKelvorView* view = program.Open();
+    CKelvorView* view = program.Open(BookPath(), kRecords);
     CABAddressList* list = view->GetListPanes().GetActiveList();
     wxMemoryDC dc(bitmap);
     list->PaintRows(dc, wxRect(wxPoint(0, 0), list->GetClientSize()));

@@ -12,7 +12,7 @@ if ! command -v abook >/dev/null 2>&1; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cmake --build "$build" -j4 --target WholeProgramBench BookExchangeBench AddressListBench kelvor >/dev/null
+cmake --build "$build" -j4 --target WholeProgramBench BookExchangeBench AddressListBench PrintReportBench kelvor >/dev/null
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 run() {
   name=$1
@@ -24,5 +24,6 @@ run() {
 run WholeProgramBench
 run BookExchangeBench
 run AddressListBench --benchmark_filter='BM_ListResortByThreeKeys|BM_ResortByThreeKeys'
+run PrintReportBench
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

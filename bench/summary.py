@@ -30,6 +30,8 @@ rows = [
     ("  (target)", ms("BM_ImportThroughDatabase"), 40, "target"),
     ("import 2,002-row CSV file (reader, loop, one commit)", ms("BM_ImportCsvFile"), ms("BM_AbookImport"), "abook"),
     ("walk full book, write CSV", ms("BM_ExportCsv"), ms("BM_AbookExport"), "abook"),
+    ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target"),
+    ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-"),
 ]
 print(f"{'measure':55} {'ours':>10} {'peer/target':>12} {'ratio':>7}")
 for label, ours, peer, kind in rows:
@@ -44,4 +46,9 @@ ours_size = ms("BM_ImportThroughDatabase", "file_bytes")
 peer_size = ms("BM_AbookImport", "file_bytes")
 if ours_size and peer_size:
     print(f"{'book file size, same data (KB)':55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
+report = runs.get("BM_PrintReportToPdf")
+if report:
+    print(f"{'  pages; last ten pages over first ten (target 1.5x)':55} {report['pages']:>8.0f}   "
+          f"{report['last_over_first']:>8.2f}x")
+    print(f"{'  record blocks measured / records':55} {report['measured']:>8.0f}   {report['records']:>8.0f}")
 print(f"load average before: {sys.argv[2]}   after: {sys.argv[3]}")

@@ -60,5 +60,6 @@ bool CEnginePrintout::OnPrintPage(int page) {
   const std::unique_ptr<CPrintCanvas> canvas = MakeCanvas();
   PrintPageInfo info = PageInfo(*canvas, page);
   steps_.OnPrintPage(*printer_, *canvas, info);
+  ++pagesDrawn_;
   return true;
 }

@@ -27,6 +27,8 @@ class CEnginePrintout : public wxPrintout {
   // The job's printer object; null before the prepare step or without a job.
   CPrintEngine* GetPrinter() const { return printer_.get(); }
   int GetPageCount() const { return pageCount_; }
+  // How many pages were drawn so far.
+  int GetPagesDrawn() const { return pagesDrawn_; }
 
  private:
   // The printout's device context as a print canvas in the low-English
@@ -37,5 +39,6 @@ class CEnginePrintout : public wxPrintout {
   PrintoutSteps& steps_;
   std::unique_ptr<CPrintEngine> printer_;
   int pageCount_ = 0;
+  int pagesDrawn_ = 0;
   bool prepared_ = false;
 };
