@@ -17,13 +17,21 @@ std::unique_ptr<CPrintCanvas> CEnginePrintout::MakeCanvas() {
   PrintDeviceCaps caps;
   GetPPIPrinter(&caps.ppiX, &caps.ppiY);
   GetPageSizePixels(&caps.pageWidth, &caps.pageHeight);
+  // The framework hands a preview a context the size of the page's picture
+  // on the screen: it is scaled so that the printer's dots fill it, as they
+  // fill a printer's page (scale 1). A context that does not know its size
+  // keeps the scale it has.
+  wxDC& dc = *GetDC();
+  const wxSize size = dc.GetSize();
+  if (size.x > 0 && size.y > 0 && caps.pageWidth > 0 && caps.pageHeight > 0)
+    dc.SetUserScale(static_cast<double>(size.x) / caps.pageWidth, static_cast<double>(size.y) / caps.pageHeight);
   const wxRect paper = GetPaperRectPixels();
   caps.physicalWidth = paper.width;
   caps.physicalHeight = paper.height;
   // The printable area starts at the page's corner on GTK.
   caps.offsetX = 0;
   caps.offsetY = 0;
-  return std::make_unique<CDcPrintCanvas>(*GetDC(), caps);
+  return std::make_unique<CDcPrintCanvas>(dc, caps);
 }
 
 PrintPageInfo CEnginePrintout::PageInfo(const CPrintCanvas& canvas, int page) const {

@@ -13,10 +13,12 @@
 
 namespace {
 
-// A preview draws the printer's page (300 dots per inch) scaled down to the
-// screen, here to 100 pixels per inch.
+// A preview has the printer's page (300 dots per inch) drawn onto a bitmap
+// of the page's size on the screen, here at 100 pixels per inch; the
+// printout scales the printer's dots to it.
 constexpr int kPrinterDpi = 300;
 constexpr int kScreenDpi = 100;
+static_assert(kScreenDpi == 100, "one pixel per logical unit");
 
 // The pages of a fresh printout of the view's job drawn as a preview draws
 // them, in the order given; the images by page number.
@@ -33,7 +35,6 @@ std::vector<wxImage> PreviewPages(CKelvorView& view, const std::vector<int>& ord
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetUserScale(static_cast<double>(kScreenDpi) / kPrinterDpi, static_cast<double>(kScreenDpi) / kPrinterDpi);
     EXPECT_TRUE(driver.PreviewPage(dc, page)) << page;
     dc.SelectObject(wxNullBitmap);
     pages[page] = bitmap.ConvertToImage();
@@ -46,13 +47,29 @@ bool SameImage(const wxImage& a, const wxImage& b) {
          std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
 }
 
-// Pixels darker than the paper.
-int InkedPixels(const wxImage& image) {
-  int inked = 0;
+// The box around every pixel darker than the paper; empty for a blank page.
+wxRect InkBox(const wxImage& image) {
+  wxRect box;
   const unsigned char* data = image.GetData();
-  for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i) inked += data[3 * i] < 128 ? 1 : 0;
-  return inked;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (data[3 * (y * image.GetWidth() + x)] < 128) box.Union(wxRect(x, y, 1, 1));
+  return box;
 }
+
+// The box around the texts the page draws, in pixels at 100 per inch (one
+// pixel per logical unit, y turned downwards).
+wxRect TextBox(const std::vector<RecordedDraw>& draws) {
+  wxRect box;
+  for (const RecordedDraw& draw : draws)
+    if (draw.kind == RecordedDraw::Kind::Text)
+      box.Union(wxRect(wxPoint(draw.box.left, -draw.box.top), wxPoint(draw.box.right, -draw.box.bottom)));
+  return box;
+}
+
+// How far the ink may lie from the predicted texts (metrics differ a
+// little between resolutions).
+constexpr int kTolerancePixels = 6;
 
 }  // namespace
 
@@ -61,8 +78,15 @@ TEST_F(ReportPrintTest, APreviewPageIsTheSameWhateverPageWasDrawnBefore) {
   const std::vector<wxImage> outOfOrder = PreviewPages(*view_, {3, 1, 2});
   ASSERT_EQ(inOrder.size(), 4u);
   ASSERT_EQ(outOfOrder.size(), 4u);
+  const Prediction prediction = Predict(home_.Path("scratch.pdf"));
+  ASSERT_GE(prediction.pages.size(), 3u);
   for (int page = 1; page <= 3; ++page) {
-    EXPECT_GT(InkedPixels(inOrder[page]), 0) << page;
+    // The text lies where the recording canvas puts it.
+    const wxRect ink = InkBox(inOrder[page]);
+    const wxRect text = TextBox(prediction.pages[page - 1]);
+    ASSERT_FALSE(ink.IsEmpty()) << page;
+    EXPECT_TRUE(wxRect(text).Inflate(kTolerancePixels).Contains(ink)) << page;
+    EXPECT_TRUE(wxRect(ink).Inflate(kTolerancePixels).Contains(text)) << page;
     EXPECT_TRUE(SameImage(inOrder[page], outOfOrder[page])) << page;
   }
   EXPECT_FALSE(SameImage(inOrder[1], inOrder[2]));

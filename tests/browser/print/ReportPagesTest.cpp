@@ -6,8 +6,6 @@
 #include <memory>
 #include <set>
 
-#include "printengine/RecordingCanvas.h"
-#include "printengine/dc/DcPrintCanvas.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
@@ -17,49 +15,12 @@ namespace {
 // How far a text may lie from where the recording canvas puts it.
 constexpr double kTolerancePoints = 2.0;
 
-PrintDeviceCaps LetterCaps(int ppi) {
-  PrintDeviceCaps caps;
-  caps.ppiX = caps.ppiY = ppi;
-  caps.pageWidth = caps.physicalWidth = kLetterPoints.x * ppi / kPdfPpi;
-  caps.pageHeight = caps.physicalHeight = kLetterPoints.y * ppi / kPdfPpi;
-  return caps;
-}
-
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
-
-// What the view's steps draw on each page, recorded with the metrics of a
-// PDF device context, and the printer's entries.
-struct Prediction {
-  std::vector<std::vector<RecordedDraw>> pages;
-  std::vector<std::string> sortTexts;
-};
-
-Prediction Predict(CKelvorView& view, const std::string& scratch) {
-  PdfPages device(scratch, kLetterPoints.x, kLetterPoints.y);
-  CDcPrintCanvas metrics(device.Dc(), LetterCaps(kPdfPpi));
-  CRecordingCanvas canvas(metrics);
-  PrintPageInfo info;
-  info.pageRect = canvas.GetPageRect();
-  Prediction prediction;
-  const std::unique_ptr<CPrintEngine> printer = view.OnPreparePrinting(info);
-  if (!printer) return prediction;
-  view.OnBeginPrinting(*printer, canvas, info);
-  const int pages = printer->CountPages(canvas, info, view.PrintDocument());
-  for (int page = 1; page <= pages; ++page) {
-    canvas.Clear();
-    info.page = page;
-    view.OnPrintPage(*printer, canvas, info);
-    prediction.pages.push_back(canvas.Draws());
-  }
-  for (const PrintRecordEntry& entry : printer->GetEntries()) prediction.sortTexts.push_back(entry.sortText);
-  view.OnEndPrinting(*printer, canvas, info);
-  return prediction;
-}
 
 }  // namespace
 
 TEST_F(ReportPrintTest, ThePrintoutPutsEveryTextWhereTheRecordingCanvasDoes) {
-  const Prediction prediction = Predict(*view_, home_.Path("scratch.pdf"));
+  const Prediction prediction = Predict(home_.Path("scratch.pdf"));
   ASSERT_FALSE(prediction.pages.empty());
   PrintToPdf(home_.Path("report.pdf"));
   const PdfText pdf(home_.Path("report.pdf"));
