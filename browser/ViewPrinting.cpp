@@ -101,6 +101,13 @@ void CKelvorView::StartPreview() {
   wxWindow* owner = mainFrame_ ? static_cast<wxWindow*>(mainFrame_) : window_;
   auto* frame = new wxPreviewFrame(preview, owner, title, wxDefaultPosition, owner ? owner->GetSize() : wxDefaultSize);
   frame->Initialize();
+  // The preview window takes the activation from the book's window; the
+  // view takes it back (and with it the program's commands) when the
+  // preview closes while the book stays open.
+  frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    event.Skip();
+    if (!closed_) CallAfter([this] { Activate(true); });
+  });
   frame->Show();
   previewFrame_ = frame;
 }

@@ -93,7 +93,8 @@ TEST_F(ReportPrintTest, APreviewPageIsTheSameWhateverPageWasDrawnBefore) {
 }
 
 // Print Preview opens the preview window on the job's pages, which pages
-// forward and back; closing the book closes it.
+// forward and back; closing it gives the commands back to the book's view,
+// and closing the book closes it.
 TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
@@ -113,6 +114,14 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   }
   EXPECT_EQ(thePrintJob.isPreview, 1);
   EXPECT_TRUE(server.SpooledFiles().empty());
+  // Closed, it gives the commands back to the book's view.
+  frame->Close(true);
+  EXPECT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
+  EXPECT_EQ(manager_.GetCurrentView(), view_);
+  // Open again, it closes with the book.
+  Command(kCmdPrintPreview);
+  frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
+  ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(Close());
   Pump(50);
   EXPECT_TRUE(frame->IsBeingDeleted() || !wxTopLevelWindows.Find(frame));
