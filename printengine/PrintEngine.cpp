@@ -19,6 +19,7 @@
 #include "printdefs/ABAddrRecTemp.h"
 #include "printengine/PrintEngineStringIds.h"
 #include "printengine/PrintJobSettings.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -53,12 +54,17 @@ CPrintEngine::~CPrintEngine() = default;
 bool CPrintEngine::CollectRecords(DocViewLink& list) {
   try {
     rows_ = thePrintJob.addressRange == kRangeSelected ? list.GetSelectedRecordIds() : list.GetListedRecordIds();
-    recordCount_ = static_cast<int>(rows_.size());
+  } catch (const std::bad_alloc&) {
+    theUtility.MessageBoxId(kMsgNoMemory, wxOK, -1);
+    return false;
+  }
+  try {
     entries_.assign(rows_.size(), PrintRecordEntry{});
   } catch (const std::bad_alloc&) {
     theUtility.MessageBoxFailed();
     return false;
   }
+  recordCount_ = static_cast<int>(rows_.size());
   return true;
 }
 
@@ -141,15 +147,11 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   const PrintRect body = layout_.Body();
   const int cols = GetColumnCount();
   const int rows = GetRowCount(canvas);
-  const int columnWidth = (body.Width() - (cols - 1) * layout_.columnGap) / cols;
+  const int columnWidth = ColumnWidth();
   const int rowHeight = rows > 0 ? (body.Height() - (rows - 1) * layout_.lineHeight) / rows : body.Height();
   const int recordGap = thePrintJob.blankLineBetween ? layout_.lineHeight : 1;
 
-  RecordBlockStyle style;
-  if (const PrintFont* font = GetTextFont()) style.font = *font;
-  if (const PrintFont* font = GetBoldFont()) style.altFont = *font;
-  style.templateName = GetTemplateName();
-  style.skipEmptyRows = SkipEmptyFields();
+  const RecordBlockStyle style = FlowStyle();
 
   int page = 1, column = 0;
   PrintRect slot{body.left, body.top, std::min(body.right, body.left + columnWidth), 0};
@@ -203,11 +205,7 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
         ++i;  // takes no room
         continue;
       }
-      const PrintSize size = MeasureRecordBlock(canvas, document, slot, style);
-      entry.blockHeight = size.height;
-      entry.blockWidth = size.width;
-      entry.measured = true;
-      ++measureCount_;
+      KeepMeasure(entry, MeasureRecordBlock(canvas, document, slot, style));
     }
     const int bottom = slot.top + entry.blockHeight;
     if (bottom < slot.bottom && !atColumnTop) {
@@ -221,6 +219,27 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   }
   result.ranOut = i >= entries_.size();
   return result;
+}
+
+RecordBlockStyle CPrintEngine::FlowStyle() const {
+  RecordBlockStyle style;
+  if (const PrintFont* font = GetTextFont()) style.font = *font;
+  if (const PrintFont* font = GetBoldFont()) style.altFont = *font;
+  style.templateName = GetTemplateName();
+  style.skipEmptyRows = SkipEmptyFields();
+  return style;
+}
+
+int CPrintEngine::ColumnWidth() const {
+  const int cols = GetColumnCount();
+  return cols < 1 ? 0 : (layout_.Body().Width() - (cols - 1) * layout_.columnGap) / cols;
+}
+
+void CPrintEngine::KeepMeasure(PrintRecordEntry& entry, PrintSize size) {
+  entry.blockHeight = size.height;
+  entry.blockWidth = size.width;
+  entry.measured = true;
+  ++measureCount_;
 }
 
 // ---- Records -------------------------------------------------------------------------

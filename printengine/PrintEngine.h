@@ -93,7 +93,8 @@ class CPrintEngine {
   // ---- The view's steps ---------------------------------------------------
   // Sizes the job from the list by the job's address range: every listed
   // row (ranges 0 and 2) or the selected rows (range 1). False, after a
-  // message, when the job cannot be had.
+  // message, when the rows ("Not enough memory to complete operation.") or
+  // the entries ("Unable to complete operation.") cannot be had.
   virtual bool CollectRecords(DocViewLink& list);
   virtual bool PreparePrinting(PrintPageInfo& info);
   // Sets orientation and paper on the printer; nothing here yet.
@@ -163,6 +164,14 @@ class CPrintEngine {
   // Counts one visited row on the status bar's meter (1 to 99).
   void StepProgress();
   void SortEntries();
+
+  // How the flow measures a block: the printer's fonts, template and
+  // empty-line rule, nothing else.
+  RecordBlockStyle FlowStyle() const;
+  // The width of one column of the current layout (0 without columns).
+  int ColumnWidth() const;
+  // Keeps a block's measured size in its entry, once per job.
+  void KeepMeasure(PrintRecordEntry& entry, PrintSize size);
 
   // The template of the job, found by name on first use.
   CABAddrRecTemp& Template(const std::string& name);

@@ -126,6 +126,16 @@ bool DrawCellText(CPrintCanvas& canvas, const std::string& text, int& x, const P
   return size.width > 0;
 }
 
+// The width of a cell's texts on one line.
+int CellTextWidth(CPrintCanvas& canvas, const BlockCell& cell, const PrintFont& font) {
+  canvas.SetFont(font);
+  int width = 0;
+  if (cell.ShowsBefore()) width += canvas.GetTextExtent(cell.cell.before).width;
+  if (cell.fieldId != kEmptyCellField && !cell.IsNote()) width += canvas.GetTextExtent(cell.fieldText).width;
+  if (cell.ShowsAfter()) width += canvas.GetTextExtent(cell.cell.after).width;
+  return width;
+}
+
 }  // namespace
 
 PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
@@ -139,18 +149,15 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
     int rowWidth = 0;
     for (int column = 0; column < grid.Columns(); ++column) {
       const BlockCell cell = grid.Read(column, row);
-      canvas.SetFont(grid.FontOf(cell));
-      int textWidth = 0;
-      if (cell.ShowsBefore()) textWidth += canvas.GetTextExtent(cell.cell.before).width;
-      if (cell.IsNote() && cell.hasContent) {
+      const bool note = cell.IsNote() && cell.hasContent;
+      const bool hasText = cell.ShowsBefore() || cell.ShowsAfter() || note ||
+                           (cell.fieldId != kEmptyCellField && !cell.fieldText.empty());
+      if (note) {
+        canvas.SetFont(grid.FontOf(cell));
         noteHeight = std::max(noteHeight, WrappedTextHeight(canvas, grid.Note(), rect.Width()));
-      } else if (cell.fieldId != kEmptyCellField) {
-        textWidth += canvas.GetTextExtent(cell.fieldText).width;
       }
-      if (cell.ShowsAfter()) textWidth += canvas.GetTextExtent(cell.cell.after).width;
-      const bool lastColumn = column == grid.Columns() - 1;
-      rowWidth += style.lastColumnByText && lastColumn ? textWidth : grid.ColumnWidth(column);
-      const bool hasText = textWidth > 0 || (cell.IsNote() && cell.hasContent);
+      const bool byText = style.lastColumnByText && column == grid.Columns() - 1;
+      rowWidth += byText ? CellTextWidth(canvas, cell, grid.FontOf(cell)) : grid.ColumnWidth(column);
       const bool withinLimit = style.maxRows <= 0 || printed[static_cast<size_t>(column)] < style.maxRows;
       if (withinLimit && (!style.skipEmptyRows || hasText)) ++printed[static_cast<size_t>(column)];
     }

@@ -6,6 +6,8 @@
 #include "printdefs/ABLastSettings.h"
 
 PrintJobSettings thePrintJob{};
+CKelvorDocData* thePrintDocument = nullptr;
+std::vector<std::string> CallLogPrintList;
 
 namespace {
 

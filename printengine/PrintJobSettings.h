@@ -8,6 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+class CKelvorDocData;
 
 // Print kinds (printKind).
 enum PrintKind : int32_t {
@@ -72,6 +76,10 @@ struct PrintJobSettings {
 
 // The process's one print job; all zero at program start.
 extern PrintJobSettings thePrintJob;
+// The book whose records the job prints; set before the wizard runs.
+extern CKelvorDocData* thePrintDocument;
+// The call-log entries the wizard chose for a call-log report.
+extern std::vector<std::string> CallLogPrintList;
 
 // Sets isPreview: the view's Print passes 0, Print Preview 1.
 void SetPrintPreviewFlag(int preview);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/ABUtility.h"
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PrintJobSettings.h"
 
@@ -32,7 +33,16 @@ int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(p
 CReportPrinter::CReportPrinter() : CReportPrinter(std::make_unique<CABReportClass>()) {}
 
 CReportPrinter::CReportPrinter(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
-  definition_->LoadAt(thePrintJob.definitionIndex);
+  std::string key;
+  definitionLoaded_ = definition_->GetKeyAt(thePrintJob.definitionIndex, key) && definition_->Get(key);
+}
+
+bool CReportPrinter::PreparePrinting(PrintPageInfo& info) {
+  if (!definitionLoaded_) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  return CPrintEngine::PreparePrinting(info);
 }
 
 CReportPrinter::~CReportPrinter() = default;
@@ -45,7 +55,16 @@ bool CReportPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CK
     contrastFont_.weight = textFont_.IsBold() ? 400 : 700;
     titleFontReady_ = MakeFont(definition_->GetTitleFont(), titleFont_);
   }
+  layoutReady_ = info.pageRect.Width() > 0 && info.pageRect.Height() > 0;
+  if (layoutReady_) PreparePage(canvas, layout_, info.pageRect, 1);
   return CPrintEngine::BeginPrinting(canvas, info, document);
+}
+
+void CReportPrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry) {
+  if (!layoutReady_ || GetColumnCount() < 1 || definition_->GetRows() > 0) return;
+  const PrintRect body = layout_.Body();
+  const PrintRect column{body.left, body.top, std::min(body.right, body.left + ColumnWidth()), body.bottom};
+  KeepMeasure(entry, MeasureRecordBlock(canvas, document, column, FlowStyle()));
 }
 
 void CReportPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int) {

@@ -17,6 +17,9 @@ class CReportPrinter : public CPrintEngine {
   CReportPrinter();
   ~CReportPrinter() override;
 
+  // False, after "Unable to complete operation.", when the job's definition
+  // index names no stored definition: nothing would print as it was saved.
+  bool PreparePrinting(PrintPageInfo& info) override;
   // Creates the fonts, then builds the entries.
   bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
 
@@ -39,6 +42,9 @@ class CReportPrinter : public CPrintEngine {
   const PrintFont* GetBoldFont() const override { return &contrastFont_; }
   std::string GetTemplateName() const override;
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
+  // In free flow, measures the block while its record is loaded for the
+  // job, as the flow would in its column; else leaves it to the flow.
+  void MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry) override;
 
   // The title font when it was made (title and footer are drawn in it).
   bool HasTitleFont() const { return titleFontReady_; }
@@ -48,9 +54,12 @@ class CReportPrinter : public CPrintEngine {
   void PrintHeading(CPrintCanvas& canvas, const PrintRect& band, int page, bool title);
 
   std::unique_ptr<CABBaseReportDef> definition_;
+  bool definitionLoaded_ = false;
   PrintFont textFont_;
   PrintFont contrastFont_;
   PrintFont titleFont_;
   bool titleFontReady_ = false;
   bool fontsReady_ = false;
+  // The page is laid out: blocks can be measured in their column.
+  bool layoutReady_ = false;
 };

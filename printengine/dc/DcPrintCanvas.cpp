@@ -13,25 +13,26 @@ namespace {
 
 // The face the font scale is measured with.
 const char kReferenceFace[] = "Sans";
-// The reference font's character height in pixels on the memory context.
-constexpr int kReferencePixels = 100;
+// One inch of character height.
+constexpr double kInchPoints = 72.0;
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 wxColour ToWx(PrintColour c) { return wxColour(c.red, c.green, c.blue); }
 
-// The line height of the reference face at a character height of
-// kReferencePixels pixels, where wx draws a pixel size as it is asked to.
-int ReferenceLineHeight() {
-  static const int height = [] {
+// The line height of the reference face per pixel of character height, from
+// a memory context, which draws a point size at its own resolution.
+double ReferenceLinePerPixel() {
+  static const double ratio = [] {
     wxBitmap bitmap(8, 8);
     wxMemoryDC memory(bitmap);
-    memory.SetFont(wxFontInfo(wxSize(0, kReferencePixels)).FaceName(kReferenceFace));
+    memory.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
     wxCoord w = 0, h = 0;
     memory.GetTextExtent("Hg", &w, &h);
-    return h > 0 ? h : kReferencePixels;
+    const int ppi = memory.GetPPI().y;
+    return h > 0 && ppi > 0 ? static_cast<double>(h) / ppi : 1.0;
   }();
-  return height;
+  return ratio;
 }
 
 }  // namespace
@@ -40,6 +41,7 @@ CDcPrintCanvas::CDcPrintCanvas(wxDC& dc, const PrintDeviceCaps& caps) : CPrintCa
   dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc_.SetTextForeground(*wxBLACK);
   fontScale_ = MeasureFontScale();
+  SetFont(font_);
   ApplyPenAndBrush();
 }
 
@@ -55,22 +57,25 @@ wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
 }
 
 double CDcPrintCanvas::MeasureFontScale() {
-  // 72 points is one inch: ppiY device units of character height if the
-  // context drew fonts true.
-  dc_.SetFont(wxFontInfo(72.0).FaceName(kReferenceFace));
+  // An inch of character height is ppiY device units when the context draws
+  // fonts true.
+  dc_.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
   wxCoord w = 0, h = 0;
   dc_.GetTextExtent("Hg", &w, &h);
   if (h <= 0) return 1.0;
-  const double expected = static_cast<double>(ReferenceLineHeight()) * GetCaps().ppiY / kReferencePixels;
-  return expected / h;
+  return ReferenceLinePerPixel() * GetCaps().ppiY / h;
 }
 
 void CDcPrintCanvas::SetFont(const PrintFont& font) {
   font_ = font;
-  dc_.SetFont(MakeFont(font, fontScale_));
+  auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
+  if (made == fonts_.end()) made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_)});
+  current_ = static_cast<size_t>(made - fonts_.begin());
+  dc_.SetFont(made->wx);
 }
 
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
+  if (current_ < fonts_.size() && fonts_[current_].hasMetrics) return fonts_[current_].metrics;
   wxCoord w = 0, h = 0, descent = 0, leading = 0;
   dc_.GetTextExtent("Hg", &w, &h, &descent, &leading);
   PrintFontMetrics m;
@@ -79,6 +84,10 @@ PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
   m.ascent = m.height - m.descent;
   m.externalLeading = DeviceToHundredthsY(leading);
   m.averageCharWidth = std::max(1, DeviceToHundredthsX(dc_.GetCharWidth()));
+  if (current_ < fonts_.size()) {
+    fonts_[current_].metrics = m;
+    fonts_[current_].hasMetrics = true;
+  }
   return m;
 }
 

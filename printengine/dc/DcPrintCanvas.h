@@ -14,14 +14,17 @@
 // Fonts: a font's character height in logical units comes out at that height
 // on paper. wx scales the point size of fonts on printer and preview contexts
 // by its own rules; the helper measures the context once (a reference font's
-// line height here against its line height at a known pixel size) and sizes
-// every font by that one factor.
+// line height here against its line height on a memory context, which draws
+// points at its own resolution) and sizes every font by that one factor.
 
+
+#include <vector>
+
+#include <wx/font.h>
 
 #include "printengine/PrintCanvas.h"
 
 class wxDC;
-class wxFont;
 
 class CDcPrintCanvas : public CPrintCanvas {
  public:
@@ -56,6 +59,16 @@ class CDcPrintCanvas : public CPrintCanvas {
 
   wxDC& dc_;
   PrintFont font_;
+  // The wx fonts made so far with their metrics once asked for: a printout
+  // switches among a few fonts for every record.
+  struct MadeFont {
+    PrintFont font;
+    wxFont wx;
+    bool hasMetrics = false;
+    PrintFontMetrics metrics{};
+  };
+  std::vector<MadeFont> fonts_;
+  size_t current_ = 0;
   double fontScale_ = 1.0;
   PrintColour penColour_;
   int penWidth_ = 0;

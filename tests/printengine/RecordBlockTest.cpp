@@ -1,0 +1,190 @@
+// The template drawer: a record's block through its address-record
+// template, drawn onto a recording canvas (character height 14, line 17 for
+// 10-point text).
+
+#include <string>
+#include <vector>
+
+#include "tests/printengine/PrintJobFixture.h"
+
+namespace {
+
+constexpr int kLine = 17;
+
+class RecordBlockTest : public PrintJobFixture {
+ protected:
+  void SetUp() override {
+    PrintJobFixture::SetUp();
+    AddReport(TestReport{});
+  }
+
+  // Draws the record's block through the template named "Block" into rect.
+  CRecordingCanvas& Draw(int32_t id, const PrintRect& rect, RecordBlockStyle style = {}) {
+    if (style.templateName.empty()) style.templateName = "Block";
+    if (style.font.face.empty()) style.font = TextFont();
+    if (style.altFont.face.empty()) style.altFont = TextFont(10, true);
+    EXPECT_TRUE(db_.GotoRecord(id));
+    printer_ = std::make_unique<CReportPrinter>();
+    printer_->DrawRecordBlock(canvas_, doc_, rect, style);
+    return canvas_;
+  }
+  PrintSize Measure(int32_t id, const PrintRect& rect, RecordBlockStyle style) {
+    style.templateName = "Block";
+    style.font = TextFont();
+    style.altFont = TextFont(10, true);
+    EXPECT_TRUE(db_.GotoRecord(id));
+    printer_ = std::make_unique<CReportPrinter>();
+    return printer_->MeasureRecordBlock(canvas_, doc_, rect, style);
+  }
+  // The top of the line a text was drawn on, or 1 when it was not drawn.
+  int TopOf(const std::string& text) {
+    const RecordedDraw* d = canvas_.FindText(text);
+    return d ? d->box.top : 1;
+  }
+
+  const PrintRect page_{0, 0, 700, -900};
+  CRecordingCanvas canvas_;
+  std::unique_ptr<CReportPrinter> printer_;
+};
+
+TEST_F(RecordBlockTest, ACellWithoutAFieldPrintsItsTextsAnEmptyFieldNone) {
+  AddTemplate("Block", {3.0f}, {{{kEmptyCellField, "Fixed text", " end"}},
+                                {{kFieldWorkPhone, "Work: ", " (office)"}},
+                                {{kFieldHomePhone, "Home: ", " (house)"}}});
+  const int32_t id = Add({{kFieldHomePhone, "555-0101"}});
+  Draw(id, page_);
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"Fixed text", " end", "Home: ", "555-0101", " (house)"}));
+  // Texts follow one another along the line.
+  EXPECT_EQ(canvas_.FindText("555-0101")->box.left, canvas_.FindText("Home: ")->box.right);
+}
+
+TEST_F(RecordBlockTest, SkippedEmptyLinesCloseUpOnlyTheirOwnColumn) {
+  AddTemplate("Block", {2.0f, 2.0f},
+              {{{kFieldLastName}, {kFieldWorkPhone}},
+               {{kFieldAddressLine2}, {kFieldHomePhone}},
+               {{kFieldCity}, {kFieldWorkFax}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}, {kFieldWorkPhone, "555-0001"},
+                          {kFieldHomePhone, "555-0002"}, {kFieldWorkFax, "555-0003"}});
+  RecordBlockStyle style;
+  style.skipEmptyRows = true;
+  Draw(id, page_, style);
+  EXPECT_EQ(TopOf("Adams"), 0);
+  EXPECT_EQ(TopOf("Boston"), -kLine);  // closed up into the empty second line
+  EXPECT_EQ(TopOf("555-0003"), -2 * kLine);
+}
+
+TEST_F(RecordBlockTest, WithoutSkippingAnEmptyLineKeepsItsRoom) {
+  AddTemplate("Block", {2.0f}, {{{kFieldLastName}}, {{kFieldAddressLine2}}, {{kFieldCity}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}});
+  Draw(id, page_);
+  EXPECT_EQ(TopOf("Boston"), -2 * kLine);
+  EXPECT_EQ(Measure(id, page_, {}).height, -3 * kLine);
+  RecordBlockStyle skip;
+  skip.skipEmptyRows = true;
+  EXPECT_EQ(Measure(id, page_, skip).height, -2 * kLine);
+}
+
+TEST_F(RecordBlockTest, ARowLimitOfThreeLeavesOutLaterRowsWithText) {
+  AddTemplate("Block", {2.0f}, {{{kFieldLastName}}, {{kFieldAddressLine1}}, {{kFieldAddressLine2}},
+                                {{kFieldCity}}, {{kFieldCountry}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldAddressLine1, "1 Main St"}, {kFieldAddressLine2, "Apt 2"},
+                          {kFieldCity, "Boston"}, {kFieldCountry, "USA"}});
+  RecordBlockStyle style;
+  style.maxRows = 3;
+  Draw(id, page_, style);
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"Adams", "1 Main St", "Apt 2"}));
+  EXPECT_EQ(Measure(id, page_, style).height, -3 * kLine);
+}
+
+TEST_F(RecordBlockTest, ACentredBlockNeverMovesLeftOfOrAboveTheCorner) {
+  AddTemplate("Block", {2.0f}, {{{kFieldLastName}}, {{kFieldCity}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}});
+  RecordBlockStyle style;
+  style.centreBlock = true;
+  const struct {
+    PrintRect rect;
+    int left, top;
+  } cases[] = {
+      // Room enough: centred (block 200 wide, 34 high).
+      {{100, -100, 500, -300}, 100 + 200 - 100 + 1, -100 - 100 + 17 - 1},
+      // Smaller than the block: kept at the corner.
+      {{100, -100, 150, -130}, 100, -100},
+  };
+  for (const auto& c : cases) {
+    canvas_.Clear();
+    Draw(id, c.rect, style);
+    ASSERT_NE(canvas_.FindText("Adams"), nullptr);
+    EXPECT_EQ(canvas_.FindText("Adams")->box.left, c.left);
+    EXPECT_EQ(canvas_.FindText("Adams")->box.top, c.top);
+    EXPECT_GE(canvas_.FindText("Adams")->box.left, c.rect.left);
+    EXPECT_LE(canvas_.FindText("Adams")->box.top, c.rect.top);
+  }
+}
+
+TEST_F(RecordBlockTest, ABoldCellPrintsInTheOtherWeight) {
+  AddTemplate("Block", {2.0f}, {{{kFieldLastName, "", "", true}}, {{kFieldCity}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}});
+  RecordBlockStyle boldText;
+  boldText.font = TextFont(10, true);
+  boldText.altFont = TextFont(10, false);
+  Draw(id, page_, boldText);
+  EXPECT_FALSE(canvas_.FindText("Adams")->font.IsBold());
+  EXPECT_TRUE(canvas_.FindText("Boston")->font.IsBold());
+}
+
+// The report printer makes the contrasting font from the definition's.
+TEST_F(RecordBlockTest, UnderABoldTextFontTheReportsBoldCellsAreRegular) {
+  AddTemplate("Test Block", {2.0f}, {{{kFieldLastName, "", "", true}}, {{kFieldCity}}});
+  TestReport report;
+  report.textBold = true;
+  AddReport(report);
+  Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}});
+  CReportPrinter printer;
+  ASSERT_TRUE(Begin(printer, canvas_));
+  Page page = PrintOnePage(printer, 1);
+  EXPECT_EQ(page.canvas->FindText("Adams")->font, TextFont(10, false));
+  EXPECT_EQ(page.canvas->FindText("Boston")->font, TextFont(10, true));
+}
+
+TEST_F(RecordBlockTest, ANoteIsCutAtTheLastWholeLineAboveTheBottom) {
+  AddTemplate("Block", {3.0f}, {{{kFieldLastName}}, {{kFieldNote}}});
+  const int32_t id =
+      Add({{kFieldLastName, "Adams"}}, {}, "First line\r\nSecond line\r\nThird line\r\nFourth line\r\nFifth line");
+  // Room for the name and three and a half lines of the note.
+  Draw(id, {0, 0, 300, -(kLine + 3 * kLine + kLine / 2)});
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"Adams", "First line", "Second line", "Third line"}));
+  EXPECT_EQ(TopOf("Third line"), -3 * kLine);
+}
+
+TEST_F(RecordBlockTest, ALongNoteWrapsAtBlanksWithinTheColumn) {
+  AddTemplate("Block", {1.0f}, {{{kFieldNote}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}}, {}, "one two three four");
+  Draw(id, page_);
+  // 100 units hold 14 characters of 7.
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"one two three", "four"}));
+}
+
+TEST_F(RecordBlockTest, TheAddressChoiceSwapsPrimaryAndSecondaryFields) {
+  AddTemplate("Block", {3.0f}, {{{kFieldAddressLine1}}, {{kFieldSecondCity}}});
+  const int32_t id = Add({{kFieldAddressLine1, "1 Main St"}, {kFieldCity, "Boston"},
+                          {kFieldSecondAddressLine1, "9 Lake Rd"}, {kFieldSecondCity, "Lakeside"}},
+                         {}, {}, [](AddrRec& r) { r.addressToUse = 1; });
+  RecordBlockStyle style;
+  style.useAddressChoice = true;
+  Draw(id, page_, style);
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"9 Lake Rd", "Boston"}));
+}
+
+TEST_F(RecordBlockTest, CapitalsAndTheLastColumnMeasuredByItsText) {
+  AddTemplate("Block", {2.0f, 3.0f}, {{{kFieldLastName}, {kFieldCity}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}});
+  thePrintJob.capitalize = 1;
+  Draw(id, page_);
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"ADAMS", "BOSTON"}));
+  RecordBlockStyle byText;
+  byText.lastColumnByText = true;
+  EXPECT_EQ(Measure(id, page_, byText).width, 200 + 6 * 7);
+  EXPECT_EQ(Measure(id, page_, {}).width, 500);
+}
+
+}  // namespace
