@@ -320,6 +320,8 @@ class CKelvorView : public wxView,
   void BindTrackerCommands();
   void BindColumnCommands();
   void BindPrintCommands();
+  // The print wizard for this book; true when it filled the job to print.
+  bool RunWizardForBook();
   // Prints the job through the framework's printer; false when nothing was
   // printed (after string 61702 when the job could not start).
   bool RunPrintJob(wxWindow* parent);

@@ -31,6 +31,11 @@ bool PrinterReady() {
 
 }  // namespace
 
+bool CKelvorView::RunWizardForBook() {
+  thePrintDocument = &PrintDocument();
+  return RunPrintWizard() == 1;
+}
+
 void CKelvorView::BindPrintCommands() {
   commands_.SetHandler(kCmdPrint, [this] { PrintWithWizard(); });
   commands_.SetHandler(kCmdPrintPreview, [this] { PreviewWithWizard(); });
@@ -42,7 +47,7 @@ int CKelvorView::PrintWithWizard() {
   if (!EndInPlaceEdit()) return 0;
   SetPrintPreviewFlag(0);
   if (!PrinterReady()) return 0;
-  if (RunPrintWizard() == 1) RunPrintJob(window_);
+  if (RunWizardForBook()) RunPrintJob(window_);
   if (PrintRequest::Current().mask != 0) EndPrintRequest();
   return 0;
 }
@@ -51,7 +56,7 @@ int CKelvorView::PreviewWithWizard() {
   if (!EndInPlaceEdit()) return 0;
   theUtility.SetHelpId(kHelpPrintDialogs);
   SetPrintPreviewFlag(1);
-  if (PrinterReady() && RunPrintWizard() == 1) {
+  if (PrinterReady() && RunWizardForBook()) {
     StoreLayout();
     StartPreview();
     if (previewFrame_ && thePrintJob.duplex) theUtility.MessageBoxId(kMsgPreviewTwoSided, wxOK | wxICON_INFORMATION, 0);
