@@ -23,7 +23,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "core/services/PhoneServices.h"
-#include "core/services/PrintServices.h"
+#include "browser/print/ProgramPrinter.h"
 #include "app/BenchTiming.h"
 #include "app/RecentFiles.h"
 #include "app/CommandText.h"
@@ -141,7 +141,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   if (welcomeShow_ && CountOpenDocuments() == 0 && commandText_.empty()) RunWelcomeLoop();
   if (splashWanted_ && options_.splash) KeepSplashTwoSeconds();
   if (tipShow_ && commandText_.empty()) RunTipOfDay();
-  if (PrintServices* print = PrintServices::Installed()) print->CaptureDefaultPrinter();
+  CaptureDefaultPrinter();
   if (!commandText_.empty()) RunCommandLine(commandText_);
   if (serverStart) {
     FinishServerStart();

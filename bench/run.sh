@@ -16,7 +16,7 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
-  ReplaceBench BackupBench CallLogBench kelvor >/dev/null
+  ReplaceBench BackupBench CallLogBench PrintReportBench kelvor >/dev/null
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 run() {
   name=$1
@@ -33,5 +33,6 @@ run FindDialogBench
 run ReplaceBench
 run BackupBench
 run CallLogBench
+run PrintReportBench
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

@@ -37,6 +37,8 @@ rows = [
     ("restore of the full book", ms("BM_RestoreFullBook"), ms("BM_GunzipFullBook"), "gunzip", None),
     ("Call Log command to painted list, 2,002 calls", ms("BM_CallLogCommandToPaintedList"), 50, "target", 1),
     ("add a call to a full call log", ms("BM_AddCallToAFullLog"), 10, "target", 1),
+    ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),
+    ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
 ]
 print(f"{'measure':55} {'ours':>10} {'peer/target':>14} {'ratio':>7} {'goal':>6}")
 for label, ours, peer, kind, goal in rows:
@@ -54,4 +56,9 @@ peer_size = ms("BM_AbookImport", "file_bytes")
 if ours_size and peer_size:
     print(f"{'book file size, same data (KB)':55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
 print("peers (a abook, g gzip) ran in the same run as ours, interleaved; t: target")
+report = runs.get("BM_PrintReportToPdf")
+if report:
+    print(f"{'  pages; last ten pages over first ten (target 1.5x)':55} {report['pages']:>8.0f}   "
+          f"{report['last_over_first']:>8.2f}x")
+    print(f"{'  record blocks measured / records':55} {report['measured']:>8.0f}   {report['records']:>8.0f}")
 print(f"load average before: {sys.argv[2]}   after: {sys.argv[3]}")

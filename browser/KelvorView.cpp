@@ -154,6 +154,7 @@ void CKelvorView::MakeNotesPane(wxWindow* parent) {
 // cache, the notes store their text and the layout is stored.
 bool CKelvorView::OnClose(bool deleteWindow) {
   if (!wxView::OnClose(deleteWindow)) return false;
+  ClosePrintPreview();
   CKelvorDoc* book = Book();
   if (closed_ || !book || !window_) return true;
   closed_ = true;
@@ -625,6 +626,7 @@ void CKelvorView::BindCommands() {
   BindGroupCommands();
   BindTrackerCommands();
   BindColumnCommands();
+  BindPrintCommands();
   if (services_.bindCommands) services_.bindCommands(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/docview.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "browser/lists/AddressListHost.h"
 #include "browser/ViewCommands.h"
 #include "browser/search/SelectSettings.h"
+#include "browser/print/PrintoutSteps.h"
 #include "core/ui/frame/BookFrameView.h"
 #include "core/store/BookEdits.h"
 #include "core/store/DocViewLink.h"
@@ -49,7 +51,11 @@ class CSelectAddressHint : public CKelvorHint {
 //
 // Commands that other parts of the program carry out are routed through
 // GetCommands(): a command stays disabled until its handler is installed.
-class CKelvorView : public wxView, public BookFrameView, public DocViewLink, public AddressListHost {
+class CKelvorView : public wxView,
+                    public BookFrameView,
+                    public DocViewLink,
+                    public AddressListHost,
+                    public PrintoutSteps {
  public:
   // The preview modes (standard, phone numbers, secondary, events,
   // organisation, custom).
@@ -212,6 +218,24 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void RemoveColumnAt(int column);
   void SetupColumns();
 
+  // ---- Printing (ViewPrinting.cpp) -------------------------------------------------
+  // Print (on the program's printer, without a dialog) and Print Preview (in
+  // a preview window of its own), each after the print wizard; 0.
+  int PrintWithWizard();
+  int PreviewWithWizard();
+  // Prints one fixed printout (DirectPrintWhich) on the program's printer
+  // without the wizard, the parent window disabled meanwhile; false when
+  // nothing was printed.
+  bool PrintDirect(int printout, wxWindow* parent);
+  // The print job's steps, driven by its printout.
+  std::unique_ptr<CPrintEngine> OnPreparePrinting(PrintPageInfo& info) override;
+  void OnBeginPrinting(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) override;
+  void OnPrintPage(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) override;
+  void OnEndPrinting(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) override;
+  CKelvorDocData& PrintDocument() override;
+  // The open Print Preview window of the book; null when none is open.
+  wxFrame* GetPreviewFrame() const { return previewFrame_; }
+
   CViewCommands& GetCommands() { return commands_; }
   CABListPanes& GetListPanes() { return panes_; }
   CKelvorViewWindow* GetWindow() const { return window_; }
@@ -295,6 +319,17 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   void SetPreviewMode(int mode);
   void BindTrackerCommands();
   void BindColumnCommands();
+  void BindPrintCommands();
+  // The print wizard for this book; true when it filled the job to print.
+  bool RunWizardForBook();
+  // Prints the job through the framework's printer; false when nothing was
+  // printed (after string 61702 when the job could not start).
+  bool RunPrintJob(wxWindow* parent);
+  void StartPreview();
+  void ClosePrintPreview();
+  // Ends an outside program's print request: the book closes and the main
+  // window is minimised.
+  void EndPrintRequest();
   // The book window's title: the card list's name and the book's title in
   // the Card Tracker, the book's title else (the document keeps its own).
   void SetBookTitle(const wxString& title);
@@ -325,6 +360,7 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   std::string findText_;
   SelectSettings selectSettings_;
   CViewCommands commands_;
+  wxWeakRef<wxFrame> previewFrame_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);
 };

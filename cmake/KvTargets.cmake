@@ -82,14 +82,19 @@ function(kv_unit_tests_target)
   add_custom_target(unit_tests DEPENDS ${programs})
 endfunction()
 
-# kv_test(name [GUI] DEPS lib...): one GoogleTest binary of every .cpp in the
-# calling folder. GUI tests start a wx application around the tests and are
-# labelled gui; the others are tests of GUI-free libraries, labelled unit.
+# kv_test(name [GUI] [TIMEOUT seconds] DEPS lib...): one GoogleTest binary of
+# every .cpp in the calling folder. GUI tests start a wx application around the
+# tests and are labelled gui; the others are tests of GUI-free libraries,
+# labelled unit. TIMEOUT limits each test of the binary.
 function(kv_test name)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
+  endif()
+  set(limit)
+  if(ARG_TIMEOUT)
+    set(limit TIMEOUT ${ARG_TIMEOUT})
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
@@ -105,5 +110,5 @@ function(kv_test name)
     set(labels unit)
     kv_unit_test_program(${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels} ${limit})
 endfunction()

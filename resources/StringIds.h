@@ -233,6 +233,11 @@
   X(kStrLastTitle, 383)                                                                 \
   X(kStrFirstEventTitle, 384)     /* "Birthday" */                                      \
   X(kStrLastEventTitle, 385)                                                           \
+  /* Print and Print Preview of a book */                                                \
+  X(kMsgNoPrinter, 410)           /* "Unable to prepare the current printing device..." */ \
+  X(kMsgPreviewTwoSided, 938)     /* "When you print a booklet or a double-sided ..." */ \
+  X(kMsgPrintNotStarted, 61702)   /* "Could not start print job." */                    \
+  X(kMsgCommandFailed, 61705)     /* "Command failed." */                               \
   /* The card tracker and the column set-up */                                          \
   X(kStrReceived, 421)            /* "Received" */                                      \
   X(kStrSent, 436)                /* "Sent" */                                          \

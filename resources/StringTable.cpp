@@ -26,7 +26,7 @@ const Entry kEntries[] = {
 #include "resources/strings/outside.inc"
 #include "resources/strings/settings.inc"
 #include "resources/strings/sheet.inc"
-
+#include "resources/strings/viewprint.inc"
 #include "resources/strings/find.inc"
 #include "resources/strings/cards.inc"
 #include "resources/strings/verify.inc"

@@ -7,16 +7,14 @@
 
 class wxWindow;
 
-// What the program uses of the printing subsystem: the default printer, the
-// print set-up dialog and the print wizard. The printing subsystem installs
+// What the program uses of the printing subsystem: the print set-up dialog
+// and the print wizard. The printing subsystem installs
 // its implementation at start-up (Install(this)); while none is installed
 // the program has no printing and these commands are off.
 class PrintServices : public ServiceSlot<PrintServices> {
  public:
   virtual ~PrintServices() = default;
 
-  // Takes the default printer's names into the print job, without a dialog.
-  virtual void CaptureDefaultPrinter() = 0;
   // The print set-up dialog (printer set-up only).
   virtual void RunPrintSetup(wxWindow* parent) = 0;
   // The print wizard without an open book.

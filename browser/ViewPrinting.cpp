@@ -1,0 +1,158 @@
+// The view's printing: Print and Print Preview after the print wizard, the
+// direct print of a fixed printout, and the print job's steps on the printer
+// object of the job's print kind. Every print without a dialog first asks
+// the print server for the program's printer: without one the user sees
+// string 410 at once instead of a print that waits without end.
+#include <wx/mdi.h>
+#include <wx/printdlg.h>
+#include <wx/utils.h>
+
+#include "browser/KelvorView.h"
+#include "browser/KelvorViewWindow.h"
+#include "browser/print/EnginePrintout.h"
+#include "browser/print/ProgramPrinter.h"
+#include "core/document/KelvorDoc.h"
+#include "core/record/CommandIds.h"
+#include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
+#include "core/services/PrintServices.h"
+#include "printengine/PrintJobSettings.h"
+#include "printengine/PrinterFactory.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+// The printer is there; otherwise string 410 has told the user.
+bool PrinterReady() {
+  if (ProgramPrinter::IsReachable()) return true;
+  theUtility.MessageBoxId(kMsgNoPrinter, wxOK | wxICON_EXCLAMATION, 0);
+  return false;
+}
+
+}  // namespace
+
+bool CKelvorView::RunWizardForBook() {
+  thePrintDocument = &PrintDocument();
+  return RunPrintWizard() == 1;
+}
+
+void CKelvorView::BindPrintCommands() {
+  commands_.SetHandler(kCmdPrint, [this] { PrintWithWizard(); });
+  commands_.SetHandler(kCmdPrintPreview, [this] { PreviewWithWizard(); });
+}
+
+// ---- Print, Print Preview and the direct print -------------------------------------------------
+
+int CKelvorView::PrintWithWizard() {
+  if (!EndInPlaceEdit()) return 0;
+  SetPrintPreviewFlag(0);
+  if (!PrinterReady()) return 0;
+  if (RunWizardForBook()) RunPrintJob(window_);
+  if (PrintRequest::Current().mask != 0) EndPrintRequest();
+  return 0;
+}
+
+int CKelvorView::PreviewWithWizard() {
+  if (!EndInPlaceEdit()) return 0;
+  theUtility.SetHelpId(kHelpPrintDialogs);
+  SetPrintPreviewFlag(1);
+  if (PrinterReady() && RunWizardForBook()) {
+    StoreLayout();
+    StartPreview();
+    if (previewFrame_ && thePrintJob.duplex) theUtility.MessageBoxId(kMsgPreviewTwoSided, wxOK | wxICON_INFORMATION, 0);
+  }
+  theUtility.ClearHelpId();
+  return 0;
+}
+
+bool CKelvorView::PrintDirect(int printout, wxWindow* parent) {
+  if (!parent) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  SetPrintPreviewFlag(0);
+  if (!PrinterReady()) return false;
+  PrepareDirectPrintJob(printout);
+  parent->Disable();
+  const bool printed = RunPrintJob(parent);
+  parent->Enable();
+  // The call log's "every call" option serves this print only.
+  if (printout == kDirectPrintCallLog) thePrintJob.barCode = 0;
+  return printed;
+}
+
+bool CKelvorView::RunPrintJob(wxWindow* parent) {
+  CEnginePrintout printout(*this, GetDocument()->GetUserReadableName());
+  wxPrintDialogData data(ProgramPrinter::PrintData());
+  wxPrinter printer(&data);
+  if (printer.Print(parent, &printout, false)) return true;
+  if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+    theUtility.MessageBoxId(kMsgPrintNotStarted, wxOK | wxICON_EXCLAMATION, 0);
+  return false;
+}
+
+// The preview window shows the pages of one printout and offers Print with
+// the print dialog through a second one; it is modal to the program while
+// it is open and closes with the book.
+void CKelvorView::StartPreview() {
+  const wxString title = GetDocument()->GetUserReadableName();
+  wxPrintDialogData data(ProgramPrinter::PrintData());
+  auto* preview = new wxPrintPreview(new CEnginePrintout(*this, title), new CEnginePrintout(*this, title), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    theUtility.MessageBoxId(kMsgCommandFailed, wxOK | wxICON_EXCLAMATION, 0);
+    return;
+  }
+  wxWindow* owner = mainFrame_ ? static_cast<wxWindow*>(mainFrame_) : window_;
+  auto* frame = new wxPreviewFrame(preview, owner, title, wxDefaultPosition, owner ? owner->GetSize() : wxDefaultSize);
+  frame->Initialize();
+  // The preview window takes the activation from the book's window; the
+  // view takes it back (and with it the program's commands) when the
+  // preview closes while the book stays open.
+  frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    event.Skip();
+    if (!closed_) CallAfter([this] { Activate(true); });
+  });
+  frame->Show();
+  previewFrame_ = frame;
+}
+
+void CKelvorView::ClosePrintPreview() {
+  // Closing the window ends its printouts' jobs, which call back into this
+  // view; it must happen while the view is whole.
+  if (previewFrame_) previewFrame_->Close(true);
+  previewFrame_ = nullptr;
+}
+
+void CKelvorView::EndPrintRequest() {
+  PrintRequest::Current() = PrintRequest{};
+  if (!mainFrame_) return;
+  wxQueueEvent(mainFrame_, new wxCommandEvent(wxEVT_MENU, WxCommandId(kCmdFileClose)));
+  mainFrame_->Iconize(true);
+}
+
+// ---- The print job's steps ---------------------------------------------------------------------
+
+std::unique_ptr<CPrintEngine> CKelvorView::OnPreparePrinting(PrintPageInfo& info) {
+  ProgramPrinter::StoreNames(info.preview ? 1 : 0);
+  std::unique_ptr<CPrintEngine> printer = CreatePrinter(thePrintJob.printKind);
+  if (!printer || !printer->CollectRecords(*this) || !printer->PreparePrinting(info)) return nullptr;
+  return printer;
+}
+
+void CKelvorView::OnBeginPrinting(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) {
+  ReturnToRememberedRecord();
+  wxBusyCursor wait;
+  printer.SetupPrinter(canvas, info);
+  printer.BeginPrinting(canvas, info, PrintDocument());
+}
+
+void CKelvorView::OnPrintPage(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) {
+  printer.PrintPage(canvas, info, PrintDocument());
+}
+
+void CKelvorView::OnEndPrinting(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) {
+  printer.EndPrinting(canvas, info);
+}
+
+CKelvorDocData& CKelvorView::PrintDocument() { return Book()->GetData(); }

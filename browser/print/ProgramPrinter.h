@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+class wxPrintData;
+
+// The program's printer: the print system's default queue, taken at start
+// (CaptureDefaultPrinter), on which Print prints without a dialog.
+class ProgramPrinter {
+ public:
+  // The queue's name; empty for the print system's default queue.
+  static const std::string& Queue();
+  // True when the print server answers and has the program's printer. A
+  // print without a dialog asks first: GTK would otherwise wait without end
+  // for a server that is not there, or print on another queue.
+  static bool IsReachable();
+  // Print data that prints on the program's printer.
+  static wxPrintData PrintData();
+  // Takes the print system's names of the program's printer (queue, make
+  // and model, device URI) into the print job with the preview flag; empty
+  // names when the printer cannot be reached.
+  static void StoreNames(int preview);
+};
+
+// Takes the print system's default queue as the program's printer and its
+// names into the print job (cut to 63 characters; empty without a printer);
+// the job's preview flag is cleared. Called once at start.
+void CaptureDefaultPrinter();

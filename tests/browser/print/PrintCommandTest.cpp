@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "browser/print/ProgramPrinter.h"
+#include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/ExpectMessageBox.h"
+#include "tests/support/PrivatePrintServer.h"
+#include "tests/support/print/PdfText.h"
+
+namespace {
+
+// The resolution of GTK's printer context.
+constexpr int kPrinterDpi = 300;
+// The report definition of the direct print; the stock store has fewer, so
+// the test's store gets copies of its first report up to it.
+constexpr int kDirectDefinition = 10;
+
+void AddDirectDefinition() {
+  CABReportClass definition;
+  ASSERT_FALSE(definition.LoadAt(0).empty());
+  while (definition.GetCount() <= kDirectDefinition) ASSERT_GE(definition.AddNew(), 0);
+}
+
+// The words of every page (in no order: columns side by side read in
+// different orders at different resolutions).
+std::vector<std::multiset<std::string>> PageWords(const PdfText& pdf) {
+  std::vector<std::multiset<std::string>> pages(pdf.Pages());
+  for (const PdfText::Word& word : pdf.Words())
+    if (word.page >= 1 && word.page <= pdf.Pages()) pages[word.page - 1].insert(word.text);
+  return pages;
+}
+
+}  // namespace
+
+// Print through the framework's printer, without a dialog, into the held
+// queue of a print server of the test's own: the spooled job is the
+// report's PDF.
+TEST_F(ReportPrintTest, PrintSpoolsTheReportOnTheProgramsPrinter) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  ASSERT_EQ(ProgramPrinter::Queue(), PrivatePrintServer::kHeldQueue);
+  Command(kCmdPrint);
+  const std::vector<std::string> spooled = server.SpooledFiles();
+  ASSERT_EQ(spooled.size(), 1u);
+  const PdfText printed(spooled[0]);
+  ASSERT_GT(printed.Pages(), 0);
+  EXPECT_NEAR(printed.PageWidth(), 612, 0.5);
+  EXPECT_NEAR(printed.PageHeight(), 792, 0.5);
+  // The same job onto PDF pages of its own at the printer's resolution: the
+  // same pages and texts.
+  PrintToPdf(home_.Path("same.pdf"), kPrinterDpi);
+  const PdfText same(home_.Path("same.pdf"));
+  EXPECT_EQ(PageWords(printed), PageWords(same));
+}
+
+// Without a print server that answers, every print without a dialog shows
+// string 410 at once and nothing is printed.
+TEST_F(ReportPrintTest, WithoutAPrintServerEveryPrintShowsNoPrinter) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  server.Stop();
+  const std::function<void()> prints[] = {
+      [this] { Command(kCmdPrint); },
+      [this] { Command(kCmdPrintPreview); },
+      [this] { EXPECT_FALSE(view_->PrintDirect(kDirectPrintReport, frame_)); },
+  };
+  for (const auto& print : prints) {
+    ShownMessage shown;
+    wxTEST_DIALOG(print(), ExpectMessageBox(shown));
+    EXPECT_EQ(shown.message.rfind("Unable to prepare the current printing device for printing.", 0), 0u);
+    EXPECT_EQ(view_->GetPreviewFrame(), nullptr);
+  }
+  EXPECT_TRUE(server.SpooledFiles().empty());
+}
+
+// The direct print of the selected addresses keeps nothing of the last
+// wizard job: after a two-sided, shaded job in capitals it prints every
+// page of a plain report.
+TEST_F(ReportPrintTest, DirectPrintAfterATwoSidedJobPrintsEveryPage) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  AddDirectDefinition();
+  thePrintJob.duplex = 1;
+  thePrintJob.shadeAlternate = 1;
+  thePrintJob.capitalize = 1;
+  thePrintJob.skipEmptyFields = 1;
+  List()->SetSel(-1, true);
+  ASSERT_TRUE(view_->PrintDirect(kDirectPrintReport, frame_));
+  EXPECT_EQ(thePrintJob.duplex, 0);
+  EXPECT_EQ(thePrintJob.capitalize, 0);
+  EXPECT_EQ(thePrintJob.addressRange, kRangeSelected);
+  const std::vector<std::string> spooled = server.SpooledFiles();
+  ASSERT_EQ(spooled.size(), 1u);
+  const PdfText printed(spooled[0]);
+  PrintToPdf(home_.Path("same.pdf"), kPrinterDpi);
+  const PdfText same(home_.Path("same.pdf"));
+  ASSERT_GT(same.Pages(), 1);
+  EXPECT_EQ(printed.Pages(), same.Pages());
+  EXPECT_EQ(PageWords(printed), PageWords(same));
+  EXPECT_NE(printed.Find(1, "Baker"), nullptr);  // not in capitals
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/print.h>
+
+#include <vector>
+
+#include "browser/print/ProgramPrinter.h"
+#include "core/services/PrintServices.h"
+#include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/PrivatePrintServer.h"
+
+namespace {
+
+// A preview has the printer's page (300 dots per inch) drawn onto a bitmap
+// of the page's size on the screen, here at 100 pixels per inch; the
+// printout scales the printer's dots to it.
+constexpr int kPrinterDpi = 300;
+constexpr int kScreenDpi = 100;
+static_assert(kScreenDpi == 100, "one pixel per logical unit");
+
+// The pages of a fresh printout of the view's job drawn as a preview draws
+// them, in the order given; the images by page number.
+std::vector<wxImage> PreviewPages(CKelvorView& view, const std::vector<int>& order) {
+  CEnginePrintout printout(view, "Book");
+  PrintoutDriver driver(printout, kPrinterDpi, kLetterPoints * kPrinterDpi / kPdfPpi);
+  const wxSize screen = kLetterPoints * kScreenDpi / kPdfPpi;
+  std::vector<wxImage> pages(order.size() + 1);
+  wxBitmap scratch(screen);
+  wxMemoryDC scratchDc(scratch);
+  if (driver.Prepare(scratchDc) < static_cast<int>(order.size())) return {};
+  for (int page : order) {
+    wxBitmap bitmap(screen);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    EXPECT_TRUE(driver.PreviewPage(dc, page)) << page;
+    dc.SelectObject(wxNullBitmap);
+    pages[page] = bitmap.ConvertToImage();
+  }
+  return pages;
+}
+
+bool SameImage(const wxImage& a, const wxImage& b) {
+  return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+         std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+// The box around every pixel darker than the paper; empty for a blank page.
+wxRect InkBox(const wxImage& image) {
+  wxRect box;
+  const unsigned char* data = image.GetData();
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (data[3 * (y * image.GetWidth() + x)] < 128) box.Union(wxRect(x, y, 1, 1));
+  return box;
+}
+
+// The box around the texts the page draws, in pixels at 100 per inch (one
+// pixel per logical unit, y turned downwards).
+wxRect TextBox(const std::vector<RecordedDraw>& draws) {
+  wxRect box;
+  for (const RecordedDraw& draw : draws)
+    if (draw.kind == RecordedDraw::Kind::Text)
+      box.Union(wxRect(wxPoint(draw.box.left, -draw.box.top), wxPoint(draw.box.right, -draw.box.bottom)));
+  return box;
+}
+
+// How far the ink may lie from the predicted texts (metrics differ a
+// little between resolutions).
+constexpr int kTolerancePixels = 6;
+
+}  // namespace
+
+TEST_F(ReportPrintTest, APreviewPageIsTheSameWhateverPageWasDrawnBefore) {
+  const std::vector<wxImage> inOrder = PreviewPages(*view_, {1, 2, 3});
+  const std::vector<wxImage> outOfOrder = PreviewPages(*view_, {3, 1, 2});
+  ASSERT_EQ(inOrder.size(), 4u);
+  ASSERT_EQ(outOfOrder.size(), 4u);
+  const Prediction prediction = Predict(home_.Path("scratch.pdf"));
+  ASSERT_GE(prediction.pages.size(), 3u);
+  for (int page = 1; page <= 3; ++page) {
+    // The text lies where the recording canvas puts it.
+    const wxRect ink = InkBox(inOrder[page]);
+    const wxRect text = TextBox(prediction.pages[page - 1]);
+    ASSERT_FALSE(ink.IsEmpty()) << page;
+    EXPECT_TRUE(wxRect(text).Inflate(kTolerancePixels).Contains(ink)) << page;
+    EXPECT_TRUE(wxRect(ink).Inflate(kTolerancePixels).Contains(text)) << page;
+    EXPECT_TRUE(SameImage(inOrder[page], outOfOrder[page])) << page;
+  }
+  EXPECT_FALSE(SameImage(inOrder[1], inOrder[2]));
+}
+
+// Print Preview opens the preview window on the job's pages, which pages
+// forward and back; closing it gives the commands back to the book's view,
+// and closing the book closes it.
+TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  Command(kCmdPrintPreview);
+  auto* frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
+  ASSERT_NE(frame, nullptr);
+  Pump(100);
+  wxPrintPreviewBase* preview = nullptr;
+  for (wxWindow* child : frame->GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
+  ASSERT_NE(preview, nullptr);
+  const int pages = preview->GetMaxPage();
+  EXPECT_GT(pages, 1);
+  for (int page : {2, pages, 1}) {
+    EXPECT_TRUE(preview->SetCurrentPage(page)) << page;
+    EXPECT_EQ(preview->GetCurrentPage(), page);
+  }
+  EXPECT_EQ(thePrintJob.isPreview, 1);
+  EXPECT_TRUE(server.SpooledFiles().empty());
+  // Closed, it gives the commands back to the book's view.
+  frame->Close(true);
+  EXPECT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
+  EXPECT_EQ(manager_.GetCurrentView(), view_);
+  // Open again, it closes with the book.
+  Command(kCmdPrintPreview);
+  frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(Close());
+  Pump(50);
+  EXPECT_TRUE(frame->IsBeingDeleted() || !wxTopLevelWindows.Find(frame));
+}
+
+// A print another program asked for ends with the book closed (and the main
+// window minimised, which a display without a window manager ignores).
+TEST_F(ReportPrintTest, AnOutsideRequestEndsAfterItsPrint) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  bool closeAsked = false;
+  frame_->Bind(wxEVT_MENU, [&closeAsked](wxCommandEvent&) { closeAsked = true; }, WxCommandId(kCmdFileClose));
+  PrintRequest::Current() = PrintRequest{1, "request"};
+  Command(kCmdPrint);
+  EXPECT_EQ(PrintRequest::Current().mask, 0);
+  EXPECT_EQ(server.SpooledFiles().size(), 1u);
+  // The main window is asked to close the book through its queue.
+  EXPECT_TRUE(PumpUntil([&closeAsked] { return closeAsked; }));
+}

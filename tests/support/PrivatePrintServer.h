@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A print server of the tests' own: scripts/private-cupsd.sh starts a cupsd
+// on a Unix socket in a fresh short folder, with the held raw queue "Held"
+// as its default (and the cups-pdf queue "PDF" when asked). For the life of
+// the object the print system's server (CUPS_SERVER) is that socket; the
+// server is stopped by its process id and the variable restored at the end.
+class PrivatePrintServer {
+ public:
+  static constexpr char kHeldQueue[] = "Held";
+
+  // Throws std::runtime_error when the server does not start.
+  explicit PrivatePrintServer(bool pdfQueue = false);
+  ~PrivatePrintServer();
+  PrivatePrintServer(const PrivatePrintServer&) = delete;
+  PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
+
+  // Stops the server; CUPS_SERVER keeps pointing at its (now dead) socket.
+  void Stop();
+  // The document files of the jobs spooled so far, oldest first.
+  std::vector<std::string> SpooledFiles() const;
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  void RunScript(const std::string& arguments) const;
+
+  std::string folder_;
+  std::string previous_;
+  bool hadPrevious_ = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What poppler's tools read out of a PDF file: its page count and page size
+// (pdfinfo) and every word with its box (pdftotext -bbox), in points from
+// the top-left corner of its page.
+class PdfText {
+ public:
+  struct Word {
+    int page = 0;  // from 1
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string text;
+  };
+
+  // Reads the file; Pages() is 0 when the tools could not read it.
+  explicit PdfText(const std::string& path);
+
+  int Pages() const { return pages_; }
+  double PageWidth() const { return width_; }
+  double PageHeight() const { return height_; }
+  const std::vector<Word>& Words() const { return words_; }
+  // The words of a page, in reading order.
+  std::vector<Word> WordsOn(int page) const;
+  // The first word of the page whose text is `text`; null when none is.
+  const Word* Find(int page, const std::string& text) const;
+
+ private:
+  int pages_ = 0;
+  double width_ = 0;
+  double height_ = 0;
+  std::vector<Word> words_;
+};
