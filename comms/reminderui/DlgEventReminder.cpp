@@ -8,10 +8,10 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
 #include "core/record/AddrRec.h"
 #include "core/record/Cp1252.h"
@@ -70,21 +70,6 @@ std::string Recipients(const std::string& reminder, std::int32_t choice) {
   }
   if (reminder.size() < kShortestRecipient) return " ";
   return choice == kChoiceEverybody ? "All" : reminder;
-}
-
-// The record ids of a recipient text's name and id lines.
-std::vector<std::int32_t> NamedIds(const std::string& reminder) {
-  std::vector<std::int32_t> ids;
-  std::size_t start = 0;
-  for (int line = 0;; ++line) {
-    const std::size_t end = reminder.find('\r', start);
-    if (end == std::string::npos) break;
-    std::int32_t id = 0;
-    const char* first = reminder.data() + start;
-    if (line % 2 == 1 && std::from_chars(first, reminder.data() + end, id).ec == std::errc()) ids.push_back(id);
-    start = end + 1;
-  }
-  return ids;
 }
 
 }  // namespace
@@ -304,10 +289,10 @@ void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
 std::vector<std::int32_t> CDlgEventReminder::RecordsToMark(const Row& row) {
   std::vector<std::int32_t> ids;
   if (!book_.db) return ids;
-  if (row.choice == kChoiceSelected) return NamedIds(row.reminder);
+  if (row.choice == kChoiceSelected) return CRecipientText::Ids(row.reminder);
   int group = -1;
   if (row.choice == kChoiceGroup) {
-    const std::string name = row.reminder.substr(0, row.reminder.find('\r'));
+    const std::string name = CRecipientText::FirstLine(row.reminder);
     group = name.empty() ? -1 : book_.db->FindGroup(name);
     if (group < 0) return ids;
   } else if (row.choice != kChoiceEverybody) {
