@@ -12,17 +12,26 @@ bool CRecipientText::Build(const std::vector<Person>& people, std::string& text)
   return true;
 }
 
-std::vector<std::int32_t> CRecipientText::Ids(const std::string& text) {
-  std::vector<std::int32_t> ids;
+std::vector<CRecipientText::Person> CRecipientText::People(const std::string& text) {
+  std::vector<Person> people;
+  std::string name;
   std::size_t start = 0;
   for (int line = 0;; ++line) {
     const std::size_t end = text.find('\r', start);
     if (end == std::string::npos) break;
     std::int32_t id = 0;
-    const char* first = text.data() + start;
-    if (line % 2 == 1 && std::from_chars(first, text.data() + end, id).ec == std::errc()) ids.push_back(id);
+    if (line % 2 == 0)
+      name = text.substr(start, end - start);
+    else if (std::from_chars(text.data() + start, text.data() + end, id).ec == std::errc())
+      people.push_back({name, id});
     start = end + 1;
   }
+  return people;
+}
+
+std::vector<std::int32_t> CRecipientText::Ids(const std::string& text) {
+  std::vector<std::int32_t> ids;
+  for (const Person& person : People(text)) ids.push_back(person.id);
   return ids;
 }
 

@@ -20,7 +20,10 @@ class CRecipientText {
   // Builds the text of the people in order; false when some were left out
   // because the text would have grown past kMaxLength.
   static bool Build(const std::vector<Person>& people, std::string& text);
-  // The record ids of the text's id lines (every second line), in order.
+  // The people of the text: each name line with the id line after it (an
+  // id line that does not start with a number gives no one).
+  static std::vector<Person> People(const std::string& text);
+  // The record ids of the text's people, in order.
   static std::vector<std::int32_t> Ids(const std::string& text);
   // The number of people: half the number of lines.
   static int Count(const std::string& text);

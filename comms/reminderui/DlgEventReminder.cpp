@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "comms/reminderui/DlgEditEvent.h"
+#include "comms/reminderui/DlgNewCardEvent.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
@@ -51,12 +53,6 @@ wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::
 std::string Message(int id) {
   std::string text;
   theUtility.LoadText(id, text);
-  return text;
-}
-
-std::string DateText(const ReminderDate::LocalTime& date) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%d/%d/%d", date.month, date.day, date.year);
   return text;
 }
 
@@ -128,8 +124,10 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
   top->Add(startup_, 0, wxALL, 8);
   SetSizerAndFit(top);
   Centre();
-  // The event dialogs and the card program are not part of this window yet.
-  for (int id : {kAddNew, kEdit, kMakeCard}) FindWindow(id)->Disable();
+  // The card program is not part of this window yet.
+  FindWindow(kMakeCard)->Disable();
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnAddNew, this, kAddNew);
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnEdit, this, kEdit);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnMarkSent, this, kMarkSent);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnDelete, this, kDelete);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnPrintEvents, this, kPrintEvents);
@@ -249,8 +247,48 @@ void CDlgEventReminder::OnSelectEvent() {
 }
 
 void CDlgEventReminder::OnRowActivated() {
-  if (!IsOpenBook(selectedDatabase_))
+  if (!IsOpenBook(selectedDatabase_)) {
     theUtility.MessageBoxId(kMsgBookNotOpen, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+    return;
+  }
+  EditSelectedEvent();
+}
+
+void CDlgEventReminder::OnAddNew(wxCommandEvent&) {
+  CDlgNewCardEvent dialog(*this);
+  dialog.ShowModal();
+}
+
+void CDlgEventReminder::OnEdit(wxCommandEvent&) { EditSelectedEvent(); }
+
+void CDlgEventReminder::EditSelectedEvent() {
+  const std::int32_t key = GetSelectedKey();
+  if (key < 0) return;
+  CDlgEditEvent dialog(*this, key);
+  dialog.ShowModal();
+}
+
+std::string CDlgEventReminder::DateText(const ReminderDate::LocalTime& date) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%d/%d/%d", date.month, date.day, date.year);
+  return text;
+}
+
+void CDlgEventReminder::InsertEventRow(std::int32_t key, std::int32_t position) {
+  const std::size_t at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, rows_.size());
+  rows_.insert(rows_.begin() + static_cast<long>(at), ReadRow(key));
+  list_->SetItemCount(static_cast<long>(rows_.size()));
+  list_->Refresh();
+  SelectEventRow(key);
+  OnSelectEvent();
+}
+
+void CDlgEventReminder::RemoveEventRow(std::int32_t key) {
+  const long index = FindRow(key);
+  if (index < 0) return;
+  rows_.erase(rows_.begin() + index);
+  list_->SetItemCount(static_cast<long>(rows_.size()));
+  list_->Refresh();
 }
 
 void CDlgEventReminder::RefreshRow(std::size_t index) {
@@ -345,9 +383,7 @@ void CDlgEventReminder::DeleteSelectedEvent() {
   const long index = GetSelectedRow();
   if (index < 0) return;
   const std::int32_t key = RowAt(static_cast<std::size_t>(index)).key;
-  rows_.erase(rows_.begin() + index);
-  list_->SetItemCount(static_cast<long>(rows_.size()));
-  list_->Refresh();
+  RemoveEventRow(key);
   driver_.DeleteEvent(key);
   const long next = std::min<long>(index, static_cast<long>(rows_.size()) - 1);
   if (next >= 0) list_->SetItemState(next, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);

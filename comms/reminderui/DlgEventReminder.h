@@ -84,6 +84,17 @@ class CDlgEventReminder : public wxDialog {
   void DeleteSelectedEvent();
   int FindCardListIndex(const std::string& name) const;
 
+  // The connection and the book, for the event dialogs.
+  CReminderDriver& Driver() { return driver_; }
+  const ReminderBook& Book() const { return book_; }
+  // Adds the row of a stored event at its position in the reminder
+  // program's order and selects it.
+  void InsertEventRow(std::int32_t key, std::int32_t position);
+  // Removes the row of the key at once.
+  void RemoveEventRow(std::int32_t key);
+  // "month/day/year" of a date.
+  static std::string DateText(const ReminderDate::LocalTime& date);
+
   // Print rows: built from the list by range; read by the card-event
   // printer through GetPrintRow.
   void BuildPrintRows(int range, const std::string& occasion, const std::string& from, const std::string& to);
@@ -101,6 +112,10 @@ class CDlgEventReminder : public wxDialog {
   void OnPrintEvents(wxCommandEvent&);
   void OnHelp(wxCommandEvent&);
   void OnRowActivated();
+  void OnAddNew(wxCommandEvent&);
+  void OnEdit(wxCommandEvent&);
+  // The Edit Event dialog for the selected event.
+  void EditSelectedEvent();
   void RefreshRow(std::size_t row);
   std::vector<std::int32_t> RecordsToMark(const Row& row);
   void MarkRecords(const std::vector<std::int32_t>& ids, int list, int year, bool sent);

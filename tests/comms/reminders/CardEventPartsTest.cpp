@@ -14,19 +14,10 @@
 #include "comms/reminders/RecipientText.h"
 #include "core/services/Clock.h"
 #include "platform/Profile.h"
+#include "tests/support/LocalMoment.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-time_t LocalMoment(int year, int month, int day, int hour) {
-  struct tm when {};
-  when.tm_year = year - 1900;
-  when.tm_mon = month - 1;
-  when.tm_mday = day;
-  when.tm_hour = hour;
-  when.tm_isdst = -1;
-  return mktime(&when);
-}
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

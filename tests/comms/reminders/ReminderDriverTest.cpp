@@ -9,19 +9,9 @@
 #include "core/record/AddrRec.h"
 #include "core/services/Clock.h"
 #include "tests/reminder/PrivateBus.h"
+#include "tests/support/LocalMoment.h"
 
 namespace {
-
-// 1 March 2026, 10:00 local time: every date of the tests lies ahead.
-time_t FirstOfMarch() {
-  struct tm when {};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 2;
-  when.tm_mday = 1;
-  when.tm_hour = 10;
-  when.tm_isdst = -1;
-  return mktime(&when);
-}
 
 // One of the server's events as the client reads it back.
 struct Seen {
@@ -64,7 +54,7 @@ class ReminderClientTest : public ::testing::Test {
     sync.Sync(record.id, CRecordEvents::Of(record, {true, true}));
   }
 
-  Clock::Fixed now_{FirstOfMarch()};
+  Clock::Fixed now_{LocalMoment(2026, 3, 1, 10)};  // every date of the tests lies ahead
   PrivateBus bus_;
   CReminderDriver driver_;
 };
