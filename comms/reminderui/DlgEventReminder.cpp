@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "comms/reminderui/DlgCardProgram.h"
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
+#include "comms/reminderui/DlgOnlineCards.h"
+#include "comms/reminders/CardProgramFinder.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
@@ -124,8 +127,7 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
   top->Add(startup_, 0, wxALL, 8);
   SetSizerAndFit(top);
   Centre();
-  // The card program is not part of this window yet.
-  FindWindow(kMakeCard)->Disable();
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnMakeCard, this, kMakeCard);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnAddNew, this, kAddNew);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnEdit, this, kEdit);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnMarkSent, this, kMarkSent);
@@ -240,7 +242,7 @@ void CDlgEventReminder::OnSelectEvent() {
   const Row* row = index < 0 ? nullptr : &RowAt(static_cast<std::size_t>(index));
   selectedDatabase_ = row ? row->database : std::string();
   const bool ours = IsOpenBook(selectedDatabase_);
-  for (int id : {kPrintEvents, kMarkSent}) FindWindow(id)->Enable(ours);
+  for (int id : {kMakeCard, kPrintEvents, kEdit, kMarkSent}) FindWindow(id)->Enable(ours);
   FindWindow(kMarkSent)->SetLabel(row && row->sent == kSentMark ? "Mark Un&Sent" : "Mark &Sent");
   FindWindow(kDelete)->Enable(row != nullptr);
   databaseLine_->SetLabel(Wx(DatabaseLine()));
@@ -260,6 +262,30 @@ void CDlgEventReminder::OnAddNew(wxCommandEvent&) {
 }
 
 void CDlgEventReminder::OnEdit(wxCommandEvent&) { EditSelectedEvent(); }
+
+void CDlgEventReminder::OnMakeCard(wxCommandEvent&) {
+  const long index = GetSelectedRow();
+  if (index < 0) return;
+  const Row& row = RowAt(static_cast<std::size_t>(index));
+  const std::int32_t key = row.key;
+  bool markSent = false;
+  if (MakeCard({row.reminder, row.occasion, row.choice}, markSent) && markSent) MarkEventSent(key, false);
+}
+
+bool CDlgEventReminder::MakeCard(const CardRequest& card, bool& markSent) {
+  std::string program;
+  if (CCardProgramFinder::FindCardProgram(program)) {
+    CDlgCardProgram dialog(this, book_, card, true);
+    const int result = dialog.ShowModal();
+    markSent = dialog.GetMarkSent();
+    if (result != CDlgCardProgram::kProgramNotFound) return result == CDlgCardProgram::kDone;
+  }
+  // Without the card program the card can be made in the online shop.
+  CDlgOnlineCards online(this, true);
+  if (online.ShowModal() != wxID_OK) return false;
+  markSent = online.GetMarkSent();
+  return true;
+}
 
 void CDlgEventReminder::EditSelectedEvent() {
   const std::int32_t key = GetSelectedKey();

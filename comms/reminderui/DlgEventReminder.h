@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comms/reminderui/CardProgramLaunch.h"
 #include "comms/reminderui/ReminderBook.h"
 #include "comms/reminderui/ReminderObject.h"
 #include "comms/reminders/ReminderDriver.h"
@@ -17,9 +18,10 @@ class CEventRowList;
 
 // The Event Reminder: every event the reminder program holds, one row each,
 // each row read from the server once per open, when it is first shown or
-// used (and again when a command changed it); due events not yet sent in red; Mark Sent, with the card marks
-// of the addresses it names, and Delete. Events of another book leave Make
-// Card, Print Events, Edit and Mark Sent disabled.
+// used (and again when a command changed it); due events not yet sent in
+// red; Add New and Edit, Make Card, Mark Sent with the card marks of the
+// addresses it names, and Delete. Events of another book leave Make Card,
+// Print Events, Edit and Mark Sent disabled.
 class CDlgEventReminder : public wxDialog {
  public:
   enum ControlId : int {
@@ -114,6 +116,10 @@ class CDlgEventReminder : public wxDialog {
   void OnRowActivated();
   void OnAddNew(wxCommandEvent&);
   void OnEdit(wxCommandEvent&);
+  void OnMakeCard(wxCommandEvent&);
+  // Makes the card in the card program, or, without it, in the online
+  // shop; true when it was handed over, with whether to mark it sent.
+  bool MakeCard(const CardRequest& card, bool& markSent);
   // The Edit Event dialog for the selected event.
   void EditSelectedEvent();
   void RefreshRow(std::size_t row);

@@ -4,8 +4,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "comms/reminders/CardEventDate.h"
@@ -14,22 +12,11 @@
 #include "comms/reminders/RecipientText.h"
 #include "core/services/Clock.h"
 #include "platform/Profile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/LocalMoment.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes, mode_t mode) {
-  std::ofstream(path, std::ios::binary) << bytes;
-  chmod(path.c_str(), mode);
-}
 
 TEST(CardEventDateTest, YearlyEventsMoveToTheirNextOccurrence) {
   const struct {
@@ -90,9 +77,9 @@ TEST(CardExchangeFileTest, BytesOfEachCommand) {
 TEST(CardExchangeFileTest, ReplacesTheFileAndFailsQuietlyWhereItCannotWrite) {
   TempHome home;
   const std::string path = home.Path(CCardExchangeFile::kFileName);
-  WriteFile(path, "an older and longer exchange file", 0644);
+  WriteFileBytes(path, "an older and longer exchange file", 0644);
   ASSERT_TRUE(CCardExchangeFile::Write(path, CCardExchangeFile::kShowCalendar, {}));
-  EXPECT_EQ(ReadBytes(path), std::string("\x01\0\0\0", 4));
+  EXPECT_EQ(ReadFileBytes(path), std::string("\x01\0\0\0", 4));
   EXPECT_FALSE(CCardExchangeFile::Write(home.Path("missing/fsvw.dat"), CCardExchangeFile::kShowCalendar, {}));
 }
 
@@ -102,8 +89,8 @@ class CardProgramFinderTest : public testing::Test {
   void SetUp() override {
     folder_ = home_.Path("festoria/");
     std::filesystem::create_directories(folder_ + "system");
-    WriteFile(folder_ + CCardProgramFinder::kProgramFile, "#!/bin/sh\n", 0755);
-    WriteFile(folder_ + "system/TVFWR32.DLL", "", 0644);
+    WriteFileBytes(folder_ + CCardProgramFinder::kProgramFile, "#!/bin/sh\n", 0755);
+    WriteFileBytes(folder_ + "system/TVFWR32.DLL", "", 0644);
     Profile::Get().WriteString(CCardProgramFinder::kSection, CCardProgramFinder::kFolderKey, folder_);
   }
   TempHome home_;
@@ -126,7 +113,7 @@ TEST_F(CardProgramFinderTest, AnIncompleteProgramIsNotFound) {
     std::function<void()> spoil;
   } cases[] = {
       {"no parts", [&] { std::filesystem::remove(folder_ + "system/TVFWR32.DLL"); }},
-      {"a part of another name", [&] { WriteFile(folder_ + "system/other.dll", "", 0644); }},
+      {"a part of another name", [&] { WriteFileBytes(folder_ + "system/other.dll", "", 0644); }},
       {"program not runnable", [&] { chmod((folder_ + CCardProgramFinder::kProgramFile).c_str(), 0644); }},
       {"no program file", [&] { std::filesystem::remove(folder_ + CCardProgramFinder::kProgramFile); }},
       {"a relative folder",
