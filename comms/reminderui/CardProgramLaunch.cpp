@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "comms/reminders/CardExchangeFile.h"
 #include "comms/reminders/CardProgramFinder.h"
 #include "comms/reminders/CardProgramStart.h"
 #include "comms/reminders/RecipientText.h"
@@ -69,8 +68,17 @@ bool CCardProgramLaunch::Launch(const std::string& program, const CardRequest& c
     exchange.recipient = kMergeRecipient;
     exchange.mergePath = MergePath();
   }
+  return HandOver(program, CCardExchangeFile::kMakeCard, exchange);
+}
+
+bool CCardProgramLaunch::ShowCalendar(const std::string& program) {
+  return HandOver(program, CCardExchangeFile::kShowCalendar, {});
+}
+
+bool CCardProgramLaunch::HandOver(const std::string& program, CCardExchangeFile::Command command,
+                                  const CCardExchangeFile::Card& exchange) {
   const std::string exchangePath = CCardProgramFinder::FolderOf(program) + CCardExchangeFile::kFileName;
-  if (!CCardExchangeFile::Write(exchangePath, CCardExchangeFile::kMakeCard, exchange)) return false;
+  if (!CCardExchangeFile::Write(exchangePath, command, exchange)) return false;
   if (CCardProgramStart::Start({program, kBatchSwitch})) return true;
   theUtility.MessageBoxId(kMsgCardProgramNotStarted, wxOK | wxICON_EXCLAMATION, kHelpCardProgram);
   return false;

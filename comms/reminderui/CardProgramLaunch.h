@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comms/reminderui/ReminderBook.h"
+#include "comms/reminders/CardExchangeFile.h"
 
 // A card to make for a card event: who gets it (the recipient text of the
 // event), what for (the event text), and the event's kind, which tells
@@ -32,6 +33,8 @@ class CCardProgramLaunch {
   // the launch (the merge-file writer reports its own failures); a program
   // that cannot be started is reported ("Failed to start Festoria!").
   bool Launch(const std::string& program, const CardRequest& card);
+  // Asks the program to show its card-event calendar; true when started.
+  static bool ShowCalendar(const std::string& program);
   // The merge file's full path.
   static std::string MergePath();
 
@@ -39,6 +42,10 @@ class CCardProgramLaunch {
   // Whether the card goes to several people through a merge file.
   static bool UsesMergeFile(const CardRequest& card);
   bool WriteMergeFile(const CardRequest& card);
+  // Writes the exchange file into the program's folder and starts the
+  // program with "-b".
+  static bool HandOver(const std::string& program, CCardExchangeFile::Command command,
+                       const CCardExchangeFile::Card& exchange);
 
   const ReminderBook& book_;
 };

@@ -14,6 +14,7 @@
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
 #include "comms/reminderui/DlgOnlineCards.h"
+#include "comms/reminderui/DlgPrintCardEvents.h"
 #include "comms/reminders/CardProgramFinder.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
@@ -452,7 +453,12 @@ const CReminderObject* CDlgEventReminder::GetPrintRow(int index) const {
 // The rows are made ready for the card-event list printer; the printer
 // itself is not part of the program yet, which the user is told.
 void CDlgEventReminder::OnPrintEvents(wxCommandEvent&) {
-  BuildPrintRows(kPrintAll, std::string(), std::string(), std::string());
+  std::string program;
+  CCardProgramFinder::FindCardProgram(program);
+  CDlgPrintCardEvents dialog(this, program, printRange_);
+  if (dialog.ShowModal() != wxID_OK || !dialog.PrintsList()) return;
+  printRange_ = dialog.GetRange();
+  BuildPrintRows(printRange_, dialog.GetOccasion(), dialog.GetFrom(), dialog.GetTo());
   theUtility.MessageBoxId(kMsgPrintEventsLater, wxOK | wxICON_INFORMATION, kHelpDialogBase + kTemplateId);
 }
 

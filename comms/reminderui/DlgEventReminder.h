@@ -136,6 +136,8 @@ class CDlgEventReminder : public wxDialog {
   wxCheckBox* startup_ = nullptr;
   std::string selectedDatabase_;
   int printMode_ = 0;
+  // The print range chosen last.
+  int printRange_ = kPrintAll;
   CReminderList cardEventRows_;
   CReminderList groupMemberRows_;
 };

@@ -100,6 +100,19 @@ TEST_F(ReminderClientTest, BooksWhoseShortNamesCollideKeepTheirOwnEvents) {
   EXPECT_EQ(events[0].database, second);
 }
 
+// A path longer than the 260 characters of the old reminder file still
+// names its book's events.
+TEST_F(ReminderClientTest, ALongBookPathKeepsOneEventPerDate) {
+  const std::string book = bus_.Home().Path(std::string(300, 'b') + "/Addresses.AB2");
+  AddrRecBuffer ann;
+  Person(ann, 42, "Ann", "Lee", "3/5/1970");
+  Push(book, ann.rec);
+  Push(book, ann.rec);
+  const std::vector<Seen> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].database, book);
+}
+
 TEST_F(ReminderClientTest, SpouseChildrenAndAnniversaryEachGetAnEvent) {
   const std::string book = bus_.Home().Path("Family.AB2");
   AddrRecBuffer ann;

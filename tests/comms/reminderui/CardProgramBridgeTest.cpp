@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 #include <string>
@@ -10,15 +11,18 @@
 
 #include "comms/reminderui/DlgCardProgram.h"
 #include "comms/reminderui/DlgOnlineCards.h"
+#include "comms/reminderui/DlgPrintCardEvents.h"
 #include "comms/reminders/CardExchangeFile.h"
 #include "comms/reminders/CardProgramFinder.h"
 #include "core/services/BrowserLauncher.h"
+#include "core/services/Clock.h"
 #include "platform/Profile.h"
 #include "resources/StringIds.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/LocalMoment.h"
 
 namespace {
 
@@ -170,6 +174,45 @@ TEST_F(CardProgramBridgeTest, TheShopCanBeChosenInsteadOfTheProgram) {
   EXPECT_TRUE(dialog.GetMarkSent());
   EXPECT_EQ(browser_.opened, std::vector<std::string>{CDlgOnlineCards::kShopPage});
   EXPECT_FALSE(std::filesystem::exists(folder_ + CCardExchangeFile::kFileName));
+}
+
+TEST_F(CardProgramBridgeTest, TheCalendarRequestIsTheCommandAlone) {
+  CDlgPrintCardEvents dialog(nullptr, Program(), CDlgPrintCardEvents::kRangeAll);
+  auto* calendar = Find<wxRadioButton>(dialog, CDlgPrintCardEvents::kCalendar);
+  calendar->SetValue(true);
+  wxCommandEvent chosen(wxEVT_RADIOBUTTON, CDlgPrintCardEvents::kCalendar);
+  calendar->GetEventHandler()->ProcessEvent(chosen);
+  for (int id : {CDlgPrintCardEvents::kAll, CDlgPrintCardEvents::kRange, CDlgPrintCardEvents::kFrom,
+                 CDlgPrintCardEvents::kTo, CDlgPrintCardEvents::kOccasionCombo, CDlgPrintCardEvents::kOccasion})
+    EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
+  Click(dialog, wxID_OK);
+  EXPECT_FALSE(dialog.PrintsList());
+  ASSERT_TRUE(ProgramRan());
+  EXPECT_EQ(ReadFileBytes(folder_ + "seen-fsvw.dat"), std::string("\x01\0\0\0", 4));
+}
+
+TEST(PrintCardEventsTest, TheRangeStartsWithThisMonth) {
+  // In the short-date order of the default settings.
+  const struct {
+    int month, day;
+    const char *from, *to;
+  } cases[] = {
+      {12, 31, "12/01/2026", "01/01/2027"},
+      {3, 1, "03/01/2026", "03/01/2026"},
+      {3, 15, "03/01/2026", "04/01/2026"},
+  };
+  for (const auto& c : cases) {
+    Clock::Fixed now(LocalMoment(2026, c.month, c.day, 10));
+    CDlgPrintCardEvents dialog(nullptr, "", CDlgPrintCardEvents::kRangeOccasion);
+    EXPECT_EQ(dialog.FindWindow(CDlgPrintCardEvents::kCalendar), nullptr);
+    EXPECT_EQ(Find<wxTextCtrl>(dialog, CDlgPrintCardEvents::kFrom)->GetValue(), c.from);
+    EXPECT_EQ(Find<wxTextCtrl>(dialog, CDlgPrintCardEvents::kTo)->GetValue(), c.to);
+    Click(dialog, wxID_OK);
+    EXPECT_TRUE(dialog.PrintsList());
+    EXPECT_EQ(dialog.GetRange(), CDlgPrintCardEvents::kRangeOccasion);
+    EXPECT_EQ(dialog.GetOccasion(), "Birthday");
+    EXPECT_EQ(dialog.GetFrom(), c.from);
+  }
 }
 
 }  // namespace
