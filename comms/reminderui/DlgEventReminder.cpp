@@ -50,7 +50,8 @@ constexpr std::int32_t kChoiceGroup = 2;
 constexpr int kOnePersonLines = 3;
 constexpr std::size_t kShortestRecipient = 3;
 constexpr int kLastCardYear = kFirstCardYear + 9;
-constexpr const char* kSentText = "\xE2\x9C\x93";  // a check mark
+// The sent mark the list draws in the Sent column (UTF-8, not record text).
+constexpr const char* kSentMarkText = "\xE2\x9C\x93";  // a check mark
 
 wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::ToUtf8(windowsText)); }
 
@@ -89,7 +90,9 @@ class CEventRowList : public wxListCtrl {
 
  protected:
   wxString OnGetItemText(long item, long column) const override {
-    return Wx(owner_->GetCellText(static_cast<std::size_t>(item), static_cast<int>(column)));
+    const auto row = static_cast<std::size_t>(item);
+    if (column == kColSent) return owner_->IsSentRow(row) ? wxString::FromUTF8(kSentMarkText) : wxString();
+    return Wx(owner_->GetCellText(row, static_cast<int>(column)));
   }
   wxItemAttr* OnGetItemAttr(long item) const override {
     return owner_->IsDueRow(static_cast<std::size_t>(item)) ? &due_ : nullptr;
@@ -185,7 +188,7 @@ std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const 
   const Row& row = RowAt(index);
   switch (column) {
     case kColSent:
-      return row.sent == kSentMark ? kSentText : "";
+      return {};  // the list draws the mark
     case kColDays:
       return row.sent == kSentMark || row.daysUntil < 0 ? std::string() : std::to_string(row.daysUntil);
     case kColDate:
@@ -199,6 +202,10 @@ std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const 
     default:
       return {};
   }
+}
+
+bool CDlgEventReminder::IsSentRow(std::size_t index) const {
+  return index < rows_.size() && RowAt(index).sent == kSentMark;
 }
 
 bool CDlgEventReminder::IsDueRow(std::size_t index) const {

@@ -64,8 +64,11 @@ class CDlgEventReminder : public wxDialog {
   int Run();
   bool GetShowAtStartup() const;
 
-  // The column text of a row (0 Sent ... 5 Note).
+  // The column text of a row (0 Sent, always empty: the list draws the
+  // sent mark ... 5 Note).
   std::string GetCellText(std::size_t row, int column) const;
+  // A sent event shows the sent mark.
+  bool IsSentRow(std::size_t row) const;
   // A due event that is not sent is drawn in red.
   bool IsDueRow(std::size_t row) const;
   std::size_t RowCount() const { return rows_.size(); }

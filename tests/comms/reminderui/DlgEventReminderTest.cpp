@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/listctrl.h>
 
 #include <ctime>
 #include <string>
@@ -30,10 +31,16 @@ TEST_F(EventReminderTest, DueEventIsRedUntilMarkedSent) {
   const std::size_t row = RowOf(dialog, key);
   ASSERT_LT(row, dialog.RowCount());
   EXPECT_TRUE(dialog.IsDueRow(row));
+  EXPECT_FALSE(dialog.IsSentRow(row));
   EXPECT_EQ(dialog.GetCellText(row, 1), "0");
   dialog.MarkEventSent(key, false);
   EXPECT_FALSE(dialog.IsDueRow(row));
+  EXPECT_TRUE(dialog.IsSentRow(row));
   EXPECT_EQ(dialog.GetCellText(row, 1), "");
+  // The list shows the sent mark as the check mark character.
+  auto* list = dynamic_cast<wxListCtrl*>(dialog.FindWindow(CDlgEventReminder::kList));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemText(static_cast<long>(row), 0), wxString(wxUniChar(0x2713)));
 }
 
 TEST_F(EventReminderTest, AnotherBooksEventDisablesTheBookCommands) {
