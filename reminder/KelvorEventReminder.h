@@ -23,11 +23,14 @@ class CKelvorEventReminder {
   static constexpr std::size_t kMinStoredSize = 28;
   // The most characters each text takes, as the main program's fields hold
   // them: the recipients text of the event dialogs, a card-list name (a card
-  // list is named like the occasion), the note edit and a path.
+  // list is named like the occasion), the note edit and a path. The main
+  // program keys its pushed events by the book's full path, so the database
+  // name holds any path of the system; files stored under the shorter limit
+  // read as before (each string carries its own length).
   static constexpr std::size_t kMaxReminder = 2048;
   static constexpr std::size_t kMaxOccasion = 39;
   static constexpr std::size_t kMaxNote = 255;
-  static constexpr std::size_t kMaxDatabaseName = 260;
+  static constexpr std::size_t kMaxDatabaseName = 4096;
 
   CKelvorEventReminder() { Clear(); }
 

@@ -257,6 +257,8 @@
   X(kStrUpdatingReminder, 62207)  /* "Updating Event Reminder" */                       \
   X(kStrUpdatingPatience, 62208)  /* "Please be patient..." */                          \
   X(kStrDatabaseLine, 62209)      /* "Address Database: %s" */ \
+  X(kMsgCardProgramNotStarted, 62210) /* "Failed to start Festoria!" */                 \
+  X(kMsgTooManyRecipients, 62211) /* "The names of the people selected are longer..." */ \
   /* The telephone and the call log */                                                  \
   X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
   X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \

@@ -8,10 +8,16 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
+#include "comms/reminderui/DlgCardProgram.h"
+#include "comms/reminderui/DlgEditEvent.h"
+#include "comms/reminderui/DlgNewCardEvent.h"
+#include "comms/reminderui/DlgOnlineCards.h"
+#include "comms/reminderui/DlgPrintCardEvents.h"
+#include "comms/reminders/CardProgramFinder.h"
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
 #include "core/record/AddrRec.h"
 #include "core/record/Cp1252.h"
@@ -44,19 +50,14 @@ constexpr std::int32_t kChoiceGroup = 2;
 constexpr int kOnePersonLines = 3;
 constexpr std::size_t kShortestRecipient = 3;
 constexpr int kLastCardYear = kFirstCardYear + 9;
-constexpr const char* kSentText = "\xE2\x9C\x93";  // a check mark
+// The sent mark the list draws in the Sent column (UTF-8, not record text).
+constexpr const char* kSentMarkText = "\xE2\x9C\x93";  // a check mark
 
 wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::ToUtf8(windowsText)); }
 
 std::string Message(int id) {
   std::string text;
   theUtility.LoadText(id, text);
-  return text;
-}
-
-std::string DateText(const ReminderDate::LocalTime& date) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%d/%d/%d", date.month, date.day, date.year);
   return text;
 }
 
@@ -70,21 +71,6 @@ std::string Recipients(const std::string& reminder, std::int32_t choice) {
   }
   if (reminder.size() < kShortestRecipient) return " ";
   return choice == kChoiceEverybody ? "All" : reminder;
-}
-
-// The record ids of a recipient text's name and id lines.
-std::vector<std::int32_t> NamedIds(const std::string& reminder) {
-  std::vector<std::int32_t> ids;
-  std::size_t start = 0;
-  for (int line = 0;; ++line) {
-    const std::size_t end = reminder.find('\r', start);
-    if (end == std::string::npos) break;
-    std::int32_t id = 0;
-    const char* first = reminder.data() + start;
-    if (line % 2 == 1 && std::from_chars(first, reminder.data() + end, id).ec == std::errc()) ids.push_back(id);
-    start = end + 1;
-  }
-  return ids;
 }
 
 }  // namespace
@@ -104,7 +90,9 @@ class CEventRowList : public wxListCtrl {
 
  protected:
   wxString OnGetItemText(long item, long column) const override {
-    return Wx(owner_->GetCellText(static_cast<std::size_t>(item), static_cast<int>(column)));
+    const auto row = static_cast<std::size_t>(item);
+    if (column == kColSent) return owner_->IsSentRow(row) ? wxString::FromUTF8(kSentMarkText) : wxString();
+    return Wx(owner_->GetCellText(row, static_cast<int>(column)));
   }
   wxItemAttr* OnGetItemAttr(long item) const override {
     return owner_->IsDueRow(static_cast<std::size_t>(item)) ? &due_ : nullptr;
@@ -143,8 +131,9 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
   top->Add(startup_, 0, wxALL, 8);
   SetSizerAndFit(top);
   Centre();
-  // The event dialogs and the card program are not part of this window yet.
-  for (int id : {kAddNew, kEdit, kMakeCard}) FindWindow(id)->Disable();
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnMakeCard, this, kMakeCard);
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnAddNew, this, kAddNew);
+  Bind(wxEVT_BUTTON, &CDlgEventReminder::OnEdit, this, kEdit);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnMarkSent, this, kMarkSent);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnDelete, this, kDelete);
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnPrintEvents, this, kPrintEvents);
@@ -199,7 +188,7 @@ std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const 
   const Row& row = RowAt(index);
   switch (column) {
     case kColSent:
-      return row.sent == kSentMark ? kSentText : "";
+      return {};  // the list draws the mark
     case kColDays:
       return row.sent == kSentMark || row.daysUntil < 0 ? std::string() : std::to_string(row.daysUntil);
     case kColDate:
@@ -213,6 +202,10 @@ std::string CDlgEventReminder::GetCellText(std::size_t index, int column) const 
     default:
       return {};
   }
+}
+
+bool CDlgEventReminder::IsSentRow(std::size_t index) const {
+  return index < rows_.size() && RowAt(index).sent == kSentMark;
 }
 
 bool CDlgEventReminder::IsDueRow(std::size_t index) const {
@@ -257,15 +250,79 @@ void CDlgEventReminder::OnSelectEvent() {
   const Row* row = index < 0 ? nullptr : &RowAt(static_cast<std::size_t>(index));
   selectedDatabase_ = row ? row->database : std::string();
   const bool ours = IsOpenBook(selectedDatabase_);
-  for (int id : {kPrintEvents, kMarkSent}) FindWindow(id)->Enable(ours);
+  for (int id : {kMakeCard, kPrintEvents, kEdit, kMarkSent}) FindWindow(id)->Enable(ours);
   FindWindow(kMarkSent)->SetLabel(row && row->sent == kSentMark ? "Mark Un&Sent" : "Mark &Sent");
   FindWindow(kDelete)->Enable(row != nullptr);
   databaseLine_->SetLabel(Wx(DatabaseLine()));
 }
 
 void CDlgEventReminder::OnRowActivated() {
-  if (!IsOpenBook(selectedDatabase_))
+  if (!IsOpenBook(selectedDatabase_)) {
     theUtility.MessageBoxId(kMsgBookNotOpen, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+    return;
+  }
+  EditSelectedEvent();
+}
+
+void CDlgEventReminder::OnAddNew(wxCommandEvent&) {
+  CDlgNewCardEvent dialog(*this);
+  dialog.ShowModal();
+}
+
+void CDlgEventReminder::OnEdit(wxCommandEvent&) { EditSelectedEvent(); }
+
+void CDlgEventReminder::OnMakeCard(wxCommandEvent&) {
+  const long index = GetSelectedRow();
+  if (index < 0) return;
+  const Row& row = RowAt(static_cast<std::size_t>(index));
+  const std::int32_t key = row.key;
+  bool markSent = false;
+  if (MakeCard({row.reminder, row.occasion, row.choice}, markSent) && markSent) MarkEventSent(key, false);
+}
+
+bool CDlgEventReminder::MakeCard(const CardRequest& card, bool& markSent) {
+  std::string program;
+  if (CCardProgramFinder::FindCardProgram(program)) {
+    CDlgCardProgram dialog(this, book_, card, true);
+    const int result = dialog.ShowModal();
+    markSent = dialog.GetMarkSent();
+    if (result != CDlgCardProgram::kProgramNotFound) return result == CDlgCardProgram::kDone;
+  }
+  // Without the card program the card can be made in the online shop.
+  CDlgOnlineCards online(this, true);
+  if (online.ShowModal() != wxID_OK) return false;
+  markSent = online.GetMarkSent();
+  return true;
+}
+
+void CDlgEventReminder::EditSelectedEvent() {
+  const std::int32_t key = GetSelectedKey();
+  if (key < 0) return;
+  CDlgEditEvent dialog(*this, key);
+  dialog.ShowModal();
+}
+
+std::string CDlgEventReminder::DateText(const ReminderDate::LocalTime& date) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%d/%d/%d", date.month, date.day, date.year);
+  return text;
+}
+
+void CDlgEventReminder::InsertEventRow(std::int32_t key, std::int32_t position) {
+  const std::size_t at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, rows_.size());
+  rows_.insert(rows_.begin() + static_cast<long>(at), ReadRow(key));
+  list_->SetItemCount(static_cast<long>(rows_.size()));
+  list_->Refresh();
+  SelectEventRow(key);
+  OnSelectEvent();
+}
+
+void CDlgEventReminder::RemoveEventRow(std::int32_t key) {
+  const long index = FindRow(key);
+  if (index < 0) return;
+  rows_.erase(rows_.begin() + index);
+  list_->SetItemCount(static_cast<long>(rows_.size()));
+  list_->Refresh();
 }
 
 void CDlgEventReminder::RefreshRow(std::size_t index) {
@@ -304,10 +361,10 @@ void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
 std::vector<std::int32_t> CDlgEventReminder::RecordsToMark(const Row& row) {
   std::vector<std::int32_t> ids;
   if (!book_.db) return ids;
-  if (row.choice == kChoiceSelected) return NamedIds(row.reminder);
+  if (row.choice == kChoiceSelected) return CRecipientText::Ids(row.reminder);
   int group = -1;
   if (row.choice == kChoiceGroup) {
-    const std::string name = row.reminder.substr(0, row.reminder.find('\r'));
+    const std::string name = CRecipientText::FirstLine(row.reminder);
     group = name.empty() ? -1 : book_.db->FindGroup(name);
     if (group < 0) return ids;
   } else if (row.choice != kChoiceEverybody) {
@@ -360,9 +417,7 @@ void CDlgEventReminder::DeleteSelectedEvent() {
   const long index = GetSelectedRow();
   if (index < 0) return;
   const std::int32_t key = RowAt(static_cast<std::size_t>(index)).key;
-  rows_.erase(rows_.begin() + index);
-  list_->SetItemCount(static_cast<long>(rows_.size()));
-  list_->Refresh();
+  RemoveEventRow(key);
   driver_.DeleteEvent(key);
   const long next = std::min<long>(index, static_cast<long>(rows_.size()) - 1);
   if (next >= 0) list_->SetItemState(next, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
@@ -405,7 +460,12 @@ const CReminderObject* CDlgEventReminder::GetPrintRow(int index) const {
 // The rows are made ready for the card-event list printer; the printer
 // itself is not part of the program yet, which the user is told.
 void CDlgEventReminder::OnPrintEvents(wxCommandEvent&) {
-  BuildPrintRows(kPrintAll, std::string(), std::string(), std::string());
+  std::string program;
+  CCardProgramFinder::FindCardProgram(program);
+  CDlgPrintCardEvents dialog(this, program, printRange_);
+  if (dialog.ShowModal() != wxID_OK || !dialog.PrintsList()) return;
+  printRange_ = dialog.GetRange();
+  BuildPrintRows(printRange_, dialog.GetOccasion(), dialog.GetFrom(), dialog.GetTo());
   theUtility.MessageBoxId(kMsgPrintEventsLater, wxOK | wxICON_INFORMATION, kHelpDialogBase + kTemplateId);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comms/reminderui/CardProgramLaunch.h"
 #include "comms/reminderui/ReminderBook.h"
 #include "comms/reminderui/ReminderObject.h"
 #include "comms/reminders/ReminderDriver.h"
@@ -17,9 +18,10 @@ class CEventRowList;
 
 // The Event Reminder: every event the reminder program holds, one row each,
 // each row read from the server once per open, when it is first shown or
-// used (and again when a command changed it); due events not yet sent in red; Mark Sent, with the card marks
-// of the addresses it names, and Delete. Events of another book leave Make
-// Card, Print Events, Edit and Mark Sent disabled.
+// used (and again when a command changed it); due events not yet sent in
+// red; Add New and Edit, Make Card, Mark Sent with the card marks of the
+// addresses it names, and Delete. Events of another book leave Make Card,
+// Print Events, Edit and Mark Sent disabled.
 class CDlgEventReminder : public wxDialog {
  public:
   enum ControlId : int {
@@ -62,8 +64,11 @@ class CDlgEventReminder : public wxDialog {
   int Run();
   bool GetShowAtStartup() const;
 
-  // The column text of a row (0 Sent ... 5 Note).
+  // The column text of a row (0 Sent, always empty: the list draws the
+  // sent mark ... 5 Note).
   std::string GetCellText(std::size_t row, int column) const;
+  // A sent event shows the sent mark.
+  bool IsSentRow(std::size_t row) const;
   // A due event that is not sent is drawn in red.
   bool IsDueRow(std::size_t row) const;
   std::size_t RowCount() const { return rows_.size(); }
@@ -84,6 +89,17 @@ class CDlgEventReminder : public wxDialog {
   void DeleteSelectedEvent();
   int FindCardListIndex(const std::string& name) const;
 
+  // The connection and the book, for the event dialogs.
+  CReminderDriver& Driver() { return driver_; }
+  const ReminderBook& Book() const { return book_; }
+  // Adds the row of a stored event at its position in the reminder
+  // program's order and selects it.
+  void InsertEventRow(std::int32_t key, std::int32_t position);
+  // Removes the row of the key at once.
+  void RemoveEventRow(std::int32_t key);
+  // "month/day/year" of a date.
+  static std::string DateText(const ReminderDate::LocalTime& date);
+
   // Print rows: built from the list by range; read by the card-event
   // printer through GetPrintRow.
   void BuildPrintRows(int range, const std::string& occasion, const std::string& from, const std::string& to);
@@ -101,6 +117,14 @@ class CDlgEventReminder : public wxDialog {
   void OnPrintEvents(wxCommandEvent&);
   void OnHelp(wxCommandEvent&);
   void OnRowActivated();
+  void OnAddNew(wxCommandEvent&);
+  void OnEdit(wxCommandEvent&);
+  void OnMakeCard(wxCommandEvent&);
+  // Makes the card in the card program, or, without it, in the online
+  // shop; true when it was handed over, with whether to mark it sent.
+  bool MakeCard(const CardRequest& card, bool& markSent);
+  // The Edit Event dialog for the selected event.
+  void EditSelectedEvent();
   void RefreshRow(std::size_t row);
   std::vector<std::int32_t> RecordsToMark(const Row& row);
   void MarkRecords(const std::vector<std::int32_t>& ids, int list, int year, bool sent);
@@ -115,6 +139,8 @@ class CDlgEventReminder : public wxDialog {
   wxCheckBox* startup_ = nullptr;
   std::string selectedDatabase_;
   int printMode_ = 0;
+  // The print range chosen last.
+  int printRange_ = kPrintAll;
   CReminderList cardEventRows_;
   CReminderList groupMemberRows_;
 };

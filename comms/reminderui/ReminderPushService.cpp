@@ -25,7 +25,7 @@ void EnsureCardLists(const ReminderBook& book, const std::vector<RecordEvent>& e
   std::set<std::string> occasions;
   for (const RecordEvent& event : events) occasions.insert(event.occasion);
   for (const std::string& occasion : occasions)
-    if (book.findCardList(occasion, false) < 0 && book.findCardList(occasion, true) < 0)
+    if (!book.EnsureCardList(occasion))
       theUtility.MessageBoxId(kMsgCardListsFull, wxOK | wxICON_EXCLAMATION, kMsgCardListsFull);
 }
 
@@ -35,6 +35,7 @@ bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
   auto* doc = dynamic_cast<CKelvorDoc*>(view.GetDocument());
   if (!doc || !doc->GetDatabase()) return false;
   book.db = doc->GetDatabase();
+  book.data = &doc->GetData();
   book.path = doc->GetFilename().utf8_string();
   book.findCardList = [doc](const std::string& name, bool claim) { return doc->FindCardList(name, claim); };
   return true;

@@ -273,13 +273,13 @@ TEST_F(AutomationBusTest, TextsAreCutToTheirFields) {
   EXPECT_TRUE(Bool("SetNote", Text(note.c_str())));
   EXPECT_TRUE(Bool("SetOccasion", Text(std::string(100, 'o').c_str())));
   EXPECT_TRUE(Bool("SetReminder", Text(std::string(3000, 'r').c_str())));
-  EXPECT_TRUE(Bool("SetDatabaseName", Text(std::string(400, 'd').c_str())));
+  EXPECT_TRUE(Bool("SetDatabaseName", Text(std::string(5000, 'd').c_str())));
   const gint32 key = I4("StoreEvent");
   ASSERT_GT(key, 0);
   EXPECT_EQ(TextOf("LoadNote", key), std::string(255, 'n'));
   EXPECT_EQ(TextOf("LoadOccasion", key), std::string(39, 'o'));
   EXPECT_EQ(TextOf("LoadReminder", key), std::string(2048, 'r'));
-  EXPECT_EQ(TextOf("LoadDataBaseName", key), std::string(260, 'd'));
+  EXPECT_EQ(TextOf("LoadDataBaseName", key), std::string(4096, 'd'));
   None("Close");
   EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
 }

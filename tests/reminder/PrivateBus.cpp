@@ -43,14 +43,19 @@ PrivateBus::PrivateBus() {
     daemon_ = -1;
     return;
   }
-  for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
+  // On a busy machine the daemon may take seconds to listen.
+  for (int i = 0; i < 1000 && !std::filesystem::exists(socket); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
     previousAddress_ = old;
     hadAddress_ = true;
   }
   setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
-  connection_ = SessionBus::Connect();
+  // The socket is there before the daemon listens on it.
+  for (int i = 0; i < 100 && !connection_; ++i) {
+    connection_ = SessionBus::Connect();
+    if (!connection_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 PrivateBus::~PrivateBus() {

@@ -9,19 +9,9 @@
 #include "core/record/AddrRec.h"
 #include "core/services/Clock.h"
 #include "tests/reminder/PrivateBus.h"
+#include "tests/support/LocalMoment.h"
 
 namespace {
-
-// 1 March 2026, 10:00 local time: every date of the tests lies ahead.
-time_t FirstOfMarch() {
-  struct tm when {};
-  when.tm_year = 2026 - 1900;
-  when.tm_mon = 2;
-  when.tm_mday = 1;
-  when.tm_hour = 10;
-  when.tm_isdst = -1;
-  return mktime(&when);
-}
 
 // One of the server's events as the client reads it back.
 struct Seen {
@@ -64,7 +54,7 @@ class ReminderClientTest : public ::testing::Test {
     sync.Sync(record.id, CRecordEvents::Of(record, {true, true}));
   }
 
-  Clock::Fixed now_{FirstOfMarch()};
+  Clock::Fixed now_{LocalMoment(2026, 3, 1, 10)};  // every date of the tests lies ahead
   PrivateBus bus_;
   CReminderDriver driver_;
 };
@@ -108,6 +98,19 @@ TEST_F(ReminderClientTest, BooksWhoseShortNamesCollideKeepTheirOwnEvents) {
   const std::vector<Seen> events = Events();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].database, second);
+}
+
+// A path longer than the 260 characters of the old reminder file still
+// names its book's events.
+TEST_F(ReminderClientTest, ALongBookPathKeepsOneEventPerDate) {
+  const std::string book = bus_.Home().Path(std::string(300, 'b') + "/Addresses.AB2");
+  AddrRecBuffer ann;
+  Person(ann, 42, "Ann", "Lee", "3/5/1970");
+  Push(book, ann.rec);
+  Push(book, ann.rec);
+  const std::vector<Seen> events = Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].database, book);
 }
 
 TEST_F(ReminderClientTest, SpouseChildrenAndAnniversaryEachGetAnEvent) {

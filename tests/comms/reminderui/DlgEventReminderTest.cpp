@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/listctrl.h>
 
 #include <ctime>
 #include <string>
@@ -9,7 +10,7 @@
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
-#include "tests/reminder/PrivateBus.h"
+#include "tests/comms/reminderui/ReminderBookFixture.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
@@ -21,73 +22,7 @@ ReminderDate::LocalTime Today() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0};
 }
 
-// A book with Ann Lee and a "Birthday" card list, a private bus with the
-// reminder program, and a driver to put events there as other clients do.
-class EventReminderTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(bus_.Started());
-    path_ = bus_.Home().Path("Addresses.AB2");
-    ASSERT_TRUE(db_.StartSession(true));
-    ASSERT_TRUE(db_.CreateFile(path_));
-    theUtility.DefaultCardListNames(db_.GetCardListTable());
-    std::snprintf(db_.GetCardListTable()->lists[1].name, sizeof(CardListEntry::name), "Birthday");
-    ASSERT_TRUE(db_.WriteCardLists());
-    annId_ = AddPerson("Ann", "Lee");
-    boId_ = AddPerson("Bo", "Ray");
-    ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
-  }
-  void TearDown() override {
-    driver_.Disconnect();
-    db_.CloseFile();
-  }
-
-  std::int32_t AddPerson(const char* first, const char* last) {
-    db_.BlankRecord();
-    std::snprintf(db_.GetCurrent()->firstName, 40, "%s", first);
-    std::snprintf(db_.GetCurrent()->lastName, 40, "%s", last);
-    EXPECT_TRUE(db_.AddRecord());
-    return db_.GetCurrent()->id;
-  }
-
-  std::int32_t AddEvent(const std::string& reminder, int choice, const ReminderDate::LocalTime& date,
-                        const std::string& database, const std::string& occasion = "Birthday") {
-    driver_.ClearEvent();
-    driver_.SetReminder(reminder);
-    driver_.SetChoice(static_cast<std::int16_t>(choice));
-    driver_.SetCardTracker(1);
-    driver_.SetOccasion(occasion);
-    driver_.SetDatabaseName(database);
-    EXPECT_TRUE(driver_.SetDate(date));
-    return driver_.StoreEvent();
-  }
-
-  ReminderBook Book() {
-    return {&db_, path_, [this](const std::string& name, bool) {
-              for (int n = 0; n < kCardListCount; ++n)
-                if (name == db_.GetCardListTable()->lists[n].name) return n;
-              return -1;
-            }};
-  }
-
-  char Mark(std::int32_t id, int year) {
-    CardMarksRec marks{};
-    if (!db_.LoadCardMarksInto(id, &marks)) return '0';
-    return db_.GetCardMark(1, year, &marks);
-  }
-
-  static std::size_t RowOf(const CDlgEventReminder& dialog, std::int32_t key) {
-    for (std::size_t row = 0; row < dialog.RowCount(); ++row)
-      if (dialog.RowAt(row).key == key) return row;
-    return dialog.RowCount();
-  }
-
-  PrivateBus bus_;
-  std::string path_;
-  CABAddressDatabase db_;
-  CReminderDriver driver_;
-  std::int32_t annId_ = 0, boId_ = 0;
-};
+using EventReminderTest = ReminderBookFixture;
 
 TEST_F(EventReminderTest, DueEventIsRedUntilMarkedSent) {
   const std::int32_t key = AddEvent(" ", 3, Today(), path_, "Other");
@@ -96,10 +31,16 @@ TEST_F(EventReminderTest, DueEventIsRedUntilMarkedSent) {
   const std::size_t row = RowOf(dialog, key);
   ASSERT_LT(row, dialog.RowCount());
   EXPECT_TRUE(dialog.IsDueRow(row));
+  EXPECT_FALSE(dialog.IsSentRow(row));
   EXPECT_EQ(dialog.GetCellText(row, 1), "0");
   dialog.MarkEventSent(key, false);
   EXPECT_FALSE(dialog.IsDueRow(row));
+  EXPECT_TRUE(dialog.IsSentRow(row));
   EXPECT_EQ(dialog.GetCellText(row, 1), "");
+  // The list shows the sent mark as the check mark character.
+  auto* list = dynamic_cast<wxListCtrl*>(dialog.FindWindow(CDlgEventReminder::kList));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetItemText(static_cast<long>(row), 0), wxString(wxUniChar(0x2713)));
 }
 
 TEST_F(EventReminderTest, AnotherBooksEventDisablesTheBookCommands) {

@@ -33,7 +33,7 @@ TEST(ReminderPushServiceTest, PushesTheListedAddressesOnce) {
   const std::int32_t id = db.GetCurrent()->id;
 
   std::string claimed;
-  ReminderBook book{&db, path, [&claimed](const std::string& name, bool claim) {
+  ReminderBook book{&db, nullptr, path, [&claimed](const std::string& name, bool claim) {
                       if (claim) claimed = name;
                       return claimed == name ? 0 : -1;
                     }};

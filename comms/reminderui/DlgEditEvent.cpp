@@ -1,0 +1,44 @@
+#include "comms/reminderui/DlgEditEvent.h"
+
+#include "comms/reminderui/DlgEventReminder.h"
+#include "comms/reminders/RecipientText.h"
+#include "core/services/HelpIds.h"
+
+namespace {
+
+const CDlgCardEvent::Layout kLayout = {
+    "Edit Event", "Sa&ve", {1569, 1570, 1571, 1573}, 1533, 1572, 1575, 1113, 1577, 1578, 1008, 1576,
+    kHelpEditCardEvent,
+};
+
+}  // namespace
+
+CDlgEditEvent::CDlgEditEvent(CDlgEventReminder& reminder, std::int32_t key)
+    : CDlgCardEvent(reminder, kLayout), key_(key) {
+  CReminderDriver& driver = reminder_.Driver();
+  values_.choice = driver.LoadChoice(key);
+  const std::string text = driver.LoadReminder(key);
+  if (values_.choice == kSelected) {
+    values_.recipients = text;
+    values_.count = CRecipientText::Count(text);
+  }
+  if (values_.choice == kGroup) values_.group = text.substr(0, text.size() - (!text.empty() && text.back() == '\r'));
+  values_.occasion = driver.LoadOccasion(key);
+  values_.tracker = driver.LoadCardTracker(key) != 0;
+  values_.yearly = driver.LoadReoccurs(key) != 0;
+  ReminderDate::LocalTime date;
+  if (driver.LoadDate(key, date)) values_.date = CDlgEventReminder::DateText(date);
+  values_.note = driver.LoadNote(key);
+  ShowValues();
+  Bind(wxEVT_BUTTON, &CDlgEditEvent::OnSave, this, wxID_OK);
+}
+
+void CDlgEditEvent::OnSave(wxCommandEvent&) {
+  TakeValues();
+  CReminderDriver& driver = reminder_.Driver();
+  if (!driver.LoadEvent(key_) || !FillEvent(false)) return;
+  Close();
+  driver.StoreEvent();
+  reminder_.RemoveEventRow(key_);
+  reminder_.InsertEventRow(key_, driver.GetPositionFromKey(key_));
+}

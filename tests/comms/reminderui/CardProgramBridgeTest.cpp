@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "comms/reminderui/DlgCardProgram.h"
+#include "comms/reminderui/DlgOnlineCards.h"
+#include "comms/reminderui/DlgPrintCardEvents.h"
+#include "comms/reminders/CardExchangeFile.h"
+#include "comms/reminders/CardProgramFinder.h"
+#include "core/services/BrowserLauncher.h"
+#include "core/services/Clock.h"
+#include "platform/Profile.h"
+#include "resources/StringIds.h"
+#include "tests/comms/reminderui/ReminderBookFixture.h"
+#include "tests/support/AnswerPrompt.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/LocalMoment.h"
+
+namespace {
+
+// Answers a card dialog as a user would: the check box as given, then OK or
+// Cancel; notes that the dialog came up.
+template <class Dialog>
+class AnswerCardDialog : public wxExpectModalBase<Dialog, AnswerCardDialog<Dialog>> {
+ public:
+  AnswerCardDialog(bool markSent, int button, bool& shown) : markSent_(markSent), button_(button), shown_(&shown) {}
+
+ protected:
+  int OnInvoked(Dialog* dialog) const override {
+    *shown_ = true;
+    Find<wxCheckBox>(*dialog, Dialog::kMarkSent)->SetValue(markSent_);
+    Click(*dialog, button_);
+    return dialog->GetReturnCode();
+  }
+
+ private:
+  bool markSent_;
+  int button_;
+  bool* shown_;
+};
+
+// The browser launcher of the program, noting the pages it was asked for.
+class NotedBrowser : public BrowserLauncher {
+ public:
+  NotedBrowser() : previous_(Install(this)) {}
+  ~NotedBrowser() override { Install(previous_); }
+  void OpenUrl(const std::string& address) override { opened.push_back(address); }
+  void SelectBrowser() override {}
+  std::vector<std::string> opened;
+
+ private:
+  BrowserLauncher* previous_;
+};
+
+// The Event Reminder over a book with Ann Lee and Bo Ray, and the fake card
+// program installed in a folder of its own.
+class CardProgramBridgeTest : public ReminderBookFixture {
+ protected:
+  void SetUp() override {
+    ReminderBookFixture::SetUp();
+    folder_ = bus_.Home().Path("festoria/");
+    std::filesystem::create_directories(folder_ + "system");
+    WriteFileBytes(folder_ + "system/tvfwr32.dll", "", 0644);
+    std::filesystem::copy_file(FAKE_CARD_PROGRAM, Program());
+    chmod(Program().c_str(), 0755);
+    Profile::Get().WriteString(CCardProgramFinder::kSection, CCardProgramFinder::kFolderKey, folder_);
+  }
+
+  std::string Program() const { return folder_ + CCardProgramFinder::kProgramFile; }
+
+  // Make Card on the event's row, the Card Program dialog answered with OK
+  // and the check box on.
+  bool MakeCard(CDlgEventReminder& reminder, std::int32_t key) {
+    reminder.SelectEventRow(key);
+    bool shown = false;
+    wxTEST_DIALOG(Click(reminder, CDlgEventReminder::kMakeCard),
+                  AnswerCardDialog<CDlgCardProgram>(true, wxID_OK, shown));
+    return shown;
+  }
+
+  // What the fake program saw once it ran.
+  bool ProgramRan() {
+    return PumpUntil([&] { return std::filesystem::exists(folder_ + "args.txt"); });
+  }
+
+  std::string folder_;
+  NotedBrowser browser_;
+};
+
+TEST_F(CardProgramBridgeTest, TheProgramGetsTheSwitchAndTheCardOfOnePerson) {
+  const std::int32_t key = AddEvent("Ann Lee\r" + std::to_string(annId_) + "\r", 1, {1999, 3, 5}, path_);
+  CDlgEventReminder reminder(nullptr, Book(), true);
+  ASSERT_TRUE(reminder.Open());
+  ASSERT_TRUE(MakeCard(reminder, key));
+  ASSERT_TRUE(ProgramRan());
+  EXPECT_EQ(ReadFileBytes(folder_ + "args.txt"), "-b\n");
+  EXPECT_EQ(ReadFileBytes(folder_ + "seen-fsvw.dat"),
+            CCardExchangeFile::Bytes(CCardExchangeFile::kMakeCard, {"Ann Lee", "", "Birthday"}));
+  // Started, so the card is marked sent, with Ann's card mark of 1999.
+  EXPECT_EQ(driver_.LoadSent(key), 1);
+  EXPECT_EQ(Mark(annId_, 1999), '1');
+}
+
+TEST_F(CardProgramBridgeTest, SeveralPeopleGoIntoAPrivateMergeFileThatReplacesTheOldOne) {
+  const std::int32_t cy = AddPerson("Cy", "Fox");
+  const std::string merge = CCardProgramLaunch::MergePath();
+  WriteFileBytes(merge, "the addresses of another card\r\n", 0644);
+  const std::string three = "Ann Lee\r" + std::to_string(annId_) + "\rBo Ray\r" + std::to_string(boId_) +
+                            "\rCy Fox\r" + std::to_string(cy) + "\r";
+  const std::int32_t key = AddEvent(three, 1, {2030, 3, 5}, path_);
+  CDlgEventReminder reminder(nullptr, Book(), true);
+  ASSERT_TRUE(reminder.Open());
+  ASSERT_TRUE(MakeCard(reminder, key));
+  ASSERT_TRUE(ProgramRan());
+  EXPECT_EQ(ReadFileBytes(folder_ + "seen-fsvw.dat"),
+            CCardExchangeFile::Bytes(CCardExchangeFile::kMakeCard,
+                                     {CCardProgramLaunch::kMergeRecipient, merge, "Birthday"}));
+  const std::string addresses = ReadFileBytes(merge);
+  EXPECT_EQ(std::count(addresses.begin(), addresses.end(), '\n'), 4);  // the headings and three people
+  for (const char* name : {"\"Ann\"", "\"Bo\"", "\"Cy\""}) EXPECT_NE(addresses.find(name), std::string::npos);
+  EXPECT_EQ(addresses.find("another card"), std::string::npos);
+  struct stat status {};
+  ASSERT_EQ(stat(merge.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(CardProgramBridgeTest, AProgramThatCannotStartMarksNothing) {
+  WriteFileBytes(Program(), "#!/nonexistent/interpreter\n", 0755);
+  const std::int32_t key = AddEvent("Ann Lee\r" + std::to_string(annId_) + "\r", 1, {1999, 3, 5}, path_);
+  CDlgEventReminder reminder(nullptr, Book(), true);
+  ASSERT_TRUE(reminder.Open());
+  ShownMessage shown;
+  ANSWER_PROMPT(ASSERT_TRUE(MakeCard(reminder, key)), AnswerPrompt(shown));
+  EXPECT_EQ(shown.message, "Failed to start Festoria!");
+  EXPECT_EQ(driver_.LoadSent(key), 0);
+  EXPECT_EQ(Mark(annId_, 1999), '0');
+}
+
+TEST_F(CardProgramBridgeTest, WithoutTheProgramTheOnlineShopIsOffered) {
+  std::filesystem::remove(folder_ + "system/tvfwr32.dll");
+  const std::int32_t key = AddEvent("Ann Lee\r" + std::to_string(annId_) + "\r", 1, {1999, 3, 5}, path_);
+  CDlgEventReminder reminder(nullptr, Book(), true);
+  ASSERT_TRUE(reminder.Open());
+  reminder.SelectEventRow(key);
+  bool shown = false;
+  wxTEST_DIALOG(Click(reminder, CDlgEventReminder::kMakeCard),
+                AnswerCardDialog<CDlgOnlineCards>(false, wxID_CANCEL, shown));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(browser_.opened.empty());
+  EXPECT_EQ(driver_.LoadSent(key), 0);
+
+  wxTEST_DIALOG(Click(reminder, CDlgEventReminder::kMakeCard),
+                AnswerCardDialog<CDlgOnlineCards>(true, wxID_OK, shown));
+  EXPECT_EQ(browser_.opened, std::vector<std::string>{CDlgOnlineCards::kShopPage});
+  EXPECT_EQ(driver_.LoadSent(key), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_ + CCardExchangeFile::kFileName));
+}
+
+TEST_F(CardProgramBridgeTest, TheShopCanBeChosenInsteadOfTheProgram) {
+  CDlgEventReminder reminder(nullptr, Book(), true);
+  ASSERT_TRUE(reminder.Open());
+  CDlgCardProgram dialog(&reminder, reminder.Book(), {"Ann Lee\r1\r", "Birthday", 1}, true);
+  Find<wxRadioButton>(dialog, CDlgCardProgram::kOnlineShop)->SetValue(true);
+  Click(dialog, wxID_OK);
+  EXPECT_EQ(dialog.GetReturnCode(), CDlgCardProgram::kDone);
+  EXPECT_TRUE(dialog.GetMarkSent());
+  EXPECT_EQ(browser_.opened, std::vector<std::string>{CDlgOnlineCards::kShopPage});
+  EXPECT_FALSE(std::filesystem::exists(folder_ + CCardExchangeFile::kFileName));
+}
+
+TEST_F(CardProgramBridgeTest, TheCalendarRequestIsTheCommandAlone) {
+  CDlgPrintCardEvents dialog(nullptr, Program(), CDlgPrintCardEvents::kRangeAll);
+  auto* calendar = Find<wxRadioButton>(dialog, CDlgPrintCardEvents::kCalendar);
+  calendar->SetValue(true);
+  wxCommandEvent chosen(wxEVT_RADIOBUTTON, CDlgPrintCardEvents::kCalendar);
+  calendar->GetEventHandler()->ProcessEvent(chosen);
+  for (int id : {CDlgPrintCardEvents::kAll, CDlgPrintCardEvents::kRange, CDlgPrintCardEvents::kFrom,
+                 CDlgPrintCardEvents::kTo, CDlgPrintCardEvents::kOccasionCombo, CDlgPrintCardEvents::kOccasion})
+    EXPECT_FALSE(dialog.FindWindow(id)->IsEnabled()) << id;
+  Click(dialog, wxID_OK);
+  EXPECT_FALSE(dialog.PrintsList());
+  ASSERT_TRUE(ProgramRan());
+  EXPECT_EQ(ReadFileBytes(folder_ + "seen-fsvw.dat"), std::string("\x01\0\0\0", 4));
+}
+
+TEST(PrintCardEventsTest, TheRangeStartsWithThisMonth) {
+  // In the short-date order of the default settings.
+  const struct {
+    int month, day;
+    const char *from, *to;
+  } cases[] = {
+      {12, 31, "12/01/2026", "01/01/2027"},
+      {3, 1, "03/01/2026", "03/01/2026"},
+      {3, 15, "03/01/2026", "04/01/2026"},
+  };
+  for (const auto& c : cases) {
+    Clock::Fixed now(LocalMoment(2026, c.month, c.day, 10));
+    CDlgPrintCardEvents dialog(nullptr, "", CDlgPrintCardEvents::kRangeOccasion);
+    EXPECT_EQ(dialog.FindWindow(CDlgPrintCardEvents::kCalendar), nullptr);
+    EXPECT_EQ(Find<wxTextCtrl>(dialog, CDlgPrintCardEvents::kFrom)->GetValue(), c.from);
+    EXPECT_EQ(Find<wxTextCtrl>(dialog, CDlgPrintCardEvents::kTo)->GetValue(), c.to);
+    Click(dialog, wxID_OK);
+    EXPECT_TRUE(dialog.PrintsList());
+    EXPECT_EQ(dialog.GetRange(), CDlgPrintCardEvents::kRangeOccasion);
+    EXPECT_EQ(dialog.GetOccasion(), "Birthday");
+    EXPECT_EQ(dialog.GetFrom(), c.from);
+  }
+}
+
+}  // namespace
