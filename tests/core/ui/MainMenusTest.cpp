@@ -20,6 +20,9 @@ TEST(MainMenus, CommandsShowTheirStatusBarPrompts) {
   } cases[] = {
       {kCmdOptionsWizard, "Assistance setting options"},
       {kCmdCardTracker, "View a Card List"},
+      {kCmdImport, "Imports from "},
+      {kCmdExport, "Exports to "},
+      {kCmdMergeBooks, "Merge two Address Books into one"},
   };
   for (bool cardTracker : {false, true}) {
     std::unique_ptr<wxMenuBar> bar(MainMenus::Build(cardTracker));
@@ -27,6 +30,24 @@ TEST(MainMenus, CommandsShowTheirStatusBarPrompts) {
       if (cardTracker && c.command == kCmdCardTracker) continue;  // the Card Tracker bar shows Show Card List
       EXPECT_EQ(PromptOf(*bar, c.command), c.prompt) << c.command;
     }
+  }
+}
+
+TEST(MainMenus, TheFileMenuHoldsImportExportAndMergeInOnePopup) {
+  for (bool cardTracker : {false, true}) {
+    std::unique_ptr<wxMenuBar> bar(MainMenus::Build(cardTracker));
+    wxMenu* file = bar->GetMenu(bar->FindMenu("File"));
+    ASSERT_NE(file, nullptr);
+    wxMenuItem* popup = file->FindItem(file->FindItem("Import/Export/Merge"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsSubMenu());
+    EXPECT_EQ(popup->GetItemLabel(), "&Import/Export/Merge");
+    wxMenu* items = popup->GetSubMenu();
+    ASSERT_EQ(items->GetMenuItemCount(), 3u);
+    const int commands[] = {kCmdImport, kCmdExport, kCmdMergeBooks};
+    for (size_t at = 0; at < 3; ++at) EXPECT_EQ(items->FindItemByPosition(at)->GetId(), WxCommandId(commands[at]));
+    // None of them stands in the File menu itself.
+    for (int command : commands) EXPECT_EQ(file->FindChildItem(WxCommandId(command)), nullptr);
   }
 }
 
