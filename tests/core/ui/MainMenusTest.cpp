@@ -2,6 +2,7 @@
 #include <wx/menu.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/record/CommandIds.h"
 #include "core/ui/MainMenus.h"
@@ -30,6 +31,26 @@ TEST(MainMenus, CommandsShowTheirStatusBarPrompts) {
       if (cardTracker && c.command == kCmdCardTracker) continue;  // the Card Tracker bar shows Show Card List
       EXPECT_EQ(PromptOf(*bar, c.command), c.prompt) << c.command;
     }
+  }
+}
+
+// Every command item of both bars, submenus included.
+void CollectCommands(wxMenu& menu, std::vector<wxMenuItem*>& items) {
+  for (wxMenuItem* item : menu.GetMenuItems()) {
+    if (item->IsSubMenu())
+      CollectCommands(*item->GetSubMenu(), items);
+    else if (!item->IsSeparator())
+      items.push_back(item);
+  }
+}
+
+TEST(MainMenus, EveryCommandHasAPrompt) {
+  for (bool cardTracker : {false, true}) {
+    std::unique_ptr<wxMenuBar> bar(MainMenus::Build(cardTracker));
+    std::vector<wxMenuItem*> items;
+    for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu) CollectCommands(*bar->GetMenu(menu), items);
+    for (wxMenuItem* item : items)
+      EXPECT_FALSE(item->GetHelp().empty()) << CommandFromWxId(item->GetId()) << " " << item->GetItemLabelText();
   }
 }
 
