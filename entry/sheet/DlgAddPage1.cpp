@@ -16,10 +16,13 @@ namespace {
 using F = AddressPageField;
 using Fmt = CSmartFormatedEdit;
 
+// The fields as the page shows them, two to a row from the top left, which
+// is also the order the Tab key walks: the title first, where typing starts.
 const AddressPageField kFields[] = {
-    {kIdP1First, "First", kFieldFirstName, 39, F::kCompleting, Fmt::kFormatNone},
-    {kIdP1Last, "Last", kFieldLastName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1Title, "Title", kFieldTitle, 39, F::kCompleting, Fmt::kFormatNone},
+    {kIdP1First, "First", kFieldFirstName, 39, F::kCompleting, Fmt::kFormatNone},
+    {kIdP1Middle, "MI", kFieldMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
+    {kIdP1Last, "Last", kFieldLastName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1SpouseTitle, "Spouse Title", kFieldSpouseTitle, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1SpouseFirst, "Spouse First", kFieldSpouseFirstName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1SpouseMiddle, "Spouse MI", kFieldSpouseMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
@@ -36,7 +39,6 @@ const AddressPageField kFields[] = {
     {kIdP1HomeFax, "Home Fax", kFieldHomeFax, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1Pager, "Pager", kFieldPager, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1Cellular, "Cellular Phone", kFieldCellularPhone, 39, F::kFormatting, Fmt::kFormatPhone},
-    {kIdP1Middle, "MI", kFieldMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
 };
 
 }  // namespace
