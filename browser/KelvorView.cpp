@@ -310,6 +310,7 @@ void CKelvorView::ReplaceRecords() {
   if (!db || db->GetRemembered() == 0 || !db->GetCurrent()) return;
   db->GetCurrent()->id = CABDatabase::kStaleRecordId;
   db->GotoRemembered(0);
+  if (preview_) preview_->Reload();
 }
 
 // The view becomes the frame's active view, shows its book's status texts

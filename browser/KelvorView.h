@@ -262,6 +262,8 @@ class CKelvorView : public wxView, public BookFrameView, public DocViewLink, pub
   // which is rewritten.
   void StoreNote();
   void ShowPreviewMenu(const wxPoint& screen);
+  // Hint 10: the list is repainted and the current record read again from
+  // the file, which the preview then shows.
   void ReplaceRecords();
   void ResortAfterNameOrder();
   void FocusView();
