@@ -5,13 +5,8 @@
 # menu opened and closed, and the program closed. The session prints no
 # toolkit warning.
 # Usage: SessionWithoutWarnings.sh <kelvor binary>   (run under xvfb-run)
-set -u
 kelvor=$1
-work=$(mktemp -d)
-trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
-
-fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+. "$(dirname "$0")/../../support/wm/Session.sh"
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
