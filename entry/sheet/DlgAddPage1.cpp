@@ -34,9 +34,9 @@ const AddressPageField kFields[] = {
     {kIdP1State, "State/Prov.", kFieldState, 39, F::kFormatting, Fmt::kFormatCode},
     {kIdP1Zip, "Zip/Postal Code", kFieldZip, 19, F::kFormatting, Fmt::kFormatZip},
     {kIdP1Country, "Country", kFieldCountry, 39, F::kCompleting, Fmt::kFormatNone},
+    {kIdP1HomeFax, "Home Fax", kFieldHomeFax, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1HomePhone, "Home Phone", kFieldHomePhone, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1HomeExt, "Ext.", kFieldHomePhoneExt, 9, F::kPlain, Fmt::kFormatNone},
-    {kIdP1HomeFax, "Home Fax", kFieldHomeFax, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1Pager, "Pager", kFieldPager, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1Cellular, "Cellular Phone", kFieldCellularPhone, 39, F::kFormatting, Fmt::kFormatPhone},
 };
