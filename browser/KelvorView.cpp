@@ -145,7 +145,10 @@ void CKelvorView::MakePreviewPane(wxWindow* parent) {
 
 void CKelvorView::MakeNotesPane(wxWindow* parent) {
   notes_ = new CABNotesView(parent);
-  notes_->SetHooks({[this] { Broadcast(kHintViewFocus); }});
+  notes_->SetHooks({[this](bool backwards) {
+    CViewFocusHint hint(true, backwards);
+    Broadcast(hint);
+  }});
   notes_->SetReadOnly(IsBookReadOnly());
   ApplyPreviewFonts();
 }
@@ -191,10 +194,12 @@ void CKelvorView::OnDraw(wxDC*) {}
 // ---- Update hints ----------------------------------------------------------------------------
 
 void CKelvorView::Broadcast(int hint) {
-  if (wxDocument* doc = GetDocument()) {
-    CKelvorHint object(hint);
-    doc->UpdateAllViews(nullptr, &object);
-  }
+  CKelvorHint object(hint);
+  Broadcast(object);
+}
+
+void CKelvorView::Broadcast(CKelvorHint& hint) {
+  if (wxDocument* doc = GetDocument()) doc->UpdateAllViews(nullptr, &hint);
 }
 
 void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
@@ -225,7 +230,7 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
       ReplaceRecords();
       return;
     case kHintViewFocus:
-      FocusView();
+      TakeFocusBack(dynamic_cast<const CViewFocusHint*>(hint));
       return;
     case kHintAddIntoList:
       commands_.Run(kCmdAddIntoList, CommandState());
@@ -306,6 +311,7 @@ void CKelvorView::ReplaceRecords() {
   if (!db || db->GetRemembered() == 0 || !db->GetCurrent()) return;
   db->GetCurrent()->id = CABDatabase::kStaleRecordId;
   db->GotoRemembered(0);
+  if (preview_) preview_->Reload();
 }
 
 // The view becomes the frame's active view, shows its book's status texts
@@ -314,6 +320,13 @@ void CKelvorView::FocusView() {
   if (wxDocManager* manager = wxDocManager::GetDocumentManager()) manager->ActivateView(this);
   ShowStatusTexts();
   if (CABAddressList* list = panes_.GetActiveList(); list && wxWindow::FindFocus() != list) list->SetFocus();
+}
+
+void CKelvorView::TakeFocusBack(const CViewFocusHint* hint) {
+  FocusView();
+  CABAddressList* list = panes_.GetActiveList();
+  if (!hint || !hint->moveOn || !list || !list->GetEditor().IsEditing()) return;
+  list->GetEditor().MoveFocus(hint->backwards ? CABListEditor::kPreviousColumn : CABListEditor::kNextColumn);
 }
 
 // ---- Reload -----------------------------------------------------------------------------------

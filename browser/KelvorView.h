@@ -43,6 +43,17 @@ class CSelectAddressHint : public CKelvorHint {
   bool byOrganisation;
 };
 
+// The update hint by which the preview or the notes pane gives the focus back
+// to the view. With moveOn (a Tab left the notes) the list's open row editor
+// moves its focus on to the next cell, or the previous one with backwards.
+class CViewFocusHint : public CKelvorHint {
+ public:
+  CViewFocusHint(bool moveOn, bool backwards) : CKelvorHint(kHintViewFocus), moveOn(moveOn), backwards(backwards) {}
+
+  bool moveOn;
+  bool backwards;
+};
+
 // The main view of an address book: the upper pane of the book's window with
 // the Address Browser and Card Tracker lists, above the preview and the
 // notes. It lays out the active list, answers the book's update hints, keeps
@@ -210,6 +221,8 @@ class CKelvorView : public wxView,
   void RepaintYearColumns(int year, char mark);
 
   // ---- Columns (KelvorViewColumns.cpp) ------------------------------------------
+  // The active header's column menu for the column, under its caption.
+  void ShowColumnMenu(int column);
   // The column of the header's last menu shows the field, or is removed.
   void SetColumnField(int fieldId);
   void RemoveColumn();
@@ -250,6 +263,7 @@ class CKelvorView : public wxView,
   C3WaySplitterFrame* BookFrame() const;
   void MakePanes(wxWindow* parent);
   void Broadcast(int hint);
+  void Broadcast(CKelvorHint& hint);
   void ReloadFromBook();
   bool LoadFromCache();
   void SaveToCache();
@@ -272,9 +286,13 @@ class CKelvorView : public wxView,
   // which is rewritten.
   void StoreNote();
   void ShowPreviewMenu(const wxPoint& screen);
+  // Hint 10: the list is repainted and the current record read again from
+  // the file, which the preview then shows.
   void ReplaceRecords();
   void ResortAfterNameOrder();
   void FocusView();
+  // FocusView; then, as the hint asks, the open row editor moves its focus on.
+  void TakeFocusBack(const CViewFocusHint* hint);
   void ShowStatusTexts();
   void ShowContextMenu(const wxPoint& screen);
   void SetStatusText(int pane, const std::string& text);

@@ -25,6 +25,8 @@ void CKelvorView::BindColumnCommands() {
   commands_.SetHandler(kCmdSetupColumns, [this] { SetupColumns(); });
 }
 
+void CKelvorView::ShowColumnMenu(int column) { panes_.ShowColumnMenu(column); }
+
 void CKelvorView::SetColumnField(int fieldId) { SetColumnFieldAt(panes_.GetActiveHeader()->GetMenuColumn(), fieldId); }
 
 void CKelvorView::RemoveColumn() { RemoveColumnAt(panes_.GetActiveHeader()->GetMenuColumn()); }

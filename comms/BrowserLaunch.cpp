@@ -1,5 +1,6 @@
 #include "comms/BrowserLaunch.h"
 
+#include <gio/gio.h>
 #include <wx/utils.h>
 
 #include <unistd.h>
@@ -18,8 +19,22 @@ bool StartProgram(const std::vector<std::string>& argv) {
   return wxExecute(args.data(), wxEXEC_ASYNC) > 0;
 }
 
+// The desktop's default application for the address's scheme, started with
+// the address; false when the desktop names none or it cannot be started
+// (handing the address to a helper that fails later would look as if it
+// worked).
 bool OpenWithDesktop(const std::string& address) {
-  return wxLaunchDefaultBrowser(wxString::FromUTF8(address), wxBROWSER_NOBUSYCURSOR);
+  char* scheme = g_uri_parse_scheme(address.c_str());
+  GAppInfo* app = scheme ? g_app_info_get_default_for_uri_scheme(scheme) : nullptr;
+  g_free(scheme);
+  if (!app) return false;
+  GList* uris = g_list_append(nullptr, const_cast<char*>(address.c_str()));
+  GError* error = nullptr;
+  const bool started = g_app_info_launch_uris(app, uris, nullptr, &error);
+  if (error) g_error_free(error);
+  g_list_free(uris);
+  g_object_unref(app);
+  return started;
 }
 
 // A program that can be run: an existing file, not a folder, with the right

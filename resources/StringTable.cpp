@@ -32,6 +32,7 @@ const Entry kEntries[] = {
 #include "resources/strings/verify.inc"
 #include "resources/strings/reminders.inc"
 #include "resources/strings/phone.inc"
+#include "resources/strings/menus.inc"
 };
 
 const std::vector<Entry>& SortedEntries() {

@@ -107,3 +107,5 @@ int CABListPanes::GetScrollOffset() const { return GetActiveList()->GetScrollOff
 void CABListPanes::ShowList(bool show) { GetActiveList()->Show(show); }
 
 void CABListPanes::ShowHeader(bool show) { GetActiveHeader()->Show(show); }
+
+void CABListPanes::ShowColumnMenu(int column) { GetActiveHeader()->ShowColumnMenu(column); }

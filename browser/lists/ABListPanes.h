@@ -65,6 +65,8 @@ class CABListPanes {
   int GetScrollOffset() const;
   void ShowList(bool show);
   void ShowHeader(bool show);
+  // The active header's column menu for the column (1 to the last).
+  void ShowColumnMenu(int column);
 
  private:
   void MakeTracker();

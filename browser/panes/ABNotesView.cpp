@@ -191,7 +191,7 @@ void CABNotesView::OnEditChar(wxKeyEvent& event) {
 
 void CABNotesView::OnEditKeyDown(wxKeyEvent& event) {
   if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && hooks_.tab) {
-    hooks_.tab();
+    hooks_.tab(event.ShiftDown());
     return;
   }
   event.Skip();

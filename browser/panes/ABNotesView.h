@@ -24,7 +24,8 @@ class CABNotesView : public wxPanel {
   static constexpr int kBorder = 10;
 
   struct Hooks {
-    std::function<void()> tab;  // a Tab reached the pane: the list takes over
+    // A Tab (backwards with Shift) reached the pane: the list takes over.
+    std::function<void(bool backwards)> tab;
   };
 
   explicit CABNotesView(wxWindow* parent);

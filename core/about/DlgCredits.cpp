@@ -1,7 +1,10 @@
 #include "core/about/DlgCredits.h"
 
+#include <wx/animate.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include "core/about/CloseKeys.h"
 #include "core/services/ABUtility.h"
 #include "core/ui/draw/BitmapResource.h"
+#include "platform/Profile.h"
 #include "resources/StringIds.h"
 #include "core/ui/draw/3DPicBtn.h"
 
@@ -20,22 +24,44 @@ constexpr int kCreditsStrings[] = {kStrCredits1, kStrCredits2, kStrCredits3};
 }  // namespace
 
 CDlgCredits::CDlgCredits(wxWindow* parent) : wxDialog(parent, kId, "Credits"), timer_(this) {
+  const bool movie = OpenMovie();
+  if (!movie) StartPicture();
+  new C3DPicBtn(this, wxID_OK, "OK", true);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, wxID_OK);
+  CloseOnEnterOrEscape(*this);
+  PlaceWindows();
+  if (movie)
+    movie_->Play();
+  else
+    timer_.Start(kTimerMilliseconds);
+}
+
+CDlgCredits::~CDlgCredits() {
+  timer_.Stop();
+  if (movie_) movie_->Stop();
+}
+
+bool CDlgCredits::OpenMovie() {
+  const wxString path = wxString::FromUTF8(Profile::Get().GetString(kMovieSection, kMovieKey, ""));
+  if (path.empty() || !wxFileName::IsFileReadable(path)) return false;
+  wxLogNull quiet;  // a file that is no animation falls back to the picture
+  wxAnimation animation;
+  if (!animation.LoadFile(path) || !animation.IsOk()) return false;
+  movie_ = new wxAnimationCtrl(this, wxID_ANY, animation);
+  pictureSize_ = animation.GetSize();
+  return true;
+}
+
+void CDlgCredits::StartPicture() {
   if (LoadBitmapResource(kPictureName, picture_)) pictureSize_ = picture_.GetSize();
   textWindow_ = new wxWindow(this, wxID_ANY, wxPoint(kBoxLeft, kBoxTop),
                              wxSize(kBoxRight - kBoxLeft, kBoxBottom - kBoxTop));
   textWindow_->SetBackgroundStyle(wxBG_STYLE_PAINT);
   textWindow_->Bind(wxEVT_PAINT, &CDlgCredits::PaintText, this);
   LoadText();
-  new C3DPicBtn(this, wxID_OK, "OK", true);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, wxID_OK);
-  CloseOnEnterOrEscape(*this);
   Bind(wxEVT_PAINT, &CDlgCredits::OnPaint, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-  PlaceWindows();
-  timer_.Start(kTimerMilliseconds);
 }
-
-CDlgCredits::~CDlgCredits() { timer_.Stop(); }
 
 // The credits strings joined, and the height they take in the dialog font.
 void CDlgCredits::LoadText() {
@@ -58,6 +84,7 @@ void CDlgCredits::PlaceWindows() {
   const int width = pictureSize_.x * 11 / 10;
   SetClientSize(width, button.y * 3 / 2 + pictureSize_.y * 11 / 10);
   picturePos_ = wxPoint((width - pictureSize_.x) / 2, pictureSize_.y / 20);
+  if (movie_) movie_->SetSize(wxRect(picturePos_, pictureSize_));
   ok->SetSize((width - button.x) / 2, pictureSize_.y * 11 / 10, button.x, button.y);
   CentreOnParent();
 }

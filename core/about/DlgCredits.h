@@ -6,11 +6,17 @@
 
 #include <array>
 
+class wxAnimationCtrl;
+
 // Credits: the credits picture with the names of the people who made the
 // program scrolling up through a small white box on it. A 20 ms timer drives
 // a cycle of picture frames; each time the cycle comes back to the first
 // frame the text scrolls once, one pixel a tick, from below the box until
 // it has passed.
+//
+// Movie mode: when the profile value "Credits" of section "Application"
+// names an animation file (an animated GIF or ANI) that can be played, the
+// dialog is sized to it and plays it in a loop instead.
 class CDlgCredits : public wxDialog {
  public:
   static constexpr int kId = 101;
@@ -20,6 +26,8 @@ class CDlgCredits : public wxDialog {
   static constexpr int kStartOffset = 31;
   // The picture's size until it is loaded.
   static constexpr int kDefaultPictureSize = 300;
+  static constexpr const char* kMovieSection = "Application";
+  static constexpr const char* kMovieKey = "Credits";
 
   explicit CDlgCredits(wxWindow* parent);
   ~CDlgCredits() override;
@@ -32,10 +40,15 @@ class CDlgCredits : public wxDialog {
   int GetTextHeight() const { return textHeight_; }
   const wxString& GetText() const { return text_; }
   bool HasPicture() const { return picture_.IsOk(); }
+  // The movie's window in movie mode, else null.
+  wxAnimationCtrl* GetMovie() const { return movie_; }
 
  private:
   static constexpr int kFrameCount = 32;
 
+  // Movie mode when the profile names a playable animation.
+  bool OpenMovie();
+  void StartPicture();
   void LoadText();
   void PlaceWindows();
   void OnPaint(wxPaintEvent& event);
@@ -44,6 +57,7 @@ class CDlgCredits : public wxDialog {
   wxBitmap picture_;
   wxSize pictureSize_{kDefaultPictureSize, kDefaultPictureSize};
   wxPoint picturePos_;
+  wxAnimationCtrl* movie_ = nullptr;
   wxWindow* textWindow_ = nullptr;
   wxTimer timer_;
   // Frame durations in ticks; the first frame is the picture, 0 ends the

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/record/CommandIds.h"
 #include "entry/cardlists/CardListDialog.h"
 
 class CKelvorDocData;
@@ -18,8 +19,8 @@ class CDlgChangeCardLists : public wxDialog {
  public:
   static constexpr int kId = 1580;
   static constexpr int kFirstList = 1000;
-  // The framework's Help button.
-  static constexpr int kIdHelp = wxID_HELP;
+  // The dialogs' Help button.
+  static constexpr int kIdHelp = WxCommandId(kCmdDialogHelp);
   // The occasions every list offers after its default name.
   static const std::array<const char*, 30> kOccasions;
 

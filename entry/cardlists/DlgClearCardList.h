@@ -2,6 +2,8 @@
 
 #include <wx/dialog.h>
 
+#include "core/record/CommandIds.h"
+
 class CKelvorDocData;
 
 // "Clear Card List": which of the book's ten card lists to clear, each
@@ -9,8 +11,8 @@ class CKelvorDocData;
 class CDlgClearCardList : public wxDialog {
  public:
   static constexpr int kId = 1581;
-  // The framework's Help button.
-  static constexpr int kIdHelp = wxID_HELP;
+  // The dialogs' Help button.
+  static constexpr int kIdHelp = WxCommandId(kCmdDialogHelp);
 
   CDlgClearCardList(wxWindow* parent, const CKelvorDocData& data);
 

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"
 #include "core/store/KelvorDocData.h"
+#include "core/ui/draw/BitmapResource.h"
 #include "entry/columns/DlgInsertItem.h"
 
 namespace {
@@ -43,7 +45,8 @@ CColPropPage::CColPropPage(wxWindow* parent) : wxPanel(parent, kId) {
   listColumn->Add(list_, 1, wxEXPAND);
   listColumn->Add(buttons, 0, wxTOP, 6);
   auto* middle = new wxBoxSizer(wxHORIZONTAL);
-  middle->Add(new wxPanel(this, kIdPicture, wxDefaultPosition, wxSize(120, 120)), 0, wxRIGHT, 12);
+  picture_ = new wxStaticBitmap(this, kIdPicture, wxBitmap(kPictureSize, kPictureSize));
+  middle->Add(picture_, 0, wxRIGHT, 12);
   middle->Add(listColumn, 1, wxEXPAND | wxRIGHT, 6);
   middle->Add(arrows, 0, wxALIGN_CENTER_VERTICAL);
   auto* page = new wxBoxSizer(wxVERTICAL);
@@ -66,6 +69,9 @@ void CColPropPage::SetDocument(CKelvorDocData& data, bool browserSet) {
   browserSet_ = browserSet;
   title_ = browserSet ? "Address Browser" : "Card Tracker";
   maximum_ = browserSet ? kBrowserMaximum : kTrackerMaximum;
+  // A missing picture leaves the picture empty.
+  wxBitmap picture;
+  picture_->SetBitmap(LoadBitmapResource(browserSet ? "BMP552" : "BMP26572", picture) ? picture : wxBitmap());
   Fill();
 }
 

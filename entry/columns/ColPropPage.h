@@ -7,6 +7,7 @@
 
 class CKelvorDocData;
 class wxListBox;
+class wxStaticBitmap;
 class wxStaticText;
 
 // The column-order page: the columns of one of the book's two column sets
@@ -22,6 +23,7 @@ class CColPropPage : public wxPanel {
   static constexpr int kIdInsert = 1687;
   static constexpr int kIdRemove = 1688;
   static constexpr int kIdPicture = 1317;
+  static constexpr int kPictureSize = 120;
   static constexpr int kIdStep = 1632;
   // The most columns of each set, and the most items the list takes.
   static constexpr int kBrowserMaximum = 30;
@@ -76,6 +78,7 @@ class CColPropPage : public wxPanel {
   CKelvorDocData* data_ = nullptr;
   wxString title_;
   bool browserSet_ = true;
+  wxStaticBitmap* picture_ = nullptr;
   bool wizard_ = false;
   int maximum_ = kBrowserMaximum;
   wxListBox* list_;

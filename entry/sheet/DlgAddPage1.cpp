@@ -16,10 +16,13 @@ namespace {
 using F = AddressPageField;
 using Fmt = CSmartFormatedEdit;
 
+// The fields as the page shows them, two to a row from the top left, which
+// is also the order the Tab key walks: the title first, where typing starts.
 const AddressPageField kFields[] = {
-    {kIdP1First, "First", kFieldFirstName, 39, F::kCompleting, Fmt::kFormatNone},
-    {kIdP1Last, "Last", kFieldLastName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1Title, "Title", kFieldTitle, 39, F::kCompleting, Fmt::kFormatNone},
+    {kIdP1First, "First", kFieldFirstName, 39, F::kCompleting, Fmt::kFormatNone},
+    {kIdP1Middle, "MI", kFieldMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
+    {kIdP1Last, "Last", kFieldLastName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1SpouseTitle, "Spouse Title", kFieldSpouseTitle, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1SpouseFirst, "Spouse First", kFieldSpouseFirstName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1SpouseMiddle, "Spouse MI", kFieldSpouseMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
@@ -31,12 +34,11 @@ const AddressPageField kFields[] = {
     {kIdP1State, "State/Prov.", kFieldState, 39, F::kFormatting, Fmt::kFormatCode},
     {kIdP1Zip, "Zip/Postal Code", kFieldZip, 19, F::kFormatting, Fmt::kFormatZip},
     {kIdP1Country, "Country", kFieldCountry, 39, F::kCompleting, Fmt::kFormatNone},
+    {kIdP1HomeFax, "Home Fax", kFieldHomeFax, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1HomePhone, "Home Phone", kFieldHomePhone, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1HomeExt, "Ext.", kFieldHomePhoneExt, 9, F::kPlain, Fmt::kFormatNone},
-    {kIdP1HomeFax, "Home Fax", kFieldHomeFax, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1Pager, "Pager", kFieldPager, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP1Cellular, "Cellular Phone", kFieldCellularPhone, 39, F::kFormatting, Fmt::kFormatPhone},
-    {kIdP1Middle, "MI", kFieldMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
 };
 
 }  // namespace

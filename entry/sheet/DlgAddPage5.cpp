@@ -28,7 +28,7 @@ struct CustomRow {
 };
 constexpr int kOwnCaption = -1;
 
-// The rows in exchange order.
+// The rows in exchange order; each event's date follows it on the page.
 const CustomRow kRows[] = {
     {{kIdP5Phone1, "Custom Phone 1", kFieldCustomPhone1, 39, F::kFormatting, Fmt::kFormatPhone},
      CustomLabels::kPhone1},
@@ -42,8 +42,8 @@ const CustomRow kRows[] = {
      CustomLabels::kField2},
     {{kIdP5Field3, "Custom Field 3", kFieldCustomField3, 39, F::kCompleting, Fmt::kFormatNone},
      CustomLabels::kField3},
-    {{kIdP5Event1, "Event", kFieldEvent1Title, 35, F::kCompleting, Fmt::kFormatNone, L::kEventTitles}, kOwnCaption},
-    {{kIdP5Event2, "Event", kFieldEvent2Title, 35, F::kCompleting, Fmt::kFormatNone, L::kEventTitles}, kOwnCaption},
+    {{kIdP5Event1, "Event 1", kFieldEvent1Title, 35, F::kCompleting, Fmt::kFormatNone, L::kEventTitles}, kOwnCaption},
+    {{kIdP5Event2, "Event 2", kFieldEvent2Title, 35, F::kCompleting, Fmt::kFormatNone, L::kEventTitles}, kOwnCaption},
 };
 
 // The label statics' ids by slot.
@@ -72,13 +72,9 @@ CDlgAddPage5::CDlgAddPage5(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(
     }
     grid->Add(caption, 0, wxALIGN_CENTER_VERTICAL | wxEXPAND);
     grid->Add(AddField(this, row.field), 1, wxEXPAND);
+    if (row.field.control == kIdP5Event1) event1Date_ = AddEventDate(*grid, kIdP5Event1Date, "Date of Event 1");
+    if (row.field.control == kIdP5Event2) event2Date_ = AddEventDate(*grid, kIdP5Event2Date, "Date of Event 2");
   }
-  event1Date_ = AddDateEdit(this, kIdP5Event1Date);
-  event2Date_ = AddDateEdit(this, kIdP5Event2Date);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Date of Event"), 0, wxALIGN_CENTER_VERTICAL);
-  grid->Add(event1Date_, 1, wxEXPAND);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Date of Event"), 0, wxALIGN_CENTER_VERTICAL);
-  grid->Add(event2Date_, 1, wxEXPAND);
   column->Add(grid, 1, wxEXPAND | wxALL, kGap);
   auto* customize = new wxButton(this, kIdCustomize, "&Customize...");
   customize->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RenameLabels(); });
@@ -92,6 +88,13 @@ CDlgAddPage5::CDlgAddPage5(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(
     label->SetCursor(wxCursor(wxCURSOR_HAND));
     label->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { RenameLabels(); });
   }
+}
+
+CCCEdit1* CDlgAddPage5::AddEventDate(wxSizer& grid, int id, const char* label) {
+  grid.Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+  CCCEdit1* date = AddDateEdit(this, id);
+  grid.Add(date, 1, wxEXPAND);
+  return date;
 }
 
 int CDlgAddPage5::FirstFieldId() const { return kIdP5Phone1; }

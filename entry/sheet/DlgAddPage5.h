@@ -6,6 +6,7 @@
 #include "entry/sheet/DlgAddPage.h"
 
 class CCCEdit1;
+class wxSizer;
 class CClipStatic;
 
 // Page 5 "Custom": two custom phones, three custom fields and two events
@@ -28,6 +29,8 @@ class CDlgAddPage5 : public CDlgAddPage {
   int FirstFieldId() const override;
   bool ExchangeFirst(bool save) override;
   void ShowLabels(const CustomLabels& labels);
+  // A labelled date edit in the next row of the grid.
+  CCCEdit1* AddEventDate(wxSizer& grid, int id, const char* label);
   void OnMouseMove(wxMouseEvent& event);
   void OnLeftDown(wxMouseEvent& event);
 

@@ -3,12 +3,15 @@
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/imaglist.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <string>
 
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
@@ -18,6 +21,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/store/BookEdits.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/ui/draw/BitmapResource.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "entry/sheet/AddressPageIds.h"
 #include "entry/sheet/AddressSheetHost.h"
@@ -56,10 +60,33 @@ namespace {
 // takes its caption and the theme's padding and border.
 int AllTabsWidth(const wxNotebook& book) {
   constexpr int kTabPadding = 48;
+  constexpr int kIconGap = 6;
+  const int icon = book.GetImageList() ? book.GetImageList()->GetSize().x + kIconGap : 0;
   int width = 0;
   for (size_t page = 0; page < book.GetPageCount(); ++page)
-    width += book.GetTextExtent(book.GetPageText(page)).x + kTabPadding;
+    width += book.GetTextExtent(book.GetPageText(page)).x + kTabPadding + icon;
   return width;
+}
+
+// Each page's tab shows its icon ("ICON469" for the first page on); no tab
+// has one when a picture is missing.
+void GiveTabsIcons(wxNotebook& book) {
+  constexpr int kFirstIcon = 469;
+  constexpr int kIconSize = 16;
+  auto icons = std::make_unique<wxImageList>(kIconSize, kIconSize);
+  for (size_t page = 0; page < book.GetPageCount(); ++page) {
+    wxBitmap icon;
+    if (!LoadBitmapResource("ICON" + std::to_string(kFirstIcon + static_cast<int>(page)), icon)) return;
+    icons->Add(icon);
+  }
+  book.AssignImageList(icons.release());
+  for (size_t page = 0; page < book.GetPageCount(); ++page) book.SetPageImage(page, static_cast<int>(page));
+}
+
+// The picture of that name, or the toolkit's own when it is missing.
+wxBitmap PictureOr(const std::string& name, const wxArtID& stock) {
+  wxBitmap picture;
+  return LoadBitmapResource(name, picture) ? picture : wxArtProvider::GetBitmap(stock, wxART_BUTTON);
 }
 
 }  // namespace
@@ -73,6 +100,7 @@ CDlgAddSheet::CDlgAddSheet(int captionId, wxWindow* parent, int firstPage)
   pages_ = {new CDlgAddPage1(book_, *this), new CDlgAddPage2(book_, *this), new CDlgAddPage3(book_, *this),
             new CDlgAddPage4(book_, *this), new CDlgAddPage5(book_, *this), new CDlgAddPage6(book_, *this)};
   for (CDlgAddPage* page : pages_) book_->AddPage(page, page->Title());
+  GiveTabsIcons(*book_);
   book_->SetMinSize(wxSize(AllTabsWidth(*book_), -1));
   column->Add(book_, 1, wxEXPAND | wxALL, kButtonGap);
   CreateButtons(column);
@@ -96,8 +124,8 @@ CDlgAddSheet::~CDlgAddSheet() {
 // Previous and next at the left, then OK, Cancel, New and Print.
 void CDlgAddSheet::CreateButtons(wxSizer* sizer) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  previousButton_ = new wxBitmapButton(this, kIdSheetPrevious, wxArtProvider::GetBitmap(wxART_GO_BACK, wxART_BUTTON));
-  nextButton_ = new wxBitmapButton(this, kIdSheetNext, wxArtProvider::GetBitmap(wxART_GO_FORWARD, wxART_BUTTON));
+  previousButton_ = new wxBitmapButton(this, kIdSheetPrevious, PictureOr("PREVRECORD", wxART_GO_BACK));
+  nextButton_ = new wxBitmapButton(this, kIdSheetNext, PictureOr("NEXTRECORD", wxART_GO_FORWARD));
   previousButton_->SetToolTip("Previous Record");
   nextButton_->SetToolTip("Next Record");
   row->Add(previousButton_, 0, wxLEFT, kButtonGap);

@@ -1,13 +1,13 @@
 #include "exchange/ui/DlgExportOptions.h"
 
 #include <wx/button.h>
-#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "core/services/ABUtility.h"
 #include "core/services/HelpLayer.h"
 #include "core/store/KelvorDocData.h"
+#include "entry/controls/CheckMarkListBox.h"
 #include "exchange/ui/ExchangeDialogLayout.h"
 #include "exchange/ui/ExchangeDialogText.h"
 #include "resources/StringIds.h"
@@ -41,8 +41,8 @@ CDlgExportOptions::CDlgExportOptions(wxWindow* parent, CKelvorDocData& document)
 void CDlgExportOptions::CreateControls() {
   standard_ = new wxRadioButton(this, kIdStandard, "&Standard Export", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   select_ = new wxRadioButton(this, kIdSelect, "Select &Fields to Export:");
-  fields_ = new wxListBox(this, kIdFields, wxDefaultPosition, wxSize(kListWidth, kListHeight), 0, nullptr,
-                          wxLB_MULTIPLE);
+  fields_ = new CCheckMarkListBox(this, kIdFields);
+  fields_->SetMinSize(wxSize(kListWidth, kListHeight));
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(standard_, 0, wxBOTTOM, 6);
   left->Add(select_, 0, wxBOTTOM, 6);
@@ -64,7 +64,7 @@ void CDlgExportOptions::FillList() {
     std::string caption;
     if (!document_.GetFieldCaption(ImportFieldOrder[k], caption, true)) break;
     fields_->Append(CExchangeDialogText::ToWx(caption));
-    if (choice_.include[k]) fields_->SetSelection(k);
+    if (choice_.include[k]) fields_->Select(static_cast<size_t>(k));
   }
 }
 
@@ -74,24 +74,22 @@ void CDlgExportOptions::EnableList() {
 }
 
 void CDlgExportOptions::MarkAll(bool on) {
-  for (unsigned row = 0; row < fields_->GetCount(); ++row) {
-    if (on)
-      fields_->SetSelection(static_cast<int>(row));
-    else
-      fields_->Deselect(static_cast<int>(row));
-  }
+  if (on)
+    fields_->SelectAll();
+  else
+    fields_->DeselectAll();
+  fields_->Refresh();
 }
 
 void CDlgExportOptions::OnOK(wxCommandEvent&) {
   const bool standard = standard_->GetValue();
-  wxArrayInt selected;
-  if (!standard && fields_->GetSelections(selected) == 0) {
+  if (!standard && fields_->GetSelectedCount() == 0) {
     theUtility.MessageBoxId(kMsgNoExportFields, wxOK, kMsgNoExportFields);
     return;
   }
   choice_.standard = standard ? 1 : 0;
   for (int k = 0; k < kExchangeOrderSize; ++k)
-    choice_.include[k] = k < static_cast<int>(fields_->GetCount()) && fields_->IsSelected(k) ? 1 : 0;
+    choice_.include[k] = k < static_cast<int>(fields_->GetItemCount()) && fields_->IsSelected(static_cast<size_t>(k)) ? 1 : 0;
   choice_.Store();
   EndDialog(wxID_OK);
 }

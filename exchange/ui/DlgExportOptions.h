@@ -6,12 +6,12 @@
 #include "exchange/io/ExportFieldChoice.h"
 
 class CKelvorDocData;
+class CCheckMarkListBox;
 class wxButton;
-class wxListBox;
 class wxRadioButton;
 
 // The Export Options dialog: Standard Export (every field) or the fields
-// selected in the list, one row per exchanged field. OK stores the choice in
+// ticked in the check-mark list, one row per exchanged field. OK stores the choice in
 // "ab6.cfg"; it refuses Select Fields with no field selected.
 class CDlgExportOptions : public wxDialog {
  public:
@@ -40,7 +40,7 @@ class CDlgExportOptions : public wxDialog {
   ExportFieldChoice choice_;
   wxRadioButton* standard_ = nullptr;
   wxRadioButton* select_ = nullptr;
-  wxListBox* fields_ = nullptr;
+  CCheckMarkListBox* fields_ = nullptr;
   wxButton* markAll_ = nullptr;
   wxButton* clearAll_ = nullptr;
 };

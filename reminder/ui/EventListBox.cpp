@@ -6,17 +6,11 @@
 
 #include "reminder/ColumnText.h"
 #include "reminder/EventStore.h"
+#include "reminder/ui/EventColumns.h"
 
 namespace {
 
-struct Column {
-  int from;  // pixels from the row's left edge
-  int to;
-};
-
-constexpr Column kColumnSpans[CEventListBox::kColumns] = {{0, 40}, {50, 115}, {115, 235}, {235, 355}, {355, 520}};
-// Text stays this far inside both edges of its column.
-constexpr int kTextInset = 3;
+constexpr int kTextInset = CEventColumns::kTextInset;
 
 wxString FromWindowsText(const std::string& text) {
   static wxCSConv cp1252(wxFONTENCODING_CP1252);
@@ -25,8 +19,11 @@ wxString FromWindowsText(const std::string& text) {
 
 }  // namespace
 
-CEventListBox::CEventListBox(wxWindow* parent, int id, const wxSize& size)
-    : wxVListBox(parent, id, wxDefaultPosition, size, wxBORDER_SUNKEN | wxVSCROLL) {}
+CEventListBox::CEventListBox(wxWindow* parent, int id, const CEventColumns& columns, int height)
+    : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxVSCROLL), columns_(columns) {
+  SetClientSize(columns_.Width(), height);
+  SetMinSize(GetSize());
+}
 
 void CEventListBox::AddRow(std::int32_t key) {
   keys_.push_back(key);
@@ -52,7 +49,7 @@ wxString CEventListBox::RawText(std::size_t row, int column) const {
 }
 
 wxString CEventListBox::Fitted(wxDC& dc, const wxString& text, int column) const {
-  const int width = kColumnSpans[column].to - kColumnSpans[column].from - 2 * kTextInset;
+  const int width = columns_[column].to - columns_[column].from - 2 * kTextInset;
   const std::string utf8 = text.utf8_string();
   const std::string fitted = FitColumnText(utf8, width, [&dc](const std::string& t) {
     return dc.GetTextExtent(wxString::FromUTF8(t)).GetWidth();
@@ -70,13 +67,13 @@ void CEventListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
   dc.SetFont(GetFont());
   dc.SetTextForeground(wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT));
   for (int column = 0; column < kColumns; ++column) {
-    const Column& c = kColumnSpans[column];
+    const CEventColumns::Span& c = columns_[column];
     dc.DrawText(Fitted(dc, RawText(n, column), column), rect.x + c.from + kTextInset, rect.y);
   }
   dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT)));
   const int bottom = n + 1 == keys_.size() ? GetClientSize().GetHeight() : rect.GetBottom() + 1;
   for (int column = 0; column + 1 < kColumns; ++column)
-    dc.DrawLine(rect.x + kColumnSpans[column].to - 1, rect.y, rect.x + kColumnSpans[column].to - 1, bottom);
+    dc.DrawLine(rect.x + columns_[column].to - 1, rect.y, rect.x + columns_[column].to - 1, bottom);
 }
 
 wxCoord CEventListBox::OnMeasureItem(size_t) const {

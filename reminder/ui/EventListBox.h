@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "reminder/ui/EventColumns.h"
+
 class CEventStore;
 
 // The reminder dialog's list: one row per listed event, drawn in five
@@ -12,7 +14,8 @@ class CEventStore;
 // that the row's key finds in the store. Rows keep the order they were added.
 class CEventListBox : public wxVListBox {
  public:
-  CEventListBox(wxWindow* parent, int id, const wxSize& size);
+  // The list shows the columns' whole width and rows of that height (pixels).
+  CEventListBox(wxWindow* parent, int id, const CEventColumns& columns, int height);
 
   // The store the rows are drawn from; rows whose key it no longer finds are
   // drawn empty.
@@ -26,7 +29,9 @@ class CEventListBox : public wxVListBox {
   wxString ColumnText(std::size_t row, int column) const;
 
   // The columns, left to right.
-  enum EventColumn { kColumnDays, kColumnDate, kColumnSendTo, kColumnOccasion, kColumnNote, kColumns };
+  enum EventColumn { kColumnDays, kColumnDate, kColumnSendTo, kColumnOccasion, kColumnNote };
+  static constexpr int kColumns = CEventColumns::kCount;
+  const CEventColumns& GetColumns() const { return columns_; }
 
  protected:
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
@@ -36,6 +41,7 @@ class CEventListBox : public wxVListBox {
   wxString RawText(std::size_t row, int column) const;
   wxString Fitted(wxDC& dc, const wxString& text, int column) const;
 
+  CEventColumns columns_;
   const CEventStore* store_ = nullptr;
   std::vector<std::int32_t> keys_;
 };

@@ -17,17 +17,9 @@ namespace {
 
 using ReminderStrings::Text;
 
-constexpr int kListWidth = 520;
 constexpr int kListHeight = 160;
 constexpr int kExplanationWidth = 440;
 constexpr int kBorder = 8;
-
-struct Heading {
-  const char* text;
-  int x;  // where the column starts in the list
-};
-constexpr Heading kHeadings[] = {
-    {"Days Until", 0}, {"Date", 50}, {"Send Card To:", 115}, {"Occasion", 235}, {"Note", 355}};
 
 void ShowMessage(wxWindow* parent, const wxString& text) {
   wxMessageBox(text, Text(ReminderStrings::kProgramName), wxOK | wxICON_INFORMATION, parent);
@@ -50,10 +42,13 @@ CTesseltDlg::CTesseltDlg(wxWindow* parent, std::unique_ptr<CEventStore> store, S
 CTesseltDlg::~CTesseltDlg() = default;
 
 void CTesseltDlg::CreateControls() {
-  auto* headings = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(kListWidth, -1));
-  for (const Heading& heading : kHeadings) new wxStaticText(headings, wxID_ANY, heading.text, wxPoint(heading.x, 0));
-  headings->SetMinSize(wxSize(kListWidth, headings->GetCharHeight() + 2));
-  list_ = new CEventListBox(this, TesseltIds::kEventList, wxSize(kListWidth, kListHeight));
+  const CEventColumns columns(*this);
+  auto* headings = new wxPanel(this, wxID_ANY);
+  for (int column = 0; column < CEventColumns::kCount; ++column)
+    new wxStaticText(headings, wxID_ANY, CEventColumns::kHeadings[static_cast<size_t>(column)],
+                     wxPoint(columns[column].from, 0));
+  headings->SetMinSize(wxSize(columns.Width(), headings->GetCharHeight() + 2));
+  list_ = new CEventListBox(this, TesseltIds::kEventList, columns, kListHeight);
   list_->SetStore(store_.get());
 
   auto* picture = new wxStaticBitmap(this, TesseltIds::kReminderPicture,

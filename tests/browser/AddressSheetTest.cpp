@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/imaglist.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
@@ -410,6 +412,20 @@ TEST_F(AddressSheetTest, EnterMovesOnAsTabAndStepsOnTheRecordButtons) {
   Pump(100);
   EXPECT_EQ(wxWindow::FindFocus(), first);
   sheet->Hide();
+}
+
+TEST_F(SheetTest, TabsShowTheirIconsAndTheRecordButtonsTheirPictures) {
+  CViewSheetHost host(*view_);
+  auto sheet = MakeSheet(host, false);
+  wxNotebook* book = sheet->GetNotebook();
+  ASSERT_NE(book->GetImageList(), nullptr);
+  EXPECT_EQ(book->GetImageList()->GetImageCount(), 6);
+  for (size_t page = 0; page < book->GetPageCount(); ++page) EXPECT_EQ(book->GetPageImage(page), static_cast<int>(page));
+  for (int button : {kIdSheetPrevious, kIdSheetNext}) {
+    auto* picture = dynamic_cast<wxBitmapButton*>(sheet->FindWindow(button));
+    ASSERT_NE(picture, nullptr) << button;
+    EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(20, 20)) << button;
+  }
 }
 
 }  // namespace

@@ -185,4 +185,27 @@ TEST_F(ColumnHeaderTest, CardTrackerHeaderShowsItsNoticeOnceAndTheYearMenu) {
   EXPECT_NE(TextOf(probe->menus[1].items, kCmdColumnOrganization), "(none)");
 }
 
+// The view hands the column to the active header, which remembers it even
+// when the column's caption lies beyond the header's right end and no menu
+// is shown.
+TEST_F(ColumnHeaderTest, ViewOpensTheColumnMenuOfTheActiveHeader) {
+  ASSERT_TRUE(Open());
+  const int last = Data().GetLastColumn();
+  ASSERT_GE(Data().GetColumnLeft(last) + CABColumnHeader::kCaptionIndent, Header()->GetClientSize().x);
+  view_->ShowColumnMenu(last);
+  EXPECT_EQ(Panes().GetBrowserHeader()->GetMenuColumn(), last);
+
+  Panes().SetActiveTracker();
+  Data().SwitchColumnSet(false);
+  const int trackerLast = Data().GetLastColumn();
+  ASSERT_GE(Data().GetColumnLeft(trackerLast) + CABColumnHeader::kCaptionIndent, Header()->GetClientSize().x);
+  ShownMessage notice;
+  ANSWER_PROMPT(view_->ShowColumnMenu(trackerLast), AnswerPrompt(notice));
+  EXPECT_EQ(notice.message, CABTrackerHeader::kDuplicateNotice);
+  EXPECT_EQ(Panes().GetTrackerHeader()->GetMenuColumn(), trackerLast);
+  EXPECT_EQ(Panes().GetBrowserHeader()->GetMenuColumn(), last);
+  Data().SwitchColumnSet(true);
+  Panes().SetActiveBrowser();
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "browser/lists/AddressList.h"
+#include "browser/panes/ABDetailView.h"
 #include "browser/find/DlgFind.h"
 #include "browser/find/DlgSearchReplace.h"
 #include "browser/find/DlgSelect.h"
@@ -132,6 +133,7 @@ TEST_F(KelvorViewFindTest, SelectOverAllAddressesShowsThemFirst) {
 TEST_F(KelvorViewFindTest, SearchAndReplaceRereadsTheCurrentRecord) {
   ASSERT_TRUE(Open());
   ASSERT_STREQ(Db()->GetCurrent()->address1, "10 Main Street");
+  ASSERT_NE(view_->GetPreviewPane()->GetShownBody().find("10 Main Street"), std::string::npos);
   ShownMessage shown;
   wxTEST_DIALOG(view_->SearchAndReplace(), DriveDialog<CDlgSearchReplace>([](CDlgSearchReplace& dialog) {
                   constexpr int kAddressEntry = 4;
@@ -145,6 +147,10 @@ TEST_F(KelvorViewFindTest, SearchAndReplaceRereadsTheCurrentRecord) {
   EXPECT_EQ(shown.message, "Replace is complete.");
   EXPECT_EQ(+Db()->GetCurrent()->id, view_->GetRememberedId());
   EXPECT_STREQ(Db()->GetCurrent()->address1, "10 Main St.");
+  // The preview shows the new text.
+  const std::string& preview = view_->GetPreviewPane()->GetShownBody();
+  EXPECT_NE(preview.find("10 Main St."), std::string::npos) << preview;
+  EXPECT_EQ(preview.find("10 Main Street"), std::string::npos) << preview;
 }
 
 }  // namespace

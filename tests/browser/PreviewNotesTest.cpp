@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "browser/lists/ABListEditor.h"
 #include "browser/panes/ABDetailView.h"
 #include "browser/panes/ABNotesView.h"
 #include "browser/panes/ABPreviewText.h"
@@ -328,6 +329,33 @@ TEST_F(PanesTest, TabInTheNotesGivesTheListTheFocus) {
   tab.m_keyCode = WXK_TAB;
   Notes()->GetEventHandler()->ProcessEvent(tab);
   EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == List(); }));
+}
+
+TEST_F(PanesTest, TabInTheNotesMovesAnOpenRowEditorOn) {
+  ASSERT_TRUE(Open());
+  CABListEditor& editor = List()->GetEditor();
+  // A middle column whose cell is one box: the Tab moves to the next column.
+  int column = 2;
+  while (column < Data().GetLastColumn() && (!editor.BeginEdit(1, column) || editor.IsEditing() != 1)) {
+    editor.CloseEdit(false);
+    ++column;
+  }
+  ASSERT_LT(column, Data().GetLastColumn());
+  editor.CloseEdit(false);
+  const struct {
+    bool shift;
+    int column;  // the editor's column after the Tab
+  } cases[] = {{false, column + 1}, {true, column - 1}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(editor.BeginEdit(1, column));
+    wxKeyEvent tab(wxEVT_KEY_DOWN);
+    tab.m_keyCode = WXK_TAB;
+    tab.m_shiftDown = c.shift;
+    Notes()->GetEventHandler()->ProcessEvent(tab);
+    EXPECT_TRUE(editor.IsEditing()) << c.shift;
+    EXPECT_EQ(editor.GetEditColumn(), c.column) << c.shift;
+    ASSERT_TRUE(editor.CloseEdit(false));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,60 @@ TEST_F(SheetPagesTest, GroupsPageTicksMembershipsAndScrollsToTheBytewiseFirst) {
   groups->Select(static_cast<size_t>(ItemOfSlot(*groups, 5)), false);
   ASSERT_TRUE(sheet->GetPage(kGroupsNotes)->Leave());
   EXPECT_NE(Db()->IsGroupMember(5, &rec_), 1);
+}
+
+// The text edits of a page in the order the Tab key walks them (the order of
+// the page's children).
+std::vector<wxTextCtrl*> TabOrderEdits(wxWindow& page) {
+  std::vector<wxTextCtrl*> edits;
+  for (wxWindow* child : page.GetChildren())
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit && edit->IsShown()) edits.push_back(edit);
+  return edits;
+}
+
+TEST_F(SheetPagesTest, TheTabKeyWalksEachPageFromTheTopLeftToTheBottomRight) {
+  CViewSheetHost host(*view_);
+  LoadRow(0);
+  auto sheet = MakeSheet(host, true);
+  sheet->Show();
+  for (int page = 0; page < kGroupsNotes; ++page) {
+    ShowPage(*sheet, page);
+    sheet->GetPage(page)->Layout();
+    const std::vector<wxTextCtrl*> edits = TabOrderEdits(*sheet->GetPage(page));
+    ASSERT_GE(edits.size(), 2u) << page;
+    for (size_t at = 1; at < edits.size(); ++at) {
+      const wxPoint before = edits[at - 1]->GetPosition();
+      const wxPoint after = edits[at]->GetPosition();
+      const bool sameRow = std::abs(after.y - before.y) < edits[at]->GetSize().y / 2;
+      EXPECT_TRUE(sameRow ? after.x > before.x : after.y > before.y)
+          << "page " << page << ": " << edits[at]->GetId() << " after " << edits[at - 1]->GetId();
+    }
+  }
+  // The primary page starts with the title, where typing starts.
+  ShowPage(*sheet, 0);
+  EXPECT_EQ(TabOrderEdits(*sheet->GetPage(0)).front()->GetId(), kIdP1Title);
+  sheet->Hide();
+}
+
+TEST_F(SheetPagesTest, TheCustomPageNamesEachEventAndItsDate) {
+  CViewSheetHost host(*view_);
+  auto sheet = MakeSheet(host, false);
+  ShowPage(*sheet, kCustom);
+  wxWindow* page = sheet->GetPage(kCustom);
+  // Each edit's label is the static text just before it.
+  const struct {
+    int control;
+    const char* label;
+  } cases[] = {{kIdP5Event1, "Event 1"}, {kIdP5Event1Date, "Date of Event 1"},
+               {kIdP5Event2, "Event 2"}, {kIdP5Event2Date, "Date of Event 2"}};
+  const wxWindowList& children = page->GetChildren();
+  for (const auto& c : cases) {
+    wxWindow* edit = page->FindWindow(c.control);
+    ASSERT_NE(edit, nullptr) << c.label;
+    const int at = children.IndexOf(edit);
+    ASSERT_GT(at, 0) << c.label;
+    EXPECT_EQ(children[static_cast<size_t>(at - 1)]->GetLabel(), c.label);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -5,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
 
 #include "comms/BrowserLaunch.h"
@@ -207,6 +209,54 @@ TEST_F(BrowserLaunchTest, TheSystemStartsTheProgramWithTheAddressAsOneArgumentAn
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "1|" + kAddress);
   EXPECT_FALSE(std::filesystem::exists("/tmp/owned"));
+}
+
+// The desktop's handler is the application the desktop's settings name for
+// the address's scheme, started with the address; a scheme nobody handles
+// is no success, so that the other ways are tried and at last the user asked.
+TEST_F(BrowserLaunchTest, TheDesktopOpensTheAddressOnlyWithAHandlerForItsScheme) {
+  const std::string data = home_.Path("data"), config = home_.Path("config"), seen = home_.Path("seen.txt");
+  const std::string handler = home_.Path("handler");
+  std::filesystem::create_directories(data + "/applications");
+  std::filesystem::create_directories(config);
+  std::ofstream(handler) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << seen << ".part' && mv '" << seen << ".part' '"
+                         << seen << "'\n";
+  std::filesystem::permissions(handler, std::filesystem::perms::owner_all);
+  std::ofstream(data + "/applications/kv-test-browser.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Test Browser\nExec=" << handler
+      << " %u\nMimeType=x-scheme-handler/https;\n";
+  std::ofstream(config + "/mimeapps.list") << "[Default Applications]\nx-scheme-handler/https=kv-test-browser.desktop\n";
+  // Only these folders are the desktop's settings, while the test runs.
+  struct Setting {
+    const char* name;
+    std::string value;
+  };
+  std::vector<Setting> kept;
+  for (const Setting& setting : {Setting{"XDG_DATA_HOME", data}, Setting{"XDG_DATA_DIRS", data},
+                                 Setting{"XDG_CONFIG_HOME", config}, Setting{"XDG_CONFIG_DIRS", config}}) {
+    const char* old = getenv(setting.name);
+    kept.push_back({setting.name, old ? old : ""});
+    setenv(setting.name, setting.value.c_str(), 1);
+  }
+  struct Restore {
+    std::vector<Setting>& kept;
+    ~Restore() {
+      for (const Setting& setting : kept)
+        if (setting.value.empty())
+          unsetenv(setting.name);
+        else
+          setenv(setting.name, setting.value.c_str(), 1);
+    }
+  } restore{kept};
+  // The desktop's folders are read once per process: run after a test that
+  // showed windows, this one cannot change them.
+  if (std::string(g_get_user_data_dir()) != data) GTEST_SKIP() << "the desktop's folders were read before this test";
+  const CBrowserLaunch::Starters system = CBrowserLaunch::SystemStarters();
+  EXPECT_FALSE(system.openDefault("kv-unhandled://example.com/"));
+  ASSERT_TRUE(system.openDefault(kAddress));
+  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(seen); }));
+  std::ifstream in(seen);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), kAddress);
 }
 
 }  // namespace

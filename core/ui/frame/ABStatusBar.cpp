@@ -124,6 +124,11 @@ void CABStatusBar::SetPaneText(int pane, const std::string& text) {
   Update();
 }
 
+void CABStatusBar::DoUpdateStatusText(int pane) {
+  wxRect rect;
+  if (GetFieldRect(pane, rect)) RefreshRect(rect);
+}
+
 void CABStatusBar::SetMeter(int percent, bool showPercent) {
   percent_ = std::clamp(percent, 0, 100);
   showPercent_ = showPercent;

@@ -58,6 +58,11 @@ class CABStatusBar : public wxStatusBar, public StatusPanes {
 
  protected:
   void DrawField(wxDC& dc, int i, int textHeight) override;
+  // A changed text repaints its pane with the next paint. The program's own
+  // texts are drawn at once by SetPaneText; the prompts of menus and tools
+  // wait, since drawing at once draws the whole main window, also while its
+  // windows are still being placed (the toolkit warns of such drawing).
+  void DoUpdateStatusText(int pane) override;
 
  private:
   void FitPane(int pane, const wxString& text);

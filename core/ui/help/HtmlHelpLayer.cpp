@@ -96,7 +96,7 @@ void CHtmlHelpLayer::ShowPage(std::string_view page) {
 
 // A help window of its own, modal above the dialog, gone when closed.
 void CHtmlHelpLayer::ShowModalPage(wxDialog& owner, const wxString& page) {
-  modalHelp_ = std::make_unique<wxHtmlHelpController>(&owner, wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL);
+  modalHelp_ = std::make_unique<CLaidOutHelpController>(&owner, wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL);
   if (modalHelp_->AddBook(wxFileName(wxString::FromUTF8(bookFile_)))) modalHelp_->Display(page);
   modalHelp_.reset();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <wx/html/helpctrl.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/services/HelpLayer.h"
 #include "core/ui/help/HelpKeyFilter.h"
+#include "core/ui/help/LaidOutHelpController.h"
 
 class wxDialog;
 class wxWindow;
@@ -64,8 +63,8 @@ class CHtmlHelpLayer : public HelpLayer {
   void ShowModalPage(wxDialog& owner, const wxString& page);
 
   std::string bookFile_;
-  wxHtmlHelpController frameHelp_;
-  std::unique_ptr<wxHtmlHelpController> modalHelp_;
+  CLaidOutHelpController frameHelp_;
+  std::unique_ptr<CLaidOutHelpController> modalHelp_;
   bool open_ = false;
   bool read_ = false;
   std::string shownPage_;

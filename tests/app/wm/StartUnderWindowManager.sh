@@ -6,13 +6,8 @@
 #  - the first-run window is maximised and restores to its intended size;
 #  - a start and exit prints no toolkit warning, and the exit is clean.
 # Usage: StartUnderWindowManager.sh <kelvor binary>   (run under xvfb-run)
-set -u
 kelvor=$1
-work=$(mktemp -d)
-trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
-
-fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+. "$(dirname "$0")/../../support/wm/Session.sh"
 
 # Waits up to five seconds for the active window's name to be $1.
 wait_active() {

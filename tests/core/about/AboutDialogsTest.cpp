@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
+#include <wx/anidecod.h>
+#include <wx/animate.h>
 #include <wx/button.h>
+#include <wx/image.h>
+#include <wx/palette.h>
+#include <wx/imaggif.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/stattext.h>
+#include <wx/wfstream.h>
 
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "core/about/DefaultPrinter.h"
@@ -15,6 +22,7 @@
 #include "core/about/DlgCredits.h"
 #include "core/about/DlgSystemInfo.h"
 #include "core/about/SystemFacts.h"
+#include "platform/Profile.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 
@@ -195,6 +203,50 @@ TEST_F(AboutTest, CreditsScrollTheTextThroughTheBoxAgainAndAgain) {
     EXPECT_EQ(dialog.GetTextOffset() + dialog.GetTextHeight(), CDlgCredits::kBoxTop);
   }
   dialog.Hide();
+}
+
+// An animated picture of three frames, 120 by 90, written as a GIF file.
+void WriteMovie(const std::string& path) {
+  wxImageArray frames;
+  for (unsigned char shade : {40, 120, 200}) {
+    wxImage frame(120, 90);
+    frame.SetRGB(wxRect(0, 0, 120, 90), shade, 80, 255 - shade);
+    // A palette of the one colour, which the GIF writer takes as it is.
+    const unsigned char red[] = {shade}, green[] = {80}, blue[] = {static_cast<unsigned char>(255 - shade)};
+    frame.SetPalette(wxPalette(1, red, green, blue));
+    frames.Add(frame);
+  }
+  wxFileOutputStream out(wxString::FromUTF8(path));
+  ASSERT_TRUE(wxGIFHandler().SaveAnimation(frames, &out, false, 100));
+}
+
+// With "Credits" naming a playable movie the dialog plays it in a loop,
+// sized to it; a file that is no movie, or none, leaves the picture.
+TEST_F(AboutTest, CreditsPlayTheMovieTheProfileNames) {
+  const std::string movie = home_.Path("credits.gif"), text = home_.Path("credits.txt");
+  WriteMovie(movie);
+  std::ofstream(text) << "not a movie";
+  const struct {
+    std::string value;
+    bool playsMovie;
+  } cases[] = {{movie, true}, {text, false}, {home_.Path("missing.gif"), false}, {"", false}};
+  for (const auto& c : cases) {
+    Profile::Get().WriteString(CDlgCredits::kMovieSection, CDlgCredits::kMovieKey, c.value);
+    CDlgCredits dialog(nullptr);
+    dialog.Show();
+    EXPECT_EQ(dialog.GetMovie() != nullptr, c.playsMovie) << c.value;
+    if (c.playsMovie) {
+      EXPECT_TRUE(dialog.GetMovie()->IsPlaying());
+      EXPECT_EQ(dialog.GetMovie()->GetSize(), wxSize(120, 90));
+      EXPECT_EQ(dialog.GetClientSize().x, 132);  // a tenth wider than the movie
+      EXPECT_EQ(dialog.GetMovie()->GetPosition(), wxPoint(6, 4));
+    } else {
+      EXPECT_TRUE(dialog.HasPicture()) << c.value;
+      EXPECT_EQ(dialog.GetClientSize().x, 330) << c.value;
+    }
+    dialog.Hide();
+  }
+  Profile::Get().WriteString(CDlgCredits::kMovieSection, CDlgCredits::kMovieKey, "");
 }
 
 }  // namespace

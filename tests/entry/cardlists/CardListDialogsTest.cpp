@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/CommandIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
@@ -19,6 +20,7 @@
 #include "entry/cardlists/DlgChangeCardLists.h"
 #include "entry/cardlists/DlgClearCardList.h"
 #include "entry/cardlists/DlgMarkColumns.h"
+#include "entry/cardlists/DlgMarkSentReceived.h"
 #include "entry/cardlists/DlgShowCardList.h"
 #include "resources/StringIds.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -263,6 +265,66 @@ TEST_F(CardListDialogsTest, SelectAllKeepsAtMostTwentyFiveColumns) {
   Press(none, CDlgMarkColumns::kIdDeselectAll);
   EXPECT_TRUE(Press(none, wxID_OK));
   EXPECT_EQ(none.GetColumnCount(), 0);
+}
+
+// ---- Mark/Unmark Sent or Received --------------------------------------------------------------
+
+TEST_F(CardListDialogsTest, MarkSentReceivedShowsTheCallersChoicesAndGivesBackTheNew) {
+  CDlgMarkSentReceived dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Mark/Unmark Sent or Received");
+  wxListBox* years = dialog.GetYearList();
+  ASSERT_EQ(years->GetCount(), 10u);
+  EXPECT_EQ(years->GetString(0), "1994");
+  EXPECT_EQ(years->GetString(9), "2003");
+  dialog.SetChoices(CDlgMarkSentReceived::kUnmark, CDlgMarkSentReceived::kBoth, CDlgMarkSentReceived::kAllRecords);
+  dialog.SetYears({3, -1, 5, -1, -1, -1, -1, -1, -1, -1, -1});
+  EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(CDlgMarkSentReceived::kIdUnmark))->GetValue());
+  EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(CDlgMarkSentReceived::kIdBoth))->GetValue());
+  EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(CDlgMarkSentReceived::kIdAllRecords))->GetValue());
+  EXPECT_TRUE(years->IsSelected(3));
+  EXPECT_TRUE(years->IsSelected(5));
+  EXPECT_FALSE(years->IsSelected(4));
+
+  // The user picks 1995 and 2001, Mark and Received.
+  dialog.SetYears({1, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+  dialog.SetChoices(CDlgMarkSentReceived::kMark, CDlgMarkSentReceived::kReceived,
+                    CDlgMarkSentReceived::kSelectedRecords);
+  EXPECT_TRUE(Press(dialog, wxID_OK));
+  EXPECT_EQ(dialog.GetYearCount(), 2);
+  const CDlgMarkSentReceived::Years expected = {1, 6, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  EXPECT_EQ(dialog.GetYears(), expected);
+  EXPECT_EQ(dialog.GetAction(), CDlgMarkSentReceived::kMark);
+  EXPECT_EQ(dialog.GetRecords(), CDlgMarkSentReceived::kSelectedRecords);
+  EXPECT_EQ(dialog.GetMarkChar(), '2');
+}
+
+TEST_F(CardListDialogsTest, MarkSentReceivedGivesTheMarkOfEachCardChoice) {
+  const struct {
+    CDlgMarkSentReceived::Card card;
+    char mark;
+  } cases[] = {{CDlgMarkSentReceived::kSent, '1'}, {CDlgMarkSentReceived::kReceived, '2'},
+               {CDlgMarkSentReceived::kBoth, '3'}};
+  for (const auto& c : cases) {
+    CDlgMarkSentReceived dialog(nullptr);
+    dialog.SetChoices(CDlgMarkSentReceived::kMark, c.card, CDlgMarkSentReceived::kSelectedRecords);
+    EXPECT_TRUE(Press(dialog, wxID_OK));
+    EXPECT_EQ(dialog.GetCard(), c.card);
+    EXPECT_EQ(dialog.GetMarkChar(), c.mark);
+    EXPECT_EQ(dialog.GetYearCount(), 0);
+    EXPECT_EQ(dialog.GetYears()[0], -1);
+  }
+}
+
+TEST_F(CardListDialogsTest, DialogsCarryTheirHelpAndDefineListsButtons) {
+  CDlgShowCardList show(nullptr, data_);
+  EXPECT_NE(show.FindWindow(WxCommandId(kCmdDefineCardLists)), nullptr);
+  CDlgChangeCardLists change(nullptr, data_);
+  CDlgClearCardList clear(nullptr, data_);
+  CDlgMarkSentReceived mark(nullptr);
+  for (wxDialog* dialog : std::initializer_list<wxDialog*>{&change, &clear, &mark}) {
+    EXPECT_NE(dialog->FindWindow(WxCommandId(kCmdDialogHelp)), nullptr) << dialog->GetTitle();
+    EXPECT_EQ(dialog->FindWindow(wxID_HELP), nullptr) << dialog->GetTitle();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/statbmp.h>
 #include <wx/bookctrl.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -6,6 +7,7 @@
 #include <wx/testing.h>
 
 #include <string>
+#include <cstring>
 #include <vector>
 
 #include "core/record/FieldIds.h"
@@ -238,6 +240,18 @@ TEST_F(ColumnSetupTest, TheStepNoteShowsOnlyInTheWizard) {
   EXPECT_TRUE(step->GetLabel().empty());
   browser_->SetWizardMode(true, "(Step 5 of 8)");
   EXPECT_EQ(step->GetLabel(), "(Step 5 of 8)");
+}
+
+TEST_F(ColumnSetupTest, EachPageShowsThePictureOfItsSet) {
+  for (CColPropPage* page : {browser_, tracker_}) {
+    auto* picture = dynamic_cast<wxStaticBitmap*>(page->FindWindow(CColPropPage::kIdPicture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(CColPropPage::kPictureSize, CColPropPage::kPictureSize));
+  }
+  // The two sets show pictures of their own.
+  const wxImage browser = static_cast<wxStaticBitmap*>(browser_->FindWindow(CColPropPage::kIdPicture))->GetBitmap().ConvertToImage();
+  const wxImage tracker = static_cast<wxStaticBitmap*>(tracker_->FindWindow(CColPropPage::kIdPicture))->GetBitmap().ConvertToImage();
+  EXPECT_NE(memcmp(browser.GetData(), tracker.GetData(), 3 * CColPropPage::kPictureSize * CColPropPage::kPictureSize), 0);
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ struct CellList : CListBxColumn {
   }
   mutable std::vector<Cell> cells;
 };
+// Marks the rows whose item data is odd.
+struct OddMarkedList : CListBxColumn {
+  using CListBxColumn::CListBxColumn;
+  using CListBxColumn::OnDrawItem;
+  bool IsRowMarked(long data) const override { return data % 2 != 0; }
+};
 
 using ListControlsTest = EntryWindowTest;
 
@@ -108,6 +114,22 @@ TEST_F(ListControlsTest, ColumnListSplitsRowsIntoCells) {
   EXPECT_EQ(colourOf(0), 16);
   EXPECT_LT(colourOf(1), 16);
   EXPECT_EQ(colourOf(2), 16);
+}
+
+TEST_F(ListControlsTest, ColumnListDrawsTheMarkIconAboveAMarkedRow) {
+  auto* list = new OddMarkedList(frame_, 1702);
+  list->SetClientSize(200, 100);
+  list->SetColumnCount(1);
+  list->AddRow(2);
+  list->AddRow(3);
+  // The icon stands 4 pixels right of the row's left and 8 pixels above its top.
+  const wxRect row(0, 10, 200, 20);
+  // Above the row's top only the icon draws.
+  const wxRect aboveRow(4, 2, 16, 8);
+  const Rendered plain(wxSize(200, 40), [&](wxDC& dc) { list->OnDrawItem(dc, row, 0); });
+  const Rendered marked(wxSize(200, 40), [&](wxDC& dc) { list->OnDrawItem(dc, row, 1); });
+  EXPECT_EQ(InkIn(plain, aboveRow), 0);
+  EXPECT_GT(InkIn(marked, aboveRow), 10);
 }
 
 TEST_F(ListControlsTest, LineStyleListKeepsItsOrderAndDrawsItsSamples) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/statbmp.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -378,6 +379,23 @@ TEST_F(OptionsWizardTest, AFinishedWizardIsNotAskedAtTheNextStart) {
 TEST(DlgStartWizIntro, YesIsTheDefaultButton) {
   CDlgStartWizIntro intro(nullptr, true);
   EXPECT_EQ(intro.GetDefaultItem(), intro.FindWindow(wxID_OK));
+}
+
+// Every step but the column order shows its side picture at the left; the
+// column order shows the Address Browser's columns picture.
+TEST_F(OptionsWizardTest, EachStepShowsItsSidePicture) {
+  CStartWizSheet sheet(nullptr, &db_, true);
+  constexpr int kPicture = 1317;
+  wxWindow* const pages[] = {&sheet.Fields(),  &sheet.Phones(),    &sheet.Groups(), &sheet.Options(),
+                             &sheet.Preview(), &sheet.CardLists(), &sheet.Finish()};
+  for (wxWindow* page : pages) {
+    auto* picture = dynamic_cast<wxStaticBitmap*>(page->FindWindow(kPicture));
+    ASSERT_NE(picture, nullptr) << page->GetId();
+    EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(135, 284)) << page->GetId();
+  }
+  auto* columns = dynamic_cast<wxStaticBitmap*>(sheet.Columns().Columns().FindWindow(CColPropPage::kIdPicture));
+  ASSERT_NE(columns, nullptr);
+  EXPECT_TRUE(columns->GetBitmap().IsOk());
 }
 
 }  // namespace

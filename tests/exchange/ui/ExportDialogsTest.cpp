@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
-#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "entry/controls/CheckMarkListBox.h"
 #include "exchange/io/ExportFieldChoice.h"
 #include "exchange/io/ExportRun.h"
 #include "exchange/ui/DlgExport.h"
@@ -35,7 +35,7 @@ wxString Label(wxWindow* dialog, int id) { return ControlOf<wxStaticText>(dialog
 void SelectFields(wxWindow* options, const std::vector<int>& rows) {
   ChooseRadio(options, Options::kIdSelect);
   Press(options, Options::kIdClearAll);
-  for (int row : rows) ControlOf<wxListBox>(options, Options::kIdFields)->SetSelection(row);
+  for (int row : rows) ControlOf<CCheckMarkListBox>(options, Options::kIdFields)->Select(static_cast<size_t>(row));
   Press(options, wxID_OK);
 }
 
@@ -175,9 +175,19 @@ TEST_F(ExportDialogsTest, TheFieldChoiceIsStoredAndComesBack) {
   Options* again = OpenOptions();
   EXPECT_TRUE(ControlOf<wxRadioButton>(again, Options::kIdSelect)->GetValue());
   EXPECT_TRUE(IsEnabled(again, Options::kIdFields));
-  wxArrayInt rows;
-  ControlOf<wxListBox>(again, Options::kIdFields)->GetSelections(rows);
-  EXPECT_EQ(std::vector<int>(rows.begin(), rows.end()), (std::vector<int>{0, 2}));
+  auto* fields = ControlOf<CCheckMarkListBox>(again, Options::kIdFields);
+  ASSERT_NE(fields, nullptr);
+  std::vector<int> rows;
+  for (size_t row = 0; row < fields->GetItemCount(); ++row)
+    if (fields->IsSelected(row)) rows.push_back(static_cast<int>(row));
+  EXPECT_EQ(rows, (std::vector<int>{0, 2}));
+  // A click on a row ticks it and a second click clears it.
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetPosition(wxPoint(CCheckMarkListBox::kTextLeft + 4, fields->GetItemHeight() + 2));
+  fields->GetEventHandler()->ProcessEvent(click);
+  EXPECT_TRUE(fields->IsSelected(1));
+  fields->GetEventHandler()->ProcessEvent(click);
+  EXPECT_FALSE(fields->IsSelected(1));
 
   Dlg* dialog = OpenExport();
   EXPECT_EQ(Label(dialog, Dlg::kIdCurrentOptions), "Selected");

@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "platform/ProgramFolders.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/EventStore.h"
 #include "reminder/ReminderStrings.h"
+#include "reminder/ui/EventColumns.h"
 #include "reminder/ui/EventListBox.h"
 #include "reminder/ui/TesseltDlg.h"
 #include "reminder/ui/TesseltIds.h"
@@ -89,7 +91,7 @@ TEST_F(TesseltDlgTest, ListsTheEventsThatAreDue) {
     listed.push_back(Add(*store, 7, 20, 7, false, "last month, not sent"));
     listed.push_back(Add(*store, 8, 6, 7, false, "in five days"));
     Add(*store, 8, 9, 7, false, "in eight days");
-    listed.push_back(Add(*store, 8, 11, 14, false, "in ten days, Easter's range"));
+    listed.push_back(Add(*store, 8, 11, 14, false, "in ten days, Easter's range, with a note far longer than its column is wide at any font size"));
     Add(*store, 8, 3, 7, true, "sent");
   }
   MakeDialog();
@@ -107,7 +109,53 @@ TEST_F(TesseltDlgTest, ListsTheEventsThatAreDue) {
   // Longer than its column: shortened and ended with "...".
   const wxString note = list->ColumnText(2, 4);
   EXPECT_TRUE(note.EndsWith("...")) << note;
-  EXPECT_TRUE(wxString("in ten days, Easter's range").StartsWith(note.Left(note.length() - 3)));
+  EXPECT_TRUE(wxString("in ten days, Easter's range, with a note far longer than its column is wide at any font size").StartsWith(note.Left(note.length() - 3)));
+}
+
+TEST_F(TesseltDlgTest, TheDateShowsWholeAndNoHeadingOverlapsAnother) {
+  {
+    auto store = Store();
+    ASSERT_EQ(store->Open(), 1);
+    Add(*store, 12, 25, 200, false, "the widest date");
+  }
+  MakeDialog();
+  dialog->Show();
+  Pump(100);
+  CEventListBox* list = dynamic_cast<CEventListBox*>(dialog->FindWindow(TesseltIds::kEventList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 1u);
+  EXPECT_EQ(list->ColumnText(0, 1), "12/25/2025");
+  EXPECT_GE(list->GetClientSize().x, list->GetColumns().Width());
+  // The headings, left to right, each ending before the next begins.
+  std::vector<wxRect> headings;
+  for (const char* text : CEventColumns::kHeadings) {
+    wxWindow* heading = dialog->FindWindowByLabel(text, dialog);
+    ASSERT_NE(heading, nullptr) << text;
+    headings.push_back(heading->GetScreenRect());
+  }
+  for (std::size_t at = 1; at < headings.size(); ++at)
+    EXPECT_LT(headings[at - 1].GetRight(), headings[at].GetLeft()) << CEventColumns::kHeadings[at];
+}
+
+// The columns follow the font: a larger font widens them, and at every size
+// a heading stands clear of the next and the widest date fits its column.
+TEST_F(TesseltDlgTest, TheColumnsAreScaledToTheFont) {
+  wxFrame frame(nullptr, wxID_ANY, "fonts");
+  int previousWidth = 0;
+  for (int points : {7, 9, 12, 16}) {
+    frame.SetFont(wxFont(wxFontInfo(points)));
+    const CEventColumns columns(frame);
+    EXPECT_GT(columns.Width(), previousWidth) << points;
+    previousWidth = columns.Width();
+    for (int column = 0; column + 1 < CEventColumns::kCount; ++column) {
+      EXPECT_LE(columns[column].to, columns[column + 1].from) << points;
+      EXPECT_LT(columns[column].from + frame.GetTextExtent(CEventColumns::kHeadings[static_cast<size_t>(column)]).x,
+                columns[column + 1].from)
+          << points << " " << CEventColumns::kHeadings[static_cast<size_t>(column)];
+    }
+    EXPECT_LE(frame.GetTextExtent("12/28/2028").x + 2 * CEventColumns::kTextInset, columns[1].to - columns[1].from)
+        << points;
+  }
 }
 
 // Texts of characters beyond ASCII are shortened a whole character at a

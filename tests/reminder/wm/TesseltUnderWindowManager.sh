@@ -3,13 +3,8 @@
 # window manager, closes its dialog and checks that the program ends with
 # status 0.
 # Usage: TesseltUnderWindowManager.sh <tesselt binary>   (run under xvfb-run)
-set -u
 tesselt=$1
-work=$(mktemp -d)
-trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
-
-fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+. "$(dirname "$0")/../../support/wm/Session.sh"
 
 openbox >/dev/null 2>&1 &
 wm_pid=$!

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <wx/html/helpctrl.h>
+
+// The help controller whose frame and dialog are laid out before they are
+// first shown, so that the toolkit never places their lists and pages at a
+// size below nothing.
+class CLaidOutHelpController : public wxHtmlHelpController {
+ public:
+  using wxHtmlHelpController::wxHtmlHelpController;
+
+ protected:
+  wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override;
+  wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override;
+};

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes the SVG drawings of the wizard, sheet and column pictures and
+renders each into resources/pictures/<name>.png with rsvg-convert. The style
+follows the tool-bar pictures: flat shapes, grey outlines (#6d6d75), the
+green (#1f9d45), red (#d9393e) and blue (#2f6db5) accents."""
+import os
+import subprocess
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "pictures")
+GREY, GREEN, RED, BLUE, PAPER = "#6d6d75", "#1f9d45", "#d9393e", "#2f6db5", "#ffffff"
+
+
+def write(name, width, height, body):
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+           f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
+    path = os.path.join(HERE, name + ".svg")
+    with open(path, "w") as f:
+        f.write(svg)
+    subprocess.run(["rsvg-convert", path, "-o", os.path.join(OUT, name + ".png")], check=True)
+
+
+def person(x, y, s, colour):
+    return (f'<circle cx="{x}" cy="{y - 0.55 * s}" r="{0.28 * s}" fill="{colour}" stroke="{GREY}" stroke-width="{s / 16}"/>'
+            f'<path d="M{x - 0.5 * s} {y + 0.45 * s} Q{x - 0.5 * s} {y - 0.15 * s} {x} {y - 0.15 * s} '
+            f'Q{x + 0.5 * s} {y - 0.15 * s} {x + 0.5 * s} {y + 0.45 * s} Z" fill="{colour}" stroke="{GREY}" stroke-width="{s / 16}"/>')
+
+
+def card(x, y, w, h, lines=3, colour=PAPER):
+    rows = "".join(f'<rect x="{x + w * 0.15}" y="{y + h * (0.25 + 0.2 * i)}" width="{w * 0.7}" height="{h * 0.07}" fill="{GREY}"/>'
+                   for i in range(lines))
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{w * 0.06}" fill="{colour}" stroke="{GREY}" stroke-width="2"/>' + rows
+
+
+def envelope(x, y, w, h):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{PAPER}" stroke="{GREY}" stroke-width="{max(w / 16, 1)}"/>'
+            f'<path d="M{x} {y} L{x + w / 2} {y + h * 0.6} L{x + w} {y}" fill="none" stroke="{RED}" stroke-width="{max(w / 14, 1)}"/>')
+
+
+def phone(x, y, s):
+    return (f'<rect x="{x - s * 0.3}" y="{y - s * 0.5}" width="{s * 0.6}" height="{s}" rx="{s * 0.08}" fill="{GREY}"/>'
+            f'<rect x="{x - s * 0.24}" y="{y - s * 0.42}" width="{s * 0.48}" height="{s * 0.55}" fill="{PAPER}"/>'
+            + "".join(f'<circle cx="{x + (c - 1) * s * 0.14}" cy="{y + s * (0.24 + r * 0.11)}" r="{s * 0.04}" fill="{PAPER}"/>'
+                      for r in range(2) for c in range(3)))
+
+
+def house(x, y, s):
+    return (f'<path d="M{x - s / 2} {y} L{x} {y - s * 0.45} L{x + s / 2} {y} Z" fill="{RED}" stroke="{GREY}" stroke-width="{s / 16}"/>'
+            f'<rect x="{x - s * 0.38}" y="{y}" width="{s * 0.76}" height="{s * 0.5}" fill="{PAPER}" stroke="{GREY}" stroke-width="{s / 16}"/>'
+            f'<rect x="{x - s * 0.08}" y="{y + s * 0.2}" width="{s * 0.16}" height="{s * 0.3}" fill="{BLUE}"/>')
+
+
+def check(x, y, s, colour=GREEN):
+    return (f'<path d="M{x - s / 2} {y} L{x - s / 8} {y + s * 0.38} L{x + s / 2} {y - s * 0.42}" fill="none" '
+            f'stroke="{colour}" stroke-width="{s / 5}" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def star(x, y, s, colour):
+    import math
+    points = []
+    for i in range(10):
+        r = s / 2 if i % 2 == 0 else s / 5
+        a = math.pi / 2 + i * math.pi / 5
+        points.append(f"{x + r * math.cos(a):.1f},{y - r * math.sin(a):.1f}")
+    return f'<polygon points="{" ".join(points)}" fill="{colour}" stroke="{GREY}" stroke-width="{max(s / 16, 0.8)}"/>'
+
+
+def side(name, emblem):
+    """A wizard page's side picture: 135 by 284, a sky over a desk with the
+    open address book, the step's emblem above it."""
+    body = (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#2f6db5"/><stop offset="1" stop-color="#a9c8ec"/></linearGradient></defs>'
+            f'<rect x="0" y="0" width="135" height="284" fill="url(#sky)"/>'
+            f'<rect x="0" y="214" width="135" height="70" fill="#8a6a4a"/>'
+            f'<rect x="22" y="190" width="45" height="34" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
+            f'<rect x="67" y="190" width="45" height="34" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
+            + "".join(f'<rect x="{28 + 45 * p}" y="{198 + 7 * i}" width="32" height="3" fill="{GREY}"/>' for p in range(2) for i in range(3))
+            + f'<circle cx="67" cy="100" r="52" fill="{PAPER}" fill-opacity="0.9" stroke="{GREY}" stroke-width="2"/>' + emblem)
+    write(name, 135, 284, body)
+
+
+side("BMP548", card(35, 70, 64, 48, 3) + f'<rect x="30" y="120" width="74" height="12" fill="{GREEN}"/>')
+side("BMP549", phone(67, 100, 70))
+side("BMP550", person(45, 108, 34, BLUE) + person(89, 108, 34, RED) + person(67, 96, 40, GREEN))
+side("BMP551", check(67, 100, 60) + f'<rect x="32" y="60" width="70" height="80" fill="none" stroke="{GREY}" stroke-width="3"/>')
+side("BMP553", card(30, 66, 76, 60, 4) + f'<circle cx="92" cy="118" r="14" fill="none" stroke="{BLUE}" stroke-width="5"/>'
+     + f'<path d="M102 128 L114 140" stroke="{BLUE}" stroke-width="6" stroke-linecap="round"/>')
+side("BMP554", envelope(28, 72, 78, 56) + star(92, 74, 28, "#f2c230"))
+side("BMP562", star(67, 100, 80, "#f2c230") + check(67, 102, 34))
+
+# The column set-up pages: the Address Browser's columns and the Card
+# Tracker's year columns.
+def columns(name, marks):
+    body = (f'<rect x="4" y="14" width="112" height="92" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
+            f'<rect x="4" y="14" width="112" height="16" fill="#c9ced6" stroke="{GREY}" stroke-width="2"/>'
+            + "".join(f'<line x1="{4 + 28 * c}" y1="14" x2="{4 + 28 * c}" y2="106" stroke="{GREY}" stroke-width="1.5"/>' for c in range(1, 4))
+            + "".join(f'<rect x="{9 + 28 * c}" y="{38 + 14 * r}" width="18" height="4" fill="{GREY}"/>'
+                      for r in range(5) for c in range(4) if not marks or c == 0)
+            + ("".join(check(18 + 28 * c, 42 + 14 * r, 10) for r in range(5) for c in range(1, 4) if (r + c) % 2 == 0) if marks else "")
+            + f'<path d="M60 4 L70 12 L50 12 Z" fill="{BLUE}"/>')
+    write(name, 120, 120, body)
+
+
+columns("BMP552", False)
+columns("BMP26572", True)
+
+# The address sheet's tab icons, one per page, 16 by 16.
+write("ICON469", 16, 16, person(8, 9, 12, BLUE))
+write("ICON470", 16, 16, envelope(1.5, 4, 13, 9))
+write("ICON471", 16, 16, house(8, 8, 13))
+write("ICON472", 16, 16, person(5.5, 10, 9, RED) + person(11, 9, 10, BLUE))
+write("ICON473", 16, 16, star(8, 8.5, 14, "#f2c230"))
+write("ICON474", 16, 16, card(2, 2, 12, 12, 3))
+
+# The sheet's Previous Record and Next Record buttons, 20 by 20.
+def arrow(name, left):
+    d = "M14 3 L5 10 L14 17 Z" if left else "M6 3 L15 10 L6 17 Z"
+    write(name, 20, 20, f'<path d="{d}" fill="{GREEN}" stroke="{GREY}" stroke-width="1.2" stroke-linejoin="round"/>')
+
+
+arrow("PREVRECORD", True)
+arrow("NEXTRECORD", False)
