@@ -292,22 +292,22 @@ void CPrintEngine::SortEntries() {
 std::string CPrintEngine::GetSortText(int sortCode, const AddrRec& rec) {
   const bool primary = UsePrimaryAddressToday(rec);
   switch (sortCode) {
-    case 1:
-    case 2: {
+    case kSortLastName:
+    case kSortFirstName: {
       const std::string last = Field(rec.lastName), first = Field(rec.firstName);
       if (last.empty() && first.empty()) return Field(rec.organization);
       if (last.empty() || first.empty()) return last + first;
-      return sortCode == 1 ? last + ", " + first : first + " " + last;
+      return sortCode == kSortLastName ? last + ", " + first : first + " " + last;
     }
-    case 3:
+    case kSortOrganization:
       return Field(rec.organization);
-    case 4:
+    case kSortCity:
       return primary ? Field(rec.city) : Field(rec.secCity);
-    case 5:
+    case kSortState:
       return primary ? Field(rec.state) : Field(rec.secState);
-    case 6:
+    case kSortZip:
       return primary ? Field(rec.zip) : Field(rec.secZip);
-    case 7: {
+    case kSortEventDate: {
       const RecDate& d = rec.event1Date;
       if (d.day == 0 && d.month == 0 && d.year == 0) return {};
       char text[kSortTextSize];

@@ -92,6 +92,12 @@ void StorePrinterNames(const char* device, const char* driver, const char* port,
 // terminated (nothing is written when size is below 1).
 void GetPrinterNames(char* driver, char* device, char* port, int size);
 
+// The sort codes of a job (sortCode), in the order of their names below.
+enum SortCode {
+  kSortListOrder, kSortLastName, kSortFirstName, kSortOrganization, kSortCity, kSortState, kSortZip,
+  kSortEventDate, kSortCallDate, kSortCallName, kSortCallTopic
+};
+
 // The sort code of a "Sort by" text, by its first two characters compared
 // with letter case: "Cu" 0, "La" 1, "Fi" 2, "Or" 3, "Ci" 4, "St" 5, "Zi" 6,
 // "Ev" 7, "Da" 8, "Na" 9, "To" 10; any other text (and null) 0.

@@ -10,7 +10,7 @@ namespace {
 // 16-bit parameters.
 constexpr size_t kFunction = 4, kHead = 6;
 // Point lists reaching this parameter word are left as they are.
-constexpr size_t kLastMappedWord = 32000;
+constexpr size_t kLastMappedWord = 32000;  // a word index, not ids
 constexpr uint16_t kPolygon = 0x0324;
 constexpr uint32_t kPolygonWords = 12;
 
