@@ -98,7 +98,7 @@ void CPrintEngine::PrintPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorD
 void CPrintEngine::EndPrinting(CPrintCanvas&, PrintPageInfo&) { recordTemplate_.reset(); }
 
 int CPrintEngine::CountPages(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
-  PreparePage(canvas, layout_, info.pageRect, 1);
+  PrepareFirstPanel(canvas, info.pageRect);
   if (NoColumnFits()) return 1;
   return std::max(1, Flow(canvas, document, INT_MAX, false).lastPageWithRecord);
 }
@@ -112,7 +112,7 @@ void CPrintEngine::PrintFullPage(CPrintCanvas& canvas, PrintPageInfo& info, CKel
 }
 
 void CPrintEngine::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
-  FlowRecords(canvas, info, document);
+  PrintSheet(canvas, info, document, GetPageFormat());
 }
 
 void CPrintEngine::FlowRecords(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {

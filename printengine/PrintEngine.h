@@ -29,6 +29,7 @@
 #include "printengine/PrintPageInfo.h"
 
 class CABAddrRecTemp;
+enum class PageFormatKind;
 class CKelvorDocData;
 class DocViewLink;
 struct AddrRec;
@@ -137,6 +138,14 @@ class CPrintEngine {
   virtual void PrintFullPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   virtual void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   virtual void FlowRecords(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  // Prints sheet info.page of the format in the pass the job's two-sided
+  // setting and the pass flags choose: flows each panel's logical page in
+  // the panel's layout, keeps continue set until the pass's last sheet and
+  // there (not in Print Preview) hands a first pass over to the second.
+  void PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document, PageFormatKind kind);
+  // Lays out the first page's first panel of the format, the size in which
+  // records are measured and pages counted.
+  void PrepareFirstPanel(CPrintCanvas& canvas, const PrintRect& page);
   // Fills layout for the page; the base clears it.
   virtual void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber);
   virtual void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page);
@@ -146,6 +155,10 @@ class CPrintEngine {
   virtual bool IsBooklet() const { return false; }
   virtual bool IsPortrait() const { return true; }
   virtual int GetPaperCode() const { return 1; }
+  // The page format the printer's pages go through; plain pages here.
+  virtual PageFormatKind GetPageFormat() const;
+  // Told how many panels the next sheet has before they flow; nothing here.
+  virtual void SetPanelCount(int) {}
   virtual int GetColumnCount() const { return 0; }
   virtual int GetRowCount(CPrintCanvas&) const { return 0; }
   virtual bool SkipEmptyFields() const { return false; }

@@ -6,3 +6,12 @@
 constexpr int kStrFormattingReport = 60;
 // "The selected font is too large. Some items may be truncated. "
 constexpr int kMsgFontTooLarge = 19;
+
+// The test page of two-sided and booklet printing: its side names and the
+// booklet's folding heading and steps.
+constexpr int kStrTestFront = 474;
+constexpr int kStrTestBack = 475;
+constexpr int kStrTestInsideLeft = 476;
+constexpr int kStrTestInsideRight = 477;
+constexpr int kStrFoldingInstructions = 478;
+constexpr int kStrFoldingSteps = 479;

@@ -4,12 +4,10 @@
 
 #include "core/services/ABUtility.h"
 #include "printdefs/ABReportKinds.h"
+#include "printengine/PaperNames.h"
 #include "printengine/PrintJobSettings.h"
 
 namespace {
-
-// The paper of a folded booklet.
-const char kBookletPaper[] = "Booklet 8 1/2 x 11 in";
 
 // Templates whose empty lines always print (each name ends in the inch mark).
 const char* const kKeepEmptyLineTemplates[] = {
@@ -56,7 +54,7 @@ bool CReportPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CK
     titleFontReady_ = MakeFont(definition_->GetTitleFont(), titleFont_);
   }
   layoutReady_ = info.pageRect.Width() > 0 && info.pageRect.Height() > 0;
-  if (layoutReady_) PreparePage(canvas, layout_, info.pageRect, 1);
+  if (layoutReady_) PrepareFirstPanel(canvas, info.pageRect);
   return CPrintEngine::BeginPrinting(canvas, info, document);
 }
 
@@ -143,9 +141,15 @@ void CReportPrinter::PrintHeading(CPrintCanvas& canvas, const PrintRect& band, i
   canvas.SetFont(previous);
 }
 
-bool CReportPrinter::IsBooklet() const { return definition_->GetPaperName() == kBookletPaper; }
+bool CReportPrinter::IsBooklet() const { return CPaperNames::IsBooklet(definition_->GetPaperName()); }
 
-bool CReportPrinter::IsPortrait() const { return definition_->GetOrientation() == 0; }
+bool CReportPrinter::IsPortrait() const {
+  return CPaperNames::IsPortrait(definition_->GetPaperName(), definition_->GetOrientation() == 0);
+}
+
+int CReportPrinter::GetPaperCode() const { return CPaperNames::Find(definition_->GetPaperName()).paperCode; }
+
+PageFormatKind CReportPrinter::GetPageFormat() const { return CPaperNames::Find(definition_->GetPaperName()).format; }
 
 int CReportPrinter::GetColumnCount() const { return definition_->GetColumns(); }
 

@@ -35,6 +35,8 @@ class CReportPrinter : public CPrintEngine {
   void PrintFooter(CPrintCanvas& canvas, const PrintRect& band, int page) override;
   bool IsBooklet() const override;
   bool IsPortrait() const override;
+  int GetPaperCode() const override;
+  PageFormatKind GetPageFormat() const override;
   int GetColumnCount() const override;
   int GetRowCount(CPrintCanvas& canvas) const override;
   bool SkipEmptyFields() const override;

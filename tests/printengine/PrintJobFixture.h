@@ -102,6 +102,7 @@ using FieldTexts = std::vector<std::pair<int, std::string>>;
 // The report definition a test prints with.
 struct TestReport {
   std::string templateName = "Test Block";
+  std::string paper = "Letter 8 1/2 x 11 in";
   int rows = 0;
   int columns = 1;
   float top = 0.5f, bottom = 0.5f, left = 0.5f, right = 0.5f;
@@ -177,7 +178,7 @@ class PrintJobFixture : public testing::Test {
   static int AddReport(const TestReport& r) {
     CABReportClass def;
     def.SetName("Test Report");
-    def.SetPaperName("Letter 8 1/2 x 11 in");
+    def.SetPaperName(r.paper);
     def.SetTemplateName(r.templateName);
     def.SetRows(r.rows);
     def.SetColumns(r.columns);

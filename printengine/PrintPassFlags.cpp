@@ -1,0 +1,3 @@
+#include "printengine/PrintPassFlags.h"
+
+PrintPassFlags thePrintPasses;
