@@ -227,7 +227,7 @@ EditResult CBookEdits::AddEach(CABWorkDatabase& from, const std::function<bool(A
     CardMarksRec marks{};
     if (!take(rec, marks)) return EditResult::kFailed;
     if (const EditResult result = AddTo(book_, rec, &marks); result != EditResult::kDone) return result;
-    added.push_back(rec.id);
+    added.push_back(int32_t{rec.id});  // a copy: the packed field is not aligned
   }
   return from.WalkEnded() ? EditResult::kDone : EditResult::kFailed;
 }

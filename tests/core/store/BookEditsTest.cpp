@@ -115,20 +115,20 @@ TEST_F(BookEditsTest, AddStoresAnAddressWithItsMarksAndTheBufferTakesItsIds) {
   std::strcpy(zeroed.rec.lastName, "Brook");
   CardMarksRec noMarks{};
   ASSERT_EQ(edits_.Add(zeroed.rec, &noMarks), EditResult::kDone);
-  EXPECT_GT(zeroed.rec.id, first);
-  EXPECT_EQ(zeroed.rec.cardMarksId, -1);
+  EXPECT_GT(+zeroed.rec.id, first);
+  EXPECT_EQ(+zeroed.rec.cardMarksId, -1);
   AddrRecBuffer stored;
   ASSERT_TRUE(db_.LoadRecordInto(zeroed.rec.id, &stored.rec));
-  EXPECT_EQ(stored.rec.kind, kAddressRecordKind);
+  EXPECT_EQ(+stored.rec.kind, kAddressRecordKind);
   EXPECT_EQ(MarkOf(zeroed.rec.id), '-');
 
   Address marked("Carter", '3');
   ASSERT_EQ(edits_.Add(marked.buffer.rec, &marked.marks), EditResult::kDone);
-  EXPECT_NE(marked.buffer.rec.cardMarksId, -1);
+  EXPECT_NE(+marked.buffer.rec.cardMarksId, -1);
   EXPECT_EQ(MarkOf(marked.buffer.rec.id), '3');
 
   // The book's current record stays where it was.
-  EXPECT_EQ(db_.GetCurrent()->id, first);
+  EXPECT_EQ(+db_.GetCurrent()->id, first);
   EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Carter"}));
 }
 
@@ -161,7 +161,7 @@ TEST_F(BookEditsTest, UpdateRewritesTheAddressAndItsMarksAndKeepsTheCurrentRecor
   EXPECT_EQ(MarkOf(id), '2');
   AddrRecBuffer stored;
   ASSERT_TRUE(db_.LoadRecordInto(id, &stored.rec));
-  EXPECT_EQ(stored.rec.cardMarksId, side);
+  EXPECT_EQ(+stored.rec.cardMarksId, side);
 
   // Without marks the side record is left as it is.
   std::strcpy(edited.buffer.rec.lastName, "Young");

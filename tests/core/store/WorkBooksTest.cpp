@@ -68,7 +68,7 @@ class WorkBooksTest : public ::testing::Test {
   // The ids of db's records in name order.
   static std::vector<int32_t> Ids(CABDatabase& db) {
     std::vector<int32_t> ids;
-    for (bool more = db.First(1); more; more = db.Next()) ids.push_back(db.GetCurrent()->id);
+    for (bool more = db.First(1); more; more = db.Next()) ids.push_back(+db.GetCurrent()->id);
     return ids;
   }
 

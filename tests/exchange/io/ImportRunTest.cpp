@@ -22,7 +22,7 @@ class NotedView : public ImportView {
   bool EndInPlaceEdit() override { return true; }
   void BeginRows() override { ++begun; }
   bool AddRows(const AddrRec& rec, const CardMarksRec*) override {
-    rows.push_back(rec.id);
+    rows.push_back(+rec.id);
     return showsRows;
   }
   void DropRows(const std::vector<int32_t>& ids) override { dropped = ids; }
