@@ -1,12 +1,18 @@
 #include "printengine/PrinterFactory.h"
 
+#include "printengine/CardTrackerPrinter.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReportPrinter.h"
+#include "printengine/SpreadsheetPrinter.h"
 
 std::unique_ptr<CPrintEngine> CreatePrinter(int printKind) {
   switch (printKind) {
     case kPrintKindReport:
       return std::make_unique<CReportPrinter>();
+    case kPrintKindCardTracker:
+      return std::make_unique<CCardTrackerPrinter>();
+    case kPrintKindSpreadsheet:
+      return std::make_unique<CSpreadsheetPrinter>();
     default:
       return nullptr;
   }
