@@ -1,5 +1,6 @@
 #include "printengine/PrinterFactory.h"
 
+#include "printengine/CardListPrinter.h"
 #include "printengine/CardTrackerPrinter.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReportPrinter.h"
@@ -11,6 +12,8 @@ std::unique_ptr<CPrintEngine> CreatePrinter(int printKind) {
       return std::make_unique<CReportPrinter>();
     case kPrintKindCardTracker:
       return std::make_unique<CCardTrackerPrinter>();
+    case kPrintKindCardList:
+      return std::make_unique<CCardListPrinter>();
     case kPrintKindSpreadsheet:
       return std::make_unique<CSpreadsheetPrinter>();
     default:

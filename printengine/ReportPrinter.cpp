@@ -71,8 +71,8 @@ void CReportPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const
   layout = PageLayout{};
   const PrintDeviceCaps& caps = canvas.GetCaps();
   const PrintPoint pageCorner = canvas.LogicalToDevice({page.right, page.bottom});
-  const int bottomBand = caps.physicalHeight - caps.pageHeight - caps.offsetY;
-  const int rightBand = caps.physicalWidth - caps.pageWidth - caps.offsetX;
+  const int bottomBand = caps.BottomBand();
+  const int rightBand = caps.RightBand();
   float top = 0, bottom = 0, left = 0, right = 0;
   definition_->GetMargins(top, bottom, left, right);
   const DefHeading& title = definition_->GetTitle();
