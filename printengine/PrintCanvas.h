@@ -70,6 +70,10 @@ struct PrintDeviceCaps {
   int offsetY = 0;           // and at the top
   int physicalWidth = 0;     // the whole sheet
   int physicalHeight = 0;
+
+  // The unprintable bands at the right and at the bottom.
+  int RightBand() const { return physicalWidth - pageWidth - offsetX; }
+  int BottomBand() const { return physicalHeight - pageHeight - offsetY; }
 };
 
 class CPrintCanvas {

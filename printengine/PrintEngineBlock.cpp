@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/record/FieldIds.h"
-#include "core/record/TextCompare.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printengine/PrintEngine.h"
+#include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/TextWrap.h"
 
@@ -20,27 +20,6 @@ namespace {
 constexpr PrintColour kShade{192, 192, 192};
 // The bar code's distance below the block's last line, 0.25 inch.
 constexpr int kBarCodeGap = 25;
-
-// The secondary counterpart of a primary-address field and the other way
-// round; any other field as it is.
-int SwapAddressField(int fieldId) {
-  static constexpr std::array<std::pair<int, int>, 9> kPairs = {{
-      {kFieldAddressLine1, kFieldSecondAddressLine1},
-      {kFieldAddressLine2, kFieldSecondAddressLine2},
-      {kFieldCity, kFieldSecondCity},
-      {kFieldState, kFieldSecondState},
-      {kFieldZip, kFieldSecondZip},
-      {kFieldCountry, kFieldSecondCountry},
-      {kFieldCityStateZip, kFieldSecondCityStateZip},
-      {kFieldCityStateZipCountry, kFieldSecondCityStateZipCountry},
-      {kFieldCityStateCountry, kFieldSecondCityStateCountry},
-  }};
-  for (const auto& [primary, secondary] : kPairs) {
-    if (fieldId == primary) return secondary;
-    if (fieldId == secondary) return primary;
-  }
-  return fieldId;
-}
 
 bool IsCardTrackerColumn(int fieldId) {
   return fieldId == kFieldYearColumn || fieldId == kFieldSentColumn || fieldId == kFieldReceivedColumn;
@@ -83,10 +62,8 @@ class BlockGrid {
       return c;
     }
     if (swap_) c.fieldId = SwapAddressField(c.fieldId);
-    document_.GetFieldText(c.fieldId, c.fieldText, false, true, thePrintJob.removePunctuation != 0);
+    c.fieldText = PrintFieldText(document_, c.fieldId, false);
     c.hasContent = !c.fieldText.empty();
-    if (thePrintJob.capitalize)
-      for (char& ch : c.fieldText) ch = static_cast<char>(ToUpper1252(static_cast<unsigned char>(ch)));
     return c;
   }
 

@@ -1,12 +1,21 @@
 #include "printengine/PrinterFactory.h"
 
+#include "printengine/CardListPrinter.h"
+#include "printengine/CardTrackerPrinter.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReportPrinter.h"
+#include "printengine/SpreadsheetPrinter.h"
 
 std::unique_ptr<CPrintEngine> CreatePrinter(int printKind) {
   switch (printKind) {
     case kPrintKindReport:
       return std::make_unique<CReportPrinter>();
+    case kPrintKindCardTracker:
+      return std::make_unique<CCardTrackerPrinter>();
+    case kPrintKindCardList:
+      return std::make_unique<CCardListPrinter>();
+    case kPrintKindSpreadsheet:
+      return std::make_unique<CSpreadsheetPrinter>();
     default:
       return nullptr;
   }

@@ -69,8 +69,8 @@ void CReportPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const
   layout = PageLayout{};
   const PrintDeviceCaps& caps = canvas.GetCaps();
   const PrintPoint pageCorner = canvas.LogicalToDevice({page.right, page.bottom});
-  const int bottomBand = caps.physicalHeight - caps.pageHeight - caps.offsetY;
-  const int rightBand = caps.physicalWidth - caps.pageWidth - caps.offsetX;
+  const int bottomBand = caps.BottomBand();
+  const int rightBand = caps.RightBand();
   float top = 0, bottom = 0, left = 0, right = 0;
   definition_->GetMargins(top, bottom, left, right);
   const DefHeading& title = definition_->GetTitle();
@@ -126,16 +126,22 @@ void CReportPrinter::PrintFooter(CPrintCanvas& canvas, const PrintRect& band, in
 
 void CReportPrinter::PrintHeading(CPrintCanvas& canvas, const PrintRect& band, int page, bool title) {
   const DefHeading& heading = title ? definition_->GetTitle() : definition_->GetFooter();
-  if (!heading.flag) return;
+  if (heading.flag) DrawHeadingLine(canvas, band, page, heading.text, title);
+}
+
+void CReportPrinter::DrawHeadingLine(CPrintCanvas& canvas, const PrintRect& band, int page, const std::string& line,
+                                     bool title) {
   std::string parts[3];
-  SplitTitleText(heading.text, page, parts[0], parts[1], parts[2]);
+  SplitTitleText(line, page, parts[0], parts[1], parts[2]);
   const PrintFont previous = canvas.GetFont();
-  canvas.SetFont(titleFontReady_ ? titleFont_ : textFont_);
+  canvas.SetFont(HeadingFont());
   for (int part = 0; part < 3; ++part) {
     const std::string& text = parts[part];
     if (text.empty()) continue;
     const PrintSize size = canvas.GetTextExtent(text);
-    const int x = part == 0 ? band.left : part == 1 ? band.left + (band.Width() - size.width) / 2 : band.right - size.width;
+    const int x = part == 0   ? band.left
+                  : part == 1 ? band.left + (band.Width() - size.width) / 2
+                              : band.right - size.width;
     canvas.DrawText(text, x, title ? band.top : band.bottom + size.height);
   }
   canvas.SetFont(previous);

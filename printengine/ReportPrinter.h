@@ -51,6 +51,11 @@ class CReportPrinter : public CPrintEngine {
   // The title font when it was made (title and footer are drawn in it).
   bool HasTitleFont() const { return titleFontReady_; }
   bool FontsReady() const { return fontsReady_; }
+  // The title or footer font: the title font when it was made.
+  const PrintFont& HeadingFont() const { return titleFontReady_ ? titleFont_ : textFont_; }
+  // Draws one heading line split into its left, centre and right parts: a
+  // title from the band's top, a footer up from its bottom.
+  void DrawHeadingLine(CPrintCanvas& canvas, const PrintRect& band, int page, const std::string& text, bool title);
 
  private:
   void PrintHeading(CPrintCanvas& canvas, const PrintRect& band, int page, bool title);

@@ -61,4 +61,27 @@ TEST_F(StockReportTest, EveryAddressOnceInNameOrderWithANewPageAtEachLetter) {
     EXPECT_NE(firstLetterOfPage[page], lastLetterOfPage[page - 1]) << "page " << page + 1;
 }
 
+// The view prints the selected addresses with the stock report at position
+// 10: every detail of each selected address, one address to a block.
+TEST_F(StockReportTest, TheSelectedAddressesReportPrintsOnlyTheSelectionInFullDetail) {
+  const int32_t chosen = Add({{kFieldLastName, "Quill"}, {kFieldFirstName, "Ada"}, {kFieldWorkPhone, "555-0101"},
+                              {kFieldEmail, "ada@example.com"}, {kFieldCity, "Avon"}});
+  list_.selected = {chosen};
+  thePrintJob.addressRange = kRangeSelected;
+  thePrintJob.definitionIndex = 10;
+  thePrintJob.letterBreaks = 0;
+  CRecordingCanvas canvas;
+  CReportPrinter printer;
+  ASSERT_TRUE(Begin(printer, canvas));
+  EXPECT_EQ(printer.GetDefinition().GetName(), "Selected Addresses - Full Detail");
+  EXPECT_EQ(printer.GetDefinition().GetColumns(), 1);
+  EXPECT_EQ(printer.GetRecordCount(), 1);
+  Page page = PrintOnePage(printer, 1);
+  EXPECT_FALSE(page.continues);
+  for (const char* text : {"Quill, Ada", "Work: ", "555-0101", "E-mail: ", "ada@example.com", "Selected Addresses"})
+    EXPECT_NE(page.canvas->FindText(text), nullptr) << text;
+  EXPECT_EQ(page.canvas->FindText("Adams, Robert"), nullptr);
+  EXPECT_TRUE(log_.messages.empty());
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+#include "printengine/PrintFieldText.h"
+
+#include <array>
+#include <utility>
+
+#include "core/record/FieldIds.h"
+#include "core/record/TextCompare.h"
+#include "core/store/KelvorDocData.h"
+#include "printengine/PrintJobSettings.h"
+
+int SwapAddressField(int fieldId) {
+  static constexpr std::array<std::pair<int, int>, 9> kPairs = {{
+      {kFieldAddressLine1, kFieldSecondAddressLine1},
+      {kFieldAddressLine2, kFieldSecondAddressLine2},
+      {kFieldCity, kFieldSecondCity},
+      {kFieldState, kFieldSecondState},
+      {kFieldZip, kFieldSecondZip},
+      {kFieldCountry, kFieldSecondCountry},
+      {kFieldCityStateZip, kFieldSecondCityStateZip},
+      {kFieldCityStateZipCountry, kFieldSecondCityStateZipCountry},
+      {kFieldCityStateCountry, kFieldSecondCityStateCountry},
+  }};
+  for (const auto& [primary, secondary] : kPairs) {
+    if (fieldId == primary) return secondary;
+    if (fieldId == secondary) return primary;
+  }
+  return fieldId;
+}
+
+std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress) {
+  std::string text;
+  document.GetFieldText(swapAddress ? SwapAddressField(fieldId) : fieldId, text, false, true,
+                        thePrintJob.removePunctuation != 0);
+  if (thePrintJob.capitalize)
+    for (char& ch : text) ch = static_cast<char>(ToUpper1252(static_cast<unsigned char>(ch)));
+  return text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The text a printout shows for one field of the current record: the
+// printers' form, punctuation and capitals as the job asks, and, when the
+// record's secondary address applies today, a primary-address field taken
+// from its secondary counterpart and the other way round.
+
+#include <string>
+
+class CKelvorDocData;
+
+// The secondary counterpart of a primary-address field and the other way
+// round; any other field as it is.
+int SwapAddressField(int fieldId);
+
+// The field's text on the current record; swapAddress exchanges the two
+// addresses first.
+std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress);

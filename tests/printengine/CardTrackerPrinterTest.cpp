@@ -1,0 +1,170 @@
+// The card tracker on the recording canvas: the year range a job lists and
+// reserves, the year table beside each address block and the title's
+// column headings.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "printengine/CardTrackerPrinter.h"
+#include "printengine/PrinterFactory.h"
+#include "tests/printengine/PrintJobFixture.h"
+
+namespace {
+
+TEST(CardYearRange, TheJobsRangeWithinTheYearsThatHaveMarks) {
+  struct Case {
+    int from, to;
+    CardYearRange years;
+    int reservedLines;
+  };
+  const Case cases[] = {
+      {0, 0, {1994, 2003}, 12},     // no range: every year
+      {1999, 0, {1999, 1999}, 12},  // one year
+      {1996, 1998, {1996, 1998}, 4},
+      {2000, 1998, {2000, 1998}, 0},  // backwards: no years, no lines
+      {2003, 1998, {2003, 1998}, 2},
+      {1990, 1996, {1994, 1996}, 8},  // before the first year with marks
+      {2001, 2010, {2001, 2003}, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + "-" + std::to_string(c.to));
+    EXPECT_EQ(CardYearRange::FromJob(c.from, c.to), c.years);
+    EXPECT_EQ(CardYearRange::ReservedLines(c.from, c.to), c.reservedLines);
+  }
+}
+
+class CardTrackerPrinterTest : public PrintJobFixture {
+ protected:
+  void SetUp() override {
+    PrintJobFixture::SetUp();
+    AddTemplate("Cards", {2.0f, 1.0f, 1.0f, 1.0f},
+                {{{kFieldNameOrOrganization, "", "", true},
+                  {kFieldYearColumn},
+                  {kFieldSentColumn},
+                  {kFieldReceivedColumn}}});
+  }
+
+  static void UseCardTracker(const std::string& title, const std::string& paper = "Letter 8 1/2 x 11 in") {
+    CABCardTrackerClass def;
+    def.SetName("Test Cards");
+    def.SetPaperName(paper);
+    def.SetTemplateName("Cards");
+    def.SetColumns(1);
+    def.SetMargins(0.5f, 0.5f, 0.5f, 0.5f);
+    def.SetTextFont(10, "Arial", 0, 0);
+    def.SetTitleFont(14, "Arial", 1, 0);
+    def.SetTitle(1, 0.3f, title.c_str());
+    def.SetFooter(0, 0.3f, "");
+    const int position = def.AddNew();
+    ASSERT_GE(position, 0);
+    thePrintJob.printKind = kPrintKindCardTracker;
+    thePrintJob.definitionIndex = position;
+  }
+
+  // One address printed on the first page with a card tracker of this title.
+  Page PrintFirstPage(const std::string& title, const std::string& paper = "Letter 8 1/2 x 11 in") {
+    UseCardTracker(title, paper);
+    AddNamed("Adams");
+    printer_ = std::make_unique<CCardTrackerPrinter>();
+    EXPECT_TRUE(Begin(*printer_, canvas_));
+    return PrintOnePage(*printer_, 1);
+  }
+
+  static int LineHeight() {
+    CRecordingCanvas canvas;
+    canvas.SetFont(TextFont());
+    return canvas.GetFontMetrics().height;
+  }
+
+  // The texts listed in the template's year column (2 to 3 inches) below
+  // the column's own heading in the block's first row.
+  static std::vector<std::string> YearColumn(const CRecordingCanvas& canvas, int bodyLeft) {
+    std::vector<std::string> years;
+    for (const RecordedDraw& d : canvas.Draws())
+      if (d.kind == RecordedDraw::Kind::Text && d.box.left > bodyLeft + 200 && d.box.right < bodyLeft + 300)
+        years.push_back(d.text);
+    EXPECT_FALSE(years.empty());
+    if (!years.empty()) years.erase(years.begin());
+    return years;
+  }
+
+  CRecordingCanvas canvas_;
+  std::unique_ptr<CCardTrackerPrinter> printer_;
+};
+
+TEST_F(CardTrackerPrinterTest, TheFactoryMakesTheCardTracker) {
+  UseCardTracker("Cards");
+  EXPECT_NE(dynamic_cast<CCardTrackerPrinter*>(CreatePrinter(kPrintKindCardTracker).get()), nullptr);
+}
+
+TEST_F(CardTrackerPrinterTest, EachAddressListsTheYearsOfTheRangeBesideItsBlock) {
+  struct Case {
+    int from, to;
+    std::vector<std::string> years;
+    int reservedLines;
+  };
+  const std::vector<std::string> all = {"1994", "1995", "1996", "1997", "1998",
+                                        "1999", "2000", "2001", "2002", "2003"};
+  const Case cases[] = {
+      {0, 0, all, 12},
+      {1999, 0, {"1999"}, 12},
+      {2000, 1998, {}, 0},
+      {1990, 1995, {"1994", "1995"}, 7},
+  };
+  UseCardTracker("Cards");
+  AddNamed("Adams");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + "-" + std::to_string(c.to));
+    thePrintJob.rangeFrom = c.from;
+    thePrintJob.rangeTo = c.to;
+    CRecordingCanvas canvas;
+    CCardTrackerPrinter printer;
+    ASSERT_TRUE(Begin(printer, canvas));
+    Page page = PrintOnePage(printer, 1);
+    const int left = printer.GetLayout().left;
+    EXPECT_EQ(YearColumn(*page.canvas, left), c.years);
+    ASSERT_EQ(printer.GetEntries().size(), 1u);
+    // The one-line block is shorter than any table but the empty one.
+    const int height = printer.GetEntries()[0].blockHeight;
+    if (c.reservedLines > 0)
+      EXPECT_EQ(height, -c.reservedLines * LineHeight());
+    else
+      EXPECT_GT(height, -2 * LineHeight());
+  }
+}
+
+TEST_F(CardTrackerPrinterTest, TitleLinesTwoToFourHeadTemplateColumnsOneToThree) {
+  Page page = PrintFirstPage("Greeting Cards\nYear\nSent\nReceived");
+  const int left = printer_->GetLayout().left;
+  CRecordingCanvas metrics;
+  metrics.SetFont(PrintFont::FromPoints("Arial", 14, true, false));
+  const PrintFontMetrics title = metrics.GetFontMetrics();
+  const RecordedDraw* first = page.canvas->FindText("Greeting Cards");
+  ASSERT_NE(first, nullptr);
+  const struct {
+    const char* text;
+    int x;
+  } headings[] = {{"Year", left + 200}, {"Sent", left + 300}, {"Received", left + 400}};
+  for (const auto& h : headings) {
+    const RecordedDraw* d = page.canvas->FindText(h.text);
+    ASSERT_NE(d, nullptr) << h.text;
+    EXPECT_EQ(d->box.left, h.x) << h.text;
+    EXPECT_LT(d->box.top, first->box.top) << h.text;
+    EXPECT_EQ(d->box.top, first->box.top - (title.height + title.externalLeading)) << h.text;
+  }
+}
+
+TEST_F(CardTrackerPrinterTest, ATitleWithoutLineFeedsPrintsLikeAReportTitle) {
+  Page page = PrintFirstPage("Cards/Centre/Right");
+  for (const char* part : {"Cards", "Centre", "Right"}) EXPECT_NE(page.canvas->FindText(part), nullptr) << part;
+}
+
+TEST_F(CardTrackerPrinterTest, BookletPaperPrintsOrdinaryPages) {
+  Page page = PrintFirstPage("Cards", "Booklet 8 1/2 x 11 in");
+  EXPECT_EQ(CountPages(*printer_, canvas_), 1);
+  EXPECT_FALSE(page.continues);
+  EXPECT_EQ(YearColumn(*page.canvas, printer_->GetLayout().left).size(), 10u);
+}
+
+}  // namespace
