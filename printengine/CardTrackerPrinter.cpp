@@ -10,6 +10,7 @@
 #include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
+#include "printengine/PageFormat.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
 
@@ -150,4 +151,9 @@ PrintSize CCardTrackerPrinter::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorD
     yearsMeasured_ = true;
   }
   return {block.width, std::min(block.height, yearsHeight_)};
+}
+
+PageFormatKind CCardTrackerPrinter::GetPageFormat() const {
+  const PageFormatKind format = CReportPrinter::GetPageFormat();
+  return format == PageFormatKind::Booklet ? PageFormatKind::Plain : format;
 }

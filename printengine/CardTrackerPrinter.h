@@ -41,6 +41,7 @@ class CCardTrackerPrinter : public CReportPrinter {
   void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page) override;
   // Booklet paper prints ordinary pages.
   bool IsBooklet() const override { return false; }
+  PageFormatKind GetPageFormat() const override;
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
   // Makes the record current with its card marks.
   bool LoadRecord(CKelvorDocData& document, int32_t recordId) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "browser/print/ProgramPrinter.h"
@@ -16,10 +17,9 @@ constexpr int kPrinterDpi = 300;
 // the test's store gets copies of its first report up to it.
 constexpr int kDirectDefinition = 10;
 
-void AddDirectDefinition() {
+void ExpectDirectDefinition() {
   CABReportClass definition;
-  ASSERT_FALSE(definition.LoadAt(0).empty());
-  while (definition.GetCount() <= kDirectDefinition) ASSERT_GE(definition.AddNew(), 0);
+  ASSERT_FALSE(definition.LoadAt(kDirectDefinition).empty());
 }
 
 // The words of every page (in no order: columns side by side read in
@@ -80,7 +80,7 @@ TEST_F(ReportPrintTest, WithoutAPrintServerEveryPrintShowsNoPrinter) {
 TEST_F(ReportPrintTest, DirectPrintAfterATwoSidedJobPrintsEveryPage) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
-  AddDirectDefinition();
+  ExpectDirectDefinition();
   thePrintJob.duplex = 1;
   thePrintJob.shadeAlternate = 1;
   thePrintJob.capitalize = 1;
@@ -98,5 +98,7 @@ TEST_F(ReportPrintTest, DirectPrintAfterATwoSidedJobPrintsEveryPage) {
   ASSERT_GT(same.Pages(), 1);
   EXPECT_EQ(printed.Pages(), same.Pages());
   EXPECT_EQ(PageWords(printed), PageWords(same));
-  EXPECT_NE(printed.Find(1, "Baker"), nullptr);  // not in capitals
+  // Not in capitals.
+  EXPECT_TRUE(std::any_of(printed.Words().begin(), printed.Words().end(),
+                          [](const PdfText::Word& word) { return word.text.starts_with("Baker"); }));
 }
