@@ -21,3 +21,9 @@ constexpr int kIdWizardHelp = 9;
 constexpr int kIdWizardBack = 12323;
 constexpr int kIdWizardNext = 12324;
 constexpr int kIdWizardFinish = 12325;
+
+// The pages' templates (each page's window id; its help context follows).
+constexpr int kIdKindPage = 350;
+constexpr int kIdFinishPage = 500;
+// The finish page's closing line.
+constexpr int kIdFinishClosingLine = 1594;

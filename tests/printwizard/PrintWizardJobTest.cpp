@@ -4,31 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
-#include "printdefs/ABPrintStore.h"
 #include "printwizard/PrintWizardState.h"
-#include "tests/support/TempHome.h"
+#include "tests/printwizard/PrintWizardFixture.h"
 
 namespace {
 
-class PrintWizardJob : public testing::Test {
+class PrintWizardJob : public PrintWizardFixture {
  protected:
-  void SetUp() override {
-    setenv("KELVOR_RESOURCE_DIR", home_.Root().c_str(), 1);
-    thePrintJob = PrintJobSettings{};
-    CallLogPrintList.clear();
-    keptKind_ = LastWizardKind;
-  }
-  void TearDown() override {
-    unsetenv("KELVOR_RESOURCE_DIR");
-    thePrintJob = PrintJobSettings{};
-    CallLogPrintList.clear();
-    LastWizardKind = keptKind_;
-    EXPECT_FALSE(thePrintStore.IsOpen());
-  }
-
   // Distinct values in every last-used record, so that each job field shows
   // where it came from.
   static void StoreFixtureRecords() {
@@ -102,8 +86,6 @@ class PrintWizardJob : public testing::Test {
     state.FillPrintJob();
   }
 
-  int keptKind_ = 0;
-  TempHome home_;
 };
 
 void ExpectJob(const PrintJobSettings& a, const PrintJobSettings& e) {
