@@ -1,5 +1,6 @@
 #include "printwizard/PrintWizardState.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -10,11 +11,15 @@ void CopyText(char (&field)[N], const std::string& text) {
   std::strncpy(field, text.c_str(), N - 1);
 }
 
+// A record that never had its copies set (0) still prints once: the user
+// pressed Print.
+int32_t Copies(int32_t stored) { return std::max<int32_t>(1, stored); }
+
 // What reports, spreadsheets, call-log reports and card-tracker reports
 // share: the list options.
 template <class Fields>
 void FillListJob(PrintJobSettings& job, const Fields& s) {
-  job.copies = s.copies;
+  job.copies = Copies(s.copies);
   job.addressRange = s.addressRange;
   job.letterBreaks = s.breakPages;
   job.blankLineBetween = s.blankLine;
@@ -40,7 +45,7 @@ void FillCallLogJob(PrintJobSettings& job, const CLReportSettingsFields& s) {
 }
 
 void FillEnvelopeJob(PrintJobSettings& job, const EnvelopeSettingsFields& s) {
-  job.copies = s.copies;
+  job.copies = Copies(s.copies);
   job.addressRange = s.addressRange;
   job.feedPosition = s.feedPosition;
   job.barCode = s.printBarCode;

@@ -255,6 +255,13 @@ TEST_F(PrintWizardJob, TextsAndPicturesFollowTheirIncludeFlags) {
   EXPECT_EQ(thePrintJob.copies, 1);
 }
 
+TEST_F(PrintWizardJob, ARecordWithoutCopiesPrintsOnce) {
+  for (PrintWizardKind kind : {kWizardReport, kWizardSpreadsheet, kWizardCallLog, kWizardEnvelope}) {
+    Fill(kind);
+    EXPECT_EQ(thePrintJob.copies, 1) << kind;
+  }
+}
+
 TEST_F(PrintWizardJob, ALongReturnAddressIsCutToTheJobsField) {
   {
     PrintWizardState state(nullptr, false);

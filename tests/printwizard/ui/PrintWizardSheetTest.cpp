@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
 
@@ -10,6 +11,7 @@
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizPg1.h"
 #include "printwizard/ui/PrWizPg4.h"
+#include "printwizard/ui/PrWizRunner.h"
 #include "printwizard/ui/PrWizSht.h"
 #include "tests/printwizard/PrintWizardFixture.h"
 
@@ -126,6 +128,36 @@ TEST_F(PrintWizardSheet, DoubleClickingAPrintoutGoesOn) {
   });
   sheet.Run();
   EXPECT_EQ(page, kIdFinishPage);
+}
+
+}  // namespace
+
+namespace {
+
+// The wizard's window that is up, if any.
+CPrWizSht* ShownWizard() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* sheet = dynamic_cast<CPrWizSht*>(window)) return sheet;
+  return nullptr;
+}
+
+TEST_F(PrintWizardSheet, ThePrintEntryRunsTheWizardForPrintPreview) {
+  CPrWizRunner runner;
+  SetPrintPreviewFlag(1);
+  wxString closingLine;
+  wxTheApp->CallAfter([&] {
+    CPrWizSht* sheet = ShownWizard();
+    ASSERT_NE(sheet, nullptr);
+    Choose(*sheet, kWizardLabel);
+    Click(*sheet, kIdWizardNext);
+    closingLine = sheet->FindWindow(kIdFinishClosingLine)->GetLabel();
+    Click(*sheet, kIdWizardFinish);
+  });
+  EXPECT_EQ(RunPrintWizard(), CPrWizSht::kResultPrint);
+  EXPECT_EQ(closingLine, "Press Finish to Preview");
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindLabel);
+  // The view's prepare step sets the preview flag again.
+  EXPECT_EQ(thePrintJob.isPreview, 0);
 }
 
 }  // namespace
