@@ -17,6 +17,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/services/OpenBooks.h"
 #include "core/ui/startup/SplashWnd.h"
+#include "printwizard/ui/PrWizRunner.h"
 
 class CABConfigFile;
 class CABDisplayFonts;
@@ -168,6 +169,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   // The telephone: dialling and the call log, installed from the start.
   CPhoneCommands phone_{options_};
   PhoneServices* previousPhone_ = nullptr;
+  // The print wizard behind Print and Print Preview.
+  CPrWizRunner printWizard_;
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
   std::unique_ptr<CHtmlHelpLayer> help_;

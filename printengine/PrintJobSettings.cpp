@@ -1,9 +1,6 @@
 #include "printengine/PrintJobSettings.h"
 
-#include <algorithm>
 #include <cstring>
-
-#include "printdefs/ABLastSettings.h"
 
 PrintJobSettings thePrintJob{};
 CKelvorDocData* thePrintDocument = nullptr;
@@ -64,23 +61,8 @@ int SortCodeFromName(const char* text) {
 }
 
 int RunPrintWizard() {
-  thePrintJob = PrintJobSettings{};
-  const CABLastReportSettings last;
-  const ListSettingsFields& s = last.Settings();
-  thePrintJob.printKind = kPrintKindReport;
-  thePrintJob.definitionIndex = s.lastIndex;
-  thePrintJob.copies = std::max(1, s.copies);
-  thePrintJob.sortCode = SortCodeFromName(s.sortField.c_str());
-  thePrintJob.addressRange = s.addressRange;
-  thePrintJob.letterBreaks = s.breakPages;
-  thePrintJob.blankLineBetween = s.blankLine;
-  thePrintJob.duplex = s.doubleSided;
-  thePrintJob.capitalize = s.capitalize;
-  thePrintJob.skipEmptyFields = s.printEmptyLines ? 0 : 1;
-  thePrintJob.groupIndex = s.groupIndex;
-  thePrintJob.removePunctuation = s.removePunctuation;
-  thePrintJob.shadeAlternate = s.shadeAlternate;
-  return 1;
+  PrintWizardWindow* wizard = PrintWizardWindow::Installed();
+  return wizard ? wizard->Run() : 0;
 }
 
 void PrepareDirectPrintJob(int which) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/services/ServiceSlot.h"
+
 class CKelvorDocData;
 
 // Print kinds (printKind).
@@ -103,12 +105,19 @@ enum SortCode {
 // "Ev" 7, "Da" 8, "Na" 9, "To" 10; any other text (and null) 0.
 int SortCodeFromName(const char* text);
 
-// The print wizard's entry. Until the wizard is built it clears the whole job
-// (the printer names and the preview flag too: the view's prepare step
-// stores them again) and fills it for an address report from the report's
-// last-used settings, and
-// returns 1 (print or preview); 2 would mean nothing is to be printed, 0
-// that the wizard could not show.
+// The print wizard's window, which the layer with windows installs: runs the
+// wizard for thePrintDocument (for Print Preview when isPreview is set) and
+// returns what RunPrintWizard returns.
+class PrintWizardWindow : public ServiceSlot<PrintWizardWindow> {
+ public:
+  virtual ~PrintWizardWindow() = default;
+  virtual int Run() = 0;
+};
+
+// The print wizard's entry: 1 when the user pressed Finish or PRINT (the
+// wizard has filled thePrintJob: print or preview), 2 when nothing is to be
+// printed (cancelled, or letters merged), 0 when the wizard could not show
+// (also while no wizard window is installed).
 int RunPrintWizard();
 
 // Fills the job for one of the view's direct prints (DirectPrintWhich): the

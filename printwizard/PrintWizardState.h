@@ -1,0 +1,66 @@
+#pragma once
+
+// What the print wizard's pages share, free of windows: the printout being
+// set up, the six last-used settings records (each read from the print store
+// when the state is made and written back when it goes, however the wizard
+// ended), the chosen saved definition, the book and the preview flag. It
+// stores the definition choice into the printout's record and fills the
+// print job from that record.
+
+#include <string>
+#include <vector>
+
+#include "printdefs/ABLastSettings.h"
+#include "printwizard/PrintWizardKind.h"
+
+class CKelvorDocData;
+
+// The saved definition the printing-choices page chose.
+struct ChosenDefinition {
+  int index = 0;  // position among the stored definitions of the kind
+  std::string name;
+  std::string description;
+  bool stock = false;
+};
+
+class PrintWizardState {
+ public:
+  PrintWizardState(CKelvorDocData* book, bool preview);
+
+  PrintWizardKind Kind() const { return kind_; }
+  void SetKind(PrintWizardKind kind) { kind_ = kind; }
+  ChosenDefinition& Chosen() { return chosen_; }
+  CKelvorDocData* Book() const { return book_; }
+  bool Preview() const { return preview_; }
+
+  CABLastReportSettings& Report() { return report_; }
+  CABLastSpreadSheetSettings& Spreadsheet() { return spreadsheet_; }
+  CABLastCLReportSettings& CallLog() { return callLog_; }
+  CABLastCardTrackerSettings& CardTracker() { return cardTracker_; }
+  CABLastEnvelopeSettings& Envelope() { return envelope_; }
+  CABLastLabelSettings& Label() { return label_; }
+
+  // The calls a call-log report prints (the call-log page sets them).
+  void SetCallLogNames(std::vector<std::string> names) { callLogNames_ = std::move(names); }
+
+  // Keeps the chosen definition's name and position in the printout's
+  // record (letters keep none).
+  void StoreDefinitionChoice();
+  // Clears thePrintJob and fills it for the printout from its record;
+  // sets LastWizardKind.
+  void FillPrintJob() const;
+
+ private:
+  CKelvorDocData* book_;
+  bool preview_;
+  PrintWizardKind kind_ = kWizardReport;
+  ChosenDefinition chosen_;
+  std::vector<std::string> callLogNames_;
+  // Made in this order, each reading its record.
+  CABLastReportSettings report_;
+  CABLastSpreadSheetSettings spreadsheet_;
+  CABLastCLReportSettings callLog_;
+  CABLastCardTrackerSettings cardTracker_;
+  CABLastEnvelopeSettings envelope_;
+  CABLastLabelSettings label_;
+};

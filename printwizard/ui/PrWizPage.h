@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/panel.h>
+
+class CPrWizSht;
+
+// A page of the print wizard. Its window id is its template id, which also
+// names its help.
+class CPrWizPage : public wxPanel {
+ public:
+  CPrWizPage(CPrWizSht* sheet, int templateId);
+
+  CPrWizSht& Sheet() const { return *sheet_; }
+
+  // Called each time the page is shown; sets the sheet's buttons.
+  virtual void OnSetActive() = 0;
+  // Keeps the page's choices in the sheet's state when the wizard prints.
+  virtual void Store() {}
+
+ private:
+  CPrWizSht* sheet_;
+};

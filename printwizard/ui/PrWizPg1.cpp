@@ -1,0 +1,46 @@
+#include "printwizard/ui/PrWizPg1.h"
+
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+
+#include "core/services/PrintServices.h"
+#include "entry/controls/PictureToggleButton.h"
+#include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/PrWizSht.h"
+
+CPrWizPg1::CPrWizPg1(CPrWizSht* sheet, PrintWizardKind start) : CPrWizPage(sheet, kIdKindPage) {
+  if (!CPrWizSht::CanBuild(start)) start = kWizardReport;
+  constexpr int kColumns = 4;
+  auto* grid = new wxGridSizer(kColumns, 8, 8);
+  for (const PrintWizardKindInfo& info : AllKinds()) {
+    auto* button = new CPictureToggleButton(this, info.buttonId, info.bitmap, info.kind == start,
+                                            wxDefaultPosition, wxDefaultSize,
+                                            info.kind == kWizardReport ? wxRB_GROUP : 0);
+    button->Enable(CPrWizSht::CanBuild(info.kind));
+    button->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { Sheet().Next(); });
+    buttons_[info.kind] = button;
+    grid->Add(button, 0, wxEXPAND);
+  }
+  SetSizer(grid);
+}
+
+PrintWizardKind CPrWizPg1::ChosenKind() const {
+  for (const PrintWizardKindInfo& info : AllKinds())
+    if (buttons_[info.kind]->GetCheck()) return info.kind;
+  return kWizardReport;
+}
+
+void CPrWizPg1::OnSetActive() {
+  if (!requestApplied_) ApplyRequest();
+  Sheet().SetWizardButtons(false, true, false);
+}
+
+void CPrWizPg1::ApplyRequest() {
+  requestApplied_ = true;
+  const uint16_t mask = PrintRequest::Current().mask;
+  if (mask == 0) return;
+  const RequestedKinds kinds = KindsForRequest(mask);
+  for (const PrintWizardKindInfo& info : AllKinds())
+    buttons_[info.kind]->Enable(kinds.enabled[info.kind] && CPrWizSht::CanBuild(info.kind));
+  if (kinds.chosen) buttons_[*kinds.chosen]->CheckExclusive();
+}

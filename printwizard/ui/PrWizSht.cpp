@@ -1,0 +1,149 @@
+#include "printwizard/ui/PrWizSht.h"
+
+#include <wx/button.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+#include "core/services/HelpIds.h"
+#include "core/services/HelpLayer.h"
+#include "printwizard/PrintWizardIds.h"
+#include "printwizard/PrintWizardKeys.h"
+#include "printwizard/ui/PrWizPg1.h"
+#include "printwizard/ui/PrWizPg4.h"
+
+namespace {
+
+using PageMaker = CPrWizPage* (*)(CPrWizSht*);
+
+// What makes a page of a chain, or null for a page this program does not
+// have yet (the chain then goes without it).
+PageMaker MakerOf(PrintWizardPage page) {
+  switch (page) {
+    case PrintWizardPage::Finish: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg4(sheet); };
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
+    : wxDialog(parent, wxID_ANY, "Printing Wizard"), state_(book, preview) {
+  book_ = new wxSimplebook(this);
+  kindPage_ = new CPrWizPg1(this, StartingWizardKind());
+  pages_.push_back(kindPage_);
+  book_->AddPage(kindPage_, wxEmptyString);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  const struct {
+    int id;
+    const char* label;
+    void (CPrWizSht::*handler)(wxCommandEvent&);
+  } kButtons[] = {{kIdWizardBack, "< &Back", &CPrWizSht::OnBack},
+                  {kIdWizardNext, "&Next >", &CPrWizSht::OnNext},
+                  {kIdWizardFinish, "Finish", &CPrWizSht::OnFinish},
+                  {kIdWizardCancel, "Cancel", &CPrWizSht::OnCancel},
+                  {kIdWizardHelp, "&Help", &CPrWizSht::OnHelp}};
+  for (const auto& b : kButtons) {
+    buttons->Add(new wxButton(this, b.id, b.label), 0, wxLEFT, 6);
+    Bind(wxEVT_BUTTON, b.handler, this, b.id);
+  }
+  FindWindow(kIdWizardHelp)->Enable(HelpLayer::Installed() != nullptr);
+  SetEscapeId(kIdWizardCancel);
+  Bind(wxEVT_CHAR_HOOK, &CPrWizSht::OnCharHook, this);
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(book_, 1, wxEXPAND | wxALL, 8);
+  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+  SetSizerAndFit(top);
+  ShowPage(0);
+}
+
+bool CPrWizSht::CanBuild(PrintWizardKind kind) {
+  const auto chain = KindInfo(kind).chain;
+  return std::any_of(chain.begin(), chain.end(), [](PrintWizardPage page) { return MakerOf(page) != nullptr; });
+}
+
+int CPrWizSht::Run() {
+  Centre();
+  return ShowModal() == kResultPrint ? kResultPrint : kResultNothing;
+}
+
+CPrWizPage* CPrWizSht::ActivePage() const {
+  const int selection = book_->GetSelection();
+  return selection == wxNOT_FOUND ? nullptr : pages_[static_cast<size_t>(selection)];
+}
+
+void CPrWizSht::SetWizardButtons(bool back, bool next, bool finish) {
+  FindWindow(kIdWizardBack)->Enable(back);
+  FindWindow(kIdWizardNext)->Show(!finish);
+  FindWindow(kIdWizardNext)->Enable(next);
+  FindWindow(kIdWizardFinish)->Show(finish);
+  Layout();
+}
+
+void CPrWizSht::BuildChain(PrintWizardKind kind) {
+  while (pages_.size() > 1) {
+    book_->DeletePage(pages_.size() - 1);
+    pages_.pop_back();
+  }
+  for (PrintWizardPage page : KindInfo(kind).chain)
+    if (PageMaker make = MakerOf(page)) {
+      pages_.push_back(make(this));
+      book_->AddPage(pages_.back(), wxEmptyString);
+    }
+  state_.SetKind(kind);
+  Fit();
+}
+
+void CPrWizSht::Next() {
+  const int selection = book_->GetSelection();
+  if (ActivePage() == kindPage_) BuildChain(kindPage_->ChosenKind());
+  ShowPage(static_cast<size_t>(selection + 1));
+}
+
+void CPrWizSht::PrintNow(const CPrWizPage* last) {
+  for (size_t i = 1; i < pages_.size(); ++i) {
+    pages_[i]->Store();
+    if (pages_[i] == last) break;
+  }
+  state_.StoreDefinitionChoice();
+  state_.FillPrintJob();
+  EndModal(kResultPrint);
+}
+
+void CPrWizSht::ShowPage(size_t index) {
+  if (index >= pages_.size()) return;
+  book_->ChangeSelection(index);
+  pages_[index]->OnSetActive();
+}
+
+void CPrWizSht::OnBack(wxCommandEvent&) {
+  const int selection = book_->GetSelection();
+  if (selection > 0) ShowPage(static_cast<size_t>(selection - 1));
+}
+
+void CPrWizSht::OnNext(wxCommandEvent&) { Next(); }
+
+void CPrWizSht::OnFinish(wxCommandEvent&) { PrintNow(ActivePage()); }
+
+void CPrWizSht::OnCancel(wxCommandEvent&) { EndModal(kResultNothing); }
+
+void CPrWizSht::OnHelp(wxCommandEvent&) {
+  if (HelpLayer* help = HelpLayer::Installed()) help->ShowContext(kHelpDialogBase + ActivePage()->GetId());
+}
+
+void CPrWizSht::OnCharHook(wxKeyEvent& event) {
+  const wxWindow* focus = wxWindow::FindFocus();
+  const int key = event.GetKeyCode();
+  if (focus && focus->GetParent() == this && (key == WXK_LEFT || key == WXK_RIGHT)) {
+    const bool lastPage = book_->GetSelection() + 1 == static_cast<int>(pages_.size());
+    const int to = WizardArrowTarget(key == WXK_LEFT ? WizardArrow::Left : WizardArrow::Right, focus->GetId(), lastPage);
+    if (wxWindow* target = to ? FindWindow(to) : nullptr) {
+      target->SetFocus();
+      return;
+    }
+  }
+  event.Skip();
+}

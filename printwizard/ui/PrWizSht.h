@@ -1,0 +1,69 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+#include "printwizard/PrintWizardState.h"
+
+class wxSimplebook;
+class CKelvorDocData;
+class CPrWizPage;
+class CPrWizPg1;
+
+// The print wizard: the kind page first, then the chain of pages of the
+// chosen printout, rebuilt each time the user goes on from the kind page.
+// Back, Next, Finish, Cancel and Help below the pages; each page says which
+// of the first three it offers. Finish (or a page's PRINT) keeps the pages'
+// choices, fills the print job and ends the wizard with kResultPrint; Cancel
+// ends it with kResultNothing and fills nothing. The last-used settings are
+// saved however it ends.
+class CPrWizSht : public wxDialog {
+ public:
+  static constexpr int kResultFailed = 0;
+  static constexpr int kResultPrint = 1;
+  static constexpr int kResultNothing = 2;
+
+  // Starts on the kind of the last printout; preview: the wizard runs for
+  // Print Preview.
+  CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview);
+
+  // Whether the program has a page of kind's chain (a printout without one
+  // is not offered).
+  static bool CanBuild(PrintWizardKind kind);
+
+  // Shows the wizard modally: kResultPrint, kResultNothing or kResultFailed.
+  int Run();
+
+  PrintWizardState& State() { return state_; }
+  wxSimplebook* Book() const { return book_; }
+  CPrWizPg1& KindPage() const { return *kindPage_; }
+  // The pages in order, the kind page first.
+  const std::vector<CPrWizPage*>& Pages() const { return pages_; }
+  CPrWizPage* ActivePage() const;
+
+  // Offers Back, Next and Finish as given (the others are disabled; Finish
+  // takes Next's place when it is offered).
+  void SetWizardButtons(bool back, bool next, bool finish);
+  // Drops every page after the kind page and adds the chain of kind.
+  void BuildChain(PrintWizardKind kind);
+  // Goes on to the next page, as the Next button does.
+  void Next();
+  // Keeps the choices of the pages from the first after the kind page up to
+  // and including last, fills the print job and ends with kResultPrint.
+  void PrintNow(const CPrWizPage* last);
+
+ private:
+  void ShowPage(size_t index);
+  void OnBack(wxCommandEvent&);
+  void OnNext(wxCommandEvent&);
+  void OnFinish(wxCommandEvent&);
+  void OnCancel(wxCommandEvent&);
+  void OnHelp(wxCommandEvent&);
+  void OnCharHook(wxKeyEvent& event);
+
+  PrintWizardState state_;
+  wxSimplebook* book_;
+  CPrWizPg1* kindPage_;
+  std::vector<CPrWizPage*> pages_;
+};

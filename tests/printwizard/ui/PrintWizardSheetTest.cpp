@@ -1,0 +1,163 @@
+// The print wizard's window: the kind page, the chain built for the chosen
+// printout, Finish filling the print job and Cancel filling nothing.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/simplebook.h>
+#include <wx/stattext.h>
+
+#include "entry/controls/PictureToggleButton.h"
+#include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/PrWizPg1.h"
+#include "printwizard/ui/PrWizPg4.h"
+#include "printwizard/ui/PrWizRunner.h"
+#include "printwizard/ui/PrWizSht.h"
+#include "tests/printwizard/PrintWizardFixture.h"
+
+namespace {
+
+class PrintWizardSheet : public PrintWizardFixture {};
+
+void Click(wxWindow& sheet, int id) {
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  click.SetEventObject(sheet.FindWindow(id));
+  sheet.GetEventHandler()->ProcessEvent(click);
+}
+
+void Choose(CPrWizSht& sheet, PrintWizardKind kind) { sheet.KindPage().Button(kind).CheckExclusive(); }
+
+bool Shown(CPrWizSht& sheet, int id) { return sheet.FindWindow(id)->IsShown() && sheet.FindWindow(id)->IsEnabled(); }
+
+TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
+  for (const PrintWizardKindInfo& info : AllKinds()) {
+    if (!CPrWizSht::CanBuild(info.kind)) continue;
+    SCOPED_TRACE(info.bitmap);
+    CPrWizSht sheet(nullptr, nullptr, false);
+    EXPECT_EQ(sheet.GetTitle(), "Printing Wizard");
+    std::vector<int> shown;
+    bool kindButtons = false;
+    bool finishButtons = false;
+    sheet.CallAfter([&] {
+      shown.push_back(sheet.ActivePage()->GetId());
+      kindButtons = !Shown(sheet, kIdWizardBack) && Shown(sheet, kIdWizardNext) && !Shown(sheet, kIdWizardFinish);
+      Choose(sheet, info.kind);
+      Click(sheet, kIdWizardNext);
+      shown.push_back(sheet.ActivePage()->GetId());
+      finishButtons = Shown(sheet, kIdWizardBack) && !Shown(sheet, kIdWizardNext) && Shown(sheet, kIdWizardFinish);
+      EXPECT_EQ(sheet.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Print.");
+      Click(sheet, kIdWizardFinish);
+    });
+    EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
+    EXPECT_EQ(shown, (std::vector<int>{kIdKindPage, kIdFinishPage}));
+    EXPECT_TRUE(kindButtons);
+    EXPECT_TRUE(finishButtons);
+    EXPECT_EQ(thePrintJob.printKind, info.printKind);
+    EXPECT_EQ(LastWizardKind, info.kind);
+  }
+}
+
+TEST_F(PrintWizardSheet, BackToTheKindPageAndAnotherPrintoutBuildsItsChainAfresh) {
+  CPrWizSht sheet(nullptr, nullptr, true);
+  thePrintJob.printKind = kPrintKindCardList;
+  LastWizardKind = kWizardCardTracker;
+  bool oldPageGone = false;
+  sheet.CallAfter([&] {
+    Choose(sheet, kWizardEnvelope);
+    Click(sheet, kIdWizardNext);
+    sheet.ActivePage()->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
+      oldPageGone = true;
+      e.Skip();
+    });
+    EXPECT_EQ(sheet.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Preview");
+    Click(sheet, kIdWizardBack);
+    EXPECT_EQ(sheet.ActivePage(), &sheet.KindPage());
+    Choose(sheet, kWizardLabel);
+    Click(sheet, kIdWizardNext);
+    EXPECT_TRUE(oldPageGone);
+    EXPECT_EQ(sheet.Pages().size(), 2u);
+    EXPECT_EQ(sheet.State().Kind(), kWizardLabel);
+    Click(sheet, kIdWizardCancel);
+  });
+  EXPECT_EQ(sheet.Run(), CPrWizSht::kResultNothing);
+  // Cancel fills nothing.
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindCardList);
+  EXPECT_EQ(LastWizardKind, kWizardCardTracker);
+}
+
+TEST_F(PrintWizardSheet, TheWizardStartsOnTheLastPrintout) {
+  const struct {
+    int last;
+    PrintWizardKind chosen;
+  } cases[] = {{kWizardEnvelope, kWizardEnvelope}, {kWizardReturnLabel, kWizardReturnLabel}, {42, kWizardReport}};
+  for (const auto& c : cases) {
+    LastWizardKind = c.last;
+    CPrWizSht sheet(nullptr, nullptr, false);
+    EXPECT_EQ(sheet.KindPage().ChosenKind(), c.chosen) << c.last;
+  }
+}
+
+TEST_F(PrintWizardSheet, AnOutsideRequestOffersOnlyItsPrintouts) {
+  PrintRequest::Current().mask = 0x84;
+  CPrWizSht sheet(nullptr, nullptr, false);
+  std::vector<PrintWizardKind> enabled;
+  sheet.CallAfter([&] {
+    for (const PrintWizardKindInfo& info : AllKinds())
+      if (sheet.KindPage().Button(info.kind).IsEnabled()) enabled.push_back(info.kind);
+    EXPECT_EQ(sheet.KindPage().ChosenKind(), kWizardSpreadsheet);
+    Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardFinish);
+  });
+  EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
+  EXPECT_EQ(enabled, (std::vector<PrintWizardKind>{kWizardSpreadsheet, kWizardLabel}));
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindSpreadsheet);
+}
+
+TEST_F(PrintWizardSheet, DoubleClickingAPrintoutGoesOn) {
+  CPrWizSht sheet(nullptr, nullptr, false);
+  int page = 0;
+  sheet.CallAfter([&] {
+    CPictureToggleButton& label = sheet.KindPage().Button(kWizardLabel);
+    label.CheckExclusive();
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetEventObject(&label);
+    label.GetEventHandler()->ProcessEvent(click);
+    page = sheet.ActivePage()->GetId();
+    EXPECT_EQ(sheet.State().Kind(), kWizardLabel);
+    Click(sheet, kIdWizardCancel);
+  });
+  sheet.Run();
+  EXPECT_EQ(page, kIdFinishPage);
+}
+
+}  // namespace
+
+namespace {
+
+// The wizard's window that is up, if any.
+CPrWizSht* ShownWizard() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* sheet = dynamic_cast<CPrWizSht*>(window)) return sheet;
+  return nullptr;
+}
+
+TEST_F(PrintWizardSheet, ThePrintEntryRunsTheWizardForPrintPreview) {
+  CPrWizRunner runner;
+  SetPrintPreviewFlag(1);
+  wxString closingLine;
+  wxTheApp->CallAfter([&] {
+    CPrWizSht* sheet = ShownWizard();
+    ASSERT_NE(sheet, nullptr);
+    Choose(*sheet, kWizardLabel);
+    Click(*sheet, kIdWizardNext);
+    closingLine = sheet->FindWindow(kIdFinishClosingLine)->GetLabel();
+    Click(*sheet, kIdWizardFinish);
+  });
+  EXPECT_EQ(RunPrintWizard(), CPrWizSht::kResultPrint);
+  EXPECT_EQ(closingLine, "Press Finish to Preview");
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindLabel);
+  // The view's prepare step sets the preview flag again.
+  EXPECT_EQ(thePrintJob.isPreview, 0);
+}
+
+}  // namespace
