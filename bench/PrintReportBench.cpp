@@ -24,6 +24,7 @@
 #include "printengine/PrintJobSettings.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/print/AnsweredWizard.h"
 #include "tests/support/books/FixtureBooks.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PrintoutDriver.h"
@@ -69,6 +70,7 @@ void BM_PrintPreviewToFirstPage(benchmark::State& state) {
   BenchProgram program(false);
   CKelvorView* view = program.Open(BookPath(), kRecords);
   program.frame->Show();
+  const AnsweredWizard wizard;
   for (auto _ : state) {
     wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdPrintPreview));
     view->ProcessEvent(command);
@@ -95,6 +97,7 @@ void BM_PrintReportToPdf(benchmark::State& state) {
   }
   BenchProgram program(false);
   CKelvorView* view = program.Open(BookPath(), kRecords);
+  const AnsweredWizard wizard;
   RunPrintWizard();
   std::vector<Clock::time_point> pageEnds;
   int measured = 0;

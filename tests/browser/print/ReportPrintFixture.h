@@ -9,6 +9,7 @@
 #include "printengine/RecordingCanvas.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "printengine/PrintJobSettings.h"
+#include "tests/support/print/AnsweredWizard.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/browser/print/ReportBook.h"
 #include "tests/support/print/PdfPages.h"
@@ -49,6 +50,8 @@ class ReportPrintTest : public OpenBookTest {
     thePrintJob = PrintJobSettings{};
     OpenBookTest::TearDown();
   }
+
+  AnsweredWizard wizard_;
 
   // What the view's job draws, page by page (scratch: a PDF file the
   // metrics are taken on).
