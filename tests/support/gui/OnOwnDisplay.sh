@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs a windowed test program on a virtual display that no other test uses
-# while it runs, so that windowed tests run side by side without taking the
-# keyboard focus from one another.
+# while it runs, and on a session bus of its own, so that windowed tests run
+# side by side without taking the keyboard focus from one another or reaching
+# a program another test started (the running Kelvor answers second starts on
+# the session bus).
 #
 # The displays form a pool per test run (per parent process, the ctest that
 # starts the tests): a program takes the first free slot of the pool, holding
@@ -56,4 +58,4 @@ start_server() {
 if ! { [ -s "$server" ] && kill -0 "$(cat "$server")" 2>/dev/null && [ -s "$display" ]; }; then
   start_server
 fi
-DISPLAY=":$(cat "$display")" exec "$@"
+DISPLAY=":$(cat "$display")" exec dbus-run-session -- "$@"
