@@ -5,9 +5,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <string>
+
 #include "comms/reminders/ReminderDriver.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "core/ui/draw/AnimationWnd.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -25,10 +28,17 @@ CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(new wxStaticText(this, wxID_ANY, Text(kStrUpdatingReminder)), 0, wxALL, 10);
   top->Add(new wxStaticText(this, wxID_ANY, Text(kStrUpdatingPatience)), 0, wxLEFT | wxRIGHT, 10);
+  auto* frame = new wxWindow(this, kAnimationFrame, wxDefaultPosition, wxSize(64, 48));
+  top->Add(frame, 0, wxALIGN_CENTRE | wxTOP, 10);
+  animation_ = new CAnimationWnd(frame);
+  animation_->Load("BMP" + std::to_string(kAnimationPicture), kAnimationFrames, true, kAnimationIntervalMs);
   top->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxALIGN_CENTRE | wxALL, 10);
   SetSizerAndFit(top);
   Centre();
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { cancelled_ = true; }, wxID_CANCEL);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    cancelled_ = true;
+    animation_->Stop();
+  }, wxID_CANCEL);
   Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
     event.Skip();
     if (event.IsShown() && !started_) {
@@ -39,11 +49,13 @@ CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
 }
 
 void CDlgUpdateReminder::RunUpdate() {
+  animation_->Start();
   CReminderDriver driver;
   if (driver.Connect() == CReminderDriver::ConnectResult::kConnected)
     update_(driver, [this] {
       wxTheApp->Yield(true);
       return cancelled_;
     });
+  animation_->Stop();
   if (IsModal()) EndModal(cancelled_ ? wxID_CANCEL : wxID_OK);
 }

@@ -4,24 +4,32 @@
 
 #include <functional>
 
+class CAnimationWnd;
 class CReminderDriver;
 
 // "Updating Event Reminder": once shown, connects to the reminder program
 // and runs the update with that one connection, keeping the window alive
-// between records; Cancel stops it before the next record.
+// between records, its animation playing meanwhile; Cancel stops it before
+// the next record.
 class CDlgUpdateReminder : public wxDialog {
  public:
   using Update = std::function<void(CReminderDriver& driver, const std::function<bool()>& cancelled)>;
   static constexpr int kTemplateId = 652;
+  static constexpr int kAnimationFrame = 1767;  // the control the animation is made over
+  static constexpr int kAnimationPicture = 651;
+  static constexpr int kAnimationFrames = 5;
+  static constexpr int kAnimationIntervalMs = 150;
 
   CDlgUpdateReminder(wxWindow* parent, Update update);
 
   bool WasCancelled() const { return cancelled_; }
+  const CAnimationWnd& GetAnimation() const { return *animation_; }
 
  private:
   void RunUpdate();
 
   Update update_;
+  CAnimationWnd* animation_ = nullptr;
   bool cancelled_ = false;
   bool started_ = false;
 };

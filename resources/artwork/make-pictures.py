@@ -120,3 +120,18 @@ def arrow(name, left):
 
 arrow("PREVRECORD", True)
 arrow("NEXTRECORD", False)
+
+# The Updating Event Reminder window's animation: five frames of 64 by 48
+# stacked top to bottom, a calendar page whose reminder card flies off to the
+# right.
+def reminder_strip(name):
+    frames = []
+    for f in range(5):
+        top = f * 48
+        frames.append(card(4, top + 8, 30, 34, 3) +
+                      f'<rect x="4" y="{top + 8}" width="30" height="8" fill="{RED}"/>' +
+                      envelope(22 + f * 7, top + 14 - f * 2, 18, 12))
+    write(name, 64, 240, "".join(frames))
+
+
+reminder_strip("BMP651")
