@@ -95,7 +95,15 @@
   X(kMsgExportOverwrite, 61318)   /* "This file already exists.  Do you wish ..." */    \
   X(kMsgNoRowsSelected, 61319)    /* "The export selected records option was ..." */    \
   X(kMsgImportPartial, 61327)     /* "%d of %d Address(es) were imported." */           \
+  X(kMsgLegacyRecordsMissing, 61339) /* "The address record data base file does not ..." */ \
   X(kMsgImportMissing, 61340)     /* "A file required for the import does not exist." */ \
+  X(kMsgLegacyGroupsMissing, 61341) /* "The Address Book group database file does ..." */ \
+  X(kMsgLegacyGroupsFailed, 61342) /* "Not all of the groups to be imported were ..." */ \
+  X(kStrLegacySchemaExtension, 61345) /* ".DBD" */                                      \
+  X(kStrLegacyRecordExtension, 61346) /* ".D01" */                                      \
+  X(kStrLegacyGroupExtension, 61347) /* ".D02" */                                       \
+  X(kStrLegacySchemaSignature, 61348) /* "addrbk" */                                    \
+  X(kStrLegacyRecordSignature, 61349) /* "Raima Data Manager Version" */                \
   X(kMsgConfirmImport, 61350)     /* "Verifying the import from file %s into %s." */    \
   X(kMsgHeadingLimit, 61353)      /* "The maximum number of field headings ..." */      \
   X(kMsgImportedHidden, 61366)    /* "There were %d addresses imported, but ..." */     \

@@ -100,10 +100,11 @@ class CImporter {
   static void Report(int stringId, std::initializer_list<std::string> values = {});
   // Percent of done of total for the status-bar meter, held within 1..99.
   static void StepMeter(size_t done, size_t total);
-
- private:
   // Reads the whole file; false (nothing shown) when it cannot be read.
   static bool ReadFile(const std::string& path, std::string& bytes);
+  CKelvorDocData* GetDocument() const { return document_; }
+
+ private:
 
   const ProgramOptions& options_;
   CKelvorDocData* document_ = nullptr;

@@ -1,7 +1,9 @@
-// The GEDCOM and Power Up 3.0 readers on any bytes.
+// The readers of the older formats on any bytes: GEDCOM, Power Up 3.0 and a
+// first-version book's record file.
 
 #include "core/store/ABProgramSettings.h"
 #include "exchange/io/GedcomImporter.h"
+#include "exchange/io/LegacyBookImporter.h"
 #include "exchange/io/PowerUpImporter.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ImportFuzzKit.h"
@@ -12,11 +14,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ImportAll(gedcom, data, size);
   CPowerUpImporter powerUp(options);
   ImportAll(powerUp, data, size);
+  CLegacyBookImporter legacy(options);
+  ImportAll(legacy, data, size);
   return 0;
 }
 
+// A record file of three slots: a record, a free slot, a record.
+std::string LegacyRecordFile() {
+  std::string bytes(4 * 512, '\0');
+  bytes[4] = 4;
+  bytes.replace(20, 26, "Raima Data Manager Version");
+  bytes.replace(512 + 4 + 18 + 82, 3, "Ann");
+  bytes.replace(2 * 512 + 4, 4, "\xFF\xFF\0\0", 4);
+  bytes.replace(3 * 512 + 4 + 8, 1, "\x02");
+  return bytes;
+}
+
 std::vector<std::string> FuzzSeeds() {
-  return {"0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Ann /Lee/\r\n1 BIRT\r\n2 DATE 12 JAN 1950\r\n1 ADDR 1 Elm\r\n"
+  return {LegacyRecordFile(),
+          "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Ann /Lee/\r\n1 BIRT\r\n2 DATE 12 JAN 1950\r\n1 ADDR 1 Elm\r\n"
           "2 CONT Springfield, IL 62704\r\n2 CONT USA\r\n1 NOTE a\r\n2 CONT b\r\n0 @F1@ FAM\r\n0 @I2@ INDI\r\n0 TRLR\r\n",
           "0 HEAD\n\r\r\n0 @I1@ INDI\n1 NAME /\n1 BIRT\n2 DATE 99 DEC 99999999999\n",
           "AB30a)*1\r\nLee\xFF" "Ann,Acme,1 Main,,City,ST,12345,USA,1,2,,Job,Note,,,,,3\r\nAnn,\"q\"\r\n\r\nx\r\n"};
