@@ -85,6 +85,11 @@ void CKelvorApp::BindViewCommands(CKelvorView& view) {
     if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
       CImportCommand(frame_.get(), book->GetData(), options_, target).OnImport();
   });
+  view.GetCommands().SetHandler(kCmdMergeBooks, [this, &view] {
+    CKelvorViewImport target(view);
+    if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
+      CImportCommand(frame_.get(), book->GetData(), options_, target).OnMergeBooks();
+  });
   view.GetCommands().SetHandler(kCmdVerifyAddresses, [this, &view] {
     if (!view.EndInPlaceEdit()) return;
     CDlgVerifyAddresses dialog(frame_.get(), view);

@@ -81,7 +81,9 @@
   X(kStrFormatQuorvel, 86)        /* "Quorvel" */                                       \
   X(kStrAnyExtension, 101)        /* "*" */                                             \
   X(kMsgNoExportFields, 102)      /* "Unable to begin export because there are ..." */  \
+  X(kMsgConfirmMerge, 655)        /* "Verifying the merge from file %s into %s." */     \
   X(kMsgWordMergeSteps, 656)      /* "To create a form letter for each of ..." */       \
+  X(kMsgMerged, 657)              /* "%d address(es) merged." */                        \
   X(kMsgImportIncomplete, 61294)  /* "Unable to complete Import.  Some of ..." */       \
   X(kMsgImported, 61295)          /* "%d Address(es) imported." */                      \
   X(kMsgImportFormat, 61297)      /* "The import file is not in the correct ..." */     \
@@ -112,6 +114,7 @@
   X(kStrTextExtension, 61782)     /* "TXT" */                                           \
   X(kMsgDatesLeftEmpty, 61783)    /* "%d date(s) of the import file could not ..." */   \
   X(kStrDelimitedImportFilter, 61784) /* "Tab/Comma Delimited(*.txt;*.csv;*.tsv)|..." */ \
+  X(kMsgMergeBookFull, 61790)     /* "%d address(es) were not merged: ..." */           \
   X(kStrFirstExportHeading, 62000) /* "First_Name": heading of exchange position n at +n */ \
   /* The Import command */                                                              \
   X(kStrFormatComma, 76)          /* "Comma Delimited" */                               \

@@ -173,6 +173,14 @@ class CKelvorDocData {
   // The slot of the group of that name (letter case ignored), adding the
   // group when there is none; -1 when it cannot be added.
   int GroupIndexByName(const std::string& name);
+  // Merging another book: adds the names of the source's group table that
+  // this book lacks (letter case ignored), message 14 for each that finds no
+  // empty slot; nothing, and no message, when the table was full already.
+  void MergeGroupNames(const GroupNameTable& source);
+  // Carries a record copied from the source over to this book's groups by
+  // name: it keeps the membership of each source group whose name this book
+  // has, under this book's slot, and no other group bit.
+  void RemapGroupBits(const GroupNameTable& source, AddrRec* rec) const;
   // True when a group of exactly that name exists and rec is its member.
   bool IsInNamedGroup(const AddrRec* rec, const std::string& name) const;
 

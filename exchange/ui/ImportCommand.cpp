@@ -8,9 +8,11 @@
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/DbfImporter.h"
 #include "exchange/io/DelimitedImporter.h"
+#include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportRun.h"
 #include "exchange/io/ImportView.h"
 #include "exchange/io/MailMergeImporter.h"
+#include "exchange/io/MergeRun.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportDialogs.h"
 #include "platform/ProgramFolders.h"
@@ -31,6 +33,7 @@ constexpr ImportType kImportTypes[] = {
 };
 
 constexpr char kTab = '\t';
+constexpr char kMergeIntoItself[] = "Can not merge a file into itself.";
 
 // The folder of the last file chosen for an import in this run.
 std::string& LastImportFolder() {
@@ -89,12 +92,36 @@ void CImportCommand::ImportDbf() {
 
 // A filter the string table cannot give ends the command silently. The
 // open-file dialog starts in the last import's folder, or the data folder.
-void CImportCommand::RunImportType(CImporter& reader, const std::string& pattern, int filterId) {
+std::string CImportCommand::ChooseFile(CImporter& reader, const std::string& pattern, int filterId) {
   std::string filter;
-  if (!theUtility.LoadText(filterId, filter) || filter.empty()) return;
+  if (!theUtility.LoadText(filterId, filter) || filter.empty()) return {};
   CImportDialogs dialogs(parent_);
   std::string path = StartFolder() + pattern;
-  if (!reader.ChooseFile(path, filter)) return;
+  if (!reader.ChooseFile(path, filter)) return {};
   LastImportFolder() = std::filesystem::path(path).parent_path().string() + '/';
-  CImportRun(document_, view_).RunImport(reader, path);
+  return path;
+}
+
+void CImportCommand::RunImportType(CImporter& reader, const std::string& pattern, int filterId) {
+  const std::string path = ChooseFile(reader, pattern, filterId);
+  if (!path.empty()) CImportRun(document_, view_).RunImport(reader, path);
+}
+
+// The book itself, under whatever name or link, is refused.
+void CImportCommand::OnMergeBooks() {
+  if (!document_.GetDatabase() || !view_.EndInPlaceEdit()) return;
+  std::string pattern;
+  if (!theUtility.LoadText(kStrBookWildcard, pattern) || pattern.empty()) return;
+  CDelimitedImporter chooser(options_, ',');
+  const std::string path = ChooseFile(chooser, pattern, kStrBookFilter);
+  if (path.empty()) return;
+  std::error_code ec;
+  if (std::filesystem::equivalent(path, document_.GetPath(), ec)) {
+    theUtility.MessageBoxText(kMergeIntoItself, wxOK, CImporter::kHelpImport);
+    return;
+  }
+  if (CExchangeMessages::Show(kMsgConfirmMerge, CImporter::kHelpImport, {path, document_.GetPath()}, wxYES_NO) !=
+      wxYES)
+    return;
+  CMergeRun(document_, view_).Run(path);
 }

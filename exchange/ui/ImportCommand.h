@@ -1,8 +1,10 @@
 #pragma once
 
-// The Import command of a book's view: the Import dialog chooses the
-// format, the format's reader lets the user choose the file, and the import
-// loop adds the file's addresses to the book and its lists.
+// The Import and Merge Address Books commands of a book's view. Import: the
+// Import dialog chooses the format, the format's reader lets the user choose
+// the file, and the import loop adds the file's addresses to the book and
+// its lists. Merge: the user chooses another book, confirms, and the merge
+// adds its addresses.
 
 #include <string>
 
@@ -20,6 +22,7 @@ class CImportCommand {
       : parent_(parent), document_(document), options_(options), view_(view) {}
 
   void OnImport();
+  void OnMergeBooks();
 
   // One per format the dialog offers: builds the reader and runs it.
   void ImportCommaDelimited();
@@ -31,6 +34,8 @@ class CImportCommand {
   // The open-file dialog offers pattern with the filter of filterId; a
   // chosen file is imported.
   void RunImportType(CImporter& reader, const std::string& pattern, int filterId);
+  // The chosen file's path, or empty when the dialog was cancelled.
+  std::string ChooseFile(CImporter& reader, const std::string& pattern, int filterId);
 
   wxWindow* parent_;
   CKelvorDocData& document_;

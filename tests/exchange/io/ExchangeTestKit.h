@@ -25,6 +25,7 @@
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportUi.h"
+#include "exchange/io/ImportView.h"
 #include "exchange/io/Importer.h"
 #include "tests/core/services/IntlFixture.h"
 
@@ -73,6 +74,28 @@ class NameMatcher : public ImportUi {
  private:
   std::map<std::string, int> byName_;
   ImportUi* previous_;
+};
+
+// Notes what the import and merge loops do to the view's lists; the list shows a row
+// of every record unless told otherwise.
+class NotedView : public ImportView {
+ public:
+  bool EndInPlaceEdit() override { return true; }
+  void BeginRows() override { ++begun; }
+  bool AddRows(const AddrRec& rec, const CardMarksRec*) override {
+    rows.push_back(+rec.id);
+    return showsRows;
+  }
+  void DropRows(const std::vector<int32_t>& ids) override { dropped = ids; }
+  void EndRows() override { ++endings; }
+  void UpdateStatus() override { ++statusUpdates; }
+
+  bool showsRows = true;
+  int begun = 0;
+  int endings = 0;
+  int statusUpdates = 0;
+  std::vector<int32_t> rows;
+  std::vector<int32_t> dropped;
 };
 
 // A blank record with its extension, as the import loop hands it to a reader.

@@ -15,28 +15,6 @@
 
 namespace {
 
-// Notes what the import loop does to the view's lists; the list shows a row
-// of every record unless told otherwise.
-class NotedView : public ImportView {
- public:
-  bool EndInPlaceEdit() override { return true; }
-  void BeginRows() override { ++begun; }
-  bool AddRows(const AddrRec& rec, const CardMarksRec*) override {
-    rows.push_back(+rec.id);
-    return showsRows;
-  }
-  void DropRows(const std::vector<int32_t>& ids) override { dropped = ids; }
-  void EndRows() override { ++endings; }
-  void UpdateStatus() override { ++statusUpdates; }
-
-  bool showsRows = true;
-  int begun = 0;
-  int endings = 0;
-  int statusUpdates = 0;
-  std::vector<int32_t> rows;
-  std::vector<int32_t> dropped;
-};
-
 // Notes the status-bar meter's steps.
 class NotedMeter : public StatusPanes {
  public:

@@ -243,3 +243,62 @@ TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Merge Address Books on the opened book, as the program binds it.
+class MergeCommandTest : public ImportCommandTest {
+ protected:
+  void Merge() {
+    CKelvorViewImport target(*view_);
+    CImportCommand(frame_, Data(), options_, target).OnMergeBooks();
+  }
+  std::string MakeOther(const std::vector<std::string>& lastNames) {
+    const std::string other = home_.Path("Other.AB2");
+    CABAddressDatabase db;
+    EXPECT_TRUE(db.StartSession(true));
+    EXPECT_TRUE(db.CreateFile(other));
+    for (const std::string& name : lastNames) {
+      EXPECT_TRUE(db.BlankRecord());
+      db.SetField(kFieldLastName, name.c_str());
+      EXPECT_TRUE(db.AddRecord());
+    }
+    db.CloseFile();
+    return other;
+  }
+};
+
+TEST_F(MergeCommandTest, AnotherBooksAddressesAreAddedAfterTheQuestionAndListed) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string other = MakeOther({"Lee", "Ng"});
+  wxTEST_DIALOG(Merge(), PickOpenPath(other));
+  EXPECT_EQ(offered_.fileName, "*.AB2");
+  EXPECT_EQ(prompts_.shown,
+            (std::vector<std::string>{Message(kMsgConfirmMerge, {other, book_}), Message(kMsgMerged, {"2"})}));
+  EXPECT_EQ(Db()->GetRecordCount(), 3);
+  ExpectListMatchesBook();
+  ExpectRowZeroAlone();
+}
+
+TEST_F(MergeCommandTest, TheBookItselfUnderAnotherNameIsRefused) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string link = home_.Path("Link.AB2");
+  std::filesystem::create_symlink(book_, link);
+  wxTEST_DIALOG(Merge(), PickOpenPath(link));
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"Can not merge a file into itself."});
+  EXPECT_EQ(Db()->GetRecordCount(), 1);
+}
+
+TEST_F(MergeCommandTest, NoToTheQuestionMergesNothing) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string other = MakeOther({"Lee"});
+  NotedPrompts no(wxNO);
+  wxTEST_DIALOG(Merge(), PickOpenPath(other));
+  EXPECT_EQ(no.shown, std::vector<std::string>{Message(kMsgConfirmMerge, {other, book_})});
+  EXPECT_EQ(Db()->GetRecordCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "exchange/io/MergeRun.h"
+
+#include <memory>
+#include <new>
+
+#include "core/services/ABUtility.h"
+#include "core/services/UserPrompts.h"
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/BookEdits.h"
+#include "core/store/KelvorDocData.h"
+#include "exchange/io/ExchangeMessages.h"
+#include "exchange/io/ImportView.h"
+#include "exchange/io/Importer.h"
+#include "resources/StringIds.h"
+
+namespace {
+
+constexpr int kMessagePane = 0;
+constexpr int kMeterDone = -1;
+// The walk of the source in the order of the engine's first index.
+constexpr int kSourceIndex = 1;
+
+void ClearMessagePane() { theUtility.SetStatusText(kMessagePane, std::string()); }
+
+void ShowCount(int stringId, size_t count) {
+  CExchangeMessages::Show(stringId, CImporter::kHelpImport, {std::to_string(count)});
+}
+
+std::unique_ptr<AddrRecBuffer> NewBuffer() {
+  try {
+    return std::make_unique<AddrRecBuffer>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+bool CMergeRun::Run(const std::string& sourcePath) {
+  CABDatabase* db = document_.GetDatabase();
+  if (!db) return false;
+  CABAddressDatabase source;
+  if (!source.StartSession(true) || !source.OpenFile(sourcePath, std::string())) return false;
+  BusyScope busy;
+  ClearMessagePane();
+  added_.clear();
+  if (!db->BeginBatch()) {
+    source.CloseFile();
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  view_.BeginRows();
+  const int leftOut = AddRecords(source);
+  source.CloseFile();
+  const bool kept = Finish();
+  view_.EndRows();
+  theUtility.StepMeter(kMeterDone);
+  ClearMessagePane();
+  if (leftOut > 0) ShowCount(kMsgMergeBookFull, static_cast<size_t>(leftOut));
+  ShowCount(kMsgMerged, added_.size());
+  view_.UpdateStatus();
+  return kept;
+}
+
+int CMergeRun::AddRecords(CABDatabase& source) {
+  CABDatabase& db = *document_.GetDatabase();
+  const std::unique_ptr<AddrRecBuffer> read = NewBuffer();
+  const std::unique_ptr<AddrRecBuffer> copy = NewBuffer();
+  if (!read || !copy) return 0;
+  const GroupNameTable& groups = *source.GetGroupTable();
+  int count = db.GetRecordCount();
+  int leftOut = 0;
+  source.ForEachRecord(kSourceIndex, false, &read->rec, [&](const AddrRec& rec) {
+    if (count >= kMaxBookRecords) {
+      ++leftOut;
+      return true;
+    }
+    if (!db.BlankRecord()) return false;
+    CABUtility::CopyRecordParts(&copy->rec, db.GetCurrent());
+    CABDatabase::CopyRecord(&copy->rec, &rec);
+    document_.MergeGroupNames(groups);
+    document_.RemapGroupBits(groups, &copy->rec);
+    if (CBookEdits(db).Add(copy->rec) != EditResult::kDone) {
+      CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
+      return true;
+    }
+    ++count;
+    added_.push_back(int32_t{copy->rec.id});
+    if (document_.PassesGroupFilter(&copy->rec)) view_.AddRows(copy->rec, nullptr);
+    return true;
+  });
+  return leftOut;
+}
+
+// The addresses merged are kept in one commit; a commit that fails keeps
+// none of them.
+bool CMergeRun::Finish() {
+  if (document_.GetDatabase()->CommitBatch()) return true;
+  CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
+  view_.DropRows(added_);
+  added_.clear();
+  return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Merging another address book into the open one: every address of the
+// source file is added to the book as a new address, its groups carried
+// over by name (names the book lacks are added), its card marks left
+// behind, and shown in the view's lists when the group filter passes it.
+// The source file is only read. The whole merge is one transaction; at the
+// book's limit of addresses the merge stops adding and says how many were
+// not merged.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CKelvorDocData;
+class ImportView;
+
+class CMergeRun {
+ public:
+  // The document, its database and the view must outlive the run.
+  CMergeRun(CKelvorDocData& document, ImportView& view) : document_(document), view_(view) {}
+
+  // Merges the book at sourcePath and shows how many addresses it merged;
+  // false when the source could not be opened (its reason shown) or
+  // nothing could be kept.
+  bool Run(const std::string& sourcePath);
+
+  int GetMergedCount() const { return static_cast<int>(added_.size()); }
+  // The ids of the addresses merged, in the source's order.
+  const std::vector<int32_t>& GetAddedIds() const { return added_; }
+
+ private:
+  // Adds the copied source records; the number left out at the limit.
+  int AddRecords(class CABDatabase& source);
+  // Keeps the batch, or drops every row it made when it cannot be kept.
+  bool Finish();
+
+  CKelvorDocData& document_;
+  ImportView& view_;
+  std::vector<int32_t> added_;
+};
