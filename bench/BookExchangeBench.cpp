@@ -34,6 +34,7 @@
 #include "exchange/io/DelimitedImporter.h"
 #include "exchange/io/ExportRun.h"
 #include "exchange/io/ImportRun.h"
+#include "exchange/io/MergeRun.h"
 #include "exchange/io/ImportView.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
@@ -176,33 +177,51 @@ class NoView : public ImportView {
 
 // The CSV file read, matched, checked and added to a new book by the import
 // loop, in one commit.
-void BM_ImportCsvFile(benchmark::State& state) {
+// Times run once per iteration into a new empty book, which must end up
+// with every address of the full book; the last book's size is a counter.
+template <class Run>
+void IntoNewBook(benchmark::State& state, const char* name, Run run) {
   Material& material = Shared();
   QuietPrompts prompts;
-  ColumnMatcher matcher;
   ProgramOptions options;
   static int made = 0;
   std::string path;
   for (auto _ : state) {
     state.PauseTiming();
-    path = material.home.Path("CsvImport" + std::to_string(++made) + ".AB2");
+    path = material.home.Path(name + std::to_string(++made) + ".AB2");
     CABAddressDatabase db;
     if (!db.StartSession(true) || !db.CreateFile(path)) std::abort();
     CKelvorDocData data(options);
     data.SetDatabase(&db);
     data.SetPath(path);
-    CDelimitedImporter reader(options, ',');
     NoView view;
     state.ResumeTiming();
-    CImportRun(data, view).RunImport(reader, material.headedCsv);
+    run(data, view, options);
     state.PauseTiming();
-    if (db.GetRecordCount() != FixtureBooks::kRecords) state.SkipWithError("not every row was imported");
+    if (db.GetRecordCount() != FixtureBooks::kRecords) state.SkipWithError("not every address was added");
     db.CloseFile();
     state.ResumeTiming();
   }
   state.counters["file_bytes"] = FileSize(path);
 }
+
+void BM_ImportCsvFile(benchmark::State& state) {
+  ColumnMatcher matcher;
+  IntoNewBook(state, "CsvImport", [](CKelvorDocData& data, ImportView& view, const ProgramOptions& options) {
+    CDelimitedImporter reader(options, ',');
+    CImportRun(data, view).RunImport(reader, Shared().headedCsv);
+  });
+}
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The full book merged into a new empty one, as Merge Address Books does
+// after its questions.
+void BM_MergeBooks(benchmark::State& state) {
+  IntoNewBook(state, "Merge", [](CKelvorDocData& data, ImportView& view, const ProgramOptions&) {
+    CMergeRun(data, view).Run(Shared().book);
+  });
+}
+BENCHMARK(BM_MergeBooks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The CSV file imported into an open window of a new book, as the Import
 // command does: the rows go into the window's lists, shown at the end.

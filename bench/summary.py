@@ -29,6 +29,7 @@ rows = [
     ("add 2,002 records via database object", ms("BM_ImportThroughDatabase"), ms("BM_AbookImport"), "abook", None),
     ("  (target)", ms("BM_ImportThroughDatabase"), 40, "target", 1),
     ("import 2,002-row CSV file (reader, loop, one commit)", ms("BM_ImportCsvFile"), ms("BM_AbookImport"), "abook", None),
+    ("merge a 2,002-address book into an empty one", ms("BM_MergeBooks"), ms("BM_ImportCsvFile"), "csv import", 2),
     ("import 2,002-row CSV into an open book window", ms("BM_ImportCsvIntoOpenWindow"), ms("BM_AbookImport"), "abook", 3),
     ("Export command, comma-delimited, every field", ms("BM_ExportCommand"), ms("BM_AbookExport"), "abook", 1.5),
     ("Find dialog: name typed, 2nd letter to every result", ms("BM_FindDialogTypedToEveryResult"), 200, "target", 1),
@@ -55,7 +56,7 @@ ours_size = ms("BM_ImportThroughDatabase", "file_bytes")
 peer_size = ms("BM_AbookImport", "file_bytes")
 if ours_size and peer_size:
     print(f"{'book file size, same data (KB)':55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
-print("peers (a abook, g gzip) ran in the same run as ours, interleaved; t: target")
+print("peers (a abook, g gzip, c our own CSV import) ran in the same run as ours, interleaved; t: target")
 report = runs.get("BM_PrintReportToPdf")
 if report:
     print(f"{'  pages; last ten pages over first ten (target 1.5x)':55} {report['pages']:>8.0f}   "

@@ -70,6 +70,7 @@ int CMergeRun::AddRecords(CABDatabase& source) {
   const GroupNameTable& groups = *source.GetGroupTable();
   int count = db.GetRecordCount();
   int leftOut = 0;
+  bool namesMerged = false;
   source.ForEachRecord(kSourceIndex, false, &read->rec, [&](const AddrRec& rec) {
     if (count >= kMaxBookRecords) {
       ++leftOut;
@@ -78,7 +79,10 @@ int CMergeRun::AddRecords(CABDatabase& source) {
     if (!db.BlankRecord()) return false;
     CABUtility::CopyRecordParts(&copy->rec, db.GetCurrent());
     CABDatabase::CopyRecord(&copy->rec, &rec);
-    document_.MergeGroupNames(groups);
+    // After the first record the book has every name of the source (or a
+    // full table), so the names are merged once.
+    if (!namesMerged) document_.MergeGroupNames(groups);
+    namesMerged = true;
     document_.RemapGroupBits(groups, &copy->rec);
     if (CBookEdits(db).Add(copy->rec) != EditResult::kDone) {
       CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
