@@ -58,4 +58,6 @@ start_server() {
 if ! { [ -s "$server" ] && kill -0 "$(cat "$server")" 2>/dev/null && [ -s "$display" ]; }; then
   start_server
 fi
-DISPLAY=":$(cat "$display")" exec dbus-run-session -- "$@"
+# The toolkit's accessibility bridge stays off: its helpers would start on
+# the test's bus and could keep the program from ending.
+NO_AT_BRIDGE=1 DISPLAY=":$(cat "$display")" exec dbus-run-session -- "$@"
