@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <utility>
 
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
@@ -52,18 +53,24 @@ CPrintEngine::~CPrintEngine() = default;
 // ---- The view's steps --------------------------------------------------------
 
 bool CPrintEngine::CollectRecords(DocViewLink& list) {
+  std::vector<int32_t> rows;
   try {
-    rows_ = thePrintJob.addressRange == kRangeSelected ? list.GetSelectedRecordIds() : list.GetListedRecordIds();
+    rows = thePrintJob.addressRange == kRangeSelected ? list.GetSelectedRecordIds() : list.GetListedRecordIds();
   } catch (const std::bad_alloc&) {
     theUtility.MessageBoxId(kMsgNoMemory, wxOK, -1);
     return false;
   }
+  return TakeRows(std::move(rows));
+}
+
+bool CPrintEngine::TakeRows(std::vector<int32_t> rows) {
   try {
-    entries_.assign(rows_.size(), PrintRecordEntry{});
+    entries_.assign(rows.size(), PrintRecordEntry{});
   } catch (const std::bad_alloc&) {
     theUtility.MessageBoxFailed();
     return false;
   }
+  rows_ = std::move(rows);
   recordCount_ = static_cast<int>(rows_.size());
   return true;
 }
@@ -173,12 +180,12 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   startColumn();
 
   size_t i = 0;
-  unsigned char letter = entries_.empty() ? 0 : ToUpper1252(static_cast<unsigned char>(entries_[0].sortText[0]));
+  unsigned char letter = entries_.empty() ? 0 : BreakLetter(entries_[0].sortText);
   while (i < entries_.size() && page <= last) {
     PrintRecordEntry& entry = entries_[i];
     const bool atColumnTop = slot.top == body.top;
     if (thePrintJob.letterBreaks) {
-      const unsigned char first = ToUpper1252(static_cast<unsigned char>(entry.sortText[0]));
+      const unsigned char first = BreakLetter(entry.sortText);
       if (first != letter) {
         letter = first;
         if (!atColumnTop) {
@@ -260,6 +267,10 @@ bool CPrintEngine::AddRecordEntry(CPrintCanvas& canvas, int32_t recordId, CKelvo
   std::strncpy(entry.sortText, sortText.c_str(), kSortTextSize - 1);
   MeasureRecord(canvas, document, entry);
   return true;
+}
+
+unsigned char CPrintEngine::BreakLetter(const char* sortText) const {
+  return ToUpper1252(static_cast<unsigned char>(sortText[0]));
 }
 
 std::string CPrintEngine::ListSortText(CKelvorDocData& document) {

@@ -69,6 +69,17 @@ struct PageLayout {
   PrintRect Body() const { return {left, bodyTop, right, bodyBottom}; }
 };
 
+// Where the template drawer takes a block's texts when they are not the
+// current address record's fields (a call of the call log): the text of a
+// cell's field, already in capitals when the job asks for them, and which
+// field holds the long text that wraps down the block (as the note does).
+class BlockTextSource {
+ public:
+  virtual ~BlockTextSource() = default;
+  virtual std::string FieldText(int fieldId) const = 0;
+  virtual int WrappedField() const = 0;
+};
+
 // How a record block is laid out by DrawRecordBlock and MeasureRecordBlock.
 struct RecordBlockStyle {
   PrintFont font;                // the text font
@@ -82,6 +93,7 @@ struct RecordBlockStyle {
   int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
   bool lastColumnByText = false; // measuring: the last column as wide as its texts
+  const BlockTextSource* texts = nullptr;  // null: the current address record's fields
 };
 
 class CPrintEngine {
@@ -174,13 +186,24 @@ class CPrintEngine {
   // ---- Records -------------------------------------------------------------------
   // Makes the record current; false when it cannot be loaded.
   virtual bool LoadRecord(CKelvorDocData& document, int32_t recordId);
+  // Sizes the job for these rows (each handed to AddRecordEntry by
+  // BeginPrinting); false, after "Unable to complete operation.", when the
+  // entries cannot be had.
+  bool TakeRows(std::vector<int32_t> rows);
+  // Visits one collected row: loads its record and keeps it in the entry
+  // with its sort text, or drops it (false).
+  virtual bool AddRecordEntry(CPrintCanvas& canvas, int32_t recordId, CKelvorDocData& document,
+                              PrintRecordEntry& entry);
+  // The letter of a sort text that letter breaks compare: its first
+  // character in capitals here.
+  virtual unsigned char BreakLetter(const char* sortText) const;
   // Counts one visited row on the status bar's meter (1 to 99).
   void StepProgress();
   void SortEntries();
 
   // How the flow measures a block: the printer's fonts, template and
   // empty-line rule, nothing else.
-  RecordBlockStyle FlowStyle() const;
+  virtual RecordBlockStyle FlowStyle() const;
   // The width of one column of the current layout (0 without columns).
   int ColumnWidth() const;
   // Keeps a block's measured size in its entry, once per job.
@@ -194,8 +217,6 @@ class CPrintEngine {
   int warnFontTooLarge_ = 1;
 
  private:
-  // Visits one collected row: loads its record and keeps it, or drops it.
-  bool AddRecordEntry(CPrintCanvas& canvas, int32_t recordId, CKelvorDocData& document, PrintRecordEntry& entry);
   std::string ListSortText(CKelvorDocData& document);
   // The flow up to page `last`, drawing that page when draw is set; the last
   // page that received a record (0 for none), and whether the records ran out.

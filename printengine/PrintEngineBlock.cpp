@@ -31,9 +31,10 @@ struct BlockCell {
   int fieldId = kEmptyCellField;  // after the address choice
   std::string fieldText;          // in capitals when asked
   bool hasContent = false;        // no field, or a field with text
+  bool wraps = false;             // the field's text wraps down the block (the note)
   bool ShowsBefore() const { return cell.showBefore && hasContent && !cell.before.empty(); }
   bool ShowsAfter() const { return cell.showAfter && hasContent && !cell.after.empty(); }
-  bool IsNote() const { return fieldId == kFieldNote; }
+  bool IsNote() const { return wraps; }
 };
 
 // What a walk of the grid needs, read once per block.
@@ -62,15 +63,17 @@ class BlockGrid {
       return c;
     }
     if (swap_) c.fieldId = SwapAddressField(c.fieldId);
-    c.fieldText = PrintFieldText(document_, c.fieldId, false);
+    c.fieldText = style_.texts ? style_.texts->FieldText(c.fieldId) : PrintFieldText(document_, c.fieldId, false);
+    c.wraps = c.fieldId == (style_.texts ? style_.texts->WrappedField() : kFieldNote);
     c.hasContent = !c.fieldText.empty();
     return c;
   }
 
   const PrintFont& FontOf(const BlockCell& c) const { return c.cell.bold ? style_.altFont : style_.font; }
 
-  // The record's note as stored, up to its end.
+  // The record's note as stored, up to its end (or the wrapped field's text).
   std::string Note() const {
+    if (style_.texts) return style_.texts->FieldText(style_.texts->WrappedField());
     const AddrRec* rec = document_.GetDatabase() ? document_.GetDatabase()->GetCurrent() : nullptr;
     return rec ? std::string(rec->note, strnlen(rec->note, sizeof rec->note)) : std::string();
   }

@@ -31,6 +31,10 @@ std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddre
   std::string text;
   document.GetFieldText(swapAddress ? SwapAddressField(fieldId) : fieldId, text, false, true,
                         thePrintJob.removePunctuation != 0);
+  return InJobCapitals(std::move(text));
+}
+
+std::string InJobCapitals(std::string text) {
   if (thePrintJob.capitalize)
     for (char& ch : text) ch = static_cast<char>(ToUpper1252(static_cast<unsigned char>(ch)));
   return text;

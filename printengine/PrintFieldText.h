@@ -16,3 +16,6 @@ int SwapAddressField(int fieldId);
 // The field's text on the current record; swapAddress exchanges the two
 // addresses first.
 std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress);
+
+// The text in capitals when the job asks for them, else as it is.
+std::string InJobCapitals(std::string text);

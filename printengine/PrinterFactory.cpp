@@ -1,5 +1,6 @@
 #include "printengine/PrinterFactory.h"
 
+#include "printengine/CallLogPrinter.h"
 #include "printengine/CardListPrinter.h"
 #include "printengine/CardTrackerPrinter.h"
 #include "printengine/PrintJobSettings.h"
@@ -10,6 +11,8 @@ std::unique_ptr<CPrintEngine> CreatePrinter(int printKind) {
   switch (printKind) {
     case kPrintKindReport:
       return std::make_unique<CReportPrinter>();
+    case kPrintKindCallLog:
+      return std::make_unique<CCallLogPrinter>();
     case kPrintKindCardTracker:
       return std::make_unique<CCardTrackerPrinter>();
     case kPrintKindCardList:

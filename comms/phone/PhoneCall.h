@@ -5,21 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "printengine/CallLogRowSource.h"
+
 struct AddrRec;
 class CABDatabase;
 
-// The seven texts of a logged call.
-struct CallTexts {
-  std::string name;
-  std::string number;  // with " x" and the extension when there is one
-  std::string notes;
-  std::string date;      // in the user's short-date form
-  std::string time;      // the time of day
-  std::string duration;  // hh:mm:ss
-  std::string topic;
-
-  bool operator==(const CallTexts&) const = default;
-};
+// The seven texts of a logged call, as the call-log report reads them.
+using CallTexts = CallLogRow;
 
 // One call of the call log. A call is stored as an address record of the
 // call-log book:

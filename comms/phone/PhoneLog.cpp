@@ -22,7 +22,12 @@ int LoggedPhone(const AddrRec& record) {
 
 }  // namespace
 
-CPhoneLog::CPhoneLog(CallLogWindows& windows) : windows_(windows), list_(windows) {}
+CPhoneLog::CPhoneLog(CallLogWindows& windows)
+    : windows_(windows), previousSource_(CallLogRowSource::Install(this)), list_(windows) {}
+
+CPhoneLog::~CPhoneLog() {
+  if (CallLogRowSource::Installed() == this) CallLogRowSource::Install(previousSource_);
+}
 
 bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
 
@@ -67,6 +72,13 @@ bool CPhoneLog::FindCall(const std::string& first, const std::string& last) cons
 }
 
 const CPhoneCall* CPhoneLog::GetCallAt(int index) const { return open_ ? list_.GetAt(index) : nullptr; }
+
+bool CPhoneLog::GetCallAt(int index, CallLogRow& call) const {
+  const CPhoneCall* found = GetCallAt(index);
+  if (!found) return false;
+  call = found->GetTexts();
+  return true;
+}
 
 void CPhoneLog::UpdateViews() {
   if (OpenBooks* books = OpenBooks::Installed()) books->UpdateAllBooks(kHintRecordChanged);

@@ -4,6 +4,7 @@
 
 #include "comms/phone/CallEditor.h"
 #include "comms/phone/PhoneCallList.h"
+#include "printengine/CallLogRowSource.h"
 
 struct AddrRec;
 
@@ -19,9 +20,13 @@ class CallLogWindows : public CallEditor {
 // The program's call log: the list of calls, opened once at start-up, and
 // the choice whether a dialled call is entered in it. While the log is
 // closed (it could not be opened) everything that needs it does nothing.
-class CPhoneLog {
+// While it lives it is the call log the call-log report prints.
+class CPhoneLog : public CallLogRowSource {
  public:
   explicit CPhoneLog(CallLogWindows& windows);
+  ~CPhoneLog() override;
+  CPhoneLog(const CPhoneLog&) = delete;
+  CPhoneLog& operator=(const CPhoneLog&) = delete;
 
   // Opens the call log of the data folder; false when it could not be
   // opened (the log then stays closed).
@@ -45,6 +50,9 @@ class CPhoneLog {
   bool FindCall(const std::string& first, const std::string& last) const;
   // The call at index; null outside the log.
   const CPhoneCall* GetCallAt(int index) const;
+  // CallLogRowSource: the calls in the log's order.
+  int GetCallCount() const override { return open_ ? list_.GetCount() : 0; }
+  bool GetCallAt(int index, CallLogRow& call) const override;
   CPhoneCallList& GetList() { return list_; }
 
   // The name, number and extension of a call to the address: its name
@@ -56,6 +64,7 @@ class CPhoneLog {
   static void UpdateViews();
 
   CallLogWindows& windows_;
+  CallLogRowSource* previousSource_;
   CPhoneCallList list_;
   bool logCalls_ = true;
   bool open_ = false;

@@ -1,12 +1,14 @@
 #include "comms/phoneui/DlgCallLog.h"
 
 #include <wx/button.h>
+#include <wx/docview.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "browser/KelvorView.h"
 #include "browser/find/DialogEnd.h"
 #include "browser/find/DialogHelpButton.h"
 #include "browser/find/DlgFind.h"
@@ -17,6 +19,7 @@
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"
 #include "core/store/KelvorTempDoc.h"
+#include "printengine/PrintJobSettings.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ constexpr ButtonSpec kButtons[] = {{CDlgCallLog::kIdClose, "&Close"},
                                    {CDlgCallLog::kIdFindPrevious, "Find Pre&vious"},
                                    {CDlgCallLog::kIdFindNext, "Find Ne&xt"},
                                    {CDlgCallLog::kIdPrint, "&Print"}};
+
+// The address view of the main window's active book; null without one.
+CKelvorView* ActiveAddressView() {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  return manager ? dynamic_cast<CKelvorView*>(manager->GetCurrentView()) : nullptr;
+}
 
 }  // namespace
 
@@ -77,6 +86,7 @@ void CDlgCallLog::Build() {
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindCall(); }, kIdFind);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindNextCall(false); }, kIdFindPrevious);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindNextCall(true); }, kIdFindNext);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, kIdPrint);
   list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { SelectRow(Selected()); });
   list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EditCall(); });
   // Esc and the close box end the dialog without storing the notes.
@@ -95,8 +105,6 @@ void CDlgCallLog::SetCaller(const std::string& first, const std::string& last) {
   last_ = last;
 }
 
-// Printing the call log goes through the address view's direct print, which
-// the print engine does not offer yet: Print stays off for the whole run.
 int CDlgCallLog::ShowModal() {
   FillList();
   SelectRow(calls_.GetCount() > 0 ? 0 : -1);
@@ -104,7 +112,7 @@ int CDlgCallLog::ShowModal() {
   list_->SetColumnCount(CCallLogColumnList::kColumnCount);
   for (int column = 0; column < CCallLogColumnList::kColumnCount; ++column)
     list_->SetColumnWidth(column, kColumnWidths[column]);
-  noPrint_ = true;
+  noPrint_ = ActiveAddressView() == nullptr;
   UpdateButtons();
   Centre();
   return wxDialog::ShowModal();
@@ -247,6 +255,20 @@ void CDlgCallLog::ShowFoundRow(int row) {
   findPreviousOn_ = firstMatch_ >= 0 && firstMatch_ < row;
   findNextOn_ = row < lastMatch_;
   SelectRow(row);
+}
+
+// Every call, straight to the program's printer, with this dialog disabled
+// while it prints; a second press while it prints is ignored.
+void CDlgCallLog::Print() {
+  if (printing_) return;
+  CKelvorView* view = ActiveAddressView();
+  if (!view) {
+    theUtility.MessageBoxFailed();
+    return;
+  }
+  printing_ = true;
+  view->PrintDirect(kDirectPrintCallLog, this);
+  printing_ = false;
 }
 
 void CDlgCallLog::Close() {

@@ -14,7 +14,9 @@ struct ProgramOptions;
 // that always belongs to the selected call (notes typed there are written
 // into that call before the selection or the list changes, and by Close;
 // Esc and the close box drop them). New, edit and delete calls; find them
-// by their texts, then find the previous and next ones.
+// by their texts, then find the previous and next ones; print every call
+// through the main window's active address view (Print is off for the whole
+// run when the dialog opens without one).
 class CDlgCallLog : public wxDialog {
  public:
   static constexpr int kId = 163;
@@ -53,6 +55,7 @@ class CDlgCallLog : public wxDialog {
   void DeleteCall();
   void FindCall();
   void FindNextCall(bool forward);
+  void Print();
   void Close();
   // A row chosen (by the user or a command): the note box follows it.
   void SelectRow(int row);
@@ -75,6 +78,7 @@ class CDlgCallLog : public wxDialog {
   std::string searchText_;
   int noteRow_ = -1;
   bool noPrint_ = true;
+  bool printing_ = false;
   bool findPreviousOn_ = false;
   bool findNextOn_ = false;
   int firstMatch_ = -1;

@@ -174,9 +174,11 @@ class PrintJobFixture : public testing::Test {
     ASSERT_GE(tmpl.AddNew(), 0);
   }
 
-  // Writes the report definition and makes it the job's; its position.
-  static int AddReport(const TestReport& r) {
-    CABReportClass def;
+  // Writes the definition (an address report, or another report-style
+  // kind) and makes it the job's; its position.
+  template <class Definition = CABReportClass>
+  static int AddReport(const TestReport& r, int32_t printKind = kPrintKindReport) {
+    Definition def;
     def.SetName("Test Report");
     def.SetPaperName(r.paper);
     def.SetTemplateName(r.templateName);
@@ -189,7 +191,7 @@ class PrintJobFixture : public testing::Test {
     def.SetFooter(r.footerFlag, r.footerMargin, r.footer.c_str());
     const int position = def.AddNew();
     EXPECT_GE(position, 0);
-    thePrintJob.printKind = kPrintKindReport;
+    thePrintJob.printKind = printKind;
     thePrintJob.definitionIndex = position;
     return position;
   }

@@ -317,6 +317,30 @@ TEST_F(CallLogTest, TheLogGivesCallsByIndexOnly) {
   EXPECT_FALSE(log.FindCall("", "Baker"));
 }
 
+// While it lives the log is the one the call-log report reads: every call's
+// texts by its place, nothing outside the log or while the log is closed.
+TEST_F(CallLogTest, TheLogIsTheCallLogTheReportReads) {
+  CallLogRowSource* before = CallLogRowSource::Installed();
+  {
+    CPhoneLog log(windows_);
+    EXPECT_EQ(CallLogRowSource::Installed(), &log);
+    CallLogRow row;
+    EXPECT_EQ(log.GetCallCount(), 0);
+    EXPECT_FALSE(log.GetCallAt(0, row));
+    ASSERT_TRUE(log.Open(Path()));
+    const CallTexts baker{"Baker", "555-0100 x12", "Call back", "1/2/26", "9:00", "00:01:00", "Budget"};
+    windows_.answer = baker;
+    log.LogCallForAddress(nullptr);
+    windows_.answer = Call("Able", "1/1/26", "9:00");
+    log.LogCallForAddress(nullptr);
+    ASSERT_EQ(log.GetCallCount(), 2);
+    ASSERT_TRUE(log.GetCallAt(1, row));
+    EXPECT_EQ(row, baker);
+    for (int index : {-1, 2}) EXPECT_FALSE(log.GetCallAt(index, row)) << index;
+  }
+  EXPECT_EQ(CallLogRowSource::Installed(), before);
+}
+
 TEST_F(CallLogTest, AClosedLogDoesNothing) {
   CPhoneLog log(windows_);
   ASSERT_FALSE(log.Open(home_.Path("no/such/folder/PHONELOG.FIL")));

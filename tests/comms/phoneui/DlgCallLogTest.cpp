@@ -80,7 +80,7 @@ TEST_F(DlgCallLogTest, RowsShowTheCallsInSixColumns) {
   });
 }
 
-// Printing the call log waits for the print engine: Print is off.
+// No book is open in a main window: Print is off.
 TEST_F(DlgCallLogTest, PrintIsOffWithoutAnAddressView) {
   Run([](CDlgCallLog& d) {
     EXPECT_FALSE(Enabled(d, CDlgCallLog::kIdPrint));
