@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
+#include <wx/timer.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +14,7 @@
 
 #include "browser/print/ProgramPrinter.h"
 #include "browser/print/PrintJobLoop.h"
+#include "browser/print/PrintStatusWindow.h"
 #include "printengine/PrintPassFlags.h"
 #include "printengine/ui/PrintPassDialog.h"
 #include "printengine/ui/PrintPassDialogIds.h"
@@ -346,4 +348,32 @@ TEST_F(PrintLoopTest, APreviewOfABookletOrTwoSidedJobRecommendsPrintingDirectly)
     view_->GetPreviewFrame()->Close(true);
     Pump(50);
   }
+}
+
+// The status window shows the document, the printer, its port and the page;
+// its Cancel, pressed while the first copy prints, stops that copy and the
+// job: nothing reaches the printer.
+TEST_F(PrintLoopTest, CancelInTheStatusWindowStopsTheJob) {
+  jobWizard_.copies = 3;
+  wxString printer, port, page;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* status = dynamic_cast<CPrintStatusWindow*>(window);
+      if (!status || !status->IsShown() || status->GetPageText().empty() || status->IsCancelled()) continue;
+      printer = status->GetPrinterText();
+      port = status->GetPortText();
+      page = status->GetPageText();
+      wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+      click.SetEventObject(status->FindWindow(wxID_CANCEL));
+      status->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(click);
+    }
+  });
+  timer.Start(2);
+  const std::vector<std::string> spooled = Print({});
+  timer.Stop();
+  EXPECT_EQ(printer, PrivatePrintServer::kHeldQueue);
+  EXPECT_EQ(port, "on file:/dev/null");
+  EXPECT_TRUE(page.StartsWith("Page ")) << page;
+  EXPECT_TRUE(spooled.empty());
 }
