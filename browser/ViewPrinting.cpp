@@ -9,7 +9,9 @@
 
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
+#include "browser/print/EngineJob.h"
 #include "browser/print/EnginePrintout.h"
+#include "browser/print/PrintJobLoop.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/CommandIds.h"
@@ -17,7 +19,9 @@
 #include "core/services/HelpIds.h"
 #include "core/services/PrintServices.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/PrintPassFlags.h"
 #include "printengine/PrinterFactory.h"
+#include "printengine/RecordingCanvas.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -26,6 +30,18 @@ namespace {
 bool PrinterReady() {
   if (ProgramPrinter::IsReachable()) return true;
   theUtility.MessageBoxId(kMsgNoPrinter, wxOK | wxICON_EXCLAMATION, 0);
+  return false;
+}
+
+// True when the preview window shows a folded booklet or a two-sided job,
+// which its Print button (without the test page and the second pass)
+// cannot print right.
+bool PreviewNeedsTwoPasses(wxFrame& frame) {
+  if (thePrintJob.duplex) return true;
+  for (wxWindow* child : frame.GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
+      if (auto* printout = dynamic_cast<CEnginePrintout*>(bar->GetPrintPreview()->GetPrintout()))
+        return printout->GetPrinter() && printout->GetPrinter()->PrintsBooklet();
   return false;
 }
 
@@ -55,11 +71,14 @@ int CKelvorView::PrintWithWizard() {
 int CKelvorView::PreviewWithWizard() {
   if (!EndInPlaceEdit()) return 0;
   theUtility.SetHelpId(kHelpPrintDialogs);
+  // The preview shows the front-side numbering.
+  thePrintPasses.printDuplexSide = 1;
   SetPrintPreviewFlag(1);
   if (PrinterReady() && RunWizardForBook()) {
     StoreLayout();
     StartPreview();
-    if (previewFrame_ && thePrintJob.duplex) theUtility.MessageBoxId(kMsgPreviewTwoSided, wxOK | wxICON_INFORMATION, 0);
+    if (previewFrame_ && PreviewNeedsTwoPasses(*previewFrame_))
+      theUtility.MessageBoxId(kMsgPreviewTwoSided, wxOK | wxICON_INFORMATION, 0);
   }
   theUtility.ClearHelpId();
   return 0;
@@ -82,13 +101,11 @@ bool CKelvorView::PrintDirect(int printout, wxWindow* parent) {
 }
 
 bool CKelvorView::RunPrintJob(wxWindow* parent) {
-  CEnginePrintout printout(*this, GetDocument()->GetUserReadableName());
-  wxPrintDialogData data(ProgramPrinter::PrintData());
-  wxPrinter printer(&data);
-  if (printer.Print(parent, &printout, false)) return true;
-  if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
-    theUtility.MessageBoxId(kMsgPrintNotStarted, wxOK | wxICON_EXCLAMATION, 0);
-  return false;
+  auto job = std::make_shared<CEngineJob>(*this);
+  if (!job->Prepare(false)) return false;
+  CPrintJobLoop loop(job, ProgramPrinter::PrintData(job->Printer()->GetPrinterPaper()), parent,
+                     GetDocument()->GetUserReadableName());
+  return loop.Run();
 }
 
 // The preview window shows the pages of one printout and offers Print with
@@ -96,8 +113,12 @@ bool CKelvorView::RunPrintJob(wxWindow* parent) {
 // it is open and closes with the book.
 void CKelvorView::StartPreview() {
   const wxString title = GetDocument()->GetUserReadableName();
-  wxPrintDialogData data(ProgramPrinter::PrintData());
-  auto* preview = new wxPrintPreview(new CEnginePrintout(*this, title), new CEnginePrintout(*this, title), &data);
+  // The preview's job is prepared first, so that its pages show on the
+  // job's paper; the Print button's printout makes a job of its own.
+  auto job = std::make_shared<CEngineJob>(*this);
+  const CPrintEngine* printer = job->Prepare(true) ? job->Printer() : nullptr;
+  wxPrintDialogData data(ProgramPrinter::PrintData(printer ? printer->GetPrinterPaper() : PrinterPaper{}));
+  auto* preview = new wxPrintPreview(new CEnginePrintout(job, title), new CEnginePrintout(*this, title), &data);
   if (!preview->IsOk()) {
     delete preview;
     theUtility.MessageBoxId(kMsgCommandFailed, wxOK | wxICON_EXCLAMATION, 0);
@@ -137,13 +158,16 @@ std::unique_ptr<CPrintEngine> CKelvorView::OnPreparePrinting(PrintPageInfo& info
   ProgramPrinter::StoreNames(info.preview ? 1 : 0);
   std::unique_ptr<CPrintEngine> printer = CreatePrinter(thePrintJob.printKind);
   if (!printer || !printer->CollectRecords(*this) || !printer->PreparePrinting(info)) return nullptr;
+  // The print system fixes a document's paper when it starts it: the
+  // printer is set up here, before any document.
+  CRecordingCanvas canvas;
+  printer->SetupPrinter(canvas, info);
   return printer;
 }
 
 void CKelvorView::OnBeginPrinting(CPrintEngine& printer, CPrintCanvas& canvas, PrintPageInfo& info) {
   ReturnToRememberedRecord();
   wxBusyCursor wait;
-  printer.SetupPrinter(canvas, info);
   printer.BeginPrinting(canvas, info, PrintDocument());
 }
 

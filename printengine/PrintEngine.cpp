@@ -77,8 +77,6 @@ bool CPrintEngine::TakeRows(std::vector<int32_t> rows) {
 
 bool CPrintEngine::PreparePrinting(PrintPageInfo&) { return true; }
 
-void CPrintEngine::SetupPrinter(CPrintCanvas&, PrintPageInfo&) {}
-
 bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDocData& document) {
   recordTemplate_.reset();
   theUtility.SetStatusTextId(kMessagePane, kStrFormattingReport);

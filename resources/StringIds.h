@@ -249,6 +249,8 @@
   X(kMsgPreviewTwoSided, 938)     /* "When you print a booklet or a double-sided ..." */ \
   X(kMsgPrintNotStarted, 61702)   /* "Could not start print job." */                    \
   X(kMsgCommandFailed, 61705)     /* "Command failed." */                               \
+  X(kStrPrintingOnPort, 61504)    /* "on %1" */                                         \
+  X(kStrPrintingPage, 61507)      /* "Page %u" */                                       \
   /* The card tracker and the column set-up */                                          \
   X(kStrReceived, 421)            /* "Received" */                                      \
   X(kStrSent, 436)                /* "Sent" */                                          \

@@ -1,9 +1,12 @@
 #include "printengine/ui/PrintPassDialog.h"
 
+#include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/statbmp.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "core/ui/draw/BitmapResource.h"
 #include "printengine/ui/PrintPassDialogIds.h"
 
 namespace {
@@ -14,6 +17,7 @@ struct PassDialog {
   const char* ok;
   const char* cancel;
   const char* message;
+  const char* picture;  // how the test page should look or how to put the paper back
 };
 
 const char kTestFirst[] =
@@ -30,36 +34,36 @@ const char kLookedRight[] =
 const char kTestDone[] = "The test page is finished. Print your report now, putting the paper in the same way.";
 
 const PassDialog kDialogs[] = {
-    {kIdDlgBookletPrinting, "Folded Booklet Printing", "&Print Booklet", "Print &Test Page", kTestFirst},
+    {kIdDlgBookletPrinting, "Folded Booklet Printing", "&Print Booklet", "Print &Test Page", kTestFirst, "BMP520"},
     {kIdDlgBookletTestFrontBack, "Test Page Printing Front/Back", "Continue", "Cancel",
      "Take the test page from the printer. Put it back into the paper tray with Front and Back facing up and the "
-     "arrow pointing to the printer, then choose Continue to print the inside."},
+     "arrow pointing to the printer, then choose Continue to print the inside.", "BMP521"},
     {kIdDlgBookletTestInside, "Test Page Printing Inside", "Yes", "No",
-     "Did your test page come out right? Inside Left should be behind Back and Inside Right behind Front."},
+     "Did your test page come out right? Inside Left should be behind Back and Inside Right behind Front.", "BMP522"},
     {kIdDlgBookletReprintInside, "Reprinting Inside Test Page", "Continue", "Cancel",
      "Put the test page back into the paper tray the other way round and choose Continue to print the inside "
-     "again."},
+     "again.", "BMP523"},
     {kIdDlgBookletTestDone, "Test Page is Finished", "Continue", "Cancel",
-     "The test page is finished. Choose Continue to print the outside of your booklet."},
+     "The test page is finished. Choose Continue to print the outside of your booklet.", "BMP524"},
     {kIdDlgDuplexFrontBack, "Printing Front/Back Sides", "Continue", "Cancel",
      "The outside pages are printed. Put the printed sheets back into the paper tray as you did with the test page "
-     "and choose Continue to print the inside pages."},
-    {kIdDlgDuplexPrinting, "Double-Sided Printing", "&Print Report", "Print &Test Page", kTestFirst},
-    {kIdDlgDuplexFrontTest, "Front Test Page", "Continue", "Cancel", kPutBackTitle},
-    {kIdDlgDuplexFrontTest2, "Front Test Page", "Continue", "Cancel", kPutBackFlow},
+     "and choose Continue to print the inside pages.", "BMP525"},
+    {kIdDlgDuplexPrinting, "Double-Sided Printing", "&Print Report", "Print &Test Page", kTestFirst, "BMP501"},
+    {kIdDlgDuplexFrontTest, "Front Test Page", "Continue", "Cancel", kPutBackTitle, "BMP502"},
+    {kIdDlgDuplexFrontTest2, "Front Test Page", "Continue", "Cancel", kPutBackFlow, "BMP516"},
     {kIdDlgDuplexReprintBack, "Reprinting Back Test Page", "Continue", "Cancel",
      "Put the test page back into the paper tray the other way round, the arrow pointing to the printer, and "
-     "choose Continue to print the back again."},
+     "choose Continue to print the back again.", "BMP504"},
     {kIdDlgDuplexReprintBack2, "Reprinting Back Test Page", "Continue", "Cancel",
      "Put the test page back into the paper tray the other way round, the flow-of-text arrow pointing to the "
-     "printer, and choose Continue to print the back again."},
-    {kIdDlgDuplexBackTest, "Test Page Back", "Yes", "No", kLookedRight},
-    {kIdDlgDuplexBackTest2, "Test Page Back", "Yes", "No", kLookedRight},
-    {kIdDlgDuplexTestDone, "Double-Sided Test is Finished", "Yes", "No", kTestDone},
-    {kIdDlgDuplexTestDone2, "Double-Sided Test is Finished", "Yes", "No", kTestDone},
+     "printer, and choose Continue to print the back again.", "BMP518"},
+    {kIdDlgDuplexBackTest, "Test Page Back", "Yes", "No", kLookedRight, "BMP503"},
+    {kIdDlgDuplexBackTest2, "Test Page Back", "Yes", "No", kLookedRight, "BMP517"},
+    {kIdDlgDuplexTestDone, "Double-Sided Test is Finished", "Yes", "No", kTestDone, "BMP505"},
+    {kIdDlgDuplexTestDone2, "Double-Sided Test is Finished", "Yes", "No", kTestDone, "BMP519"},
     {kIdDlgDuplexFronts, "Printing Front Sides", "Continue", "Cancel",
      "The front sides are printed. Put the printed sheets back into the paper tray as you did with the test page "
-     "and choose Continue to print the back sides."},
+     "and choose Continue to print the back sides.", "BMP506"},
 };
 
 const PassDialog* Find(int id) {
@@ -82,13 +86,19 @@ CPrintPassDialog::CPrintPassDialog(int dialogId) {
   message_ = dialog.message;
   auto* text = new wxStaticText(this, wxID_ANY, message_);
   text->Wrap(kTextWidth);
+  wxBitmap bitmap;
+  LoadBitmapResource(dialog.picture, bitmap);
+  picture_ = new wxStaticBitmap(this, wxID_ANY, bitmap);
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(picture_, 0, wxRIGHT, 12);
+  body->Add(text, 0);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   auto* ok = new wxButton(this, wxID_OK, dialog.ok);
   buttons->Add(ok, 0, wxRIGHT, 8);
   buttons->Add(new wxButton(this, wxID_CANCEL, dialog.cancel));
   ok->SetDefault();
   auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(text, 0, wxALL, 12);
+  top->Add(body, 0, wxALL, 12);
   top->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_RIGHT, 12);
   SetSizerAndFit(top);
   Centre();

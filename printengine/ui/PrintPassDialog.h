@@ -10,6 +10,8 @@
 
 #include <string>
 
+class wxStaticBitmap;
+
 // The points of a two-sided or booklet job at which the user is asked.
 enum class PrintPassQuestion {
   PrintOrTest,     // print the job now, or a test page first
@@ -32,7 +34,11 @@ class CPrintPassDialog : public wxDialog {
   static bool IsKnown(int dialogId);
   // The explanation the dialog shows.
   const std::string& GetMessageText() const { return message_; }
+  // The picture beside it: how the test page should look, or how to put
+  // the paper back.
+  wxStaticBitmap* GetPicture() const { return picture_; }
 
  private:
   std::string message_;
+  wxStaticBitmap* picture_ = nullptr;
 };

@@ -135,3 +135,103 @@ def reminder_strip(name):
 
 
 reminder_strip("BMP651")
+
+
+# The pictures of the two-sided and booklet printing questions, 200 by 120:
+# how the test page should look and how to put the paper back into the
+# printer. The red arrow is the test page's own (to the title edge, or the
+# flow of text on a page wider than tall); blue arrows show what the user does.
+def label(x, y, text, size=9, colour=GREY, anchor="middle"):
+    return (f'<text x="{x}" y="{y}" font-family="sans-serif" font-size="{size}" font-weight="bold" '
+            f'fill="{colour}" text-anchor="{anchor}">{text}</text>')
+
+
+def sheet(x, y, w, h, text="", pointer=None, lines=True):
+    """A sheet of paper with a side name and the test page's arrow pointing
+    "up" (to the top edge), "down" (the sheet turned round) or "right"."""
+    rows = "".join(f'<rect x="{x + w * 0.12}" y="{y + h * (0.62 + 0.1 * i)}" width="{w * 0.76}" height="2" fill="#c9ced6"/>'
+                   for i in range(3)) if lines else ""
+    body = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{PAPER}" stroke="{GREY}" stroke-width="1.5"/>' + rows
+    cx, cy = x + w / 2, y + h * 0.3
+    if pointer == "up":
+        body += f'<path d="M{cx} {y + 3} L{cx - 7} {cy} L{cx + 7} {cy} Z" fill="{RED}"/>'
+    elif pointer == "down":
+        body += f'<path d="M{cx} {y + h - 3} L{cx - 7} {y + h * 0.7} L{cx + 7} {y + h * 0.7} Z" fill="{RED}"/>'
+    elif pointer == "right":
+        body += f'<path d="M{x + w - 4} {cy} L{x + w * 0.62} {cy - 7} L{x + w * 0.62} {cy + 7} Z" fill="{RED}"/>'
+    if text:
+        body += label(cx, y + h * 0.52, text, 8)
+    return body
+
+
+def printer(x, y):
+    """A printer seen from above, its paper tray towards the bottom."""
+    return (f'<rect x="{x}" y="{y}" width="70" height="34" rx="5" fill="#c9ced6" stroke="{GREY}" stroke-width="2"/>'
+            f'<rect x="{x + 10}" y="{y + 26}" width="50" height="12" fill="{GREY}"/>'
+            f'<circle cx="{x + 60}" cy="{y + 9}" r="3" fill="{GREEN}"/>')
+
+
+def move(x1, y1, x2, y2):
+    """What the user does: a blue arrow from one place to another."""
+    return (f'<defs><marker id="tip" markerWidth="6" markerHeight="6" refX="3" refY="3" orient="auto">'
+            f'<path d="M0 0 L6 3 L0 6 Z" fill="{BLUE}"/></marker></defs>'
+            f'<path d="M{x1} {y1} Q{(x1 + x2) / 2 + 12} {(y1 + y2) / 2} {x2} {y2}" fill="none" stroke="{BLUE}" '
+            f'stroke-width="3" marker-end="url(#tip)"/>')
+
+
+def turn(x, y):
+    """Turn the sheet round: a blue circling arrow."""
+    return (f'<path d="M{x - 10} {y} A10 10 0 1 1 {x} {y + 10}" fill="none" stroke="{BLUE}" stroke-width="3"/>'
+            f'<path d="M{x - 5} {y + 6} L{x + 2} {y + 10} L{x - 3} {y + 15} Z" fill="{BLUE}"/>')
+
+
+def back_to_back(first, second, pointer, wide):
+    """The test page's two sides as they should look: the second side stands
+    the same way up as the first, behind it."""
+    w, h = (70, 50) if wide else (50, 70)
+    return (sheet(25, 25, w, h, first, pointer) + sheet(105 if wide else 120, 25, w, h, second, pointer)
+            + label(100, 110, "same way up", 9, GREEN))
+
+
+def put_back(text, pointer, wide, round_=False):
+    """Put the printed sheet back into the tray, printed side up, the arrow
+    towards the printer (turned round first when round_)."""
+    w, h = (64, 46) if wide else (46, 64)
+    body = printer(120, 8) + sheet(20, 48, w, h, text, "down" if round_ else pointer)
+    if round_:
+        body += turn(20 + w + 10, 50)
+    return body + move(20 + w + 4, 48 + h / 2 + 10, 150, 50)
+
+
+def stack(x, y, wide):
+    w, h = (56, 40) if wide else (40, 56)
+    return "".join(sheet(x + 4 * i, y + 4 * i, w, h, "", None, i == 2) for i in range(3))
+
+
+def booklet(x, y, pages):
+    """A letter sheet folded once, the two halves showing the page numbers."""
+    return (sheet(x, y, 60, 76, pages[0], None) + sheet(x + 60, y, 60, 76, pages[1], None)
+            + f'<line x1="{x + 60}" y1="{y - 4}" x2="{x + 60}" y2="{y + 80}" stroke="{BLUE}" stroke-width="2" stroke-dasharray="4 3"/>')
+
+
+def question(name, body):
+    write(name, 200, 120, body)
+
+
+question("BMP501", sheet(40, 20, 56, 78, "1", None) + sheet(104, 20, 56, 78, "2", None) + turn(100, 100))
+question("BMP502", put_back("Front", "up", False))
+question("BMP503", back_to_back("Front", "Back", "up", False))
+question("BMP504", put_back("Back", "up", False, True))
+question("BMP505", sheet(30, 20, 56, 78, "Front", "up") + check(140, 60, 50))
+question("BMP506", stack(20, 40, False) + turn(80, 40) + printer(120, 8) + move(84, 80, 150, 50))
+question("BMP516", put_back("Front", "right", True))
+question("BMP517", back_to_back("Front", "Back", "right", True))
+question("BMP518", put_back("Back", "right", True, True))
+question("BMP519", sheet(20, 30, 78, 56, "Front", "right") + check(145, 60, 50))
+question("BMP520", booklet(40, 22, ("", "1")))
+question("BMP521", put_back("Back Front", "right", True))
+question("BMP522", sheet(25, 25, 150, 70, "", None) + label(62, 60, "Inside Left", 9) + label(138, 60, "Inside Right", 9)
+         + f'<line x1="100" y1="21" x2="100" y2="99" stroke="{BLUE}" stroke-width="2" stroke-dasharray="4 3"/>')
+question("BMP523", put_back("Inside", "right", True, True))
+question("BMP524", booklet(20, 22, ("", "1")) + check(170, 60, 36))
+question("BMP525", stack(20, 40, True) + turn(92, 40) + printer(120, 8) + move(96, 80, 150, 50))

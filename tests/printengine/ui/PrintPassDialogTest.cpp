@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/image.h>
+#include <wx/statbmp.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "printengine/ui/PrintPassDialog.h"
 #include "printengine/ui/PrintPassDialogIds.h"
@@ -56,6 +60,23 @@ TEST(PrintPassDialogTest, EachDialogHasItsIdCaptionButtonsAndText) {
     EXPECT_FALSE(dialog.GetMessageText().empty());
   }
   EXPECT_FALSE(CPrintPassDialog::IsKnown(511));
+}
+
+// Every dialog shows a picture of its own beside its text.
+TEST(PrintPassDialogTest, EachDialogShowsAPictureOfItsOwn) {
+  std::vector<wxImage> seen;
+  for (const DialogCase& c : kDialogs) {
+    SCOPED_TRACE(c.id);
+    CPrintPassDialog dialog(c.id);
+    ASSERT_NE(dialog.GetPicture(), nullptr);
+    const wxBitmap bitmap = dialog.GetPicture()->GetBitmap();
+    ASSERT_TRUE(bitmap.IsOk());
+    EXPECT_EQ(bitmap.GetSize(), wxSize(200, 120));
+    const wxImage image = bitmap.ConvertToImage();
+    for (const wxImage& other : seen)
+      EXPECT_FALSE(std::equal(image.GetData(), image.GetData() + 200 * 120 * 3, other.GetData()));
+    seen.push_back(image);
+  }
 }
 
 TEST(PrintPassDialogTest, OkAndCancelCloseTheDialogWithTheirIds) {

@@ -1,0 +1,38 @@
+#include "browser/print/EngineJob.h"
+
+#include "printengine/RecordingCanvas.h"
+
+CEngineJob::CEngineJob(PrintoutSteps& steps) : steps_(steps) {}
+
+CEngineJob::~CEngineJob() {
+  if (!printer_) return;
+  // No document's device is left by now; ending draws nothing.
+  CRecordingCanvas canvas;
+  PrintPageInfo info;
+  info.preview = preview_;
+  steps_.OnEndPrinting(*printer_, canvas, info);
+}
+
+bool CEngineJob::Prepare(bool preview) {
+  if (prepared_) return printer_ != nullptr;
+  prepared_ = true;
+  preview_ = preview;
+  PrintPageInfo info;
+  info.preview = preview;
+  printer_ = steps_.OnPreparePrinting(info);
+  return printer_ != nullptr;
+}
+
+void CEngineJob::Begin(CPrintCanvas& canvas, PrintPageInfo& info) {
+  if (begun_ || !printer_) return;
+  begun_ = true;
+  steps_.OnBeginPrinting(*printer_, canvas, info);
+}
+
+int CEngineJob::CountSheets(CPrintCanvas& canvas, PrintPageInfo& info) {
+  return printer_ ? printer_->CountSheets(canvas, info, steps_.PrintDocument()) : 0;
+}
+
+void CEngineJob::PrintPage(CPrintCanvas& canvas, PrintPageInfo& info) {
+  if (printer_) steps_.OnPrintPage(*printer_, canvas, info);
+}

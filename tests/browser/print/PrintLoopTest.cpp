@@ -1,0 +1,379 @@
+// The view's own print loop, printed into the held queue of a print server
+// of the test's own: copies, the test page of two-sided and booklet jobs
+// with its questions answered from a script, and the second pass.
+
+#include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "browser/print/ProgramPrinter.h"
+#include "browser/print/PrintJobLoop.h"
+#include "browser/print/PrintStatusWindow.h"
+#include "printengine/PrintPassFlags.h"
+#include "printengine/ui/PrintPassDialog.h"
+#include "printengine/ui/PrintPassDialogIds.h"
+#include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/AnswerPrompt.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/PrivatePrintServer.h"
+#include "tests/support/print/PdfText.h"
+
+namespace {
+
+constexpr int kOk = wxID_OK, kCancel = wxID_CANCEL;
+
+// One pass dialog to expect and its answer.
+struct Answer {
+  int dialogId;
+  int button;
+};
+
+// Answers the pass dialogs of a print job from a script, in order, each
+// found by its id, and notes how many documents were spooled when each was
+// asked; every other modal dialog (the print system's own) goes on.
+class ScriptedAnswers : public wxModalDialogHook {
+ public:
+  ScriptedAnswers(const std::vector<Answer>& script, const PrivatePrintServer& server)
+      : script_(script), server_(server) {
+    Register();
+  }
+  ~ScriptedAnswers() override { Unregister(); }
+
+  int Enter(wxDialog* dialog) override {
+    if (!dynamic_cast<CPrintPassDialog*>(dialog)) return wxID_NONE;
+    shown.push_back(dialog->GetId());
+    spooledWhenAsked.push_back(server_.SpooledFiles().size());
+    if (next_ >= script_.size()) {
+      ADD_FAILURE() << "dialog " << dialog->GetId() << " after the script's end";
+      return kCancel;
+    }
+    EXPECT_EQ(dialog->GetId(), script_[next_].dialogId) << "question " << next_ + 1;
+    return script_[next_++].button;
+  }
+  void Exit(wxDialog*) override {}
+
+  // Every answer of the script was given.
+  bool Done() const { return next_ == script_.size(); }
+
+  std::vector<int> shown;
+  std::vector<size_t> spooledWhenAsked;
+
+ private:
+  std::vector<Answer> script_;
+  const PrivatePrintServer& server_;
+  size_t next_ = 0;
+};
+
+// The wizard's address report by last name with a new page at each first
+// letter (ten pages), then the job's copies and two-sided setting.
+class JobWizard : public AnsweredWizard {
+ public:
+  int copies = 1;
+  int duplex = 0;
+  int Run() override {
+    const int result = AnsweredWizard::Run();
+    thePrintJob.sortCode = SortCodeFromName("Last Name");
+    thePrintJob.letterBreaks = 1;
+    thePrintJob.copies = copies;
+    thePrintJob.duplex = duplex;
+    return result;
+  }
+};
+
+constexpr char kBooklet[] = "Booklet 8 1/2 x 11 in";
+constexpr char kLetter[] = "Letter 8 1/2 x 11 in";
+constexpr int kPortrait = 0, kLandscape = 1;
+
+// The print system puts a landscape sheet on a portrait page of its paper
+// with the drawing turned a quarter to the left: its words stand upright.
+bool Turned(const PdfText& pdf, int page) {
+  int upright = 0, across = 0;
+  for (const PdfText::Word& word : pdf.WordsOn(page))
+    if (word.text.size() > 2) ++(word.yMax - word.yMin > word.xMax - word.xMin ? upright : across);
+  return upright > across;
+}
+
+// How far along the sheet, as the reader holds it, a word begins.
+double Along(const PdfText& pdf, const PdfText::Word& word, bool turned) {
+  return turned ? pdf.PageHeight() - word.yMax : word.xMin;
+}
+
+// The footer page numbers ("Page <n>") of a PDF page, left to right as the
+// sheet is read.
+std::vector<int> FooterPages(const PdfText& pdf, int page) {
+  const bool turned = Turned(pdf, page);
+  const std::vector<PdfText::Word> words = pdf.WordsOn(page);
+  std::vector<std::pair<double, int>> numbers;
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::string& next = words[i + 1].text;
+    if (words[i].text == "Page" && !next.empty() && next.find_first_not_of("0123456789") == std::string::npos)
+      numbers.emplace_back(Along(pdf, words[i], turned), std::stoi(next));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  std::vector<int> pages;
+  for (const auto& number : numbers) pages.push_back(number.second);
+  return pages;
+}
+
+}  // namespace
+
+class PrintLoopTest : public ReportPrintTest {
+ protected:
+  void SetUp() override {
+    ReportPrintTest::SetUp();
+    CaptureDefaultPrinter();
+  }
+  void TearDown() override {
+    thePrintPasses.Reset();
+    ReportPrintTest::TearDown();
+  }
+
+  // The report's paper and orientation.
+  static void Paper(const char* name, int orientation) {
+    CABReportClass definition;
+    ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+    definition.SetPaperName(name);
+    definition.SetOrientation(orientation);
+    ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
+  }
+
+  // Prints with the answers; the spooled documents.
+  std::vector<std::string> Print(const std::vector<Answer>& script, ScriptedAnswers** answered = nullptr) {
+    answers_ = std::make_unique<ScriptedAnswers>(script, server_);
+    if (answered) *answered = answers_.get();
+    Command(kCmdPrint);
+    EXPECT_TRUE(answers_->Done());
+    ExpectIdle();
+    return server_.SpooledFiles();
+  }
+
+  // After every job the pass flags are idle and the two-sided setting is cleared.
+  static void ExpectIdle() {
+    EXPECT_EQ(thePrintPasses.printDuplexSide, 1);
+    EXPECT_EQ(thePrintPasses.bookletFrontPassDone, 0);
+    EXPECT_EQ(thePrintPasses.testPageFrontSide, 1);
+    EXPECT_EQ(thePrintJob.duplex, 0);
+  }
+
+  PrivatePrintServer server_;
+  JobWizard jobWizard_;
+  std::unique_ptr<ScriptedAnswers> answers_;
+};
+
+// An ordinary report prints each copy as a document, with no questions.
+TEST_F(PrintLoopTest, AnOrdinaryReportPrintsEveryCopyWithoutQuestions) {
+  jobWizard_.copies = 3;
+  const std::vector<std::string> spooled = Print({});
+  ASSERT_EQ(spooled.size(), 3u);
+  const PdfText first(spooled[0]);
+  ASSERT_GT(first.Pages(), 1);
+  for (const std::string& copy : spooled) EXPECT_EQ(PdfText(copy).Pages(), first.Pages());
+}
+
+// A booklet with the test declined prints the outside sheets of every copy,
+// asks to put them back, then prints the inside sheets of every copy, each
+// on landscape letter paper: P = the pages rounded up to four, the outside
+// sheets carry P-2n+2 | 2n-1, the inside ones 2n | P-2n+1.
+TEST_F(PrintLoopTest, ABookletPrintsTheOutsideOfEveryCopyThenTheInside) {
+  Paper(kBooklet, kPortrait);
+  jobWizard_.copies = 2;
+  ScriptedAnswers* answers = nullptr;
+  const std::vector<std::string> spooled =
+      Print({{kIdDlgBookletPrinting, kOk}, {kIdDlgDuplexFrontBack, kOk}}, &answers);
+  EXPECT_EQ(answers->spooledWhenAsked, (std::vector<size_t>{0, 2}));
+  ASSERT_EQ(spooled.size(), 4u);
+  const PdfText outside(spooled[0]), inside(spooled[2]);
+  ASSERT_GT(outside.Pages(), 0);
+  EXPECT_NEAR(outside.PageWidth(), 612, 0.5);
+  EXPECT_NEAR(outside.PageHeight(), 792, 0.5);
+  EXPECT_TRUE(Turned(outside, 1));
+  EXPECT_EQ(PdfText(spooled[1]).Pages(), outside.Pages());
+  EXPECT_EQ(PdfText(spooled[3]).Pages(), outside.Pages());
+  EXPECT_EQ(inside.Pages(), outside.Pages());
+  const int p = 4 * outside.Pages();
+  int highest = 0;
+  for (const PdfText* pass : {&outside, &inside})
+    for (int n = 1; n <= pass->Pages(); ++n)
+      for (int page : FooterPages(*pass, n)) highest = std::max(highest, page);
+  EXPECT_GT(highest, 4 * (outside.Pages() - 1));
+  for (int n = 1; n <= outside.Pages(); ++n) {
+    SCOPED_TRACE("sheet " + std::to_string(n));
+    std::vector<int> outsidePages, insidePages;
+    for (int page : {p - 2 * n + 2, 2 * n - 1})
+      if (page <= highest) outsidePages.push_back(page);
+    for (int page : {2 * n, p - 2 * n + 1})
+      if (page <= highest) insidePages.push_back(page);
+    EXPECT_EQ(FooterPages(outside, n), outsidePages);
+    EXPECT_EQ(FooterPages(inside, n), insidePages);
+  }
+}
+
+// The test page of a two-sided job: its first side, the question how to put
+// it back, its second side until the user says it came out right (each
+// reprint after the re-insertion question), then the job's fronts and, the
+// sheets put back, its backs.
+TEST_F(PrintLoopTest, ATwoSidedTestPageIsReprintedUntilItComesOutRight) {
+  jobWizard_.duplex = 1;
+  ScriptedAnswers* answers = nullptr;
+  const std::vector<std::string> spooled = Print({{kIdDlgDuplexPrinting, kCancel},
+                                                  {kIdDlgDuplexFrontTest, kOk},
+                                                  {kIdDlgDuplexBackTest, kCancel},
+                                                  {kIdDlgDuplexReprintBack, kOk},
+                                                  {kIdDlgDuplexBackTest, kOk},
+                                                  {kIdDlgDuplexTestDone, kOk},
+                                                  {kIdDlgDuplexFronts, kOk}},
+                                                 &answers);
+  EXPECT_EQ(answers->spooledWhenAsked, (std::vector<size_t>{0, 1, 2, 2, 3, 3, 4}));
+  ASSERT_EQ(spooled.size(), 5u);
+  for (size_t test = 0; test < 3; ++test) EXPECT_EQ(PdfText(spooled[test]).Pages(), 1);
+  EXPECT_NE(PdfText(spooled[0]).Find(1, "Front"), nullptr);
+  EXPECT_NE(PdfText(spooled[1]).Find(1, "Back"), nullptr);
+  const PdfText fronts(spooled[3]), backs(spooled[4]);
+  ASSERT_GT(fronts.Pages(), 0);
+  EXPECT_EQ(backs.Pages(), fronts.Pages());
+  EXPECT_EQ(FooterPages(fronts, 1), std::vector<int>{1});
+  EXPECT_EQ(FooterPages(backs, 1), std::vector<int>{2});
+}
+
+// Cancel at any question of the test ends the job with nothing of it printed.
+TEST_F(PrintLoopTest, CancelAtAnyTestQuestionPrintsNothingOfTheJob) {
+  struct Case {
+    const char* paper;
+    int duplex;
+    std::vector<Answer> script;
+    size_t testPages;
+  };
+  const Case cases[] = {
+      {kLetter, 1, {{kIdDlgDuplexPrinting, kCancel}, {kIdDlgDuplexFrontTest, kCancel}}, 1},
+      {kLetter,
+       1,
+       {{kIdDlgDuplexPrinting, kCancel},
+        {kIdDlgDuplexFrontTest, kOk},
+        {kIdDlgDuplexBackTest, kCancel},
+        {kIdDlgDuplexReprintBack, kCancel}},
+       2},
+      {kLetter,
+       1,
+       {{kIdDlgDuplexPrinting, kCancel},
+        {kIdDlgDuplexFrontTest, kOk},
+        {kIdDlgDuplexBackTest, kOk},
+        {kIdDlgDuplexTestDone, kCancel}},
+       2},
+      {kBooklet, 0, {{kIdDlgBookletPrinting, kCancel}, {kIdDlgBookletTestFrontBack, kCancel}}, 1},
+      {kBooklet,
+       0,
+       {{kIdDlgBookletPrinting, kCancel},
+        {kIdDlgBookletTestFrontBack, kOk},
+        {kIdDlgBookletTestInside, kCancel},
+        {kIdDlgBookletReprintInside, kCancel}},
+       2},
+      {kBooklet,
+       0,
+       {{kIdDlgBookletPrinting, kCancel},
+        {kIdDlgBookletTestFrontBack, kOk},
+        {kIdDlgBookletTestInside, kOk},
+        {kIdDlgBookletTestDone, kCancel}},
+       2},
+  };
+  size_t spooledBefore = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paper) + " cancelled at " + std::to_string(c.script.back().dialogId));
+    Paper(c.paper, kPortrait);
+    jobWizard_.duplex = c.duplex;
+    const std::vector<std::string> spooled = Print(c.script);
+    ASSERT_EQ(spooled.size(), spooledBefore + c.testPages);
+    for (size_t i = spooledBefore; i < spooled.size(); ++i) EXPECT_EQ(PdfText(spooled[i]).Pages(), 1);
+    spooledBefore = spooled.size();
+  }
+}
+
+// On a page wider than tall the two-sided questions speak of the
+// flow-of-text arrow.
+TEST_F(PrintLoopTest, ALandscapePagePicksTheFlowOfTextQuestions) {
+  Paper(kLetter, kLandscape);
+  jobWizard_.duplex = 1;
+  const std::vector<std::string> spooled = Print({{kIdDlgDuplexPrinting, kCancel},
+                                                  {kIdDlgDuplexFrontTest2, kOk},
+                                                  {kIdDlgDuplexBackTest2, kCancel},
+                                                  {kIdDlgDuplexReprintBack2, kOk},
+                                                  {kIdDlgDuplexBackTest2, kOk},
+                                                  {kIdDlgDuplexTestDone2, kCancel}});
+  ASSERT_EQ(spooled.size(), 3u);
+  const PdfText test(spooled[0]);
+  EXPECT_NEAR(test.PageWidth(), 612, 0.5);
+  EXPECT_NEAR(test.PageHeight(), 792, 0.5);
+  EXPECT_TRUE(Turned(test, 1));
+}
+
+// The transitions of the loop are those of its diagram.
+TEST(PrintJobLoopStates, OnlyTheDiagramsMovesAreAllowed) {
+  using State = CPrintJobLoop::State;
+  EXPECT_TRUE(CPrintJobLoop::CanMove(State::Start, State::FirstPass));
+  EXPECT_TRUE(CPrintJobLoop::CanMove(State::AskSecondSideRight, State::AskReprint));
+  EXPECT_TRUE(CPrintJobLoop::CanMove(State::AskReprint, State::TestSecondSide));
+  EXPECT_TRUE(CPrintJobLoop::CanMove(State::TestFirstSide, State::Finished));
+  EXPECT_FALSE(CPrintJobLoop::CanMove(State::Start, State::SecondPass));
+  EXPECT_FALSE(CPrintJobLoop::CanMove(State::TestFirstSide, State::TestSecondSide));
+  EXPECT_FALSE(CPrintJobLoop::CanMove(State::SecondPass, State::FirstPass));
+  EXPECT_FALSE(CPrintJobLoop::CanMove(State::Finished, State::Start));
+}
+
+// A preview of a booklet or a two-sided job recommends printing it directly
+// once its window is open; a plain job's preview says nothing.
+TEST_F(PrintLoopTest, APreviewOfABookletOrTwoSidedJobRecommendsPrintingDirectly) {
+  struct Case {
+    const char* paper;
+    int duplex;
+    bool recommends;
+  };
+  const Case cases[] = {{kBooklet, 0, true}, {kLetter, 1, true}, {kLetter, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paper) + (c.duplex ? " two-sided" : ""));
+    Paper(c.paper, kPortrait);
+    jobWizard_.duplex = c.duplex;
+    ShownMessage shown;
+    {
+      AnswerPrompt prompt(shown);
+      Command(kCmdPrintPreview);
+    }
+    ASSERT_NE(view_->GetPreviewFrame(), nullptr);
+    EXPECT_EQ(shown.message.starts_with("When you print a booklet or a double-sided report, we  recommend"),
+              c.recommends);
+    view_->GetPreviewFrame()->Close(true);
+    Pump(50);
+  }
+}
+
+// The status window shows the document, the printer, its port and the page;
+// its Cancel, pressed while the first copy prints, stops that copy and the
+// job: nothing reaches the printer.
+TEST_F(PrintLoopTest, CancelInTheStatusWindowStopsTheJob) {
+  jobWizard_.copies = 3;
+  wxString printer, port, page;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* status = dynamic_cast<CPrintStatusWindow*>(window);
+      if (!status || !status->IsShown() || status->GetPageText().empty() || status->IsCancelled()) continue;
+      printer = status->GetPrinterText();
+      port = status->GetPortText();
+      page = status->GetPageText();
+      wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+      click.SetEventObject(status->FindWindow(wxID_CANCEL));
+      status->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(click);
+    }
+  });
+  timer.Start(2);
+  const std::vector<std::string> spooled = Print({});
+  timer.Stop();
+  EXPECT_EQ(printer, PrivatePrintServer::kHeldQueue);
+  EXPECT_EQ(port, "on file:/dev/null");
+  EXPECT_TRUE(page.StartsWith("Page ")) << page;
+  EXPECT_TRUE(spooled.empty());
+}
