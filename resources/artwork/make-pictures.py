@@ -104,6 +104,24 @@ def columns(name, marks):
 columns("BMP552", False)
 columns("BMP26572", True)
 
+# The label pages' partly used sheet, 110 by 128: a sheet of three columns
+# of labels whose first rows are gone, the first label to print marked.
+def partial_page(name):
+    body = f'<rect x="3" y="3" width="104" height="122" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
+    for row in range(6):
+        for column in range(3):
+            x, y = 9 + 33 * column, 9 + 19.5 * row
+            if row < 2 or (row == 2 and column == 0):
+                body += f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="none" stroke="#c9ced6" stroke-width="1" stroke-dasharray="3,2"/>'
+                continue
+            first = row == 2 and column == 1
+            body += (f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="{PAPER}" stroke="{GREEN if first else GREY}" stroke-width="{2 if first else 1}"/>'
+                     + "".join(f'<rect x="{x + 4}" y="{y + 4 + 4 * i}" width="{19 - 6 * i}" height="2" fill="{GREY}"/>' for i in range(2)))
+    write(name, 110, 128, body)
+
+
+partial_page("BMP354")
+
 # The address sheet's tab icons, one per page, 16 by 16.
 write("ICON469", 16, 16, person(8, 9, 12, BLUE))
 write("ICON470", 16, 16, envelope(1.5, 4, 13, 9))
