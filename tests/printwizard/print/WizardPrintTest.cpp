@@ -132,4 +132,27 @@ TEST_F(WizardPrintTest, PrintsTheChosenAddressesByCityWithAPageForEachLetter) {
   }
 }
 
+// Print and Print Preview print or preview only when the wizard ends with
+// Finish: a cancelled wizard leaves no job and no preview.
+TEST_F(WizardPrintTest, ACancelledWizardPrintsAndPreviewsNothing) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  for (int command : {kCmdPrint, kCmdPrintPreview}) {
+    SCOPED_TRACE(command);
+    bool cancelled = false;
+    wxTheApp->CallAfter([&] {
+      CPrWizSht* sheet = ShownWizard();
+      ASSERT_NE(sheet, nullptr);
+      sheet->KindPage().Button(kWizardReport).CheckExclusive();
+      Click(*sheet, kIdWizardNext);
+      Click(*sheet, kIdWizardCancel);
+      cancelled = true;
+    });
+    Command(command);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(view_->GetPreviewFrame(), nullptr);
+  }
+  EXPECT_TRUE(server.SpooledFiles().empty());
+}
+
 }  // namespace
