@@ -2,6 +2,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/arrstr.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -85,7 +86,11 @@ void CPrWizAddressPicker::FillList(const AddressChoice& choice) {
   DocViewLink* view = View();
   if (book_ && view) {
     addresses_.emplace(*book_, view->GetListedRecordIds(), ids_.addressesOnly);
-    for (const WizardAddressList::Row& row : addresses_->Rows()) list_->Append(WindowText(row.text));
+    // All rows in one go: a list box takes them much faster than one by one.
+    wxArrayString texts;
+    texts.reserve(addresses_->Rows().size());
+    for (const WizardAddressList::Row& row : addresses_->Rows()) texts.push_back(WindowText(row.text));
+    list_->Append(texts);
     const std::vector<int32_t> selected = view->GetSelectedRecordIds();
     if (selected.size() > 1) range = kRangeSelected;
     if (range == kRangeSelected) SelectRows(addresses_->RowsOf(selected));
