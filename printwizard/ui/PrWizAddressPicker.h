@@ -36,7 +36,6 @@ class CPrWizAddressPicker : public wxPanel {
   CPrWizAddressPicker(wxWindow* parent, const Ids& ids, CKelvorDocData* book, const AddressChoice& choice);
 
   AddressChoice Choice() const;
-  const WizardAddressList* Addresses() const { return addresses_ ? &*addresses_ : nullptr; }
 
  private:
   void FillList(const AddressChoice& choice);
