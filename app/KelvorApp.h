@@ -17,6 +17,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/services/OpenBooks.h"
 #include "core/ui/startup/SplashWnd.h"
+#include "app/CallLogNameReader.h"
 #include "printwizard/ui/PrWizRunner.h"
 
 class CABConfigFile;
@@ -171,6 +172,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   PhoneServices* previousPhone_ = nullptr;
   // The print wizard behind Print and Print Preview.
   CPrWizRunner printWizard_;
+  // The call log's names for the wizard's call-log report.
+  CCallLogNameReader callLogNames_{phone_.GetLog()};
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
   std::unique_ptr<CHtmlHelpLayer> help_;

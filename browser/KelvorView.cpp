@@ -570,6 +570,13 @@ std::vector<int32_t> CKelvorView::GetSelectedRecordIds() {
     if (list->GetItemData(row) != kPlaceholderRowId) ids.push_back(list->GetItemData(row));
   return ids;
 }
+void CKelvorView::SelectRecordIds(const std::vector<int32_t>& ids) {
+  CABAddressList* list = panes_.GetActiveList();
+  if (!list) return;
+  list->SetSel(-1, false);
+  for (int32_t id : ids)
+    if (const int row = list->FindRowOfId(id); row >= 0) list->SetSel(row, true);
+}
 void CKelvorView::RepaintActiveList() {
   if (CABAddressList* list = panes_.GetActiveList()) list->Refresh();
 }

@@ -111,6 +111,7 @@ class CKelvorView : public wxView,
   bool ActiveListHasRows() override;
   std::vector<int32_t> GetListedRecordIds() override;
   std::vector<int32_t> GetSelectedRecordIds() override;
+  void SelectRecordIds(const std::vector<int32_t>& ids) override;
   void RepaintActiveList() override;
   void RefreshActiveList() override;
   void ResortActiveList() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "printwizard/CallLogNames.h"
+
 namespace {
 
 template <size_t N>
@@ -118,7 +120,7 @@ void PrintWizardState::FillPrintJob() const {
     case kWizardSpreadsheet: fill(FillListJob<ListSettingsFields>, spreadsheet_.Settings()); break;
     case kWizardCallLog:
       fill(FillCallLogJob, callLog_.Settings());
-      CallLogPrintList = callLogNames_;
+      CallLogPrintList = callLogNames_ ? *callLogNames_ : CallLogNames::OfInstalled();
       break;
     case kWizardCardTracker: fill(FillCardTrackerJob, cardTracker_.Settings()); break;
     case kWizardEnvelope: fill(FillEnvelopeJob, envelope_.Settings()); break;

@@ -7,6 +7,7 @@
 // stores the definition choice into the printout's record and fills the
 // print job from that record.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class PrintWizardState {
   PrintWizardKind Kind() const { return kind_; }
   void SetKind(PrintWizardKind kind) { kind_ = kind; }
   ChosenDefinition& Chosen() { return chosen_; }
+  const ChosenDefinition& Chosen() const { return chosen_; }
   CKelvorDocData* Book() const { return book_; }
   bool Preview() const { return preview_; }
 
@@ -40,7 +42,8 @@ class PrintWizardState {
   CABLastEnvelopeSettings& Envelope() { return envelope_; }
   CABLastLabelSettings& Label() { return label_; }
 
-  // The calls a call-log report prints (the call-log page sets them).
+  // The calls a call-log report prints (the call-log page sets them when
+  // it is stored; otherwise the report prints every call of the log).
   void SetCallLogNames(std::vector<std::string> names) { callLogNames_ = std::move(names); }
 
   // Keeps the chosen definition's name and position in the printout's
@@ -55,7 +58,7 @@ class PrintWizardState {
   bool preview_;
   PrintWizardKind kind_ = kWizardReport;
   ChosenDefinition chosen_;
-  std::vector<std::string> callLogNames_;
+  std::optional<std::vector<std::string>> callLogNames_;
   // Made in this order, each reading its record.
   CABLastReportSettings report_;
   CABLastSpreadSheetSettings spreadsheet_;

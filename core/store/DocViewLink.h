@@ -22,6 +22,9 @@ class DocViewLink {
   virtual std::vector<int32_t> GetListedRecordIds() = 0;
   // The record ids of the active list's selected rows in list order.
   virtual std::vector<int32_t> GetSelectedRecordIds() = 0;
+  // Selects exactly the active list's rows of these records (the print
+  // wizard's choice of addresses); a view without a list selects nothing.
+  virtual void SelectRecordIds(const std::vector<int32_t>& /*ids*/) {}
   // Repaints the active list after a column width changed.
   virtual void RepaintActiveList() = 0;
   // Takes a changed column set into the active list: new metrics, new

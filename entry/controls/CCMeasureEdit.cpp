@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+
 CCMeasureEdit::~CCMeasureEdit() {
   if (spinner_) spinner_->Destroy();
 }
@@ -29,11 +31,12 @@ bool CCMeasureEdit::Attach(wxWindowID id, wxWindow* parent, double value, double
   return true;
 }
 
-// Just right of the edit, one pixel inside its top and bottom.
+// Just right of the edit, one pixel inside its top and bottom (no height
+// while a sizer squeezes the edit to less than two pixels).
 void CCMeasureEdit::PlaceSpinner() {
   if (!spinner_) return;
   const wxRect edit = GetRect();
-  spinner_->SetSize(edit.GetRight() + 2, edit.y + 1, CCSpinner::kWidth, edit.height - 2);
+  spinner_->SetSize(edit.GetRight() + 2, edit.y + 1, CCSpinner::kWidth, std::max(edit.height - 2, 0));
 }
 
 void CCMeasureEdit::ShowValue() {

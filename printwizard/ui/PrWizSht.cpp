@@ -11,17 +11,32 @@
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/PrintWizardKeys.h"
 #include "printwizard/ui/PrWizPg1.h"
+#include "printwizard/ui/PrWizP10.h"
+#include "printwizard/ui/PrWizP12.h"
+#include "printwizard/ui/PrWizP15.h"
+#include "printwizard/ui/PrWizP16.h"
 #include "printwizard/ui/PrWizPg4.h"
+#include "printwizard/ui/PrWizPg6.h"
 
 namespace {
 
 using PageMaker = CPrWizPage* (*)(CPrWizSht*);
+
+template <class Page>
+CPrWizPage* Make(CPrWizSht* sheet) {
+  return new Page(sheet);
+}
 
 // What makes a page of a chain, or null for a page this program does not
 // have yet (the chain then goes without it).
 PageMaker MakerOf(PrintWizardPage page) {
   switch (page) {
     case PrintWizardPage::Finish: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg4(sheet); };
+    case PrintWizardPage::ListOptions: return Make<CPrWizPg6>;
+    case PrintWizardPage::CallLogOptions: return Make<CPrWizP15>;
+    case PrintWizardPage::EnvelopeOptions: return Make<CPrWizP10>;
+    case PrintWizardPage::LabelOptions: return Make<CPrWizP16>;
+    case PrintWizardPage::ReturnLabelOptions: return Make<CPrWizP12>;
     default: return nullptr;
   }
 }
@@ -88,12 +103,13 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
     book_->DeletePage(pages_.size() - 1);
     pages_.pop_back();
   }
+  // The pages load from the records of the printout they are made for.
+  state_.SetKind(kind);
   for (PrintWizardPage page : KindInfo(kind).chain)
     if (PageMaker make = MakerOf(page)) {
       pages_.push_back(make(this));
       book_->AddPage(pages_.back(), wxEmptyString);
     }
-  state_.SetKind(kind);
   Fit();
 }
 

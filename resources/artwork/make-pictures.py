@@ -104,6 +104,43 @@ def columns(name, marks):
 columns("BMP552", False)
 columns("BMP26572", True)
 
+# The label pages' partly used sheet, 110 by 128: a sheet of three columns
+# of labels whose first rows are gone, the first label to print marked.
+def partial_page(name):
+    body = f'<rect x="3" y="3" width="104" height="122" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
+    for row in range(6):
+        for column in range(3):
+            x, y = 9 + 33 * column, 9 + 19.5 * row
+            if row < 2 or (row == 2 and column == 0):
+                body += f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="none" stroke="#c9ced6" stroke-width="1" stroke-dasharray="3,2"/>'
+                continue
+            first = row == 2 and column == 1
+            body += (f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="{PAPER}" stroke="{GREEN if first else GREY}" stroke-width="{2 if first else 1}"/>'
+                     + "".join(f'<rect x="{x + 4}" y="{y + 4 + 4 * i}" width="{19 - 6 * i}" height="2" fill="{GREY}"/>' for i in range(2)))
+    write(name, 110, 128, body)
+
+
+partial_page("BMP354")
+
+# The envelope page's six feed buttons, 48 by 40, on the key green that lets
+# the button face show through: the printer's feed slot above, the envelope
+# entering it lying (H) or standing (V) at its left, centre or right.
+def feed(name, standing, place):
+    w, h = (14, 22) if standing else (22, 14)
+    x = {"L": 4, "C": 24 - w / 2, "R": 44 - w}[place]
+    y = 10
+    body = (f'<rect x="0" y="0" width="48" height="40" fill="#00ff00"/>'
+            f'<rect x="2" y="3" width="44" height="5" fill="{GREY}"/>'
+            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{PAPER}" stroke="{GREY}" stroke-width="1.5"/>'
+            f'<path d="M{x} {y} L{x + w / 2} {y + h * 0.45} L{x + w} {y}" fill="none" stroke="{RED}" stroke-width="1.5"/>'
+            f'<path d="M{x + w / 2 - 4} {y + h + 7} l4 -5 l4 5 z" fill="{BLUE}"/>')
+    write(name, 48, 40, f'<g shape-rendering="crispEdges">{body}</g>')
+
+
+for standing, letter in ((False, "H"), (True, "V")):
+    for place in "LCR":
+        feed(f"IDB_E{letter}{place}", standing, place)
+
 # The address sheet's tab icons, one per page, 16 by 16.
 write("ICON469", 16, 16, person(8, 9, 12, BLUE))
 write("ICON470", 16, 16, envelope(1.5, 4, 13, 9))

@@ -30,6 +30,8 @@ class PrintWizardFixture : public testing::Test {
     EXPECT_FALSE(thePrintStore.IsOpen());
   }
 
+  const TempHome& Home() const { return home_; }
+
  private:
   int keptKind_ = 0;
   TempHome home_;

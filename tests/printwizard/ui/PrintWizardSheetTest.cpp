@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "entry/controls/PictureToggleButton.h"
+#include "printwizard/OptionPageIds.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizPg1.h"
 #include "printwizard/ui/PrWizPg4.h"
@@ -42,14 +43,18 @@ TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
       shown.push_back(sheet.ActivePage()->GetId());
       kindButtons = !Shown(sheet, kIdWizardBack) && Shown(sheet, kIdWizardNext) && !Shown(sheet, kIdWizardFinish);
       Choose(sheet, info.kind);
-      Click(sheet, kIdWizardNext);
-      shown.push_back(sheet.ActivePage()->GetId());
+      while (Shown(sheet, kIdWizardNext)) {
+        Click(sheet, kIdWizardNext);
+        shown.push_back(sheet.ActivePage()->GetId());
+      }
+      EXPECT_EQ(shown.size(), sheet.Pages().size());
       finishButtons = Shown(sheet, kIdWizardBack) && !Shown(sheet, kIdWizardNext) && Shown(sheet, kIdWizardFinish);
       EXPECT_EQ(sheet.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Print.");
       Click(sheet, kIdWizardFinish);
     });
     EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
-    EXPECT_EQ(shown, (std::vector<int>{kIdKindPage, kIdFinishPage}));
+    EXPECT_EQ(shown.front(), kIdKindPage);
+    EXPECT_EQ(shown.back(), kIdFinishPage);
     EXPECT_TRUE(kindButtons);
     EXPECT_TRUE(finishButtons);
     EXPECT_EQ(thePrintJob.printKind, info.printKind);
@@ -75,7 +80,8 @@ TEST_F(PrintWizardSheet, BackToTheKindPageAndAnotherPrintoutBuildsItsChainAfresh
     Choose(sheet, kWizardLabel);
     Click(sheet, kIdWizardNext);
     EXPECT_TRUE(oldPageGone);
-    EXPECT_EQ(sheet.Pages().size(), 2u);
+    EXPECT_EQ(sheet.FindWindow(kIdEnvelopeOptionsPage), nullptr);
+    EXPECT_NE(sheet.FindWindow(kIdLabelOptionsPage), nullptr);
     EXPECT_EQ(sheet.State().Kind(), kWizardLabel);
     Click(sheet, kIdWizardCancel);
   });
@@ -116,6 +122,7 @@ TEST_F(PrintWizardSheet, AnOutsideRequestOffersOnlyItsPrintouts) {
 TEST_F(PrintWizardSheet, DoubleClickingAPrintoutGoesOn) {
   CPrWizSht sheet(nullptr, nullptr, false);
   int page = 0;
+  int firstOfChain = 0;
   sheet.CallAfter([&] {
     CPictureToggleButton& label = sheet.KindPage().Button(kWizardLabel);
     label.CheckExclusive();
@@ -123,11 +130,13 @@ TEST_F(PrintWizardSheet, DoubleClickingAPrintoutGoesOn) {
     click.SetEventObject(&label);
     label.GetEventHandler()->ProcessEvent(click);
     page = sheet.ActivePage()->GetId();
+    firstOfChain = sheet.Pages()[1]->GetId();
     EXPECT_EQ(sheet.State().Kind(), kWizardLabel);
     Click(sheet, kIdWizardCancel);
   });
   sheet.Run();
-  EXPECT_EQ(page, kIdFinishPage);
+  EXPECT_NE(page, kIdKindPage);
+  EXPECT_EQ(page, firstOfChain);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <wx/panel.h>
+
+#include <optional>
+
+#include "printwizard/WizardAddressList.h"
+#include "printwizard/WizardGroupChoices.h"
+#include "printwizard/WizardPageOptions.h"
+
+class CKelvorDocData;
+class DocViewLink;
+class wxChoice;
+class wxListBox;
+class wxRadioButton;
+
+// The address pages' choice of addresses: all listed, the selected ones or
+// a group's, with the list of the browser's addresses, the group combo and
+// the "Sort by" combo. Choosing rows in its list selects the same records in
+// the browser, and "Selected Addresses" selects the browser's selected
+// records in the list; both go by record id.
+class CPrWizAddressPicker : public wxPanel {
+ public:
+  // The ids that differ by page, and whether the page lists address records
+  // only and offers the sort texts alphabetically.
+  struct Ids {
+    int allRadio;
+    int groupCombo;
+    int sortCheck;
+    int sortCombo;
+    bool addressesOnly;
+    bool sortAlphabetically;
+  };
+
+  // Without a book the list and the groups are empty.
+  CPrWizAddressPicker(wxWindow* parent, const Ids& ids, CKelvorDocData* book, const AddressChoice& choice);
+
+  AddressChoice Choice() const;
+
+ private:
+  void FillList(const AddressChoice& choice);
+  void FillGroups(int32_t groupIndex);
+  void FillSortTexts(const std::string& sortBy);
+  void SetRange(int32_t range);
+  void SelectRows(const std::vector<int>& rows);
+  void OnSelectedChosen(wxCommandEvent&);
+  void OnListChanged(wxCommandEvent&);
+  DocViewLink* View() const;
+
+  Ids ids_;
+  CKelvorDocData* book_;
+  WizardGroupChoices groups_;
+  std::optional<WizardAddressList> addresses_;
+  wxRadioButton* radios_[3];
+  wxListBox* list_;
+  wxChoice* groupCombo_;
+  wxChoice* sortCombo_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the print wizard's option pages build their controls from: tables of
+// check boxes over one option each, and the count edits (1 to 100, whole
+// numbers) with their text before and after.
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+
+#include <cstdint>
+#include <span>
+
+class CCMeasureEdit;
+class wxStaticBox;
+
+// A check box of a page and the option it shows.
+template <class Options>
+struct CheckRow {
+  int id;
+  const char* text;
+  int32_t Options::*value;
+};
+
+// One check box per row, one under the other.
+template <class Options>
+void AddChecks(wxWindow* parent, wxSizer* sizer, std::span<const CheckRow<Options>> rows) {
+  for (const CheckRow<Options>& row : rows) sizer->Add(new wxCheckBox(parent, row.id, row.text), 0, wxALL, 3);
+}
+
+template <class Options>
+void ShowChecks(const wxWindow* parent, std::span<const CheckRow<Options>> rows, const Options& options) {
+  for (const CheckRow<Options>& row : rows)
+    static_cast<wxCheckBox*>(parent->FindWindow(row.id))->SetValue(options.*row.value != 0);
+}
+
+template <class Options>
+void ReadChecks(const wxWindow* parent, std::span<const CheckRow<Options>> rows, Options& options) {
+  for (const CheckRow<Options>& row : rows)
+    options.*row.value = static_cast<wxCheckBox*>(parent->FindWindow(row.id))->GetValue() ? 1 : 0;
+}
+
+// A count edit with its spinner, showing value (a value outside 1 to 100
+// shows 1), between the texts before and after it; added to sizer.
+CCMeasureEdit* AddCountEdit(wxWindow* parent, wxSizer* sizer, int id, const char* before, const char* after,
+                            int32_t value);
+// The count an edit shows.
+int32_t CountOf(CCMeasureEdit& edit);

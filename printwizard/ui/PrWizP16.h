@@ -1,0 +1,22 @@
+#pragma once
+
+#include "printwizard/WizardPageOptions.h"
+#include "printwizard/ui/PrWizOptionPage.h"
+
+class CPrWizAddressPicker;
+class CPrWizPartialPage;
+
+// The options of mailing labels: which addresses in which order, capitals,
+// bar code, punctuation and where a partly used sheet starts.
+class CPrWizP16 : public CPrWizOptionPage {
+ public:
+  explicit CPrWizP16(CPrWizSht* sheet);
+
+  void Store() override;
+
+  LabelOptions Options() const;
+
+ private:
+  CPrWizAddressPicker* picker_;
+  CPrWizPartialPage* partialPage_;
+};
