@@ -11,6 +11,7 @@
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/PrintWizardKeys.h"
 #include "printwizard/ui/PrWizPg1.h"
+#include "printwizard/ui/PrWizPg2.h"
 #include "printwizard/ui/PrWizPg4.h"
 
 namespace {
@@ -21,6 +22,7 @@ using PageMaker = CPrWizPage* (*)(CPrWizSht*);
 // have yet (the chain then goes without it).
 PageMaker MakerOf(PrintWizardPage page) {
   switch (page) {
+    case PrintWizardPage::Choices: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg2(sheet); };
     case PrintWizardPage::Finish: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg4(sheet); };
     default: return nullptr;
   }
@@ -88,12 +90,13 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
     book_->DeletePage(pages_.size() - 1);
     pages_.pop_back();
   }
+  state_.SetKind(kind);
   for (PrintWizardPage page : KindInfo(kind).chain)
     if (PageMaker make = MakerOf(page)) {
       pages_.push_back(make(this));
+      if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
       book_->AddPage(pages_.back(), wxEmptyString);
     }
-  state_.SetKind(kind);
   Fit();
 }
 
@@ -108,7 +111,6 @@ void CPrWizSht::PrintNow(const CPrWizPage* last) {
     pages_[i]->Store();
     if (pages_[i] == last) break;
   }
-  state_.StoreDefinitionChoice();
   state_.FillPrintJob();
   EndModal(kResultPrint);
 }

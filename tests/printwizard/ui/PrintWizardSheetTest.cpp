@@ -14,20 +14,11 @@
 #include "printwizard/ui/PrWizRunner.h"
 #include "printwizard/ui/PrWizSht.h"
 #include "tests/printwizard/PrintWizardFixture.h"
+#include "tests/printwizard/ui/WizardDriving.h"
 
 namespace {
 
 class PrintWizardSheet : public PrintWizardFixture {};
-
-void Click(wxWindow& sheet, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(sheet.FindWindow(id));
-  sheet.GetEventHandler()->ProcessEvent(click);
-}
-
-void Choose(CPrWizSht& sheet, PrintWizardKind kind) { sheet.KindPage().Button(kind).CheckExclusive(); }
-
-bool Shown(CPrWizSht& sheet, int id) { return sheet.FindWindow(id)->IsShown() && sheet.FindWindow(id)->IsEnabled(); }
 
 TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
   for (const PrintWizardKindInfo& info : AllKinds()) {
@@ -44,12 +35,14 @@ TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
       Choose(sheet, info.kind);
       Click(sheet, kIdWizardNext);
       shown.push_back(sheet.ActivePage()->GetId());
+      Click(sheet, kIdWizardNext);
+      shown.push_back(sheet.ActivePage()->GetId());
       finishButtons = Shown(sheet, kIdWizardBack) && !Shown(sheet, kIdWizardNext) && Shown(sheet, kIdWizardFinish);
       EXPECT_EQ(sheet.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Print.");
       Click(sheet, kIdWizardFinish);
     });
     EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
-    EXPECT_EQ(shown, (std::vector<int>{kIdKindPage, kIdFinishPage}));
+    EXPECT_EQ(shown, (std::vector<int>{kIdKindPage, kIdChoicesPage, kIdFinishPage}));
     EXPECT_TRUE(kindButtons);
     EXPECT_TRUE(finishButtons);
     EXPECT_EQ(thePrintJob.printKind, info.printKind);
@@ -65,17 +58,19 @@ TEST_F(PrintWizardSheet, BackToTheKindPageAndAnotherPrintoutBuildsItsChainAfresh
   sheet.CallAfter([&] {
     Choose(sheet, kWizardEnvelope);
     Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardNext);
     sheet.ActivePage()->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
       oldPageGone = true;
       e.Skip();
     });
     EXPECT_EQ(sheet.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Preview");
     Click(sheet, kIdWizardBack);
+    Click(sheet, kIdWizardBack);
     EXPECT_EQ(sheet.ActivePage(), &sheet.KindPage());
     Choose(sheet, kWizardLabel);
     Click(sheet, kIdWizardNext);
     EXPECT_TRUE(oldPageGone);
-    EXPECT_EQ(sheet.Pages().size(), 2u);
+    EXPECT_EQ(sheet.Pages().size(), 3u);
     EXPECT_EQ(sheet.State().Kind(), kWizardLabel);
     Click(sheet, kIdWizardCancel);
   });
@@ -106,6 +101,7 @@ TEST_F(PrintWizardSheet, AnOutsideRequestOffersOnlyItsPrintouts) {
       if (sheet.KindPage().Button(info.kind).IsEnabled()) enabled.push_back(info.kind);
     EXPECT_EQ(sheet.KindPage().ChosenKind(), kWizardSpreadsheet);
     Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardNext);
     Click(sheet, kIdWizardFinish);
   });
   EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
@@ -127,7 +123,7 @@ TEST_F(PrintWizardSheet, DoubleClickingAPrintoutGoesOn) {
     Click(sheet, kIdWizardCancel);
   });
   sheet.Run();
-  EXPECT_EQ(page, kIdFinishPage);
+  EXPECT_EQ(page, kIdChoicesPage);
 }
 
 }  // namespace
@@ -149,6 +145,7 @@ TEST_F(PrintWizardSheet, ThePrintEntryRunsTheWizardForPrintPreview) {
     CPrWizSht* sheet = ShownWizard();
     ASSERT_NE(sheet, nullptr);
     Choose(*sheet, kWizardLabel);
+    Click(*sheet, kIdWizardNext);
     Click(*sheet, kIdWizardNext);
     closingLine = sheet->FindWindow(kIdFinishClosingLine)->GetLabel();
     Click(*sheet, kIdWizardFinish);
