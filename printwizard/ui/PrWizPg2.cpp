@@ -167,7 +167,8 @@ void CPrWizPg2::ShowDefinition(int position) {
   chosen.description = definition->description;
   chosen.stock = definition->stock;
   description_->SetLabel(WindowText(definition->description));
-  description_->Wrap(description_->GetSize().GetWidth());
+  description_->Wrap(previewFrame_->GetSize().GetWidth());
+  Layout();
   EnableChoiceButtons(!definition->stock, !definition->savedCopy, true);
   ShowPreview(definition->previewId);
 }
