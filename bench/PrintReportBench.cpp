@@ -6,13 +6,19 @@
 // - the whole job printed to a PDF file: time, page count, the time of the
 //   first and of the last ten pages (the last within 1.5x of the first: no
 //   page redoes work that grows with its number) and how many record blocks
-//   the printer measured (each record once).
+//   the printer measured (each record once);
+// - the print wizard: from the Print command (Ctrl+P) to the wizard's first
+//   page painted, its eight printout pictures drawn (target under 150 ms),
+//   and from Finish on its last page, for Print Preview of the address
+//   report, to the preview's first page painted (target under 300 ms).
 
 #include <benchmark/benchmark.h>
 #include <wx/print.h>
 #include <wx/wx.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +27,11 @@
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
+#include "entry/controls/PictureToggleButton.h"
 #include "printengine/PrintJobSettings.h"
+#include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/PrWizPg1.h"
+#include "printwizard/ui/PrWizSht.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/print/AnsweredWizard.h"
@@ -51,6 +61,24 @@ const std::string& BookPath() {
 }
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
+
+// The full book open in its shown window, the private print server's queue
+// the program's printer.
+struct OpenBook {
+  PrivatePrintServer server;
+  BenchProgram program{false};
+  CKelvorView* view = nullptr;
+  OpenBook() {
+    CaptureDefaultPrinter();
+    view = program.Open(BookPath(), kRecords);
+    program.frame->Show();
+  }
+  void Command(int command) const {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    view->ProcessEvent(event);
+  }
+};
 
 // The printout the preview window shows.
 CEnginePrintout* PreviewPrintout(wxFrame& frame) {
@@ -60,31 +88,33 @@ CEnginePrintout* PreviewPrintout(wxFrame& frame) {
   return nullptr;
 }
 
+// Print Preview through the wizard installed, to the preview's first page
+// painted (the preview's canvas draws it when it first paints); the
+// preview is closed again. False when no preview came.
+bool PreviewToFirstPage(const OpenBook& book, const std::function<void()>& painted) {
+  book.Command(kCmdPrintPreview);
+  wxFrame* frame = book.view->GetPreviewFrame();
+  CEnginePrintout* printout = frame ? PreviewPrintout(*frame) : nullptr;
+  if (!printout) return false;
+  while (printout->GetPagesDrawn() == 0) wxYield();
+  painted();
+  frame->Close(true);
+  wxYield();
+  return true;
+}
+
 void BM_PrintPreviewToFirstPage(benchmark::State& state) {
   if (!HaveDisplay()) {
     state.SkipWithError("no display");
     return;
   }
-  PrivatePrintServer server;
-  CaptureDefaultPrinter();
-  BenchProgram program(false);
-  CKelvorView* view = program.Open(BookPath(), kRecords);
-  program.frame->Show();
+  const OpenBook book;
   const AnsweredWizard wizard;
   for (auto _ : state) {
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdPrintPreview));
-    view->ProcessEvent(command);
-    wxFrame* frame = view->GetPreviewFrame();
-    CEnginePrintout* printout = frame ? PreviewPrintout(*frame) : nullptr;
-    if (!printout) {
+    if (!PreviewToFirstPage(book, [&] { state.PauseTiming(); })) {
       state.SkipWithError("no preview");
       return;
     }
-    // The first page is drawn when the preview's canvas first paints.
-    while (printout->GetPagesDrawn() == 0) wxYield();
-    state.PauseTiming();
-    frame->Close(true);
-    wxYield();
     state.ResumeTiming();
   }
 }
@@ -129,5 +159,83 @@ void BM_PrintReportToPdf(benchmark::State& state) {
   state.counters["records"] = kRecords;
 }
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program's wizard window, driven by `drive` before it shows.
+class DrivenWizard : public PrintWizardWindow {
+ public:
+  explicit DrivenWizard(std::function<void(CPrWizSht&)> drive)
+      : drive_(std::move(drive)), previous_(Install(this)) {}
+  ~DrivenWizard() override { Install(previous_); }
+  DrivenWizard(const DrivenWizard&) = delete;
+  DrivenWizard& operator=(const DrivenWizard&) = delete;
+
+  int Run() override {
+    CPrWizSht sheet(nullptr, thePrintDocument, thePrintJob.isPreview != 0);
+    drive_(sheet);
+    return sheet.Run();
+  }
+
+ private:
+  std::function<void(CPrWizSht&)> drive_;
+  PrintWizardWindow* previous_;
+};
+
+void Press(wxWindow& window, int id) {
+  wxCommandEvent click(wxEVT_BUTTON, id);
+  window.GetEventHandler()->ProcessEvent(click);
+}
+
+void BM_PrintCommandToWizardPainted(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const OpenBook book;
+  Clock::time_point painted;
+  // Cancels the wizard once every printout picture of its first page has
+  // been painted.
+  const DrivenWizard wizard([&painted](CPrWizSht& sheet) {
+    auto pictures = std::make_shared<int>(0);
+    for (const PrintWizardKindInfo& info : AllKinds())
+      sheet.KindPage().Button(info.kind).Bind(wxEVT_PAINT, [&sheet, &painted, pictures](wxPaintEvent& event) {
+        event.Skip();
+        if (++*pictures != kWizardKindCount) return;
+        painted = Clock::now();
+        sheet.CallAfter([&sheet] { Press(sheet, kIdWizardCancel); });
+      });
+  });
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    book.Command(kCmdPrint);
+    state.SetIterationTime(Seconds(painted - start));
+  }
+}
+BENCHMARK(BM_PrintCommandToWizardPainted)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_FinishToFirstPreviewPage(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const OpenBook book;
+  Clock::time_point finish;
+  // The address report with its stock definition, Next to the last page,
+  // Finish.
+  const DrivenWizard wizard([&finish](CPrWizSht& sheet) {
+    sheet.CallAfter([&sheet, &finish] {
+      sheet.KindPage().Button(kWizardReport).CheckExclusive();
+      while (sheet.ActivePage()->GetId() != kIdFinishPage) sheet.Next();
+      finish = Clock::now();
+      Press(sheet, kIdWizardFinish);
+    });
+  });
+  for (auto _ : state) {
+    if (!PreviewToFirstPage(book, [&] { state.SetIterationTime(Seconds(Clock::now() - finish)); })) {
+      state.SkipWithError("no preview");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_FinishToFirstPreviewPage)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -40,6 +40,8 @@ rows = [
     ("add a call to a full call log", ms("BM_AddCallToAFullLog"), 10, "target", 1),
     ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
+    ("Print command to the wizard's first page painted", ms("BM_PrintCommandToWizardPainted"), 150, "target", 1),
+    ("wizard's Finish to first preview page, full book", ms("BM_FinishToFirstPreviewPage"), 300, "target", 1),
 ]
 print(f"{'measure':55} {'ours':>10} {'peer/target':>14} {'ratio':>7} {'goal':>6}")
 for label, ours, peer, kind, goal in rows:

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 
+// MulDiv: the pictures' replay has the one of the program.
+#include "printengine/picture/ReplayMapping.h"
+
 // A font by description, as the printouts ask for it.
 struct PrintFont {
   std::string face;
@@ -123,6 +126,3 @@ class CPrintCanvas {
   PrintDeviceCaps caps_;
 };
 
-// n x numerator / denominator rounded to the nearest integer (0 for a zero
-// denominator).
-int MulDiv(int n, int numerator, int denominator);

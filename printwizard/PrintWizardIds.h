@@ -27,3 +27,11 @@ constexpr int kIdKindPage = 350;
 constexpr int kIdFinishPage = 500;
 // The finish page's closing line.
 constexpr int kIdFinishClosingLine = 1594;
+
+// The printing-choices page and its controls.
+constexpr int kIdChoicesPage = 432;
+constexpr int kIdChoicesTree = 1494;
+constexpr int kIdChoicesDescription = 1515;
+constexpr int kIdChoicesPreview = 1522;
+constexpr int kIdDeleteSaved = 1493;
+constexpr int kIdDefaults = 1605;

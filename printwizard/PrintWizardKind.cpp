@@ -52,3 +52,5 @@ RequestedKinds KindsForRequest(uint16_t mask) {
     for (bool& enabled : result.enabled) enabled = true;
   return result;
 }
+
+bool HasPrintNow(PrintWizardPage page) { return page != PrintWizardPage::Finish && page != PrintWizardPage::Letters; }

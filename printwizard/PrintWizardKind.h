@@ -38,6 +38,10 @@ enum class PrintWizardPage {
   Finish,              // the closing page
 };
 
+// Whether a page of a chain carries the PRINT button that prints at once:
+// every page between the kind page and the finish page, but the letters page.
+bool HasPrintNow(PrintWizardPage page);
+
 // The last-used settings record a printout keeps its choices in.
 enum class LastSettingsRecord { Report, Spreadsheet, CallLog, CardTracker, Envelope, Label, None };
 

@@ -90,20 +90,33 @@ void FillReturnLabelJob(PrintJobSettings& job, const LabelSettingsFields& s) {
 
 PrintWizardState::PrintWizardState(CKelvorDocData* book, bool preview) : book_(book), preview_(preview) {}
 
-void PrintWizardState::StoreDefinitionChoice() {
-  auto store = [this](auto& fields) {
-    fields.lastName = chosen_.name;
-    fields.lastIndex = chosen_.index;
-  };
+template <class Use>
+void PrintWizardState::WithRecordFields(Use use) {
   switch (KindInfo(kind_).record) {
-    case LastSettingsRecord::Report: store(report_.Settings()); break;
-    case LastSettingsRecord::Spreadsheet: store(spreadsheet_.Settings()); break;
-    case LastSettingsRecord::CallLog: store(callLog_.Settings()); break;
-    case LastSettingsRecord::CardTracker: store(cardTracker_.Settings()); break;
-    case LastSettingsRecord::Envelope: store(envelope_.Settings()); break;
-    case LastSettingsRecord::Label: store(label_.Settings()); break;
+    case LastSettingsRecord::Report: use(report_.Settings()); break;
+    case LastSettingsRecord::Spreadsheet: use(spreadsheet_.Settings()); break;
+    case LastSettingsRecord::CallLog: use(callLog_.Settings()); break;
+    case LastSettingsRecord::CardTracker: use(cardTracker_.Settings()); break;
+    case LastSettingsRecord::Envelope: use(envelope_.Settings()); break;
+    case LastSettingsRecord::Label: use(label_.Settings()); break;
     case LastSettingsRecord::None: break;
   }
+}
+
+void PrintWizardState::StoreDefinitionChoice() {
+  WithRecordFields([this](auto& fields) {
+    fields.lastName = chosen_.name;
+    fields.lastIndex = chosen_.index;
+  });
+}
+
+ChosenDefinition PrintWizardState::LastDefinitionChoice() {
+  ChosenDefinition last;
+  WithRecordFields([&last](const auto& fields) {
+    last.name = fields.lastName;
+    last.index = fields.lastIndex;
+  });
+  return last;
 }
 
 void PrintWizardState::FillPrintJob() const {

@@ -49,11 +49,19 @@ class PrintWizardState {
   // Keeps the chosen definition's name and position in the printout's
   // record (letters keep none).
   void StoreDefinitionChoice();
+  // The definition name and position the printout's record keeps from the
+  // last time (empty and 0 for letters).
+  ChosenDefinition LastDefinitionChoice();
   // Clears thePrintJob and fills it for the printout from its record;
   // sets LastWizardKind.
   void FillPrintJob() const;
 
  private:
+  // Calls use(fields) with the fields of the printout's record; nothing for
+  // letters.
+  template <class Use>
+  void WithRecordFields(Use use);
+
   CKelvorDocData* book_;
   bool preview_;
   PrintWizardKind kind_ = kWizardReport;

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The picture the wizard shows for a stock definition.
+// The picture the wizard shows for a stock definition that names none.
 constexpr int32_t kStockPreviewId = 756;
 
 // Splits a line at blanks, keeping 'quoted' texts (quotes removed) whole.
@@ -151,13 +151,14 @@ void CPrintStockGenerator::DefinitionLine(CABBaseReportDef& def, const std::stri
     def.SetDescription(Rest(line));
   } else if (key == "group") {
     def.SetGroupText(Rest(line));
-  } else if (key == "rows" || key == "columns" || key == "orientation" || key == "linestyle") {
+  } else if (key == "rows" || key == "columns" || key == "orientation" || key == "linestyle" || key == "preview") {
     need(1);
     const int32_t value = Whole(t[1]);
     if (key == "rows") def.SetRows(value);
     if (key == "columns") def.SetColumns(value);
     if (key == "orientation") def.SetOrientation(value);
     if (key == "linestyle") def.SetLineStyle(value);
+    if (key == "preview") def.SetPreviewId(value);
   } else if (key == "margins") {
     need(4);
     def.SetMargins(Number(t[1]), Number(t[2]), Number(t[3]), Number(t[4]));

@@ -1,7 +1,24 @@
 #include "printwizard/ui/PrWizPage.h"
 
 #include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
+#include "core/ui/draw/MaskedBitmapButton.h"
+#include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizSht.h"
 
 CPrWizPage::CPrWizPage(CPrWizSht* sheet, int templateId) : wxPanel(sheet->Book(), templateId), sheet_(sheet) {}
+
+void CPrWizPage::AttachPrintNow() {
+  if (PrintNowButton()) return;
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new CMaskedBitmapButton(this, kIdPrintNow, "PRINT"), 0, wxALIGN_CENTER_VERTICAL);
+  row->Add(new wxStaticText(this, wxID_ANY, "Print now using current Print Wizard settings. Or click Next to continue."),
+           0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
+  if (!GetSizer()) SetSizer(new wxBoxSizer(wxVERTICAL));
+  GetSizer()->Add(row, 0, wxALL, 8);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Sheet().PrintNow(this); }, kIdPrintNow);
+}
+
+wxWindow* CPrWizPage::PrintNowButton() const { return FindWindow(kIdPrintNow); }

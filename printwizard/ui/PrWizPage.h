@@ -17,6 +17,13 @@ class CPrWizPage : public wxPanel {
   // Keeps the page's choices in the sheet's state when the wizard prints.
   virtual void Store() {}
 
+  // Puts the PRINT button with its line of text below the page's controls
+  // (once): pressing it prints at once with the choices of the pages up to
+  // this one.
+  void AttachPrintNow();
+  // The PRINT button; null before it is attached.
+  wxWindow* PrintNowButton() const;
+
  private:
   CPrWizSht* sheet_;
 };

@@ -15,6 +15,7 @@
 #include "printwizard/ui/PrWizP12.h"
 #include "printwizard/ui/PrWizP15.h"
 #include "printwizard/ui/PrWizP16.h"
+#include "printwizard/ui/PrWizPg2.h"
 #include "printwizard/ui/PrWizPg4.h"
 #include "printwizard/ui/PrWizPg6.h"
 
@@ -31,6 +32,7 @@ CPrWizPage* Make(CPrWizSht* sheet) {
 // have yet (the chain then goes without it).
 PageMaker MakerOf(PrintWizardPage page) {
   switch (page) {
+    case PrintWizardPage::Choices: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg2(sheet); };
     case PrintWizardPage::Finish: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg4(sheet); };
     case PrintWizardPage::ListOptions: return Make<CPrWizPg6>;
     case PrintWizardPage::CallLogOptions: return Make<CPrWizP15>;
@@ -108,6 +110,7 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
   for (PrintWizardPage page : KindInfo(kind).chain)
     if (PageMaker make = MakerOf(page)) {
       pages_.push_back(make(this));
+      if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
       book_->AddPage(pages_.back(), wxEmptyString);
     }
   Fit();
@@ -124,7 +127,6 @@ void CPrWizSht::PrintNow(const CPrWizPage* last) {
     pages_[i]->Store();
     if (pages_[i] == last) break;
   }
-  state_.StoreDefinitionChoice();
   state_.FillPrintJob();
   EndModal(kResultPrint);
 }

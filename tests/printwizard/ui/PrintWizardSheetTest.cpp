@@ -15,20 +15,11 @@
 #include "printwizard/ui/PrWizRunner.h"
 #include "printwizard/ui/PrWizSht.h"
 #include "tests/printwizard/PrintWizardFixture.h"
+#include "tests/printwizard/ui/WizardDriving.h"
 
 namespace {
 
 class PrintWizardSheet : public PrintWizardFixture {};
-
-void Click(wxWindow& sheet, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(sheet.FindWindow(id));
-  sheet.GetEventHandler()->ProcessEvent(click);
-}
-
-void Choose(CPrWizSht& sheet, PrintWizardKind kind) { sheet.KindPage().Button(kind).CheckExclusive(); }
-
-bool Shown(CPrWizSht& sheet, int id) { return sheet.FindWindow(id)->IsShown() && sheet.FindWindow(id)->IsEnabled(); }
 
 TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
   for (const PrintWizardKindInfo& info : AllKinds()) {
@@ -70,11 +61,13 @@ TEST_F(PrintWizardSheet, BackToTheKindPageAndAnotherPrintoutBuildsItsChainAfresh
   sheet.CallAfter([&] {
     Choose(sheet, kWizardEnvelope);
     Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardNext);
     sheet.ActivePage()->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& e) {
       oldPageGone = true;
       e.Skip();
     });
     EXPECT_EQ(sheet.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Preview");
+    Click(sheet, kIdWizardBack);
     Click(sheet, kIdWizardBack);
     EXPECT_EQ(sheet.ActivePage(), &sheet.KindPage());
     Choose(sheet, kWizardLabel);
@@ -111,6 +104,7 @@ TEST_F(PrintWizardSheet, AnOutsideRequestOffersOnlyItsPrintouts) {
     for (const PrintWizardKindInfo& info : AllKinds())
       if (sheet.KindPage().Button(info.kind).IsEnabled()) enabled.push_back(info.kind);
     EXPECT_EQ(sheet.KindPage().ChosenKind(), kWizardSpreadsheet);
+    Click(sheet, kIdWizardNext);
     Click(sheet, kIdWizardNext);
     Click(sheet, kIdWizardFinish);
   });
@@ -158,6 +152,7 @@ TEST_F(PrintWizardSheet, ThePrintEntryRunsTheWizardForPrintPreview) {
     CPrWizSht* sheet = ShownWizard();
     ASSERT_NE(sheet, nullptr);
     Choose(*sheet, kWizardLabel);
+    Click(*sheet, kIdWizardNext);
     Click(*sheet, kIdWizardNext);
     closingLine = sheet->FindWindow(kIdFinishClosingLine)->GetLabel();
     Click(*sheet, kIdWizardFinish);
