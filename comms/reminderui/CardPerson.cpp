@@ -5,13 +5,11 @@
 #include "core/store/KelvorDocData.h"
 
 namespace {
-// The header word of an address record.
-constexpr std::uint16_t kAddressKind = 1;
 constexpr int kNameFields[] = {kFieldFirstLast, kFieldOrganization, kFieldJobTitle};
 }  // namespace
 
 bool CCardPerson::IsListed(CKelvorDocData& data, const AddrRec& record) {
-  return record.kind == kAddressKind && data.PassesGroupFilter(&record);
+  return record.kind == kAddressRecordKind && data.PassesGroupFilter(&record);
 }
 
 std::string CCardPerson::NameOf(CKelvorDocData& data, const AddrRec& record, int* nameField) {

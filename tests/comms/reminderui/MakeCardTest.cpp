@@ -40,7 +40,8 @@ int SelectedCount(wxWindow& dialog) {
 
 // Ann Lee and Bo Ray, with the groups "Golf" (Ann, Fox Ltd, a golf pro
 // known by the job title only and a member with no name at all) and
-// "Family" (Ann); the fake card program installed.
+// "Family" (Ann), and a record of another kind in "Golf"; the fake card
+// program installed.
 class MakeCardTest : public CardProgramFixture {
  protected:
   void SetUp() override {
@@ -55,10 +56,12 @@ class MakeCardTest : public CardProgramFixture {
     ASSERT_TRUE(db_.UpdateRecord());
     members_ = {annId_, AddMember(kFieldOrganization, "Fox Ltd"), AddMember(kFieldJobTitle, "Golf Pro"),
                 AddMember(kFieldCity, "Salem")};
+    AddMember(kFieldOrganization, "Not An Address", kAddressRecordKind + 1);
   }
 
-  std::int32_t AddMember(int field, const char* text) {
+  std::int32_t AddMember(int field, const char* text, std::uint16_t kind = kAddressRecordKind) {
     db_.BlankRecord();
+    db_.GetCurrent()->kind = kind;
     db_.SetField(field, text);
     SetGroupBit(db_.GetCurrent(), golf_, true);
     EXPECT_TRUE(db_.AddRecord());
