@@ -266,7 +266,6 @@
   X(kMsgAskMarkSent, 62203)       /* "Are you sure ... mark this card as sent?" */      \
   X(kMsgAskMarkNotSent, 62204)    /* "Are you sure ... mark this card as NOT sent?" */  \
   X(kMsgAskDeleteEvent, 62205)    /* "Are you sure you want to delete this card event?" */ \
-  X(kMsgPrintEventsLater, 62206)  /* "Printing the card event list is not available yet." */ \
   X(kStrUpdatingReminder, 62207)  /* "Updating Event Reminder" */                       \
   X(kStrUpdatingPatience, 62208)  /* "Please be patient..." */                          \
   X(kStrDatabaseLine, 62209)      /* "Address Database: %s" */ \

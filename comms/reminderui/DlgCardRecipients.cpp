@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "comms/reminderui/CardPerson.h"
 #include "core/record/AddrRec.h"
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
@@ -19,11 +20,6 @@
 #include "resources/StringIds.h"
 
 namespace {
-
-// The header word of an address record.
-constexpr std::uint16_t kAddressKind = 1;
-// The name row of a record: the first of these fields that is not empty.
-constexpr int kNameFields[] = {kFieldFirstLast, kFieldOrganization, kFieldJobTitle};
 
 template <std::size_t N>
 std::string Text(const char (&field)[N]) {
@@ -72,14 +68,9 @@ void CDlgCardRecipients::AddRow(std::string text, std::int32_t id) {
 void CDlgCardRecipients::Fill() {
   AddrRecBuffer buffer;
   book_.db->ForEachRecord(0, false, &buffer.rec, [&](const AddrRec& rec) {
-    if (rec.kind != kAddressKind || !book_.data->PassesGroupFilter(&rec)) return true;
-    std::string name;
+    if (!CCardPerson::IsListed(*book_.data, rec)) return true;
     int field = 0;
-    for (int candidate : kNameFields) {
-      field = candidate;
-      if (book_.data->GetFieldTextFor(&rec, nullptr, candidate, name, false, false, false) && !name.empty()) break;
-    }
-    AddRow(name, rec.id);
+    AddRow(CCardPerson::NameOf(*book_.data, rec, &field), rec.id);
     const std::string spouseFirst = Text(rec.ext->spouseFirstName);
     if (field == kFieldFirstLast && !spouseFirst.empty()) {
       const std::string spouseLast = Text(rec.ext->spouseLastName);

@@ -10,10 +10,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "comms/reminderui/DlgCardProgram.h"
+#include "browser/KelvorView.h"
+#include "comms/reminderui/CardMaker.h"
 #include "comms/reminderui/DlgEditEvent.h"
+#include "comms/reminderui/DlgMakeCard.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
-#include "comms/reminderui/DlgOnlineCards.h"
 #include "comms/reminderui/DlgPrintCardEvents.h"
 #include "comms/reminders/CardProgramFinder.h"
 #include "comms/reminders/BookEventSync.h"
@@ -25,6 +26,7 @@
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
 #include "core/store/ABDatabase.h"
+#include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -108,7 +110,10 @@ CDlgEventReminder::CDlgEventReminder(wxWindow* parent, ReminderBook book, bool s
   CreateControls(showAtStartup);
 }
 
-CDlgEventReminder::~CDlgEventReminder() { driver_.Disconnect(); }
+CDlgEventReminder::~CDlgEventReminder() {
+  if (CardEventRowSource::Current() == this) CardEventRowSource::SetCurrent(nullptr);
+  driver_.Disconnect();
+}
 
 void CDlgEventReminder::CreateControls(bool showAtStartup) {
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -271,28 +276,24 @@ void CDlgEventReminder::OnAddNew(wxCommandEvent&) {
 
 void CDlgEventReminder::OnEdit(wxCommandEvent&) { EditSelectedEvent(); }
 
+// A card-list event's card is made through Make a Card, which can print
+// the group's members from this dialog; any other through the card program
+// or the online shop. The event is marked sent only when the card was
+// handed over and the user asked for it.
 void CDlgEventReminder::OnMakeCard(wxCommandEvent&) {
   const long index = GetSelectedRow();
   if (index < 0) return;
-  const Row& row = RowAt(static_cast<std::size_t>(index));
-  const std::int32_t key = row.key;
+  const Row row = RowAt(static_cast<std::size_t>(index));
+  const CardRequest card{row.reminder, row.occasion, row.choice};
   bool markSent = false;
-  if (MakeCard({row.reminder, row.occasion, row.choice}, markSent) && markSent) MarkEventSent(key, false);
-}
-
-bool CDlgEventReminder::MakeCard(const CardRequest& card, bool& markSent) {
-  std::string program;
-  if (CCardProgramFinder::FindCardProgram(program)) {
-    CDlgCardProgram dialog(this, book_, card, true);
-    const int result = dialog.ShowModal();
-    markSent = dialog.GetMarkSent();
-    if (result != CDlgCardProgram::kProgramNotFound) return result == CDlgCardProgram::kDone;
+  if (row.choice == kChoiceCardList) {
+    CardEventRowSource::SetCurrent(this);
+    CDlgMakeCard dialog(*this, card, row.reminder, driver_.LoadCardTracker(row.key) != 0);
+    markSent = dialog.ShowModal() == wxID_OK && dialog.GetMarkSent();
+  } else {
+    CCardMaker::Make(this, book_, card, true, markSent);
   }
-  // Without the card program the card can be made in the online shop.
-  CDlgOnlineCards online(this, true);
-  if (online.ShowModal() != wxID_OK) return false;
-  markSent = online.GetMarkSent();
-  return true;
+  if (markSent) MarkEventSent(row.key, false);
 }
 
 void CDlgEventReminder::EditSelectedEvent() {
@@ -453,12 +454,43 @@ void CDlgEventReminder::BuildPrintRows(int range, const std::string& occasion, c
 
 const CReminderObject* CDlgEventReminder::GetPrintRow(int index) const {
   if (index < 0) return nullptr;
-  const CReminderList& rows = printMode_ == 1 ? groupMemberRows_ : cardEventRows_;
+  const CReminderList& rows = printMode_ == kGroupMembersMode ? groupMemberRows_ : cardEventRows_;
   return rows.At(static_cast<std::size_t>(index));
 }
 
-// The rows are made ready for the card-event list printer; the printer
-// itself is not part of the program yet, which the user is told.
+int CDlgEventReminder::GetPrintRowCount() const {
+  return static_cast<int>((printMode_ == kGroupMembersMode ? groupMemberRows_ : cardEventRows_).size());
+}
+
+bool CDlgEventReminder::GetPrintRow(int index, CardEventPrintRow& row) const {
+  const CReminderObject* object = GetPrintRow(index);
+  if (!object) return false;
+  row.texts = {object->GetText1(), object->GetSecondString(), object->GetText3(),
+               object->GetText4(), object->GetText5(),        object->GetText6()};
+  return true;
+}
+
+bool CDlgEventReminder::PrintGroupMembers(CReminderList rows, wxWindow* parent) {
+  groupMemberRows_ = std::move(rows);
+  printMode_ = kGroupMembersMode;
+  return PrintRows(parent);
+}
+
+bool CDlgEventReminder::PrintRows(wxWindow* parent) {
+  if (printing_) return false;
+  CardEventRowSource::SetCurrent(this);
+  if (!book_.view) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  printing_ = true;
+  const bool printed = book_.view->PrintDirect(kDirectPrintCardList, parent);
+  printing_ = false;
+  return printed;
+}
+
+// The events chosen print as the card-event list; with the card program
+// installed the dialog may open its calendar instead.
 void CDlgEventReminder::OnPrintEvents(wxCommandEvent&) {
   std::string program;
   CCardProgramFinder::FindCardProgram(program);
@@ -466,7 +498,7 @@ void CDlgEventReminder::OnPrintEvents(wxCommandEvent&) {
   if (dialog.ShowModal() != wxID_OK || !dialog.PrintsList()) return;
   printRange_ = dialog.GetRange();
   BuildPrintRows(printRange_, dialog.GetOccasion(), dialog.GetFrom(), dialog.GetTo());
-  theUtility.MessageBoxId(kMsgPrintEventsLater, wxOK | wxICON_INFORMATION, kHelpDialogBase + kTemplateId);
+  PrintRows(this);
 }
 
 void CDlgEventReminder::OnHelp(wxCommandEvent&) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "comms/reminderui/CardProgramLaunch.h"
 #include "comms/reminderui/ReminderBook.h"
 #include "comms/reminderui/ReminderObject.h"
 #include "comms/reminders/ReminderDriver.h"
+#include "printengine/CardEventRowSource.h"
 
 class wxButton;
 class wxCheckBox;
@@ -20,9 +20,12 @@ class CEventRowList;
 // each row read from the server once per open, when it is first shown or
 // used (and again when a command changed it); due events not yet sent in
 // red; Add New and Edit, Make Card, Mark Sent with the card marks of the
-// addresses it names, and Delete. Events of another book leave Make Card,
-// Print Events, Edit and Mark Sent disabled.
-class CDlgEventReminder : public wxDialog {
+// addresses it names, Delete, and Print Events: the card-event list of the
+// events chosen by date or occasion, or, from Make a Card, the members of a
+// card list's group, which the card-event printout reads from this dialog
+// as its row source. Events of another book leave Make Card, Print Events,
+// Edit and Mark Sent disabled.
+class CDlgEventReminder : public wxDialog, public CardEventRowSource {
  public:
   enum ControlId : int {
     kList = 1122,
@@ -40,6 +43,9 @@ class CDlgEventReminder : public wxDialog {
   // What Run answers when there is no reminder program to show.
   static constexpr int kNoReminder = 3;
   static constexpr int kColumnCount = 6;
+  // The choice of an event of a card list, which another program stores:
+  // its card is made through the Make a Card dialog.
+  static constexpr std::int32_t kChoiceCardList = 99;
   // Print range choices.
   enum PrintRange : int { kPrintAll = 0, kPrintDates = 1, kPrintOccasion = 2 };
 
@@ -103,8 +109,16 @@ class CDlgEventReminder : public wxDialog {
   // Print rows: built from the list by range; read by the card-event
   // printer through GetPrintRow.
   void BuildPrintRows(int range, const std::string& occasion, const std::string& from, const std::string& to);
+  // The row at index of the list the print mode chooses; null when none.
   const CReminderObject* GetPrintRow(int index) const;
-  int GetPrintMode() const { return printMode_; }
+  // Prints the members of a group (in place of the ones printed before),
+  // with parent disabled while it prints; false when nothing was printed.
+  bool PrintGroupMembers(CReminderList rows, wxWindow* parent);
+
+  // The row source of the card-event printout.
+  int GetPrintMode() const override { return printMode_; }
+  int GetPrintRowCount() const override;
+  bool GetPrintRow(int index, CardEventPrintRow& row) const override;
   // Round trips to the reminder program so far (for the benchmark).
   int RoundTrips() const { return driver_.RoundTrips(); }
 
@@ -120,9 +134,9 @@ class CDlgEventReminder : public wxDialog {
   void OnAddNew(wxCommandEvent&);
   void OnEdit(wxCommandEvent&);
   void OnMakeCard(wxCommandEvent&);
-  // Makes the card in the card program, or, without it, in the online
-  // shop; true when it was handed over, with whether to mark it sent.
-  bool MakeCard(const CardRequest& card, bool& markSent);
+  // Prints the rows of the print mode as the card-event list on the
+  // book's view; "Unable to complete operation." without a view.
+  bool PrintRows(wxWindow* parent);
   // The Edit Event dialog for the selected event.
   void EditSelectedEvent();
   void RefreshRow(std::size_t row);
@@ -143,4 +157,6 @@ class CDlgEventReminder : public wxDialog {
   int printRange_ = kPrintAll;
   CReminderList cardEventRows_;
   CReminderList groupMemberRows_;
+  // Set while a print of these rows runs.
+  bool printing_ = false;
 };

@@ -38,6 +38,7 @@ bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
   book.data = &doc->GetData();
   book.path = doc->GetFilename().utf8_string();
   book.findCardList = [doc](const std::string& name, bool claim) { return doc->FindCardList(name, claim); };
+  book.view = dynamic_cast<CKelvorView*>(&view);
   return true;
 }
 
