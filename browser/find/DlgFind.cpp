@@ -105,7 +105,11 @@ int CDlgFind::ShowModal() {
     return wxID_CANCEL;
   }
   text_->SetFocus();
-  return wxDialog::ShowModal();
+  const int result = wxDialog::ShowModal();
+  // The search belongs to the dialog while it is up: a tick after it ended
+  // would change the results the caller reads, or read a book already gone.
+  timer_.Stop();
+  return result;
 }
 
 void CDlgFind::FillHistory() {

@@ -10,8 +10,10 @@ namespace {
 // out their children: a page is otherwise placed only when the toolkit
 // first places its notebook, after its lists were placed inside a page of
 // almost no size.
+// (dynamic_cast: wxDynamicCast first casts statically down to wxNotebook,
+// which is undefined for a window of another class.)
 void LayOutPages(wxWindow& window) {
-  if (auto* notebook = wxDynamicCast(&window, wxNotebook)) {
+  if (auto* notebook = dynamic_cast<wxNotebook*>(&window)) {
     for (size_t page = 0; page < notebook->GetPageCount(); ++page) {
       notebook->GetPage(page)->SetSize(notebook->GetClientSize());
       notebook->GetPage(page)->Layout();

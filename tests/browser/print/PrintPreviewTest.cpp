@@ -124,7 +124,8 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(Close());
   Pump(50);
-  EXPECT_TRUE(frame->IsBeingDeleted() || !wxTopLevelWindows.Find(frame));
+  // (The window may be deleted already: it is looked for before it is asked.)
+  EXPECT_TRUE(!wxTopLevelWindows.Find(frame) || frame->IsBeingDeleted());
 }
 
 // A print another program asked for ends with the book closed (and the main

@@ -32,7 +32,7 @@ TEST_F(VerifyScreensTest, TheLoaderBindsTheBuiltLibrary) {
   EXPECT_EQ(AmsFields::Read(record.addressLine1), "500 ELM ST");
   EXPECT_EQ(AmsFields::Read(record.zip), "12345-3000");
   EXPECT_EQ(AmsFields::Read(record.message), "Address matched successfully.");
-  EXPECT_EQ(record.recordId, 77);
+  EXPECT_EQ(+record.recordId, 77);
 
   for (const auto& [database, status] : {std::pair{"", 1}, std::pair{KV_AMS_EXPIRED_DB, 3}}) {
     Profile::Get().WriteString(CassSettings::kSection, CassSettings::kDatabase, database);
@@ -78,14 +78,14 @@ TEST_F(VerifyScreensTest, EntriesAreMadeFromTheRecord) {
   EXPECT_EQ(primary.addressLine1[38], 0);
   EXPECT_EQ(AmsFields::Read(primary.addressLine2), "Suite 4");
   EXPECT_EQ(AmsFields::Read(primary.zip), "12345");
-  EXPECT_EQ(primary.addressKind, 0);
-  EXPECT_EQ(primary.recordId, ids[0]);
+  EXPECT_EQ(+primary.addressKind, 0);
+  EXPECT_EQ(+primary.recordId, ids[0]);
   const VerifyRecord& secondary = *entries.At(1);
   EXPECT_EQ(AmsFields::Read(secondary.addressLine1), "1 Broadway");
   EXPECT_EQ(AmsFields::Read(secondary.city), "Springfield");
   EXPECT_EQ(AmsFields::Read(secondary.zip), "62701-0001");
-  EXPECT_EQ(secondary.addressKind, 1);
-  EXPECT_EQ(secondary.recordId, ids[0]);
+  EXPECT_EQ(+secondary.addressKind, 1);
+  EXPECT_EQ(+secondary.recordId, ids[0]);
   EXPECT_EQ(AmsFields::Read(entries.At(2)->name), "Oak Traders");
   EXPECT_EQ(entries.Array()->count, 4);
 }

@@ -68,7 +68,7 @@ class HtmlHelpLayerTest : public testing::Test {
     wxTimer poll;
     poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
       wxHtmlHelpWindow* window = layer_->GetShownWindow();
-      auto* help = window ? wxDynamicCast(wxGetTopLevelParent(window), wxDialog) : nullptr;
+      auto* help = window ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(window)) : nullptr;
       if (help && help->IsModal()) {
         shown = ShownPage(window);
         help->EndModal(wxID_OK);
