@@ -2,6 +2,8 @@
 
 #include "printengine/CardListPrinter.h"
 #include "printengine/CardTrackerPrinter.h"
+#include "printengine/EnvelopePrinter.h"
+#include "printengine/LabelPrinter.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReportPrinter.h"
 #include "printengine/SpreadsheetPrinter.h"
@@ -10,6 +12,10 @@ std::unique_ptr<CPrintEngine> CreatePrinter(int printKind) {
   switch (printKind) {
     case kPrintKindReport:
       return std::make_unique<CReportPrinter>();
+    case kPrintKindEnvelope:
+      return std::make_unique<CEnvelopePrinter>();
+    case kPrintKindLabel:
+      return std::make_unique<CLabelPrinter>();
     case kPrintKindCardTracker:
       return std::make_unique<CCardTrackerPrinter>();
     case kPrintKindCardList:
