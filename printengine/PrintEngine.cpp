@@ -70,8 +70,6 @@ bool CPrintEngine::CollectRecords(DocViewLink& list) {
 
 bool CPrintEngine::PreparePrinting(PrintPageInfo&) { return true; }
 
-void CPrintEngine::SetupPrinter(CPrintCanvas&, PrintPageInfo&) {}
-
 bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDocData& document) {
   recordTemplate_.reset();
   theUtility.SetStatusTextId(kMessagePane, kStrFormattingReport);

@@ -27,6 +27,7 @@
 
 #include "printengine/PrintCanvas.h"
 #include "printengine/PrintPageInfo.h"
+#include "printengine/PrinterPaper.h"
 
 class CABAddrRecTemp;
 enum class PageFormatKind;
@@ -97,8 +98,29 @@ class CPrintEngine {
   // the entries ("Unable to complete operation.") cannot be had.
   virtual bool CollectRecords(DocViewLink& list);
   virtual bool PreparePrinting(PrintPageInfo& info);
-  // Sets orientation and paper on the printer; nothing here yet.
+  // Decides the printer's orientation and paper for the job from the
+  // printout's (IsPortrait, GetPaperCode and, for a user-defined size,
+  // GetPaperLength and GetPaperWidth) through SetPrinterPaper.
   virtual void SetupPrinter(CPrintCanvas& canvas, PrintPageInfo& info);
+  // Decides the orientation and paper (a device paper code; for 256 the
+  // length and width in tenths of a millimetre) that the print loop puts on
+  // the job's printer before its first document starts (GetPrinterPaper).
+  // The paper is checked against what the job's queue offers: a size it
+  // does not offer is kept after message 213; an envelope size without a
+  // manual or envelope source becomes letter, and every envelope size sets
+  // theEnvelopePaperFlag; a size without a measure (CPrinterPaper) cannot
+  // be put on the printer: message 214 and the printer stays as it is. A portrait letter
+  // job in Print Preview changes nothing. 0 when nothing was to be done,
+  // else 1 (also after a message).
+  int SetPrinterPaper(CPrintCanvas& canvas, PrintPageInfo& info, bool portrait, int paperCode, int lengthTenthsMm,
+                      int widthTenthsMm);
+  // What SetupPrinter decided for the printer (not set: leave it as it is).
+  const PrinterPaper& GetPrinterPaper() const { return printerPaper_; }
+  // The number of sheets the current pass prints: the page format's sheets
+  // for the pages of CountPages.
+  virtual int CountSheets(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
+  // TRUE when the printout is a folded booklet.
+  bool PrintsBooklet() const { return IsBooklet(); }
   // Builds the entries: visits the collected rows, loads each record, keeps
   // the accepted ones with their sort texts and sorts them.
   virtual bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
@@ -154,6 +176,10 @@ class CPrintEngine {
   virtual bool IsBooklet() const { return false; }
   virtual bool IsPortrait() const { return true; }
   virtual int GetPaperCode() const { return 1; }
+  // A user-defined paper's length and width (paper code 256), in tenths of
+  // a millimetre.
+  virtual int GetPaperLength() const { return 0; }
+  virtual int GetPaperWidth() const { return 0; }
   // The page format the printer's pages go through; plain pages here.
   virtual PageFormatKind GetPageFormat() const;
   // Told how many panels the next sheet has before they flow; nothing here.
@@ -212,4 +238,5 @@ class CPrintEngine {
   int progressDone_ = 0;
   int measureCount_ = 0;
   std::unique_ptr<CABAddrRecTemp> recordTemplate_;
+  PrinterPaper printerPaper_;
 };

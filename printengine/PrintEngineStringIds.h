@@ -15,3 +15,9 @@ constexpr int kStrTestInsideLeft = 476;
 constexpr int kStrTestInsideRight = 477;
 constexpr int kStrFoldingInstructions = 478;
 constexpr int kStrFoldingSteps = 479;
+
+// The printer set-up's warnings: "WARNING: Paper size is not supported by
+// current printer - unexpected output" and "WARNING: unable to reset
+// printer device - unexpected output".
+constexpr int kMsgPaperNotOffered = 213;
+constexpr int kMsgPrinterNotReset = 214;

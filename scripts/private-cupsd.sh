@@ -7,13 +7,15 @@
 #       the client sent it) as the server's default; with "pdf" also the
 #       queue "PDF" (Debian's cups-pdf: each job becomes a PDF file where
 #       /etc/cups/cups-pdf.conf puts it, ~/PDF of the job's user).
+#   private-cupsd.sh queue DIR NAME PPD  adds the queue NAME with the printer
+#       description PPD (its paper sizes and sources), held like "Held".
 #   private-cupsd.sh stop DIR          stops it by the process id it saved.
 #
 # Clients reach it with CUPS_SERVER=DIR/cups.sock. DIR must be short: a Unix
 # socket path has at most 107 characters.
 set -eu
-action=${1:?usage: private-cupsd.sh start|stop DIR [pdf]}
-dir=${2:?usage: private-cupsd.sh start|stop DIR [pdf]}
+action=${1:?usage: private-cupsd.sh start|stop|queue DIR [pdf | NAME PPD]}
+dir=${2:?usage: private-cupsd.sh start|stop|queue DIR [pdf | NAME PPD]}
 pidfile="$dir/cupsd.pid"
 
 stop() {
@@ -89,6 +91,10 @@ case "$action" in
       lpadmin -h "$dir/cups.sock" -p PDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd 2>/dev/null
     fi
     ;;
+  queue)
+    lpadmin -h "$dir/cups.sock" -p "${3:?queue name}" -E -v file:/dev/null -o job-hold-until-default=indefinite \
+      -P "${4:?printer description}" 2>/dev/null
+    ;;
   stop) stop ;;
-  *) echo "usage: private-cupsd.sh start|stop DIR [pdf]" >&2; exit 2 ;;
+  *) echo "usage: private-cupsd.sh start|stop|queue DIR [pdf | NAME PPD]" >&2; exit 2 ;;
 esac

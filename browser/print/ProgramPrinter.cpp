@@ -4,6 +4,7 @@
 
 #include "platform/cups/CupsQueues.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/PrinterPaper.h"
 
 namespace {
 
@@ -26,6 +27,20 @@ wxPrintData ProgramPrinter::PrintData() {
   wxPrintData data;
   data.SetPrinterName(wxString::FromUTF8(QueueName()));
   data.SetPaperId(wxPAPER_LETTER);
+  return data;
+}
+
+wxPrintData ProgramPrinter::PrintData(const PrinterPaper& paper) {
+  wxPrintData data = PrintData();
+  if (!paper.set) return data;
+  data.SetOrientation(paper.portrait ? wxPORTRAIT : wxLANDSCAPE);
+  if (paper.paperCode == kPaperUserDefined) {
+    constexpr int kTenthsPerMm = 10;
+    data.SetPaperId(wxPAPER_NONE);
+    data.SetPaperSize(wxSize(paper.widthTenthsMm / kTenthsPerMm, paper.lengthTenthsMm / kTenthsPerMm));
+  } else if (const PaperSizeCode* size = CPrinterPaper::FindSize(paper.paperCode)) {
+    data.SetPaperId(size->id);
+  }
   return data;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 class wxPrintData;
+struct PrinterPaper;
 
 // The program's printer: the print system's default queue, taken at start
 // (CaptureDefaultPrinter), on which Print prints without a dialog.
@@ -16,6 +17,10 @@ class ProgramPrinter {
   static bool IsReachable();
   // Print data that prints on the program's printer.
   static wxPrintData PrintData();
+  // The same with a job's orientation and paper (as the printer object's
+  // set-up decided them), which the print system fixes when a document
+  // starts.
+  static wxPrintData PrintData(const PrinterPaper& paper);
   // Takes the print system's names of the program's printer (queue, make
   // and model, device URI) into the print job with the preview flag; empty
   // names when the printer cannot be reached.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 PrivatePrintServer::PrivatePrintServer(bool pdfQueue) {
@@ -46,4 +47,28 @@ std::vector<std::string> PrivatePrintServer::SpooledFiles() const {
       files.push_back(entry.path().string());
   std::sort(files.begin(), files.end());
   return files;
+}
+
+void PrivatePrintServer::AddPaperQueue(const std::string& name, const std::vector<std::string>& sources) {
+  const std::string ppd = folder_ + "/" + name + ".ppd";
+  std::ofstream out(ppd);
+  out << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+         "*LanguageEncoding: ISOLatin1\n*PCFileName: \"PAPER.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(Paper)\"\n"
+         "*ModelName: \"Test Paper\"\n*ShortNickName: \"Test Paper\"\n*NickName: \"Test Paper\"\n"
+         "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+         "*FileSystem: False\n*Throughput: \"1\"\n*TTRasterizer: Type42\n";
+  for (const char* option : {"PageSize", "PageRegion"}) {
+    out << "*OpenUI *" << option << ": PickOne\n*OrderDependency: 10 AnySetup *" << option << "\n*Default" << option
+        << ": Letter\n*" << option << " Letter/Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*" << option
+        << " Env10/Envelope #10: \"<</PageSize[297 684]>>setpagedevice\"\n*CloseUI: *" << option << "\n";
+  }
+  out << "*DefaultImageableArea: Letter\n*ImageableArea Letter: \"0 0 612 792\"\n*ImageableArea Env10: \"0 0 297 684\"\n"
+         "*DefaultPaperDimension: Letter\n*PaperDimension Letter: \"612 792\"\n*PaperDimension Env10: \"297 684\"\n"
+         "*OpenUI *InputSlot: PickOne\n*OrderDependency: 20 AnySetup *InputSlot\n*DefaultInputSlot: "
+      << sources.front() << "\n";
+  for (size_t i = 0; i < sources.size(); ++i)
+    out << "*InputSlot " << sources[i] << ": \"<</MediaPosition " << i << ">>setpagedevice\"\n";
+  out << "*CloseUI: *InputSlot\n";
+  out.close();
+  RunScript("queue '" + folder_ + "' '" + name + "' '" + ppd + "'");
 }

@@ -18,6 +18,10 @@ class PrivatePrintServer {
   PrivatePrintServer(const PrivatePrintServer&) = delete;
   PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
 
+  // Adds a held queue whose printer offers letter and #10 envelope paper
+  // from the paper sources given (PPD input slot names such as "Tray1",
+  // "Manual" or "Envelope").
+  void AddPaperQueue(const std::string& name, const std::vector<std::string>& sources);
   // Stops the server; CUPS_SERVER keeps pointing at its (now dead) socket.
   void Stop();
   // The document files of the jobs spooled so far, oldest first.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/cups/CupsQueues.h"
 #include "tests/support/PrivatePrintServer.h"
 
@@ -41,4 +44,29 @@ TEST_F(CupsQueuesTest, WithoutAServerThereIsNoDefaultQueue) {
   EXPECT_EQ(names.device, "");
   EXPECT_EQ(names.driver, "");
   EXPECT_EQ(names.port, "");
+}
+
+// What a queue offers: the sizes and sources of its printer description; a
+// raw queue names none; a queue that is not there gives no answer.
+TEST_F(CupsQueuesTest, AQueueOffersTheSizesAndSourcesOfItsPrinter) {
+  server.AddPaperQueue("Paper", {"Tray1", "Manual"});
+  const CupsQueues::PaperOffer paper = CupsQueues::Paper("Paper");
+  EXPECT_TRUE(paper.answered);
+  EXPECT_EQ(paper.sizes, (std::vector<std::string>{"na_letter_8.5x11in", "na_number-10_4.125x9.5in"}));
+  EXPECT_EQ(paper.sources, (std::vector<std::string>{"tray-1", "manual"}));
+  const CupsQueues::PaperOffer raw = CupsQueues::Paper(PrivatePrintServer::kHeldQueue);
+  EXPECT_TRUE(raw.answered);
+  EXPECT_TRUE(raw.sizes.empty());
+  EXPECT_TRUE(raw.sources.empty());
+  EXPECT_FALSE(CupsQueues::Paper("NoSuchQueue").answered);
+  server.Stop();
+  EXPECT_FALSE(CupsQueues::Paper("Paper").answered);
+}
+
+TEST(CupsMediaSizeTest, ASizeNameGivesItsMeasuresInHundredthsOfAMillimetre) {
+  int width = 0, length = 0;
+  ASSERT_TRUE(CupsQueues::MediaSize("na_letter_8.5x11in", width, length));
+  EXPECT_EQ(width, 21590);
+  EXPECT_EQ(length, 27940);
+  EXPECT_FALSE(CupsQueues::MediaSize("no-such-size", width, length));
 }
