@@ -6,7 +6,8 @@
 // - the whole job printed to a PDF file: time, page count, the time of the
 //   first and of the last ten pages (the last within 1.5x of the first: no
 //   page redoes work that grows with its number) and how many record blocks
-//   the printer measured (each record once).
+//   the printer measured (each record once);
+// - the same for every address as a label on the stock sheet of 3 x 10.
 
 #include <benchmark/benchmark.h>
 #include <wx/print.h>
@@ -21,6 +22,7 @@
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
+#include "printdefs/ABReportKinds.h"
 #include "printengine/PrintJobSettings.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/TempHome.h"
@@ -33,6 +35,8 @@ namespace {
 
 constexpr int kRecords = FixtureBooks::kRecords;
 constexpr int kEdgePages = 10;
+// The stock sheet of 3 x 10 address labels.
+const char kSheetLabels[] = "Avery 5160 Address Labels";
 const wxSize kLetterPoints(612, 792);
 using Clock = std::chrono::steady_clock;
 
@@ -90,20 +94,14 @@ void BM_PrintPreviewToFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPreviewToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PrintReportToPdf(benchmark::State& state) {
-  if (!HaveDisplay()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  BenchProgram program(false);
-  CKelvorView* view = program.Open(BookPath(), kRecords);
-  const AnsweredWizard wizard;
-  RunPrintWizard();
+// Prints the job that thePrintJob holds whole to a PDF file and reports the
+// time of its first and last ten pages.
+void PrintJobToPdf(benchmark::State& state, CKelvorView* view) {
   std::vector<Clock::time_point> pageEnds;
   int measured = 0;
   for (auto _ : state) {
     CEnginePrintout printout(*view, "Bench");
-    PdfPages pdf(Home().Path("report.pdf"), kLetterPoints.x, kLetterPoints.y);
+    PdfPages pdf(Home().Path("job.pdf"), kLetterPoints.x, kLetterPoints.y);
     PrintoutDriver driver(printout, PdfPages::kPointsPerInch, kLetterPoints);
     driver.Prepare(pdf.Dc());
     pageEnds.assign(1, Clock::now());
@@ -128,6 +126,42 @@ void BM_PrintReportToPdf(benchmark::State& state) {
   state.counters["measured"] = measured;
   state.counters["records"] = kRecords;
 }
+
+void BM_PrintReportToPdf(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  BenchProgram program(false);
+  CKelvorView* view = program.Open(BookPath(), kRecords);
+  const AnsweredWizard wizard;
+  RunPrintWizard();
+  PrintJobToPdf(state, view);
+}
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every address as a label of the stock sheet of 3 x 10 labels.
+void BM_PrintLabelsToPdf(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  BenchProgram program(false);
+  CKelvorView* view = program.Open(BookPath(), kRecords);
+  thePrintJob = PrintJobSettings{};
+  thePrintJob.printKind = kPrintKindLabel;
+  thePrintJob.copies = 1;
+  thePrintJob.blankLineBetween = 1;
+  thePrintJob.definitionIndex = -1;
+  CABLabelClass labels;
+  for (int i = 0; i < labels.GetCount() && thePrintJob.definitionIndex < 0; ++i)
+    if (labels.LoadAt(i) == kSheetLabels) thePrintJob.definitionIndex = i;
+  if (thePrintJob.definitionIndex < 0) {
+    state.SkipWithError("no stock labels");
+    return;
+  }
+  PrintJobToPdf(state, view);
+}
+BENCHMARK(BM_PrintLabelsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

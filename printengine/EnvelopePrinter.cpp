@@ -42,12 +42,6 @@ bool CEnvelopePrinter::PreparePrinting(PrintPageInfo& info) {
   return definition_.CheckLoaded() && CPrintEngine::PreparePrinting(info);
 }
 
-void CEnvelopePrinter::SetupPrinter(CPrintCanvas& canvas, PrintPageInfo& info) {
-  CPrintEngine::SetupPrinter(canvas, info);
-  // Every envelope size has a paper of its own on this print system.
-  theEnvelopePaperFlag = 1;
-}
-
 const EnvelopeSize& CEnvelopePrinter::GetSize() const { return CEnvelopeSizes::Find(definition_->GetPaperName()); }
 
 bool CEnvelopePrinter::IsPortrait() const { return CEnvelopeFeed::IsPortrait(thePrintJob.feedPosition); }

@@ -25,15 +25,14 @@ struct EnvelopePositions {
 class CEnvelopePrinter : public CPrintEngine {
  public:
   // Loads the saved envelope definition at the job's definition index and
-  // clears theEnvelopePaperFlag.
+  // clears theEnvelopePaperFlag (the printer set-up sets it when it puts the
+  // envelope's paper on the printer).
   CEnvelopePrinter();
   ~CEnvelopePrinter() override;
 
   // False, after "Unable to complete operation.", when the job's definition
   // index names no stored definition.
   bool PreparePrinting(PrintPageInfo& info) override;
-  // The envelope's paper in the feed's orientation.
-  void SetupPrinter(CPrintCanvas& canvas, PrintPageInfo& info) override;
   // Makes the fonts, then builds the entries.
   bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
   // One envelope per record, at least one page.
@@ -42,6 +41,7 @@ class CEnvelopePrinter : public CPrintEngine {
   const EnvelopePositions& GetPositions() const { return positions_; }
   // The envelope size of the definition's paper name.
   const EnvelopeSize& GetSize() const;
+  // The envelope's paper in the feed's orientation.
   bool IsPortrait() const override;
   int GetPaperCode() const override;
   // Where the return picture goes on the last page drawn (empty without one).

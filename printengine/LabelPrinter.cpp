@@ -20,8 +20,6 @@
 
 namespace {
 
-// The device paper code of a paper of its own size.
-constexpr int kPaperCustom = 256;
 constexpr double kTenthsMmPerInch = 254.0;
 // Continuous stock without a count: this many pages of return labels when
 // a label is an inch high or less, else as many as fill 11 inches, less one.
@@ -63,7 +61,7 @@ int CLabelPrinter::LabelWidth() const { return Hundredths(definition_->GetLabelW
 
 // ---- The paper ---------------------------------------------------------------------------------
 
-int CLabelPrinter::GetPaperCode() const { return IsContinuous() && !thePrintJob.isPreview ? kPaperCustom : kPaperLetter; }
+int CLabelPrinter::GetPaperCode() const { return IsContinuous() && !thePrintJob.isPreview ? kPaperUserDefined : kPaperLetter; }
 
 double CLabelPrinter::GetPaperWidthInches() const {
   const double pitch = definition_->GetHorizontalPitch(), width = definition_->GetLabelWidth();

@@ -35,8 +35,8 @@ class CLabelPrinter : public CPrintEngine {
   int GetPaperCode() const override;
   // The paper of continuous stock, in tenths of a millimetre, truncated:
   // one row of labels across, one vertical pitch long.
-  int GetPaperWidth() const;
-  int GetPaperLength() const;
+  int GetPaperWidth() const override;
+  int GetPaperLength() const override;
   // The same paper exactly, in inches.
   double GetPaperWidthInches() const;
   double GetPaperLengthInches() const;

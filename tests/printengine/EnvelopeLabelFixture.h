@@ -76,6 +76,17 @@ class EnvelopeLabelFixture : public PrintJobFixture {
     return position;
   }
 
+  // Continuous stock two across: pitch 3.5 inches, labels 3.4 by 1 inch.
+  static TestLabels PinFeed() {
+    TestLabels labels;
+    labels.continuous = true;
+    labels.across = 2;
+    labels.down = 1;
+    labels.horizontalPitch = 3.5f;
+    labels.labelWidth = 3.4f;
+    return labels;
+  }
+
   // An address with a first name, street, city and ZIP.
   int32_t AddAddress(const std::string& name, const std::string& street = "1234 Main St",
                      const std::string& zip = "12345") {

@@ -11,6 +11,7 @@
 
 #include "printengine/EnvelopeFeed.h"
 #include "printengine/EnvelopeSizes.h"
+#include "printengine/PrinterPaper.h"
 #include "printengine/Postnet.h"
 #include "printengine/PrinterFactory.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
@@ -69,11 +70,12 @@ TEST_F(EnvelopePrinterTest, EveryEnvelopeSizeHasItsPaperAndAnyOtherNameIsANumber
     EXPECT_EQ(size.length, c.length) << c.name;
     EXPECT_EQ(size.height, c.height) << c.name;
     EXPECT_EQ(size.paperCode, c.code) << c.name;
-    EXPECT_EQ(size.wxPaper, c.paper) << c.name;
-    EXPECT_EQ(CEnvelopeSizes::FindByCode(c.code), &size) << c.name;
+    // The printer set-up knows the code as the print framework's envelope.
+    const PaperSizeCode* paper = CPrinterPaper::FindSize(size.paperCode);
+    ASSERT_NE(paper, nullptr) << c.name;
+    EXPECT_EQ(paper->id, c.paper) << c.name;
+    EXPECT_TRUE(paper->envelope) << c.name;
   }
-  EXPECT_EQ(std::string(CEnvelopeSizes::Find("").media), "na_number-10_4.125x9.5in");
-  EXPECT_EQ(CEnvelopeSizes::FindByCode(1), nullptr);
 }
 
 TEST_F(EnvelopePrinterTest, HorizontalFeedsPrintPortraitVerticalFeedsLandscape) {

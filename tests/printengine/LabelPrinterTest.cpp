@@ -85,17 +85,6 @@ class LabelPrinterTest : public EnvelopeLabelFixture {
     return {x, y, x + 262, y - 100};
   }
 
-  // Continuous stock two across: pitch 3.5 inches, labels 3.4 by 1 inch.
-  static TestLabels PinFeed() {
-    TestLabels labels;
-    labels.continuous = true;
-    labels.across = 2;
-    labels.down = 1;
-    labels.horizontalPitch = 3.5f;
-    labels.labelWidth = 3.4f;
-    return labels;
-  }
-
   static constexpr const char* kOverflow = "WARNING: Address record output exceeds label size - unexpected output.";
 
   CRecordingCanvas canvas_;
