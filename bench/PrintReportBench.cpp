@@ -10,7 +10,8 @@
 // - the print wizard: from the Print command (Ctrl+P) to the wizard's first
 //   page painted, its eight printout pictures drawn (target under 150 ms),
 //   and from Finish on its last page, for Print Preview of the address
-//   report, to the preview's first page painted (target under 300 ms).
+//   report, to the preview's first page painted (target under 300 ms);
+// - the same for every address as a label on the stock sheet of 3 x 10.
 
 #include <benchmark/benchmark.h>
 #include <wx/print.h>
@@ -28,6 +29,7 @@
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
 #include "entry/controls/PictureToggleButton.h"
+#include "printdefs/ABReportKinds.h"
 #include "printengine/PrintJobSettings.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizPg1.h"
@@ -43,6 +45,8 @@ namespace {
 
 constexpr int kRecords = FixtureBooks::kRecords;
 constexpr int kEdgePages = 10;
+// The stock sheet of 3 x 10 address labels.
+const char kSheetLabels[] = "Avery 5160 Address Labels";
 const wxSize kLetterPoints(612, 792);
 using Clock = std::chrono::steady_clock;
 
@@ -120,20 +124,14 @@ void BM_PrintPreviewToFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPreviewToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PrintReportToPdf(benchmark::State& state) {
-  if (!HaveDisplay()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  BenchProgram program(false);
-  CKelvorView* view = program.Open(BookPath(), kRecords);
-  const AnsweredWizard wizard;
-  RunPrintWizard();
+// Prints the job that thePrintJob holds whole to a PDF file and reports the
+// time of its first and last ten pages.
+void PrintJobToPdf(benchmark::State& state, CKelvorView* view) {
   std::vector<Clock::time_point> pageEnds;
   int measured = 0;
   for (auto _ : state) {
     CEnginePrintout printout(*view, "Bench");
-    PdfPages pdf(Home().Path("report.pdf"), kLetterPoints.x, kLetterPoints.y);
+    PdfPages pdf(Home().Path("job.pdf"), kLetterPoints.x, kLetterPoints.y);
     PrintoutDriver driver(printout, PdfPages::kPointsPerInch, kLetterPoints);
     driver.Prepare(pdf.Dc());
     pageEnds.assign(1, Clock::now());
@@ -157,6 +155,18 @@ void BM_PrintReportToPdf(benchmark::State& state) {
   state.counters["last_over_first"] = last / first;
   state.counters["measured"] = measured;
   state.counters["records"] = kRecords;
+}
+
+void BM_PrintReportToPdf(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  BenchProgram program(false);
+  CKelvorView* view = program.Open(BookPath(), kRecords);
+  const AnsweredWizard wizard;
+  RunPrintWizard();
+  PrintJobToPdf(state, view);
 }
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -237,5 +247,29 @@ void BM_FinishToFirstPreviewPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FinishToFirstPreviewPage)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Every address as a label of the stock sheet of 3 x 10 labels.
+void BM_PrintLabelsToPdf(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  BenchProgram program(false);
+  CKelvorView* view = program.Open(BookPath(), kRecords);
+  thePrintJob = PrintJobSettings{};
+  thePrintJob.printKind = kPrintKindLabel;
+  thePrintJob.copies = 1;
+  thePrintJob.blankLineBetween = 1;
+  thePrintJob.definitionIndex = -1;
+  CABLabelClass labels;
+  for (int i = 0; i < labels.GetCount() && thePrintJob.definitionIndex < 0; ++i)
+    if (labels.LoadAt(i) == kSheetLabels) thePrintJob.definitionIndex = i;
+  if (thePrintJob.definitionIndex < 0) {
+    state.SkipWithError("no stock labels");
+    return;
+  }
+  PrintJobToPdf(state, view);
+}
+BENCHMARK(BM_PrintLabelsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -15,7 +15,7 @@
 // A font by description, as the printouts ask for it.
 struct PrintFont {
   std::string face;
-  int height = 0;      // logical units; negative: the character height (the point size's image)
+  int height = 0;      // logical units; negative: the character height (the point size's image); positive: the cell height
   int weight = 400;    // 400 regular, 700 bold
   bool italic = false;
   bool operator==(const PrintFont&) const = default;
@@ -61,6 +61,16 @@ struct PrintColour {
   uint8_t green = 0;
   uint8_t blue = 0;
   bool operator==(const PrintColour&) const = default;
+};
+
+// A rectangle in fractional logical units, for shapes whose edges fall
+// between hundredths (the bars of a bar code).
+struct PrintRectF {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  bool operator==(const PrintRectF&) const = default;
 };
 
 // What the device tells of itself, in device units (pixels or dots).
@@ -109,6 +119,9 @@ class CPrintCanvas {
   virtual void DrawLine(PrintPoint from, PrintPoint to) = 0;
   // Fills the rectangle with the colour, without an outline.
   virtual void FillRect(const PrintRect& rect, PrintColour colour) = 0;
+  // Fills a black bar whose edges lie where they are given, each rounded to
+  // the nearest device unit (not to a hundredth).
+  virtual void FillBar(const PrintRectF& bar) = 0;
 
   // ---- Mapping ---------------------------------------------------------------
   // Logical units to device units and back, rounded (y flips sign).

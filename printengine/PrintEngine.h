@@ -89,8 +89,7 @@ struct RecordBlockStyle {
   bool useAddressChoice = false; // swap primary and secondary fields when the secondary applies today
   bool skipEmptyRows = false;    // close up lines whose texts are all empty
   bool centreBlock = false;      // centre the block in its rectangle
-  bool barCode = false;          // a POSTNET line below the block
-  PrintFont barCodeFont;
+  bool barCode = false;          // a POSTNET bar code a quarter inch below the block
   int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
   bool lastColumnByText = false; // measuring: the last column as wide as its texts

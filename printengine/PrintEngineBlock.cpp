@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "core/record/FieldIds.h"
@@ -12,6 +13,7 @@
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/Postnet.h"
 #include "printengine/TextWrap.h"
 
 namespace {
@@ -70,6 +72,12 @@ class BlockGrid {
   }
 
   const PrintFont& FontOf(const BlockCell& c) const { return c.cell.bold ? style_.altFont : style_.font; }
+
+  // The POSTNET code of the address the block shows.
+  std::string BarCode() const {
+    return CPostnet::Compose(PrintFieldText(document_, kFieldZip, swap_),
+                             PrintFieldText(document_, kFieldAddressLine1, swap_));
+  }
 
   // The record's note as stored, up to its end (or the wrapped field's text).
   std::string Note() const {
@@ -145,7 +153,7 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   }
   const int rows = *std::max_element(printed.begin(), printed.end());
   int height = -(rows * lineHeight + noteHeight);
-  if (style.barCode) height -= kBarCodeGap + TextHeight(canvas, style.barCodeFont);
+  if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
   canvas.SetFont(previous);
   return {width, height};
 }
@@ -155,7 +163,12 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   const PrintFont previous = canvas.GetFont();
   PrintRect area = rect;
   if (style.centreBlock) {
-    const PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
+    PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
+    if (style.barCode) {
+      const double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+      block.width = std::max(block.width, std::min(static_cast<int>(std::ceil(sample)), rect.Width()));
+      block.height -= CPostnet::kLineHeight;
+    }
     // Never left of, or above, the rectangle's corner.
     area.left = std::max(rect.left, rect.left + rect.Width() / 2 - block.width / 2 + 1);
     area.top = std::min(rect.top, rect.top - rect.Height() / 2 - block.height / 2 - 1);
@@ -169,6 +182,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   const int noteLine = TextHeight(canvas, style.altFont);
   std::array<int, kTemplateMaxColumns> skipped{};
   int rowTop = area.top;
+  int lowestLine = area.top;
   for (int row = 0; row < grid.Rows(); ++row) {
     int rowBottom = rowTop - lineHeight;
     int cellLeft = area.left;
@@ -198,10 +212,14 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
                              style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
       }
       if (cell.ShowsAfter()) drew |= DrawCellText(canvas, cell.cell.after, x, cellRect, false);
-      if (style.skipEmptyRows && !drew) ++skipped[static_cast<size_t>(column)];
+      if (style.skipEmptyRows && !drew)
+        ++skipped[static_cast<size_t>(column)];
+      else
+        lowestLine = std::min(lowestLine, cell.IsNote() ? rowBottom : cellRect.bottom);
     }
     rowTop = rowBottom;
   }
+  if (style.barCode) CPostnet::Draw(canvas, area.left, lowestLine - kBarCodeGap, grid.BarCode());
   if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

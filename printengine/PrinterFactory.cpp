@@ -3,6 +3,8 @@
 #include "printengine/CallLogPrinter.h"
 #include "printengine/CardListPrinter.h"
 #include "printengine/CardTrackerPrinter.h"
+#include "printengine/EnvelopePrinter.h"
+#include "printengine/LabelPrinter.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReportPrinter.h"
 #include "printengine/SpreadsheetPrinter.h"
@@ -13,6 +15,10 @@ std::unique_ptr<CPrintEngine> CreatePrinter(int printKind) {
       return std::make_unique<CReportPrinter>();
     case kPrintKindCallLog:
       return std::make_unique<CCallLogPrinter>();
+    case kPrintKindEnvelope:
+      return std::make_unique<CEnvelopePrinter>();
+    case kPrintKindLabel:
+      return std::make_unique<CLabelPrinter>();
     case kPrintKindCardTracker:
       return std::make_unique<CCardTrackerPrinter>();
     case kPrintKindCardList:

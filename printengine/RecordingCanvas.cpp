@@ -1,7 +1,7 @@
 #include "printengine/RecordingCanvas.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace {
 
@@ -31,7 +31,8 @@ void CRecordingCanvas::SetFont(const PrintFont& font) {
 }
 
 PrintFontMetrics CRecordingCanvas::MetricsOf(const PrintFont& font) {
-  const int em = font.height == 0 ? kDefaultCharHeight : std::abs(font.height);
+  // A positive height is the cell height, ascent and descent together.
+  const int em = font.height == 0 ? kDefaultCharHeight : font.height > 0 ? font.height * 4 / 5 : -font.height;
   PrintFontMetrics m;
   m.ascent = em;
   m.descent = em / 4;
@@ -91,6 +92,23 @@ void CRecordingCanvas::FillRect(const PrintRect& rect, PrintColour colour) {
   draw.colour = colour;
   draw.filled = true;
   draws_.push_back(draw);
+}
+
+void CRecordingCanvas::FillBar(const PrintRectF& bar) {
+  RecordedDraw draw;
+  draw.kind = RecordedDraw::Kind::Bar;
+  draw.box = {static_cast<int>(std::lround(bar.left)), static_cast<int>(std::lround(bar.top)),
+              static_cast<int>(std::lround(bar.right)), static_cast<int>(std::lround(bar.bottom))};
+  draw.exact = bar;
+  draw.filled = true;
+  draws_.push_back(draw);
+}
+
+std::vector<PrintRectF> CRecordingCanvas::Bars() const {
+  std::vector<PrintRectF> bars;
+  for (const RecordedDraw& d : draws_)
+    if (d.kind == RecordedDraw::Kind::Bar) bars.push_back(d.exact);
+  return bars;
 }
 
 std::vector<std::string> CRecordingCanvas::Texts() const {

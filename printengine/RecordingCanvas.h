@@ -4,7 +4,8 @@
 // puts its texts: a record of every draw call with the box it covers. Its
 // metrics are fixed, from the font's height alone (every character half the
 // character height wide, ascent the character height, descent a quarter of
-// it, external leading a tenth), or, given a device canvas, that canvas's
+// it, external leading a tenth; a positive height is the cell height, of
+// which the character height is four fifths), or, given a device canvas, that canvas's
 // own (which then draws nothing).
 
 #include <string>
@@ -13,13 +14,14 @@
 #include "printengine/PrintCanvas.h"
 
 struct RecordedDraw {
-  enum class Kind { Text, Rectangle, Line, Fill };
+  enum class Kind { Text, Rectangle, Line, Fill, Bar };
   Kind kind = Kind::Text;
   std::string text;      // Text: the line drawn
   PrintRect box;         // the logical box the call covers
   PrintFont font;        // Text: the font it was drawn in
   PrintColour colour;    // Fill: the colour; Rectangle: the brush's
   bool filled = false;   // Rectangle: drawn with a brush
+  PrintRectF exact;      // Bar: the bar as given
 };
 
 class CRecordingCanvas : public CPrintCanvas {
@@ -42,10 +44,13 @@ class CRecordingCanvas : public CPrintCanvas {
   void DrawRectangle(const PrintRect& rect) override;
   void DrawLine(PrintPoint from, PrintPoint to) override;
   void FillRect(const PrintRect& rect, PrintColour colour) override;
+  void FillBar(const PrintRectF& bar) override;
 
   const std::vector<RecordedDraw>& Draws() const { return draws_; }
   // The texts drawn, in order.
   std::vector<std::string> Texts() const;
+  // The bars drawn, in order.
+  std::vector<PrintRectF> Bars() const;
   // The first text draw whose text is exactly `text`, or null.
   const RecordedDraw* FindText(const std::string& text) const;
   void Clear() { draws_.clear(); }

@@ -21,6 +21,7 @@ const Entry kEntries[] = {
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
 #include "resources/strings/printengine.inc"
+#include "resources/strings/envelopes.inc"
 #include "resources/strings/browser.inc"
 #include "resources/strings/records.inc"
 #include "resources/strings/outside.inc"

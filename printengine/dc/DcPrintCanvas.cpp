@@ -5,7 +5,7 @@
 #include <wx/font.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 #include "core/record/Cp1252.h"
 
@@ -50,7 +50,10 @@ CDcPrintCanvas::~CDcPrintCanvas() = default;
 wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
   // A height of 0 asks for the device's ordinary text size, 10 points.
   constexpr double kDefaultPoints = 10.0;
-  const double points = font.height == 0 ? kDefaultPoints : std::abs(font.height) * 72.0 / 100.0;
+  // A positive height is the cell height: the reference face's line height
+  // per character height gives the character height.
+  const double charHeight = font.height > 0 ? font.height / ReferenceLinePerPixel() : -font.height;
+  const double points = font.height == 0 ? kDefaultPoints : charHeight * 72.0 / 100.0;
   wxFontInfo info(std::max(1.0, points * fontScale));
   info.FaceName(ToWx(font.face)).Bold(font.IsBold()).Italic(font.italic);
   return wxFont(info);
@@ -149,5 +152,18 @@ void CDcPrintCanvas::FillRect(const PrintRect& rect, PrintColour colour) {
   dc_.SetPen(*wxTRANSPARENT_PEN);
   dc_.SetBrush(wxBrush(ToWx(colour)));
   dc_.DrawRectangle(a.x, a.y, b.x - a.x, b.y - a.y);
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::FillBar(const PrintRectF& bar) {
+  // Each edge on its own nearest device unit, so that bars a fraction of a
+  // hundredth apart keep their pitch.
+  const PrintDeviceCaps& caps = GetCaps();
+  auto x = [&](double v) { return static_cast<wxCoord>(std::lround(v * caps.ppiX / 100.0)); };
+  auto y = [&](double v) { return static_cast<wxCoord>(std::lround(-v * caps.ppiY / 100.0)); };
+  const wxCoord left = x(bar.left), top = y(bar.top);
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(*wxBLACK_BRUSH);
+  dc_.DrawRectangle(left, top, std::max<wxCoord>(1, x(bar.right) - left), std::max<wxCoord>(1, y(bar.bottom) - top));
   ApplyPenAndBrush();
 }

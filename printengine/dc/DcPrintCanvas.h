@@ -45,6 +45,7 @@ class CDcPrintCanvas : public CPrintCanvas {
   void DrawRectangle(const PrintRect& rect) override;
   void DrawLine(PrintPoint from, PrintPoint to) override;
   void FillRect(const PrintRect& rect, PrintColour colour) override;
+  void FillBar(const PrintRectF& bar) override;
 
   // The factor by which a point size is multiplied on this context so that
   // the font comes out at its size (1 on a context that draws fonts true).

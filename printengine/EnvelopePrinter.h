@@ -1,0 +1,75 @@
+#pragma once
+
+// Envelopes (print kind 1): one envelope per page, the return address with
+// an optional picture to its left at one position and the delivery address
+// of one record, drawn through the definition's address-record template, at
+// another, optionally with its POSTNET bar code a quarter inch below it. The
+// saved envelope definition gives the envelope size, the four positions, the
+// fonts (text: delivery address, title: return address) and the template;
+// the job gives the feed, the bar code, the return text and picture, and
+// capitals and punctuation.
+
+#include <string>
+
+#include "printengine/EnvelopeFeed.h"
+#include "printengine/JobDefinition.h"
+#include "printengine/PrintEngine.h"
+
+// The positions of one envelope page in logical units.
+struct EnvelopePositions {
+  PrintPoint returnAt;    // the return address's top-left corner
+  PrintPoint deliveryAt;  // the delivery address's top-left corner
+  PrintRect frame;        // the envelope's outline; empty without envelope paper
+};
+
+class CEnvelopePrinter : public CPrintEngine {
+ public:
+  // Loads the saved envelope definition at the job's definition index and
+  // clears theEnvelopePaperFlag (the printer set-up sets it when it puts the
+  // envelope's paper on the printer).
+  CEnvelopePrinter();
+  ~CEnvelopePrinter() override;
+
+  // False, after "Unable to complete operation.", when the job's definition
+  // index names no stored definition.
+  bool PreparePrinting(PrintPageInfo& info) override;
+  // Makes the fonts, then builds the entries.
+  bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+  // One envelope per record, at least one page.
+  int CountPages(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+
+  const EnvelopePositions& GetPositions() const { return positions_; }
+  // The envelope size of the definition's paper name.
+  const EnvelopeSize& GetSize() const;
+  // The envelope's paper in the feed's orientation.
+  bool IsPortrait() const override;
+  int GetPaperCode() const override;
+  // Where the return picture goes on the last page drawn (empty without one).
+  const PrintRect& GetPictureBox() const { return pictureBox_; }
+
+ protected:
+  void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
+  void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+  void DrawRecord(CPrintCanvas&, CKelvorDocData&, const PrintRect&) override {}
+
+  // The return address at its position in the page rectangle: the return
+  // text in the return font, the picture's box to its left when the job has
+  // a picture.
+  void DrawReturnAddress(CPrintCanvas& canvas, const PrintRect& rect);
+  // The current record's block at the delivery position.
+  void DrawDeliveryAddress(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect);
+
+ private:
+  // Outlines the envelope in Print Preview, leaving out the edges that lie
+  // on the paper's unprintable border.
+  void DrawFrame(CPrintCanvas& canvas) const;
+
+  CJobDefinition definition_;
+  PrintFont deliveryFont_;
+  PrintFont contrastFont_;
+  PrintFont returnFont_;
+  bool fontsReady_ = false;        // the delivery and contrast fonts were made
+  bool returnFontReady_ = false;
+  EnvelopePositions positions_;
+  PrintRect pictureBox_;
+};

@@ -1,0 +1,16 @@
+#include "printengine/JobDefinition.h"
+
+#include <string>
+
+#include "core/services/ABUtility.h"
+#include "printengine/PrintJobSettings.h"
+
+CJobDefinition::CJobDefinition(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
+  std::string key;
+  loaded_ = definition_->GetKeyAt(thePrintJob.definitionIndex, key) && definition_->Get(key);
+}
+
+bool CJobDefinition::CheckLoaded() const {
+  if (!loaded_) theUtility.MessageBoxFailed();
+  return loaded_;
+}

@@ -1,0 +1,262 @@
+#include "printengine/LabelPrinter.h"
+
+#include <wx/defs.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/record/FieldIds.h"
+#include "core/services/ABUtility.h"
+#include "printdefs/ABReportKinds.h"
+#include "printengine/AddressBlockStyle.h"
+#include "printengine/EnvelopeStringIds.h"
+#include "printengine/PaperNames.h"
+#include "printengine/Postnet.h"
+#include "printengine/PrintFieldText.h"
+#include "printengine/PrintJobSettings.h"
+#include "printengine/ReturnText.h"
+#include "printengine/TextWrap.h"
+
+namespace {
+
+constexpr double kTenthsMmPerInch = 254.0;
+// Continuous stock without a count: this many pages of return labels when
+// a label is an inch high or less, else as many as fill 11 inches, less one.
+constexpr int kShortLabelPages = 9;
+constexpr int kStockLength = 1100;
+// The auto-fit shrinks the font by 0.10 inch at a time and stops before a
+// height below 0.10 inch, the smallest that stays readable.
+constexpr int kFitStep = 10;
+constexpr int kMinFitHeight = 10;
+// The picture beside a return label: 0.60 inch wide, at least three lines
+// high; the text starts one unit right of it.
+constexpr int kPictureWidth = 60;
+constexpr int kPictureMinLines = 3;
+
+constexpr PrintColour kBlack{0, 0, 0};
+
+int Hundredths(float inches) { return static_cast<int>(inches * 100); }
+
+// Pixels per inch times inches, truncated towards zero.
+int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(ppi) * inches); }
+
+}  // namespace
+
+CLabelPrinter::CLabelPrinter() : definition_(std::make_unique<CABLabelClass>()) {}
+
+CLabelPrinter::~CLabelPrinter() = default;
+
+bool CLabelPrinter::PreparePrinting(PrintPageInfo& info) {
+  return definition_.CheckLoaded() && CPrintEngine::PreparePrinting(info);
+}
+
+bool CLabelPrinter::IsContinuous() const { return definition_->GetOrientation() != 0; }
+
+bool CLabelPrinter::IsReturnLabels() const { return thePrintJob.returnText[0] != '\0'; }
+
+int CLabelPrinter::LabelHeight() const { return Hundredths(definition_->GetLabelHeight()); }
+
+int CLabelPrinter::LabelWidth() const { return Hundredths(definition_->GetLabelWidth()); }
+
+// ---- The paper ---------------------------------------------------------------------------------
+
+int CLabelPrinter::GetPaperCode() const { return IsContinuous() && !thePrintJob.isPreview ? kPaperUserDefined : kPaperLetter; }
+
+double CLabelPrinter::GetPaperWidthInches() const {
+  const double pitch = definition_->GetHorizontalPitch(), width = definition_->GetLabelWidth();
+  const int across = definition_->GetColumns();
+  return across > 1 ? across * pitch + pitch - width : width;
+}
+
+double CLabelPrinter::GetPaperLengthInches() const { return definition_->GetVerticalPitch(); }
+
+int CLabelPrinter::GetPaperWidth() const { return static_cast<int>(GetPaperWidthInches() * kTenthsMmPerInch); }
+
+int CLabelPrinter::GetPaperLength() const { return static_cast<int>(GetPaperLengthInches() * kTenthsMmPerInch); }
+
+// ---- The job -------------------------------------------------------------------------------------
+
+bool CLabelPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
+  const int height = LabelHeight();
+  if (IsReturnLabels()) {
+    const int count = thePrintJob.returnLabelCount;
+    if (IsContinuous() && count < 1)
+      returnPages_ = height > 100 ? kStockLength / height - 1 : kShortLabelPages;
+    else
+      returnPages_ = std::max(1, count);
+  }
+  const DefFont& def = definition_->GetTextFont();
+  fontsReady_ = def.size > 0 && !def.face.empty();
+  const int lines = thePrintJob.linesPerLabel;
+  fontHeight_ = lines != 0 ? height / lines : -MulDiv(def.size, 100, 72);
+  MakeFonts();
+
+  const int across = definition_->GetColumns(), down = definition_->GetRows();
+  thePrintJob.startRow = std::min(thePrintJob.startRow, down);
+  thePrintJob.startColumn = std::min(thePrintJob.startColumn, across);
+  grid_ = CLabelGrid(across, down, thePrintJob.startRow, thePrintJob.startColumn);
+  if (IsReturnLabels()) {
+    const std::string text = CReturnText::FromJob();
+    FitCheck(canvas, nullptr, &text);
+  }
+  return CPrintEngine::BeginPrinting(canvas, info, document);
+}
+
+int CLabelPrinter::CountPages(CPrintCanvas&, PrintPageInfo&, CKelvorDocData&) {
+  if (IsReturnLabels()) return returnPages_;
+  return grid_.PagesFor(static_cast<int>(GetEntries().size()));
+}
+
+void CLabelPrinter::MakeFonts() {
+  const DefFont& def = definition_->GetTextFont();
+  labelFont_ = PrintFont{def.face, fontHeight_, def.bold ? 700 : 400, def.italic != 0};
+  contrastFont_ = labelFont_;
+  contrastFont_.weight = def.bold ? 400 : 700;
+}
+
+RecordBlockStyle CLabelPrinter::CellStyle() const {
+  RecordBlockStyle style = AddressBlockStyle(labelFont_, contrastFont_, definition_->GetTemplateName());
+  style.centreBlock = true;
+  style.maxRows = thePrintJob.linesPerLabel;
+  return style;
+}
+
+// ---- The fit check -------------------------------------------------------------------------------
+
+void CLabelPrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry&) {
+  // Return labels print no record: the records leave the font alone.
+  if (!IsReturnLabels()) FitCheck(canvas, &document, nullptr);
+}
+
+PrintSize CLabelPrinter::MeasureFit(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text,
+                                    bool wrap) {
+  if (document) return MeasureRecordBlock(canvas, *document, {0, 0, LabelWidth(), -LabelHeight()}, CellStyle());
+  const PrintFont previous = canvas.GetFont();
+  if (fontsReady_) canvas.SetFont(labelFont_);
+  const PrintSize size =
+      CReturnText::Measure(canvas, wrap ? WrapText(canvas, *text, LabelWidth()) : CReturnText::Lines(*text));
+  canvas.SetFont(previous);
+  return size;
+}
+
+bool CLabelPrinter::Overflows(PrintSize size) const {
+  return size.width >= LabelWidth() || size.height <= -LabelHeight();
+}
+
+void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text) {
+  const double sample =
+      CPostnet::SampleWidth(document ? PrintFieldText(*document, kFieldZip, false) : std::string());
+  const bool barCode = thePrintJob.barCode != 0;
+  if (thePrintJob.linesPerLabel != 0 && fontsReady_) {
+    PrintSize size = MeasureFit(canvas, document, text, false);
+    while (Overflows(size)) {
+      const int next = std::abs(fontHeight_) - kFitStep;
+      if (next < kMinFitHeight) break;
+      fontHeight_ = fontHeight_ < 0 ? -next : next;
+      MakeFonts();
+      size = MeasureFit(canvas, document, text, true);
+    }
+    if (Overflows(size)) Warn(kMsgLabelOverflow);
+    if (barCode && sample >= LabelWidth()) Warn(kMsgBarCodeOverflow);
+    return;
+  }
+  if (warned_) return;
+  PrintSize size = MeasureFit(canvas, document, text, true);
+  const bool bySample = barCode && sample > size.width;
+  if (bySample) size.width = static_cast<int>(std::ceil(sample));
+  if (Overflows(size)) Warn(bySample ? kMsgBarCodeOverflow : kMsgLabelOverflow);
+}
+
+void CLabelPrinter::Warn(int messageId) {
+  if (warned_) return;
+  warned_ = true;
+  theUtility.MessageBoxId(messageId, wxOK, messageId);
+}
+
+// ---- The page ------------------------------------------------------------------------------------
+
+void CLabelPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) {
+  CPrintEngine::PreparePage(canvas, layout, page, pageNumber);
+  if (IsContinuous() && !thePrintJob.isPreview) {
+    layout.left = layout.bodyTop = 0;
+    layout.right = static_cast<int>(definition_->GetColumns() * definition_->GetHorizontalPitch() * 100);
+    layout.bodyBottom = static_cast<int>(definition_->GetVerticalPitch() * -100);
+    return;
+  }
+  float top = 0, bottom = 0, left = 0, right = 0;
+  if (!IsContinuous()) definition_->GetMargins(top, bottom, left, right);
+  const PrintDeviceCaps& caps = canvas.GetCaps();
+  const PrintPoint corner = canvas.LogicalToDevice({page.right, page.bottom});
+  const PrintPoint topLeft = canvas.DeviceToLogical(
+      {std::max(0, Scaled(caps.ppiX, left) - caps.offsetX), std::max(0, Scaled(caps.ppiY, top) - caps.offsetY)});
+  const PrintPoint bottomRight =
+      canvas.DeviceToLogical({corner.x - std::max(0, Scaled(caps.ppiX, right) - caps.RightBand()),
+                              corner.y - std::max(0, Scaled(caps.ppiY, bottom) - caps.BottomBand())});
+  layout.left = topLeft.x;
+  layout.bodyTop = topLeft.y;
+  layout.right = bottomRight.x;
+  layout.bodyBottom = bottomRight.y;
+}
+
+PrintRect CLabelPrinter::CellRect(const PrintRect& area, LabelCell cell) const {
+  const int y = area.top - static_cast<int>(std::lround(definition_->GetVerticalPitch() * 100.0 * cell.row));
+  const int x = area.left + static_cast<int>(std::lround(definition_->GetHorizontalPitch() * 100.0 * cell.column));
+  return {x, y, x + LabelWidth(), std::max(area.bottom, y - LabelHeight())};
+}
+
+void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
+  const PrintRect area = layout_.Body();
+  const int page = info.page;
+  const int entries = static_cast<int>(GetEntries().size());
+  const bool returnLabels = IsReturnLabels();
+  const std::string text = returnLabels ? CReturnText::FromJob() : std::string();
+  int index = returnLabels ? 0 : grid_.FirstEntry(page);
+  const int last = returnLabels ? grid_.CellsOn(page) - 1 : std::min(index + grid_.CellsOn(page), entries) - 1;
+  const RecordBlockStyle style = CellStyle();
+  const LabelCell start = grid_.StartCell(page);
+  for (int row = start.row; row < grid_.Down() && index <= last; ++row) {
+    for (int column = row == start.row ? start.column : 0; column < grid_.Across() && index <= last; ++column) {
+      const PrintRect cell = CellRect(area, {row, column});
+      if (returnLabels)
+        DrawReturnLabel(canvas, text, cell, thePrintJob.linesPerLabel);
+      else if (LoadRecord(document, GetEntries()[static_cast<size_t>(index)].recordId) && fontsReady_)
+        DrawRecordBlock(canvas, document, cell, style);
+      if (thePrintJob.isPreview) {
+        canvas.SetPen(kBlack, 1);
+        canvas.SetNoBrush();
+        canvas.DrawRectangle({std::max(cell.left, area.left), std::min(cell.top, area.top),
+                              std::min(cell.right, area.right), cell.bottom});
+      }
+      ++index;
+    }
+  }
+  if (returnLabels ? page >= returnPages_ : index >= entries) info.continuePrinting = false;
+}
+
+void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell,
+                                    int maxLines) {
+  const PrintFont previous = canvas.GetFont();
+  if (fontsReady_) canvas.SetFont(labelFont_);
+  std::vector<std::string> lines = CReturnText::Lines(text);
+  if (maxLines > 0 && static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<size_t>(maxLines));
+  const PrintSize block = CReturnText::Measure(canvas, lines);
+  const int h = cell.bottom - cell.top;
+  const int w = cell.Width();
+  const int textTop = cell.top + (h - h / 2) + block.height / 2;
+  int left = cell.left + w - w / 2 - block.width / 2;
+  int top = textTop;
+  pictureBox_ = PrintRect{};
+  if (thePrintJob.picturePath[0] != '\0') {
+    const int feeds = CReturnText::LineFeeds();
+    const PrintFontMetrics metrics = canvas.GetFontMetrics();
+    const int lineStep = metrics.height + metrics.externalLeading;
+    pictureBox_ = {cell.left, textTop, cell.left + kPictureWidth,
+                   textTop - lineStep * std::max(feeds, kPictureMinLines)};
+    left = pictureBox_.right + 1;
+    const int drop = cell.top - textTop;
+    top = textTop + drop / 2 + (feeds / 2 + 1) * metrics.height + (cell.bottom - textTop) / 2;
+  }
+  CReturnText::Draw(canvas, lines, left, top, cell.bottom);
+  canvas.SetFont(previous);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// Labels (print kind 2): address labels, one record per label drawn through
+// the definition's address-record template and centred in its cell,
+// optionally with a POSTNET bar code; or return labels, the job's return
+// text (and picture) in every cell, when the job has a return text. Labels
+// lie in the grid of the saved label definition (labels across and down,
+// label size, pitches, sheet margins); a job may start in the middle of a
+// partly used sheet. Continuous (pin-feed) stock prints on a paper one label
+// row long. Every record is checked against the label size before printing:
+// with a line limit the font shrinks until the text fits, and one warning
+// tells when the output exceeds the label.
+
+#include <string>
+
+#include "printengine/LabelGrid.h"
+#include "printengine/JobDefinition.h"
+#include "printengine/PrintEngine.h"
+
+class CLabelPrinter : public CPrintEngine {
+ public:
+  // Loads the saved label definition at the job's definition index.
+  CLabelPrinter();
+  ~CLabelPrinter() override;
+
+  // False, after "Unable to complete operation.", when the job's definition
+  // index names no stored definition.
+  bool PreparePrinting(PrintPageInfo& info) override;
+  // Makes the fonts, works out the return-label pages, lowers the job's
+  // start row and column to the grid and fits the return text; then builds
+  // the entries, each checked against the label.
+  bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+  int CountPages(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+
+  int GetPaperCode() const override;
+  // The paper of continuous stock, in tenths of a millimetre, truncated:
+  // one row of labels across, one vertical pitch long.
+  int GetPaperWidth() const override;
+  int GetPaperLength() const override;
+  // The same paper exactly, in inches.
+  double GetPaperWidthInches() const;
+  double GetPaperLengthInches() const;
+
+  bool IsReturnLabels() const;
+  int GetReturnPages() const { return returnPages_; }
+  // The label font's height now (negative: character height; positive:
+  // the cell height of a line limit).
+  int GetFontHeight() const { return fontHeight_; }
+  const CLabelGrid& GetGrid() const { return grid_; }
+  // Where the return picture goes in the last return label drawn.
+  const PrintRect& GetPictureBox() const { return pictureBox_; }
+
+  // One return label in the cell, at most maxLines lines (0: all).
+  void DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell, int maxLines);
+
+ protected:
+  void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
+  void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
+  // The fit check of a record; the entry's sizes stay untouched.
+  void MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry) override;
+  void DrawRecord(CPrintCanvas&, CKelvorDocData&, const PrintRect&) override {}
+
+ private:
+  bool IsContinuous() const;
+  int LabelHeight() const;
+  int LabelWidth() const;
+  // The label and contrast fonts at the current height.
+  void MakeFonts();
+  RecordBlockStyle CellStyle() const;
+  // The rectangle of a cell of the page's grid inside the area.
+  PrintRect CellRect(const PrintRect& area, LabelCell cell) const;
+  // The checked text's size: the current record's block, or the return text.
+  PrintSize MeasureFit(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text, bool wrap);
+  // The fit check of the current record (document) or of a return text.
+  void FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text);
+  bool Overflows(PrintSize size) const;
+  // Shows a size warning unless one was shown in this job.
+  void Warn(int messageId);
+
+  CJobDefinition definition_;
+  CLabelGrid grid_{0, 0, 1, 1};
+  PrintFont labelFont_;
+  PrintFont contrastFont_;
+  int fontHeight_ = 0;
+  bool fontsReady_ = false;
+  int returnPages_ = 1;
+  bool warned_ = false;
+  PrintRect pictureBox_;
+};

@@ -1,0 +1,55 @@
+#include "printengine/ReturnText.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/record/TextCompare.h"
+#include "printengine/PrintJobSettings.h"
+
+std::string CReturnText::FromJob() {
+  const std::string typed(thePrintJob.returnText, strnlen(thePrintJob.returnText, kReturnTextSize - 1));
+  std::string text;
+  for (char c : typed) {
+    if (c == ',' && thePrintJob.removePunctuation) continue;
+    text += thePrintJob.capitalize ? static_cast<char>(ToUpper1252(static_cast<unsigned char>(c))) : c;
+  }
+  return text;
+}
+
+int CReturnText::LineFeeds() {
+  const char* end = thePrintJob.returnText + strnlen(thePrintJob.returnText, kReturnTextSize - 1);
+  return static_cast<int>(std::count(static_cast<const char*>(thePrintJob.returnText), end, '\n'));
+}
+
+std::vector<std::string> CReturnText::Lines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      lines.back() += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.emplace_back();
+  }
+  return lines;
+}
+
+PrintSize CReturnText::Measure(CPrintCanvas& canvas, const std::vector<std::string>& lines) {
+  PrintSize size;
+  for (const std::string& line : lines) {
+    const PrintSize extent = canvas.GetTextExtent(line);
+    size.width = std::max(size.width, extent.width);
+    size.height += extent.height;
+  }
+  return size;
+}
+
+void CReturnText::Draw(CPrintCanvas& canvas, const std::vector<std::string>& lines, int x, int top, int bottom) {
+  const int lineHeight = canvas.GetFontMetrics().height;
+  for (const std::string& line : lines) {
+    if (top - lineHeight < bottom) break;
+    if (!line.empty()) canvas.DrawText(line, x, top);
+    top -= lineHeight;
+  }
+}

@@ -1,0 +1,369 @@
+// Labels on a recording canvas (a letter sheet at 100 pixels per inch): the
+// grid with its start row and column, return labels and their page counts,
+// continuous stock, the fit check with its auto-fit, and pages that follow
+// from their numbers alone.
+
+#include "printengine/LabelPrinter.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "printengine/PrinterFactory.h"
+#include "printengine/ReturnText.h"
+#include "tests/printengine/EnvelopeLabelFixture.h"
+
+namespace {
+
+class LabelPrinterTest : public EnvelopeLabelFixture {
+ protected:
+  void SetUp() override { EnvelopeLabelFixture::SetUp(); }
+
+  // Writes the labels' definition over the address template.
+  void AddLabels(const TestLabels& labels = {}) {
+    if (!templateAdded_) AddAddressTemplate(labelTemplate_);
+    templateAdded_ = true;
+    EnvelopeLabelFixture::AddLabels(labels);
+  }
+
+  // Addresses N00, N01, ... in list order.
+  void AddAddresses(int count) {
+    for (int i = 0; i < count; ++i) {
+      char name[8];
+      std::snprintf(name, sizeof name, "N%02d", i);
+      AddAddress(name);
+    }
+  }
+
+  std::unique_ptr<CLabelPrinter> Start() {
+    auto printer = std::make_unique<CLabelPrinter>();
+    info_.pageRect = canvas_.GetPageRect();
+    EXPECT_TRUE(printer->CollectRecords(list_));
+    EXPECT_TRUE(printer->PreparePrinting(info_));
+    printer->SetupPrinter(canvas_, info_);
+    EXPECT_TRUE(printer->BeginPrinting(canvas_, info_, doc_));
+    return printer;
+  }
+  struct Drawn {
+    std::vector<RecordedDraw> draws;
+    bool continues = true;
+  };
+  Drawn Draw(CLabelPrinter& printer, int page) {
+    CRecordingCanvas out;
+    PrintPageInfo info = info_;
+    info.page = page;
+    printer.PrintPage(out, info, doc_);
+    return {out.Draws(), info.continuePrinting};
+  }
+  static std::vector<const RecordedDraw*> Names(const Drawn& drawn) {
+    std::vector<const RecordedDraw*> names;
+    for (const RecordedDraw& d : drawn.draws)
+      if (d.kind == RecordedDraw::Kind::Text && d.text.size() == 3 && d.text[0] == 'N') names.push_back(&d);
+    return names;
+  }
+  static std::vector<PrintRect> Outlines(const Drawn& drawn) {
+    std::vector<PrintRect> boxes;
+    for (const RecordedDraw& d : drawn.draws)
+      if (d.kind == RecordedDraw::Kind::Rectangle) boxes.push_back(d.box);
+    return boxes;
+  }
+  // The font heights of the texts drawn.
+  static std::set<int> TextHeights(const Drawn& drawn) {
+    std::set<int> heights;
+    for (const RecordedDraw& d : drawn.draws)
+      if (d.kind == RecordedDraw::Kind::Text) heights.insert(d.font.height);
+    return heights;
+  }
+  static bool Within(const PrintRect& box, const PrintRect& cell) {
+    return box.left >= cell.left && box.right <= cell.right && box.top <= cell.top && box.bottom >= cell.bottom;
+  }
+  // The Avery-like sheet's cell (row, column), from 0: the area starts at
+  // (0.18, 0.50) inch.
+  static PrintRect Cell(int row, int column) {
+    const int x = 18 + 275 * column, y = -50 - 100 * row;
+    return {x, y, x + 262, y - 100};
+  }
+
+  static constexpr const char* kOverflow = "WARNING: Address record output exceeds label size - unexpected output.";
+
+  CRecordingCanvas canvas_;
+  float labelTemplate_ = 2.5f;  // the address template's width
+  bool templateAdded_ = false;
+};
+
+TEST_F(LabelPrinterTest, APartlyUsedSheetStartsAtItsStartCellAndTheNextPageTakesOn) {
+  AddLabels();
+  AddAddresses(40);
+  thePrintJob.startRow = 2;
+  thePrintJob.startColumn = 3;
+  auto printer = Start();
+  EXPECT_EQ(printer->CountPages(canvas_, info_, doc_), 2);
+
+  const Drawn first = Draw(*printer, 1);
+  const std::vector<const RecordedDraw*> page1 = Names(first);
+  ASSERT_EQ(page1.size(), 25u);
+  EXPECT_EQ(page1.front()->text, "N00");
+  EXPECT_TRUE(Within(page1.front()->box, Cell(1, 2)));
+  EXPECT_TRUE(Within(page1[1]->box, Cell(2, 0)));
+  EXPECT_TRUE(first.continues);
+
+  const Drawn second = Draw(*printer, 2);
+  const std::vector<const RecordedDraw*> page2 = Names(second);
+  ASSERT_EQ(page2.size(), 15u);
+  EXPECT_EQ(page2.front()->text, "N25");
+  EXPECT_TRUE(Within(page2.front()->box, Cell(0, 0)));
+  EXPECT_FALSE(second.continues);
+}
+
+TEST_F(LabelPrinterTest, AStartBeyondTheGridIsLoweredToItsLastRowAndColumn) {
+  AddLabels();
+  AddAddresses(5);
+  thePrintJob.startRow = 12;
+  thePrintJob.startColumn = 7;
+  auto printer = Start();
+  EXPECT_EQ(thePrintJob.startRow, 10);
+  EXPECT_EQ(thePrintJob.startColumn, 3);
+  const Drawn first = Draw(*printer, 1);
+  const std::vector<const RecordedDraw*> names = Names(first);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(Within(names.front()->box, Cell(9, 2)));
+  EXPECT_EQ(printer->CountPages(canvas_, info_, doc_), 2);
+  EXPECT_EQ(Names(Draw(*printer, 2)).front()->text, "N01");
+}
+
+TEST_F(LabelPrinterTest, ReturnLabelPagesByStockAndCount) {
+  struct Case {
+    bool continuous;
+    float height;
+    int count;
+    int pages;
+  };
+  const Case cases[] = {
+      {true, 1.5f, 0, 6},      // 1100 / 150 - 1
+      {true, 1.0f, 0, 9},
+      {true, 0.9375f, 0, 9},
+      {true, 1.5f, 4, 4},
+      {false, 1.0f, 2, 2},
+      {false, 1.0f, 0, 1},     // at least one page
+  };
+  for (const Case& c : cases) {
+    TestLabels labels;
+    labels.continuous = c.continuous;
+    labels.labelHeight = c.height;
+    labels.down = c.continuous ? 1 : 10;
+    AddLabels(labels);
+    SetReturnText("Me");
+    thePrintJob.returnLabelCount = c.count;
+    auto printer = Start();
+    EXPECT_EQ(printer->GetReturnPages(), c.pages) << c.height << " " << c.count;
+    EXPECT_EQ(printer->CountPages(canvas_, info_, doc_), c.pages);
+    for (int page = 1; page <= c.pages; ++page)
+      EXPECT_EQ(Draw(*printer, page).continues, page < c.pages) << page;
+  }
+}
+
+TEST_F(LabelPrinterTest, ContinuousStockIsAPaperOneLabelRowLong) {
+  TestLabels labels = PinFeed();
+  AddLabels(labels);
+  CLabelPrinter printer;
+  EXPECT_EQ(printer.GetPaperWidth(), 1803);  // (7 + 0.1) x 254
+  EXPECT_EQ(printer.GetPaperLength(), 254);
+  EXPECT_NEAR(printer.GetPaperWidthInches(), 7.1, 1e-6);
+  EXPECT_NEAR(printer.GetPaperLengthInches(), 1.0, 1e-6);
+  EXPECT_EQ(printer.GetPaperCode(), 256);
+  thePrintJob.isPreview = 1;
+  EXPECT_EQ(printer.GetPaperCode(), 1);
+
+  labels.across = 1;
+  labels.labelWidth = 3.5f;
+  AddLabels(labels);
+  EXPECT_EQ(CLabelPrinter().GetPaperWidth(), 889);
+  labels.continuous = false;
+  AddLabels(labels);
+  thePrintJob.isPreview = 0;
+  EXPECT_EQ(CLabelPrinter().GetPaperCode(), 1);
+}
+
+TEST_F(LabelPrinterTest, ContinuousStockPrintsFromThePapersCornerWithoutMargins) {
+  AddLabels(PinFeed());
+  AddAddresses(3);
+  thePrintJob.isPreview = 1;  // outlines show the cells
+  auto printer = Start();
+  EXPECT_EQ(printer->CountPages(canvas_, info_, doc_), 2);
+  // In Print Preview the sheet's margins are 0 too.
+  EXPECT_EQ(Outlines(Draw(*printer, 1)), (std::vector<PrintRect>{{0, 0, 340, -100}, {350, 0, 690, -100}}));
+  thePrintJob.isPreview = 0;
+  const Drawn second = Draw(*printer, 2);
+  EXPECT_EQ(Names(second).front()->text, "N02");
+  EXPECT_TRUE(Outlines(second).empty());
+}
+
+TEST_F(LabelPrinterTest, PrintPreviewOutlinesEveryCellThatGetsALabel) {
+  AddLabels();
+  AddAddresses(4);
+  thePrintJob.isPreview = 1;
+  auto printer = Start();
+  EXPECT_EQ(Outlines(Draw(*printer, 1)), (std::vector<PrintRect>{Cell(0, 0), Cell(0, 1), Cell(0, 2), Cell(1, 0)}));
+}
+
+TEST_F(LabelPrinterTest, ALineLimitSizesTheFontAsACellHeight) {
+  AddLabels();
+  thePrintJob.linesPerLabel = 5;
+  AddAddresses(2);
+  auto printer = Start();
+  EXPECT_EQ(printer->GetFontHeight(), 20);  // 100 / 5
+  EXPECT_TRUE(log_.messages.empty());
+  EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{20});
+}
+
+TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNothing) {
+  labelTemplate_ = 4.0f;  // wider than the label at any size
+  AddLabels();
+  thePrintJob.linesPerLabel = 5;
+  AddAddresses(3);
+  auto printer = Start();
+  EXPECT_EQ(printer->GetFontHeight(), 10);
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
+  EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{10});
+}
+
+TEST_F(LabelPrinterTest, AShrinkThatMakesTheAddressFitStopsThereWithoutAWarning) {
+  TestLabels labels;
+  labels.labelHeight = 0.8f;  // four lines of 0.20 inch fill it: too tall
+  AddLabels(labels);
+  thePrintJob.linesPerLabel = 4;
+  AddAddresses(2);
+  auto printer = Start();
+  EXPECT_EQ(printer->GetFontHeight(), 10);
+  EXPECT_TRUE(log_.messages.empty());
+}
+
+TEST_F(LabelPrinterTest, WithoutALineLimitAnOversizedAddressWarnsOnce) {
+  labelTemplate_ = 4.0f;
+  AddLabels();
+  AddAddresses(3);
+  auto printer = Start();
+  EXPECT_EQ(printer->GetFontHeight(), -MulDiv(10, 100, 72));
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
+}
+
+TEST_F(LabelPrinterTest, ABarCodeWiderThanTheLabelWarnsOnce) {
+  labelTemplate_ = 1.0f;
+  TestLabels narrow;
+  narrow.labelWidth = 1.2f;  // narrower than a five-digit code's 1.43 inch
+  AddLabels(narrow);
+  thePrintJob.barCode = 1;
+  AddAddresses(2);
+  auto printer = Start();
+  EXPECT_EQ(log_.messages, std::vector<std::string>{"WARNING: Bar Code exceeds label size - unexpected output."});
+}
+
+TEST_F(LabelPrinterTest, AddressLabelsCarryTheirBarCodes) {
+  TestLabels tall;
+  tall.labelHeight = 2.0f;
+  tall.verticalPitch = 2.0f;
+  tall.down = 5;
+  AddLabels(tall);
+  thePrintJob.barCode = 1;
+  AddAddress("Al", "1234 Main St", "12345");
+  AddAddress("Bo", "5 Elm", "1234");
+  auto printer = Start();
+  EXPECT_TRUE(log_.messages.empty());
+  CRecordingCanvas out;
+  PrintPageInfo info = info_;
+  printer->PrintPage(out, info, doc_);
+  // Five digits and the check digit for the first; none for a four-digit ZIP.
+  const std::vector<PrintRectF> bars = out.Bars();
+  ASSERT_EQ(bars.size(), 32u);
+  const PrintRect cell{18, -50, 280, -250};
+  EXPECT_TRUE(Within(out.FindText("Al")->box, cell));
+  EXPECT_GE(bars.front().left, cell.left);
+  EXPECT_LE(bars.back().right, cell.right);
+  EXPECT_GE(bars.front().bottom, cell.bottom);
+}
+
+TEST_F(LabelPrinterTest, AReturnLabelDrawsAtMostTheLineLimit) {
+  AddLabels();
+  SetReturnText("One\r\nTwo\r\nThree\r\nFour");
+  thePrintJob.returnLabelCount = 1;
+  thePrintJob.linesPerLabel = 3;
+  auto printer = Start();
+  CRecordingCanvas out;
+  printer->DrawReturnLabel(out, CReturnText::FromJob(), Cell(0, 0), 3);
+  EXPECT_EQ(out.Texts(), (std::vector<std::string>{"One", "Two", "Three"}));
+  out.Clear();
+  printer->DrawReturnLabel(out, CReturnText::FromJob(), {18, -50, 280, -250}, 0);
+  EXPECT_EQ(out.Texts().size(), 4u);
+}
+
+TEST_F(LabelPrinterTest, AReturnLabelWithAPictureAndOneLine) {
+  AddLabels();
+  SetReturnText("Me");
+  SetPicture("/nowhere/logo.bmp");
+  thePrintJob.returnLabelCount = 1;
+  auto printer = Start();
+  CRecordingCanvas out;
+  const PrintRect cell = Cell(0, 0);
+  printer->DrawReturnLabel(out, "Me", cell, 0);
+  const PrintFontMetrics m = CRecordingCanvas::MetricsOf(PrintFont::FromPoints("Arial", 10, false, false));
+  const PrintRect& box = printer->GetPictureBox();
+  EXPECT_EQ(box.left, cell.left);
+  EXPECT_EQ(box.Width(), 60);
+  EXPECT_EQ(box.Height(), 3 * (m.height + m.externalLeading));
+  const RecordedDraw* me = out.FindText("Me");
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(me->box.left, cell.left + 61);
+  const int middle = cell.top - 50;
+  EXPECT_EQ(me->box.top, middle + m.height);
+}
+
+TEST_F(LabelPrinterTest, ReturnLabelsFillTheSheetFromTheStartCellOnTheFirstPageOnly) {
+  AddLabels();
+  SetReturnText("Me");
+  thePrintJob.returnLabelCount = 2;
+  thePrintJob.startRow = 10;
+  thePrintJob.startColumn = 2;
+  auto printer = Start();
+  int first = 0, second = 0;
+  for (const RecordedDraw& d : Draw(*printer, 1).draws) first += d.kind == RecordedDraw::Kind::Text;
+  for (const RecordedDraw& d : Draw(*printer, 2).draws) second += d.kind == RecordedDraw::Kind::Text;
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 30);
+}
+
+TEST_F(LabelPrinterTest, PagesDrawnInAnyOrderAreTheSame) {
+  auto texts = [](const Drawn& drawn) {
+    std::vector<std::pair<std::string, int>> out;
+    for (const RecordedDraw& d : drawn.draws)
+      if (d.kind == RecordedDraw::Kind::Text) out.emplace_back(d.text, d.box.top);
+    return out;
+  };
+  AddLabels();
+  AddAddresses(40);
+  thePrintJob.isPreview = 1;
+  thePrintJob.startRow = 4;
+  thePrintJob.startColumn = 2;
+  for (bool returnLabels : {false, true}) {
+    SetReturnText(returnLabels ? "Me" : "");
+    thePrintJob.returnLabelCount = 3;
+    auto forward = Start();
+    const Drawn f1 = Draw(*forward, 1), f2 = Draw(*forward, 2);
+    auto backward = Start();
+    const Drawn b2 = Draw(*backward, 2), b1 = Draw(*backward, 1);
+    EXPECT_EQ(texts(f1), texts(b1)) << returnLabels;
+    EXPECT_EQ(texts(f2), texts(b2)) << returnLabels;
+    EXPECT_EQ(Outlines(f1), Outlines(b1)) << returnLabels;
+    EXPECT_EQ(Outlines(f1).size(), 30u - 10u) << returnLabels;
+  }
+}
+
+TEST_F(LabelPrinterTest, AMissingDefinitionPrintsNothingAndTheFactoryMakesLabels) {
+  thePrintJob.printKind = kPrintKindLabel;
+  thePrintJob.definitionIndex = 5;
+  EXPECT_FALSE(CLabelPrinter().PreparePrinting(info_));
+  AddLabels();
+  EXPECT_NE(dynamic_cast<CLabelPrinter*>(CreatePrinter(kPrintKindLabel).get()), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,359 @@
+// Envelopes and labels printed onto PDF pages through the canvas over a wx
+// device context, read back with poppler: page sizes, where the texts lie,
+// and the POSTNET bars on a 600-dpi raster; the envelope's outline on a
+// preview page drawn into a bitmap.
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "printengine/EnvelopePrinter.h"
+#include "printengine/LabelPrinter.h"
+#include "printengine/Postnet.h"
+#include "printengine/PrinterPaper.h"
+#include "printengine/dc/DcPrintCanvas.h"
+#include "tests/printengine/EnvelopeLabelFixture.h"
+#include "tests/support/print/PdfPages.h"
+#include "tests/support/print/PdfText.h"
+
+namespace {
+
+constexpr double kPointsPerHundredth = 0.72;
+// How far a text may lie from where it belongs.
+constexpr double kTolerancePoints = 2.0;
+constexpr int kScanDpi = 600;
+
+// A page size in points.
+struct Points {
+  double x = 0;
+  double y = 0;
+};
+
+// A page of the given size in points, at dpi dots per inch.
+PrintDeviceCaps PageCaps(double widthPoints, double heightPoints, int dpi) {
+  PrintDeviceCaps caps;
+  caps.ppiX = caps.ppiY = dpi;
+  caps.pageWidth = caps.physicalWidth = static_cast<int>(std::lround(widthPoints * dpi / 72));
+  caps.pageHeight = caps.physicalHeight = static_cast<int>(std::lround(heightPoints * dpi / 72));
+  return caps;
+}
+
+// A grey raster read from a binary PGM file (pdftoppm -gray).
+class GreyRaster {
+ public:
+  explicit GreyRaster(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> width_ >> height_ >> maxValue;
+    in.get();
+    if (magic != "P5" || width_ <= 0 || height_ <= 0 || maxValue != 255) return;
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    in.read(reinterpret_cast<char*>(pixels_.data()), static_cast<std::streamsize>(pixels_.size()));
+    if (!in) pixels_.clear();
+  }
+  bool Ok() const { return !pixels_.empty(); }
+  bool Dark(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] < 128;
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<unsigned char> pixels_;
+};
+
+// One bar found on the raster: its left and right columns and its height.
+struct FoundBar {
+  int left = 0;
+  int right = 0;
+  int height = 0;
+};
+
+// The bars a scan along row y finds between x0 and x1, each measured up and
+// down from the row.
+std::vector<FoundBar> ScanBars(const GreyRaster& raster, int y, int x0, int x1) {
+  std::vector<FoundBar> bars;
+  for (int x = x0; x <= x1; ++x) {
+    if (!raster.Dark(x, y)) continue;
+    FoundBar bar{x, x, 1};
+    while (raster.Dark(bar.right + 1, y)) ++bar.right;
+    const int centre = (bar.left + bar.right) / 2;
+    for (int up = y - 1; raster.Dark(centre, up); --up) ++bar.height;
+    for (int down = y + 1; raster.Dark(centre, down); ++down) ++bar.height;
+    bars.push_back(bar);
+    x = bar.right;
+  }
+  return bars;
+}
+
+class EnvelopeLabelPdfTest : public EnvelopeLabelFixture {
+ protected:
+  void SetUp() override {
+    EnvelopeLabelFixture::SetUp();
+    AddAddressTemplate();
+  }
+
+  // The collected, prepared and set-up job.
+  template <class Printer>
+  std::unique_ptr<Printer> Prepare() {
+    auto printer = std::make_unique<Printer>();
+    CRecordingCanvas canvas;
+    EXPECT_TRUE(printer->CollectRecords(list_));
+    EXPECT_TRUE(printer->PreparePrinting(info_));
+    printer->SetupPrinter(canvas, info_);
+    return printer;
+  }
+
+  // The page size in points of the paper the set-up chose.
+  static Points PaperPoints(const CPrintEngine& printer) {
+    const PrinterPaper& paper = printer.GetPrinterPaper();
+    const PaperSizeCode* size = CPrinterPaper::FindSize(paper.paperCode);
+    if (!size) return {};
+    const double width = size->widthHundredthsMm * 72.0 / 2540, length = size->lengthHundredthsMm * 72.0 / 2540;
+    return paper.portrait ? Points{width, length} : Points{length, width};
+  }
+
+  // Begins the job on the canvas and draws every page, calling endPage
+  // after each.
+  void PrintAll(CPrintEngine& printer, CPrintCanvas& canvas, const std::function<void()>& endPage) {
+    info_.pageRect = canvas.GetPageRect();
+    ASSERT_TRUE(printer.BeginPrinting(canvas, info_, doc_));
+    const int pages = printer.CountPages(canvas, info_, doc_);
+    for (int page = 1; page <= pages; ++page) {
+      PrintPageInfo info = info_;
+      info.page = page;
+      printer.PrintPage(canvas, info, doc_);
+      endPage();
+    }
+  }
+
+  // Prints the job whole onto a PDF file of that size.
+  void PrintToPdf(CPrintEngine& printer, const std::string& path, Points points, int dpi = 72) {
+    PdfPages pdf(path, points.x, points.y, dpi);
+    CDcPrintCanvas canvas(pdf.Dc(), PageCaps(points.x, points.y, dpi));
+    PrintAll(printer, canvas, [&pdf] { pdf.EndPage(); });
+  }
+
+  // What a second run of the same job draws, page by page, measured as on
+  // such a PDF page.
+  template <class Printer>
+  std::vector<std::vector<RecordedDraw>> Predict(Points points, int dpi) {
+    PdfPages scratch(home_.Path("scratch.pdf"), points.x, points.y, dpi);
+    CDcPrintCanvas metrics(scratch.Dc(), PageCaps(points.x, points.y, dpi));
+    CRecordingCanvas canvas(metrics);
+    auto printer = Prepare<Printer>();
+    std::vector<std::vector<RecordedDraw>> pages;
+    PrintAll(*printer, canvas, [&] {
+      pages.push_back(canvas.Draws());
+      canvas.Clear();
+    });
+    return pages;
+  }
+
+  static void ExpectNear(const PdfText::Word* word, double x, double y, const std::string& what) {
+    ASSERT_NE(word, nullptr) << what;
+    EXPECT_NEAR(word->xMin, x, kTolerancePoints) << what;
+    EXPECT_NEAR(word->yMin, y, kTolerancePoints) << what;
+  }
+};
+
+TEST_F(EnvelopeLabelPdfTest, EnvelopePagesHaveTheEnvelopesSizeInTheFeedsOrientation) {
+  const char* const sizes[] = {"Envelope #10, 4 1/8 x 9 1/2 in.", "Envelope #9 3 7/8 x 8 7/8",
+                               "Envelope #11 4 1/2 x 10 3/8",     "Envelope #12 4 \xBE x 11",
+                               "Envelope #14 5 x 11 1/2",         "Envelope Personal 3 5/8 x 6 1/2",
+                               "Envelope Monarch 3.875 x 7.5"};
+  AddAddress("Ann");
+  for (const char* name : sizes) {
+    TestEnvelope envelope;
+    envelope.paper = name;
+    AddEnvelope(envelope);
+    const EnvelopeSize& size = CEnvelopeSizes::Find(name);
+    for (int feed : {kFeedHorizontalRight, kFeedVerticalCentre}) {
+      thePrintJob.feedPosition = feed;
+      auto printer = Prepare<CEnvelopePrinter>();
+      const std::string path = home_.Path("envelope.pdf");
+      PrintToPdf(*printer, path, PaperPoints(*printer));
+      const PdfText pdf(path);
+      ASSERT_EQ(pdf.Pages(), 1) << name << " feed " << feed;
+      const double longSide = size.length * kPointsPerHundredth, shortSide = size.height * kPointsPerHundredth;
+      const bool portrait = feed < kFeedVerticalLeft;
+      EXPECT_NEAR(pdf.PageWidth(), portrait ? shortSide : longSide, 1.0) << name << " feed " << feed;
+      EXPECT_NEAR(pdf.PageHeight(), portrait ? longSide : shortSide, 1.0) << name << " feed " << feed;
+    }
+  }
+}
+
+TEST_F(EnvelopeLabelPdfTest, EnvelopeTextsLieAtTheDefinitionsPositions) {
+  AddEnvelope();
+  AddAddress("Zed", "1234 Main St", "12345-6789");
+  AddAddress("Yve", "77 Elm Rd", "12345");
+  SetReturnText("Ann Sender\nHome Road");
+  thePrintJob.feedPosition = kFeedVerticalLeft;
+  auto printer = Prepare<CEnvelopePrinter>();
+  const Points points = PaperPoints(*printer);
+  PrintToPdf(*printer, home_.Path("envelopes.pdf"), points);
+  const PdfText pdf(home_.Path("envelopes.pdf"));
+  ASSERT_EQ(pdf.Pages(), 2);
+  EXPECT_NEAR(pdf.PageWidth(), 684, 1.0);
+  EXPECT_NEAR(pdf.PageHeight(), 297.4, 1.0);
+  const char* names[] = {"Zed", "Yve"};
+  for (int page = 1; page <= 2; ++page) {
+    // The return address 0.25 inch from the top and left, the delivery
+    // address 2 inches down and 4 across.
+    ExpectNear(pdf.Find(page, "Ann"), 18, 18, "return address");
+    const PdfText::Word* ann = pdf.Find(page, "Ann");
+    ExpectNear(pdf.Find(page, "Home"), 18, ann ? ann->yMax : 0, "second return line");
+    ExpectNear(pdf.Find(page, names[page - 1]), 288, 144, names[page - 1]);
+  }
+}
+
+TEST_F(EnvelopeLabelPdfTest, TheBarCodeScansAsPostnetBarsAQuarterInchUnderTheAddress) {
+  AddEnvelope();
+  AddAddress("Ann", "77 Elm Rd", "12345");
+  AddAddress("Bob", "PO Box 7", "12345-6789");
+  AddAddress("Cy", "1234 Main St", "12345 6789");
+  const size_t expectedBars[] = {32, 52, 62};
+  thePrintJob.barCode = 1;
+  thePrintJob.feedPosition = kFeedVerticalLeft;
+  auto printer = Prepare<CEnvelopePrinter>();
+  const Points points = PaperPoints(*printer);
+  const std::vector<std::vector<RecordedDraw>> predicted = Predict<CEnvelopePrinter>(points, kScanDpi);
+  ASSERT_EQ(predicted.size(), 3u);
+  const std::string path = home_.Path("bars.pdf");
+  PrintToPdf(*printer, path, points, kScanDpi);
+  const PdfText pdf(path);
+  const std::string dpi = std::to_string(kScanDpi), stem = home_.Path("bars");
+  const char* const argv[] = {"pdftoppm", "-r", dpi.c_str(), "-gray", path.c_str(), stem.c_str(), nullptr};
+  ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC), 0);
+
+  const double pxPerHundredth = kScanDpi / 100.0;
+  const double pitch = CPostnet::kPitch * pxPerHundredth;
+  for (int page = 1; page <= 3; ++page) {
+    std::vector<PrintRectF> bars;
+    const RecordedDraw* lastText = nullptr;
+    for (const RecordedDraw& d : predicted[static_cast<size_t>(page - 1)]) {
+      if (d.kind == RecordedDraw::Kind::Bar) bars.push_back(d.exact);
+      if (d.kind == RecordedDraw::Kind::Text && d.font.height == -MulDiv(12, 100, 72)) lastText = &d;
+    }
+    ASSERT_EQ(bars.size(), expectedBars[page - 1]) << page;
+    ASSERT_NE(lastText, nullptr);
+    // The prediction's last address line is where the PDF has it, and the
+    // bars start a quarter inch below it.
+    const PdfText::Word* zip = pdf.Find(page, lastText->text.substr(0, lastText->text.find(' ')));
+    ExpectNear(zip, lastText->box.left * kPointsPerHundredth, -lastText->box.top * kPointsPerHundredth, "ZIP line");
+    EXPECT_DOUBLE_EQ(bars.front().top, lastText->box.bottom - 25.0);
+
+    const GreyRaster raster(stem + "-" + std::to_string(page) + ".pgm");
+    ASSERT_TRUE(raster.Ok()) << page;
+    const int baseline = static_cast<int>(std::lround(-bars.front().bottom * pxPerHundredth));
+    const std::vector<FoundBar> found =
+        ScanBars(raster, baseline - 4, static_cast<int>(bars.front().left * pxPerHundredth) - 40,
+                 static_cast<int>(bars.back().right * pxPerHundredth) + 40);
+    ASSERT_EQ(found.size(), bars.size()) << page;
+    const std::string pattern = CPostnet::Pattern(CPostnet::Compose(
+        page == 1 ? "12345" : "12345-6789", page == 1 ? "77 Elm Rd" : page == 2 ? "PO Box 7" : "1234 Main St"));
+    int fullTop = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+      const double expected = (pattern[i] == '|' ? CPostnet::kFullBar : CPostnet::kHalfBar) * pxPerHundredth;
+      EXPECT_NEAR(found[i].height, expected, expected * 0.1) << "page " << page << " bar " << i;
+      EXPECT_NEAR(found[i].right - found[i].left + 1, CPostnet::kBarWidth * pxPerHundredth, 3) << i;
+    }
+    const double meanPitch = static_cast<double>(found.back().left - found.front().left) / (found.size() - 1);
+    EXPECT_NEAR(meanPitch, pitch, pitch * 0.1) << page;
+    // The first bar is a full frame bar: its top a quarter inch under the address.
+    for (int y = baseline - 4; raster.Dark(found.front().left + 1, y); --y) fullTop = y;
+    EXPECT_NEAR(fullTop * 72.0 / kScanDpi, -bars.front().top * kPointsPerHundredth, kTolerancePoints) << page;
+  }
+}
+
+TEST_F(EnvelopeLabelPdfTest, PrintPreviewDrawsTheEnvelopesOutline) {
+  AddEnvelope();
+  AddAddress("Ann");
+  thePrintJob.feedPosition = kFeedVerticalCentre;
+  thePrintJob.isPreview = 1;
+  info_.preview = true;
+  auto printer = Prepare<CEnvelopePrinter>();
+  ASSERT_EQ(theEnvelopePaperFlag, 1);
+  // The feed path's page, 11 x 8.5 inches at 100 pixels per inch.
+  wxBitmap bitmap(1100, 850, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    PrintDeviceCaps caps;
+    caps.ppiX = caps.ppiY = 100;
+    caps.pageWidth = caps.physicalWidth = 1100;
+    caps.pageHeight = caps.physicalHeight = 850;
+    CDcPrintCanvas canvas(dc, caps);
+    PrintAll(*printer, canvas, [] {});
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  auto dark = [&](int x, int y) { return image.GetRed(x, y) < 128; };
+  // A #10 envelope centred across the 8.5-inch path: 2.19 inches down,
+  // 9.5 inches long, 4.13 high.
+  for (int x = 100; x < 900; x += 50) {
+    EXPECT_TRUE(dark(x, 219)) << "top edge at " << x;
+    EXPECT_TRUE(dark(x, 632)) << "bottom edge at " << x;
+  }
+  for (int y = 250; y < 600; y += 50) {
+    EXPECT_TRUE(dark(950, y)) << "right edge at " << y;
+    EXPECT_FALSE(dark(0, y)) << "no left edge at " << y;
+  }
+}
+
+TEST_F(EnvelopeLabelPdfTest, EachLabelsFirstLineLiesAtTheAreasCornerPlusThePitches) {
+  AddLabels();
+  for (int i = 0; i < 30; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "N%02d", i);
+    AddAddress(name);
+  }
+  auto printer = Prepare<CLabelPrinter>();
+  const std::string path = home_.Path("labels.pdf");
+  PrintToPdf(*printer, path, {612, 792});
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  const PdfText::Word* first = pdf.Find(1, "N00");
+  ASSERT_NE(first, nullptr);
+  // Inside the first label: 0.1875 inch from the left, 0.5 from the top.
+  EXPECT_GE(first->xMin, 13.5 - 1);
+  EXPECT_LE(first->xMax, 13.5 + 2.625 * 72);
+  EXPECT_GE(first->yMin, 36 - 1);
+  EXPECT_LE(first->yMax, 36 + 72);
+  for (int i = 1; i < 30; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "N%02d", i);
+    const int row = i / 3, column = i % 3;
+    ExpectNear(pdf.Find(1, name), first->xMin + column * 2.75 * 72, first->yMin + row * 72.0, name);
+  }
+}
+
+TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) {
+  AddLabels(PinFeed());
+  AddAddress("Ann");
+  AddAddress("Bob");
+  AddAddress("Cy");
+  auto printer = Prepare<CLabelPrinter>();
+  EXPECT_EQ(printer->GetPrinterPaper().paperCode, kPaperUserDefined);
+  const std::string path = home_.Path("stock.pdf");
+  PrintToPdf(*printer, path, {printer->GetPaperWidthInches() * 72, printer->GetPaperLengthInches() * 72});
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 2);
+  EXPECT_NEAR(pdf.PageWidth(), 7.1 * 72, 0.05);
+  EXPECT_NEAR(pdf.PageHeight(), 72, 0.05);
+  ASSERT_NE(pdf.Find(1, "Bob"), nullptr);
+  EXPECT_NEAR(pdf.Find(1, "Bob")->xMin - pdf.Find(1, "Ann")->xMin, 3.5 * 72, 1.0);
+  EXPECT_NE(pdf.Find(2, "Cy"), nullptr);
+}
+
+}  // namespace
