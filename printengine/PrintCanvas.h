@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 
+class CDib;
+class CMetaFileInfo;
+
 // A font by description, as the printouts ask for it.
 struct PrintFont {
   std::string face;
@@ -106,6 +109,10 @@ class CPrintCanvas {
   virtual void DrawLine(PrintPoint from, PrintPoint to) = 0;
   // Fills the rectangle with the colour, without an outline.
   virtual void FillRect(const PrintRect& rect, PrintColour colour) = 0;
+  // The whole bitmap stretched over the box.
+  virtual void DrawBitmap(const CDib& picture, const PrintRect& box) = 0;
+  // The metafile played over the box, with its own palette.
+  virtual void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) = 0;
 
   // ---- Mapping ---------------------------------------------------------------
   // Logical units to device units and back, rounded (y flips sign).

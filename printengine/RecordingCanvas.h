@@ -13,7 +13,7 @@
 #include "printengine/PrintCanvas.h"
 
 struct RecordedDraw {
-  enum class Kind { Text, Rectangle, Line, Fill };
+  enum class Kind { Text, Rectangle, Line, Fill, Bitmap, Metafile };
   Kind kind = Kind::Text;
   std::string text;      // Text: the line drawn
   PrintRect box;         // the logical box the call covers
@@ -42,6 +42,8 @@ class CRecordingCanvas : public CPrintCanvas {
   void DrawRectangle(const PrintRect& rect) override;
   void DrawLine(PrintPoint from, PrintPoint to) override;
   void FillRect(const PrintRect& rect, PrintColour colour) override;
+  void DrawBitmap(const CDib& picture, const PrintRect& box) override;
+  void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) override;
 
   const std::vector<RecordedDraw>& Draws() const { return draws_; }
   // The texts drawn, in order.
@@ -54,6 +56,8 @@ class CRecordingCanvas : public CPrintCanvas {
   static PrintFontMetrics MetricsOf(const PrintFont& font);
 
  private:
+  void RecordPicture(RecordedDraw::Kind kind, const PrintRect& box);
+
   CPrintCanvas* metrics_ = nullptr;
   PrintFont font_;
   PrintColour brush_;

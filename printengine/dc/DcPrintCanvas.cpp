@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "core/record/Cp1252.h"
+#include "printengine/picture/Dib.h"
+#include "printengine/picture/MetaFileInfo.h"
 
 namespace {
 
@@ -150,4 +152,21 @@ void CDcPrintCanvas::FillRect(const PrintRect& rect, PrintColour colour) {
   dc_.SetBrush(wxBrush(ToWx(colour)));
   dc_.DrawRectangle(a.x, a.y, b.x - a.x, b.y - a.y);
   ApplyPenAndBrush();
+}
+
+wxRect CDcPrintCanvas::DeviceRect(const PrintRect& box) const {
+  const PrintPoint a = LogicalToDevice({box.left, box.top});
+  const PrintPoint b = LogicalToDevice({box.right, box.bottom});
+  return wxRect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+void CDcPrintCanvas::DrawBitmap(const CDib& picture, const PrintRect& box) {
+  const wxRect rect = DeviceRect(box);
+  picture.Draw(dc_, rect.x, rect.y, rect.width, rect.height);
+}
+
+void CDcPrintCanvas::DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) {
+  picture.Draw(dc_, DeviceRect(box), true);
+  // A metafile's text leaves its font in the context's graphics context.
+  SetFont(font_);
 }

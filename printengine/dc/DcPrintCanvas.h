@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 
 #include "printengine/PrintCanvas.h"
 
@@ -45,6 +46,10 @@ class CDcPrintCanvas : public CPrintCanvas {
   void DrawRectangle(const PrintRect& rect) override;
   void DrawLine(PrintPoint from, PrintPoint to) override;
   void FillRect(const PrintRect& rect, PrintColour colour) override;
+  // Pictures are drawn through a graphics context of the device context;
+  // the canvas's font is selected again after a metafile.
+  void DrawBitmap(const CDib& picture, const PrintRect& box) override;
+  void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) override;
 
   // The factor by which a point size is multiplied on this context so that
   // the font comes out at its size (1 on a context that draws fonts true).
@@ -55,6 +60,8 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
+  // The box in the context's own coordinates.
+  wxRect DeviceRect(const PrintRect& box) const;
   void ApplyPenAndBrush();
 
   wxDC& dc_;
