@@ -2,6 +2,14 @@
 
 #include <cstdint>
 
+int MulDiv(int n, int numerator, int denominator) {
+  if (denominator == 0) return 0;
+  const int64_t product = static_cast<int64_t>(n) * numerator;
+  const int64_t half = (denominator > 0 ? denominator : -denominator) / 2;
+  const int64_t rounded = product >= 0 ? product + half : product - half;
+  return static_cast<int>(rounded / denominator);
+}
+
 PrintFont PrintFont::FromPoints(const std::string& face, int points, bool bold, bool italic) {
   PrintFont font;
   font.face = face;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-// MulDiv: the pictures' replay has the one of the program.
-#include "printengine/picture/ReplayMapping.h"
+class CDib;
+class CMetaFileInfo;
 
 // A font by description, as the printouts ask for it.
 struct PrintFont {
@@ -122,6 +122,10 @@ class CPrintCanvas {
   // Fills a black bar whose edges lie where they are given, each rounded to
   // the nearest device unit (not to a hundredth).
   virtual void FillBar(const PrintRectF& bar) = 0;
+  // The whole bitmap stretched over the box.
+  virtual void DrawBitmap(const CDib& picture, const PrintRect& box) = 0;
+  // The metafile played over the box, with its own palette.
+  virtual void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) = 0;
 
   // ---- Mapping ---------------------------------------------------------------
   // Logical units to device units and back, rounded (y flips sign).
@@ -139,3 +143,6 @@ class CPrintCanvas {
   PrintDeviceCaps caps_;
 };
 
+// n x numerator / denominator rounded to the nearest integer (0 for a zero
+// denominator).
+int MulDiv(int n, int numerator, int denominator);

@@ -6,9 +6,9 @@
 // owns what every printout shares: the records to print with their sort
 // texts and measured block sizes, the current page's bands and margins, the
 // flow of record blocks into columns, rows and pages, page counting, letter
-// breaks, progress on the status bar and the address-record template; the
-// printers supply the record drawing and, where they differ, the page
-// layout, title and footer.
+// breaks, progress on the status bar, the address-record template and the
+// return-address picture; the printers supply the record drawing and, where
+// they differ, the page layout, title and footer.
 //
 // The view's steps, in order:
 //   CollectRecords(list), PreparePrinting(info)      (prepare; false: no job)
@@ -28,6 +28,7 @@
 #include "printengine/PrintCanvas.h"
 #include "printengine/PrintPageInfo.h"
 #include "printengine/PrinterPaper.h"
+#include "printengine/PrintPicture.h"
 
 class CABAddrRecTemp;
 enum class PageFormatKind;
@@ -237,6 +238,14 @@ class CPrintEngine {
   // The template of the job, found by name on first use.
   CABAddrRecTemp& Template(const std::string& name);
 
+  // ---- The return-address picture ------------------------------------------------
+  // Loads the picture from the file (CPrintPicture::Load); false when no
+  // file of that name exists.
+  bool LoadPicture(const std::string& path);
+  // Draws the loaded picture into the rectangle and lets it go
+  // (CPrintPicture::Draw).
+  void DrawPicture(CPrintCanvas& canvas, const PrintRect& rect);
+
   PageLayout layout_;
   int shadeNext_ = 0;
   int warnFontTooLarge_ = 1;
@@ -260,4 +269,5 @@ class CPrintEngine {
   int measureCount_ = 0;
   std::unique_ptr<CABAddrRecTemp> recordTemplate_;
   PrinterPaper printerPaper_;
+  CPrintPicture picture_;
 };

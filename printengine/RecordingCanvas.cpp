@@ -111,6 +111,19 @@ std::vector<PrintRectF> CRecordingCanvas::Bars() const {
   return bars;
 }
 
+void CRecordingCanvas::DrawBitmap(const CDib&, const PrintRect& box) { RecordPicture(RecordedDraw::Kind::Bitmap, box); }
+
+void CRecordingCanvas::DrawMetafile(const CMetaFileInfo&, const PrintRect& box) {
+  RecordPicture(RecordedDraw::Kind::Metafile, box);
+}
+
+void CRecordingCanvas::RecordPicture(RecordedDraw::Kind kind, const PrintRect& box) {
+  RecordedDraw draw;
+  draw.kind = kind;
+  draw.box = box;
+  draws_.push_back(draw);
+}
+
 std::vector<std::string> CRecordingCanvas::Texts() const {
   std::vector<std::string> texts;
   for (const RecordedDraw& d : draws_)

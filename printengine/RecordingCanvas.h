@@ -14,7 +14,7 @@
 #include "printengine/PrintCanvas.h"
 
 struct RecordedDraw {
-  enum class Kind { Text, Rectangle, Line, Fill, Bar };
+  enum class Kind { Text, Rectangle, Line, Fill, Bar, Bitmap, Metafile };
   Kind kind = Kind::Text;
   std::string text;      // Text: the line drawn
   PrintRect box;         // the logical box the call covers
@@ -45,6 +45,8 @@ class CRecordingCanvas : public CPrintCanvas {
   void DrawLine(PrintPoint from, PrintPoint to) override;
   void FillRect(const PrintRect& rect, PrintColour colour) override;
   void FillBar(const PrintRectF& bar) override;
+  void DrawBitmap(const CDib& picture, const PrintRect& box) override;
+  void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) override;
 
   const std::vector<RecordedDraw>& Draws() const { return draws_; }
   // The texts drawn, in order.
@@ -59,6 +61,8 @@ class CRecordingCanvas : public CPrintCanvas {
   static PrintFontMetrics MetricsOf(const PrintFont& font);
 
  private:
+  void RecordPicture(RecordedDraw::Kind kind, const PrintRect& box);
+
   CPrintCanvas* metrics_ = nullptr;
   PrintFont font_;
   PrintColour brush_;

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "core/record/Cp1252.h"
+#include "printengine/picture/Dib.h"
+#include "printengine/picture/MetaFileInfo.h"
 
 namespace {
 
@@ -166,4 +168,19 @@ void CDcPrintCanvas::FillBar(const PrintRectF& bar) {
   dc_.SetBrush(*wxBLACK_BRUSH);
   dc_.DrawRectangle(left, top, std::max<wxCoord>(1, x(bar.right) - left), std::max<wxCoord>(1, y(bar.bottom) - top));
   ApplyPenAndBrush();
+wxRect CDcPrintCanvas::DeviceRect(const PrintRect& box) const {
+  const PrintPoint a = LogicalToDevice({box.left, box.top});
+  const PrintPoint b = LogicalToDevice({box.right, box.bottom});
+  return wxRect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+void CDcPrintCanvas::DrawBitmap(const CDib& picture, const PrintRect& box) {
+  const wxRect rect = DeviceRect(box);
+  picture.Draw(dc_, rect.x, rect.y, rect.width, rect.height);
+}
+
+void CDcPrintCanvas::DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) {
+  picture.Draw(dc_, DeviceRect(box), true);
+  // A metafile's text leaves its font in the context's graphics context.
+  SetFont(font_);
 }

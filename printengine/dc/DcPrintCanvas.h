@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 
 #include "printengine/PrintCanvas.h"
 
@@ -46,6 +47,10 @@ class CDcPrintCanvas : public CPrintCanvas {
   void DrawLine(PrintPoint from, PrintPoint to) override;
   void FillRect(const PrintRect& rect, PrintColour colour) override;
   void FillBar(const PrintRectF& bar) override;
+  // Pictures are drawn through a graphics context of the device context;
+  // the canvas's font is selected again after a metafile.
+  void DrawBitmap(const CDib& picture, const PrintRect& box) override;
+  void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) override;
 
   // The factor by which a point size is multiplied on this context so that
   // the font comes out at its size (1 on a context that draws fonts true).
@@ -56,6 +61,8 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
+  // The box in the context's own coordinates.
+  wxRect DeviceRect(const PrintRect& box) const;
   void ApplyPenAndBrush();
 
   wxDC& dc_;

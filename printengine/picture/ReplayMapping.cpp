@@ -25,8 +25,8 @@ int32_t ToInt(float value) {
 // A value of 32-bit arithmetic, truncated from what the 64 bits hold.
 int32_t Wrapped(int64_t value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
 
-}  // namespace
-
+// (value × numerator) / denominator rounded to the nearest integer, as the
+// system's own; -1 when the denominator is 0 or the result leaves 32 bits.
 int32_t MulDiv(int32_t value, int32_t numerator, int32_t denominator) {
   if (denominator == 0) return -1;
   const int64_t product = int64_t{value} * numerator;
@@ -36,6 +36,8 @@ int32_t MulDiv(int32_t value, int32_t numerator, int32_t denominator) {
   const int64_t result = negative ? -quotient : quotient;
   return result < INT32_MIN || result > INT32_MAX ? -1 : static_cast<int32_t>(result);
 }
+
+}  // namespace
 
 CReplayMapping::CReplayMapping(const ReplaySettings& settings) : settings_(settings) {
   if (!(settings_.flags & ReplaySettings::kSourceGiven)) settings_.source = settings_.destination;

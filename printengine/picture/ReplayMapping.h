@@ -63,7 +63,3 @@ class CReplayMapping {
   size_t capacity_ = kStartCapacity;
   int32_t a_ = 1, b_ = 0, c_ = 0, d_ = 1, e_ = 0, f_ = 0, divisor_ = 1;
 };
-
-// (value × numerator) / denominator rounded to the nearest integer, as the
-// system's own; -1 when the denominator is 0 or the result leaves 32 bits.
-int32_t MulDiv(int32_t value, int32_t numerator, int32_t denominator);

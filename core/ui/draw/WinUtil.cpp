@@ -4,8 +4,9 @@
 #include <wx/window.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
+
+#include "core/services/PictureFit.h"
 
 namespace {
 
@@ -68,25 +69,11 @@ void CenterRectIn(wxRect& rect, int left, int top, int right, int bottom, bool h
 wxRect FitPictureRect(int pixelsPerInchX, int pixelsPerInchY, const wxRect& target, int pictureWidth,
                       int pictureHeight, bool fit) {
   if (!fit) return target;
-  // 64-bit products: device pixels times resolutions overflow 32 bits on
-  // large printer pages.
-  const int64_t tw = std::max(target.width, 1), th = std::max(target.height, 1);
-  const int64_t pw = std::max(pictureWidth, 1), ph = std::max(pictureHeight, 1);
-  const int64_t dx = std::max(pixelsPerInchX, 1), dy = std::max(pixelsPerInchY, 1);
-  // In inches the target is tw/dx by th/dy; the picture keeps pw:ph. The
-  // target is relatively wider than the picture when tw/dx * ph >= th/dy * pw.
-  wxRect fitted;
-  if (tw * dy * ph >= th * dx * pw) {
-    fitted.height = static_cast<int>(th);
-    fitted.width = static_cast<int>(th * dx * pw / (dy * ph));
-  } else {
-    fitted.width = static_cast<int>(tw);
-    fitted.height = static_cast<int>(tw * dy * ph / (dx * pw));
-  }
-  fitted.width = std::max(fitted.width, 1);
-  fitted.height = std::max(fitted.height, 1);
-  CenterRectIn(fitted, target.x, target.y, target.x + static_cast<int>(tw), target.y + static_cast<int>(th), true,
-               true);
+  const PictureFitSize size =
+      FitPictureSize(pixelsPerInchX, pixelsPerInchY, target.width, target.height, pictureWidth, pictureHeight);
+  wxRect fitted(0, 0, size.width, size.height);
+  CenterRectIn(fitted, target.x, target.y, target.x + std::max(target.width, 1), target.y + std::max(target.height, 1),
+               true, true);
   return fitted;
 }
 

@@ -7,8 +7,14 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <vector>
+
 #include "printengine/RecordingCanvas.h"
 #include "printengine/dc/DcPrintCanvas.h"
+#include "printengine/picture/Dib.h"
+#include "printengine/picture/MetaFileInfo.h"
+#include "tests/printengine/picture/PictureFixtures.h"
+#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -121,6 +127,51 @@ TEST_F(DcPrintCanvasTest, ARecordingOverADeviceCanvasMeasuresWithItsFonts) {
   const wxImage image = Image();
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 200; ++x) ASSERT_FALSE(Dark(image, x, y)) << x << "," << y;
+}
+
+// A bitmap stretched over its box and a metafile played over its box, on a
+// context that draws a printer's dots as they are and on one scaled down to
+// the screen as Print Preview's is: each lands in its box and nowhere else.
+TEST_F(DcPrintCanvasTest, PicturesFillTheirBoxesOnPrinterAndPreviewContexts) {
+  TempHome home;
+  PictureFixtures::Write(home.Path("logo.bmp"), BitmapFile(2, 2, 24, PictureFixtures::kMagenta));
+  PictureFixtures::Write(home.Path("seal.wmf"), PictureFixtures::Wmf().Placeable(0, 0, 100, 100));
+  CDib bitmap;
+  ASSERT_TRUE(bitmap.Load(home.Path("logo.bmp")));
+  CMetaFileInfo metafile;
+  metafile.LoadPlaceable(home.Path("seal.wmf"));
+  ASSERT_FALSE(metafile.IsEmpty());
+  const PrintRect bitmapBox{50, -50, 150, -150}, metafileBox{200, -200, 350, -350};
+  for (const int ppi : {100, 300}) {
+    SCOPED_TRACE(ppi);
+    dc_.SetUserScale(100.0 / ppi, 100.0 / ppi);
+    dc_.Clear();
+    caps_.ppiX = caps_.ppiY = ppi;
+    caps_.pageWidth = caps_.physicalWidth = caps_.pageHeight = caps_.physicalHeight = 4 * ppi;
+    {
+      CDcPrintCanvas canvas(dc_, caps_);
+      canvas.DrawBitmap(bitmap, bitmapBox);
+      canvas.DrawMetafile(metafile, metafileBox);
+    }
+    const wxImage image = Image();
+    dc_.SelectObject(bitmap_);
+    const auto at = [&](int x, int y) {
+      return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    const wxColour magenta(255, 0, 255), blue(0, 0, 255);
+    EXPECT_EQ(at(52, 52), magenta);
+    EXPECT_EQ(at(148, 148), magenta);
+    // The metafile's square lies at 10..40 of its 100 units: 1.5 pixels a unit.
+    EXPECT_EQ(at(200 + 37, 200 + 37), blue);
+    const auto inside = [](int x, int y, const PrintRect& box) {
+      return x >= box.left - 1 && x <= box.right && y >= -box.top - 1 && y <= -box.bottom;
+    };
+    int inkOutside = 0;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x)
+        if (!inside(x, y, bitmapBox) && !inside(x, y, metafileBox) && at(x, y) != *wxWHITE) ++inkOutside;
+    EXPECT_EQ(inkOutside, 0);
+  }
 }
 
 }  // namespace

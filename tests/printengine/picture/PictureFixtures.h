@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,5 +122,11 @@ inline EmfBuilder Emf(bool flipped = false) {
 }
 
 inline std::vector<uint8_t> EmfBytes(bool flipped = false) { return Emf(flipped).Bytes(0, 0, kWindow, kWindow); }
+
+// Writes a picture file.
+inline void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 }  // namespace PictureFixtures

@@ -31,7 +31,7 @@ std::string Unescaped(std::string text) {
 
 }  // namespace
 
-PdfText::PdfText(const std::string& path) {
+PdfText::PdfText(const std::string& path) : path_(path) {
   const std::string info = Output("pdfinfo " + Quoted(path) + " 2>/dev/null");
   std::smatch match;
   if (std::regex_search(info, match, std::regex(R"(Pages:\s+(\d+))"))) pages_ = std::stoi(match[1]);
@@ -65,4 +65,19 @@ const PdfText::Word* PdfText::Find(int page, const std::string& text) const {
   for (const Word& word : words_)
     if (word.page == page && word.text == text) return &word;
   return nullptr;
+}
+
+std::vector<PdfText::Image> PdfText::Images() const {
+  // One row an image: page, number, type, width, height, colour, components,
+  // bits, encoding, interpolation, object, generation, x-ppi, y-ppi, ...
+  const std::string list = Output("pdfimages -list " + Quoted(path_) + " 2>/dev/null");
+  static const std::regex kRow(
+      R"(\n\s*(\d+)\s+\d+\s+(\w+)\s+(\d+)\s+(\d+)\s+\S+\s+\d+\s+\d+\s+\S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+))");
+  std::vector<Image> images;
+  for (std::sregex_iterator at(list.begin(), list.end(), kRow), end; at != end; ++at) {
+    const std::smatch& row = *at;
+    images.push_back(Image{std::stoi(row[1]), row[2], std::stoi(row[3]), std::stoi(row[4]), std::stoi(row[5]),
+                           std::stoi(row[6])});
+  }
+  return images;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+// The picture a printout draws beside its return address: a bitmap, an
+// enhanced metafile or a Windows metafile, chosen by the file's extension,
+// loaded before it is drawn and let go once it is drawn.
+
+#include <memory>
+#include <string>
+
+#include "printengine/PrintCanvas.h"
+
+class CDib;
+class CMetaFileInfo;
+
+class CPrintPicture {
+ public:
+  CPrintPicture();
+  ~CPrintPicture();
+  CPrintPicture(const CPrintPicture&) = delete;
+  CPrintPicture& operator=(const CPrintPicture&) = delete;
+
+  // False when no file of that name exists. Otherwise a path ending in
+  // "bmp" loads as a bitmap (under the busy cursor; a damaged bitmap shows
+  // the bitmap's own messages), one ending in "emf" as an enhanced
+  // metafile, any other as a Windows metafile with or without the placeable
+  // header, letter case ignored; true, also when the file made no picture.
+  // Lets the picture held before go in either case.
+  bool Load(const std::string& path);
+
+  // Draws the picture into the rectangle, its left and right edges moved 5
+  // units inwards, its top 13 units up and its bottom 5 units down: a
+  // bitmap stretched over that box, a metafile in the largest box of its
+  // proportions centred in it (the whole box for a metafile without a size
+  // of its own). Then lets the picture go: one load draws once.
+  void Draw(CPrintCanvas& canvas, const PrintRect& rect);
+
+ private:
+  // The box a picture of that size (0 for none) is drawn into.
+  static PrintRect PictureBox(const PrintRect& rect, int width, int height);
+  void Free();
+
+  std::unique_ptr<CDib> bitmap_;
+  std::unique_ptr<CMetaFileInfo> metafile_;
+};
