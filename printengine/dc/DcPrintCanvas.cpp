@@ -168,6 +168,8 @@ void CDcPrintCanvas::FillBar(const PrintRectF& bar) {
   dc_.SetBrush(*wxBLACK_BRUSH);
   dc_.DrawRectangle(left, top, std::max<wxCoord>(1, x(bar.right) - left), std::max<wxCoord>(1, y(bar.bottom) - top));
   ApplyPenAndBrush();
+}
+
 wxRect CDcPrintCanvas::DeviceRect(const PrintRect& box) const {
   const PrintPoint a = LogicalToDevice({box.left, box.top});
   const PrintPoint b = LogicalToDevice({box.right, box.bottom});
