@@ -95,7 +95,6 @@ void CImportCommand::ImportDbf() {
 std::string CImportCommand::ChooseFile(CImporter& reader, const std::string& pattern, int filterId) {
   std::string filter;
   if (!theUtility.LoadText(filterId, filter) || filter.empty()) return {};
-  CImportDialogs dialogs(parent_);
   std::string path = StartFolder() + pattern;
   if (!reader.ChooseFile(path, filter)) return {};
   LastImportFolder() = std::filesystem::path(path).parent_path().string() + '/';
@@ -103,6 +102,7 @@ std::string CImportCommand::ChooseFile(CImporter& reader, const std::string& pat
 }
 
 void CImportCommand::RunImportType(CImporter& reader, const std::string& pattern, int filterId) {
+  CImportDialogs dialogs(parent_);  // the file chooser and the field matching
   const std::string path = ChooseFile(reader, pattern, filterId);
   if (!path.empty()) CImportRun(document_, view_).RunImport(reader, path);
 }
@@ -113,6 +113,7 @@ void CImportCommand::OnMergeBooks() {
   std::string pattern;
   if (!theUtility.LoadText(kStrBookWildcard, pattern) || pattern.empty()) return;
   CDelimitedImporter chooser(options_, ',');
+  CImportDialogs dialogs(parent_);
   const std::string path = ChooseFile(chooser, pattern, kStrBookFilter);
   if (path.empty()) return;
   std::error_code ec;
