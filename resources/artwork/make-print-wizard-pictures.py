@@ -248,14 +248,16 @@ def grid(columns, header_colour="#c9ced6"):
     return draw
 
 
-def call_log_report(m):
-    x, y, w, h = paper(m)
-    m.bar(x + w // 4, y, w // 2, 16, BLUE)
-    for r in range((h - 40) // 30):
-        ry = y + 40 + r * 30
-        m.bar(x, ry, 70, 10, RED)
-        m.bar(x + 90, ry, 110, 10, BLUE)
-        m.bar(x + 220, ry, w - 220, 10)
+def call_log_report(step=30, bar=10):
+    def draw(m):
+        x, y, w, h = paper(m)
+        m.bar(x + w // 4, y, w // 2, 16, BLUE)
+        for r in range((h - 40) // step):
+            ry = y + 40 + r * step
+            m.bar(x, ry, 70, bar, RED)
+            m.bar(x + 90, ry, 110, bar, BLUE)
+            m.bar(x + 220, ry, w - 220, bar)
+    return draw
 
 
 def card_tracker_report(m):
@@ -321,7 +323,7 @@ PREVIEWS = {
     767: report(1, 14, title=False),        # Selected Addresses - Full Detail
     768: grid(5),                           # Names, Phones and Addresses
     769: grid(7),                           # Address Browser Columns
-    770: call_log_report,                   # Call Log Report
+    770: call_log_report(),                 # Call Log Report
     771: card_tracker_report,               # Card Tracker - Sent and Received
     772: envelope(True),                    # Envelope #10
     773: envelope(False),                   # Envelope #9
@@ -329,6 +331,8 @@ PREVIEWS = {
     775: label_sheet(2, 5),                 # Avery 5163 Shipping Labels
     776: label_sheet(4, 20, return_address=True),  # Avery 5267 Return Address Labels
     777: label_sheet(1, 5, pin_feed=True),  # Pin-Feed Labels 3 1/2 x 15/16
+    778: call_log_report(44, 16),           # Call Log - Large Print
+    779: call_log_report(22, 8),            # Call Log - All Calls
 }
 for number, draw in PREVIEWS.items():
     m = Metafile()

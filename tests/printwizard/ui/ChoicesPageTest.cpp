@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/stattext.h>
 
 #include <filesystem>
@@ -267,13 +269,20 @@ TEST_F(ChoicesPage, DefaultsReturnACustomisedDefinitionToItsDefaultCopy) {
   EXPECT_EQ(reports.GetStockFlag(), 1);
 }
 
+// The id of the page that follows page in the sheet's chain.
+int PageAfter(const CPrWizSht& sheet, const CPrWizPage& page) {
+  const auto& pages = sheet.Pages();
+  const auto at = std::find(pages.begin(), pages.end(), &page);
+  return at != pages.end() && at + 1 != pages.end() ? (*(at + 1))->GetId() : -1;
+}
+
 TEST_F(ChoicesPage, DoubleClickingADefinitionGoesOn) {
   AddReports();
   OnChoicesPage(kWizardReport, [](CPrWizSht& sheet, CPrWizPg2& page) {
     const struct {
       wxTreeItemId item;
       int page;
-    } cases[] = {{Folder(page), kIdChoicesPage}, {page.ItemOf(0), kIdFinishPage}};
+    } cases[] = {{Folder(page), kIdChoicesPage}, {page.ItemOf(0), PageAfter(sheet, page)}};
     for (const auto& c : cases) {
       page.Tree().SelectItem(c.item);
       wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, &page.Tree(), c.item);
