@@ -30,7 +30,7 @@ class LabelPrinterTest : public EnvelopeLabelFixture {
   // Addresses N00, N01, ... in list order.
   void AddAddresses(int count) {
     for (int i = 0; i < count; ++i) {
-      char name[8];
+      char name[16];
       std::snprintf(name, sizeof name, "N%02d", i);
       AddAddress(name);
     }
