@@ -62,7 +62,7 @@ class WizardBookFixture : public PrintWizardFixture {
     db_.SetField(kFieldJobTitle, job);
     for (int group : groups) db_.SetGroupMember(group, true);
     EXPECT_TRUE(db_.AddRecord());
-    browser_.listed.push_back(db_.GetCurrent()->id);
+    browser_.listed.push_back(+db_.GetCurrent()->id);  // copied out of the packed record
     return db_.GetCurrent()->id;
   }
 
