@@ -14,7 +14,7 @@
 #include "browser/find/DlgFind.h"
 #include "comms/phone/PhoneCallList.h"
 #include "comms/phoneui/CallLogColumnList.h"
-#include "comms/phoneui/TextLimit.h"
+#include "core/ui/TextLimit.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"

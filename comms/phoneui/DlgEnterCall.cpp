@@ -10,7 +10,7 @@
 
 #include "browser/find/DialogEnd.h"
 #include "browser/find/DialogHelpButton.h"
-#include "comms/phoneui/TextLimit.h"
+#include "core/ui/TextLimit.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/IntlTimeFormat.h"

@@ -1,4 +1,4 @@
-#include "comms/phoneui/TextLimit.h"
+#include "core/ui/TextLimit.h"
 
 #include <wx/textctrl.h>
 #include <wx/utils.h>
