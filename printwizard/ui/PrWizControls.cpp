@@ -21,6 +21,14 @@ CCMeasureEdit* AddCountEdit(wxWindow* parent, wxSizer* sizer, int id, const char
   return edit;
 }
 
+void AddIndented(wxWindow* parent, wxSizer* sizer, const char* label, wxWindow* control, int rightRoom) {
+  constexpr int kIndent = 20;
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  row->Add(control, 0, wxRIGHT, rightRoom);
+  sizer->Add(row, 0, wxLEFT | wxTOP, kIndent);
+}
+
 int32_t CountOf(CCMeasureEdit& edit) {
   return static_cast<int32_t>(std::lround(edit.GetValueInUnits(CCMeasureEdit::kAsShown)));
 }

@@ -43,5 +43,8 @@ void ReadChecks(const wxWindow* parent, std::span<const CheckRow<Options>> rows,
 // shows 1), between the texts before and after it; added to sizer.
 CCMeasureEdit* AddCountEdit(wxWindow* parent, wxSizer* sizer, int id, const char* before, const char* after,
                             int32_t value);
+// A label and a control on one line, indented under a choice, added to
+// sizer; rightRoom is left free at the control's right (for a spinner).
+void AddIndented(wxWindow* parent, wxSizer* sizer, const char* label, wxWindow* control, int rightRoom = 0);
 // The count an edit shows.
 int32_t CountOf(CCMeasureEdit& edit);

@@ -18,7 +18,12 @@ void CPrWizPage::AttachPrintNow() {
            0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
   if (!GetSizer()) SetSizer(new wxBoxSizer(wxVERTICAL));
   GetSizer()->Add(row, 0, wxALL, 8);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Sheet().PrintNow(this); }, kIdPrintNow);
+  Bind(
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        if (TakeValues()) Sheet().PrintNow(this);
+      },
+      kIdPrintNow);
 }
 
 wxWindow* CPrWizPage::PrintNowButton() const { return FindWindow(kIdPrintNow); }

@@ -16,6 +16,10 @@ class CPrWizPage : public wxPanel {
   virtual void OnSetActive() = 0;
   // Keeps the page's choices in the sheet's state when the wizard prints.
   virtual void Store() {}
+  // Takes the page's values as the user goes on with Next or presses the
+  // page's PRINT button; a page that cannot take them tells the user why
+  // and answers false, and the user stays on it.
+  virtual bool TakeValues() { return true; }
 
   // Puts the PRINT button with its line of text below the page's controls
   // (once): pressing it prints at once with the choices of the pages up to

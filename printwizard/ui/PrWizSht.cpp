@@ -10,6 +10,9 @@
 #include "core/services/HelpLayer.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/PrintWizardKeys.h"
+#include "printwizard/ui/PrCusP11.h"
+#include "printwizard/ui/PrCusPg7.h"
+#include "printwizard/ui/PrCusPg8.h"
 #include "printwizard/ui/PrWizPg1.h"
 #include "printwizard/ui/PrWizP10.h"
 #include "printwizard/ui/PrWizP12.h"
@@ -39,6 +42,9 @@ PageMaker MakerOf(PrintWizardPage page) {
     case PrintWizardPage::EnvelopeOptions: return Make<CPrWizP10>;
     case PrintWizardPage::LabelOptions: return Make<CPrWizP16>;
     case PrintWizardPage::ReturnLabelOptions: return Make<CPrWizP12>;
+    case PrintWizardPage::ReturnAddress: return Make<CPrCusP11>;
+    case PrintWizardPage::DateRange: return Make<CPrCusPg7>;
+    case PrintWizardPage::CardYears: return Make<CPrCusPg8>;
     default: return nullptr;
   }
 }
@@ -117,6 +123,7 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
 }
 
 void CPrWizSht::Next() {
+  if (!ActivePage()->TakeValues()) return;
   const int selection = book_->GetSelection();
   if (ActivePage() == kindPage_) BuildChain(kindPage_->ChosenKind());
   ShowPage(static_cast<size_t>(selection + 1));

@@ -47,7 +47,8 @@ class CPrWizSht : public wxDialog {
   void SetWizardButtons(bool back, bool next, bool finish);
   // Drops every page after the kind page and adds the chain of kind.
   void BuildChain(PrintWizardKind kind);
-  // Goes on to the next page, as the Next button does.
+  // Goes on to the next page, as the Next button does, when the page shown
+  // takes its values.
   void Next();
   // Keeps the choices of the pages from the first after the kind page up to
   // and including last, fills the print job and ends with kResultPrint.

@@ -1,0 +1,341 @@
+// The print wizard's Return Address, Date Range and List/Year pages driven
+// as windows in their chains: what each shows of its printout's record, and
+// what Next, PRINT and Finish keep of it and put into the print job.
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/testing.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
+#include "entry/controls/CCMeasureEdit.h"
+#include "platform/ProgramFolders.h"
+#include "printwizard/CustomPageIds.h"
+#include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/PrCusGraphicPreview.h"
+#include "printwizard/ui/PrCusP11.h"
+#include "tests/printwizard/MonthFirstDates.h"
+#include "tests/printwizard/WizardBookFixture.h"
+#include "tests/printwizard/ui/WizardDriving.h"
+#include "tests/support/ExpectMessageBox.h"
+#include "tests/support/LocalMoment.h"
+
+namespace {
+
+template <class Control>
+Control& Find(wxWindow& page, int id) {
+  auto* control = dynamic_cast<Control*>(page.FindWindow(id));
+  EXPECT_NE(control, nullptr) << id;
+  return *control;
+}
+
+std::string Text(wxWindow& page, int id) { return Find<wxTextCtrl>(page, id).GetValue().utf8_string(); }
+void SetText(wxWindow& page, int id, const char* text) { Find<wxTextCtrl>(page, id).ChangeValue(text); }
+bool On(wxWindow& page, int id) { return Find<wxRadioButton>(page, id).GetValue(); }
+void ChooseRadio(wxWindow& page, int id) { Find<wxRadioButton>(page, id).SetValue(true); }
+wxString Year(wxWindow& page, int id) { return Find<CCMeasureEdit>(page, id).GetValue(); }
+
+// A row chosen in a list by the user.
+void ChooseRow(wxWindow& page, int id, int row) {
+  auto& list = Find<wxListBox>(page, id);
+  list.SetSelection(row);
+  wxCommandEvent changed(wxEVT_LISTBOX, id);
+  changed.SetEventObject(&list);
+  changed.SetInt(row);
+  list.GetEventHandler()->ProcessEvent(changed);
+}
+
+std::vector<std::string> Rows(wxWindow& page, int id) {
+  std::vector<std::string> rows;
+  for (const wxString& row : Find<wxListBox>(page, id).GetStrings()) rows.push_back(row.utf8_string());
+  return rows;
+}
+
+long Day(int month, int day, int year) { return CABUtility::DateToJulian(month, day, year); }
+
+std::string SourceMetafile() { return std::string(KV_SOURCE_RESOURCES) + "/metafiles/756.wmf"; }
+
+class WizardCustomPages : public WizardBookFixture {
+ protected:
+  // Runs the wizard on the book; drive is called once it shows, and the
+  // wizard is cancelled when drive leaves it open. The wizard's result.
+  int RunWizard(const std::function<void(CPrWizSht&)>& drive) {
+    CPrWizSht sheet(nullptr, &book_, false);
+    sheet.CallAfter([&] {
+      drive(sheet);
+      if (sheet.IsModal()) Click(sheet, kIdWizardCancel);
+    });
+    return sheet.Run();
+  }
+
+  // Chooses the printout and goes on with Next until the page shows; the
+  // page, or null when the chain ends first.
+  static wxWindow* GoTo(CPrWizSht& sheet, PrintWizardKind kind, int pageId) {
+    Choose(sheet, kind);
+    do {
+      Click(sheet, kIdWizardNext);
+    } while (sheet.ActivePage()->GetId() != pageId && sheet.ActivePage()->GetId() != kIdFinishPage);
+    return sheet.ActivePage()->GetId() == pageId ? sheet.ActivePage() : nullptr;
+  }
+
+  static void FinishFrom(CPrWizSht& sheet) {
+    while (sheet.ActivePage()->GetId() != kIdFinishPage) Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardFinish);
+  }
+
+  // Sets the printouts' records as an earlier wizard left them.
+  static void StoreRecords(const std::function<void(PrintWizardState&)>& set) {
+    PrintWizardState state(nullptr, false);
+    set(state);
+  }
+};
+
+// ---- Return Address ------------------------------------------------------------
+
+TEST_F(WizardCustomPages, TheNamesFollowTheGroupFilterAndEachComposesItsOwnAddress) {
+  constexpr int kFriends = 3;
+  Add("Adams", "Ann", "", "", {kFriends});
+  Add("Brown", "Bob");
+  Add("Clark", "Cy", "", "", {kFriends});
+  FilterOnGroup(kFriends);
+  const int result = RunWizard([&](CPrWizSht& sheet) {
+    wxWindow* page = GoTo(sheet, kWizardEnvelope, kIdReturnAddressPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Rows(*page, kIdReturnNames), (std::vector<std::string>{"Adams, Ann", "Clark, Cy"}));
+    // No text kept: the first name is chosen and composes it.
+    EXPECT_EQ(Find<wxListBox>(*page, kIdReturnNames).GetSelection(), 0);
+    EXPECT_EQ(Text(*page, kIdReturnText), "Ann Adams");
+    ChooseRow(*page, kIdReturnNames, 1);
+    EXPECT_EQ(Text(*page, kIdReturnText), "Cy Clark");
+    Find<wxCheckBox>(*page, kIdIncludeReturnText).SetValue(true);
+    FinishFrom(sheet);
+  });
+  EXPECT_EQ(result, CPrWizSht::kResultPrint);
+  EXPECT_STREQ(thePrintJob.returnText, "Cy Clark");
+}
+
+TEST_F(WizardCustomPages, AKeptTextStaysAndAnEmptyListComposesNothing) {
+  StoreRecords([](PrintWizardState& state) { state.Envelope().Settings().returnAddress = "Kept\nText"; });
+  Add("Adams", "Ann");
+  RunWizard([&](CPrWizSht& sheet) {
+    wxWindow* page = GoTo(sheet, kWizardEnvelope, kIdReturnAddressPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Text(*page, kIdReturnText), "Kept\nText");
+    EXPECT_EQ(Find<wxListBox>(*page, kIdReturnNames).GetSelection(), wxNOT_FOUND);
+  });
+  browser_.listed.clear();
+  StoreRecords([](PrintWizardState& state) { state.Envelope().Settings().returnAddress.clear(); });
+  RunWizard([&](CPrWizSht& sheet) {
+    wxWindow* page = GoTo(sheet, kWizardEnvelope, kIdReturnAddressPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Rows(*page, kIdReturnNames).empty());
+    EXPECT_EQ(Text(*page, kIdReturnText), "");
+  });
+}
+
+// PRINT on the page keeps the printing choices and the page, for envelopes
+// in the envelope record, for return labels in the label record, whose
+// "Include Return Address" is disabled and not kept.
+TEST_F(WizardCustomPages, PrintFromTheReturnAddressPageFillsTheJob) {
+  const std::string picture = Home().Path("logo.wmf");
+  std::filesystem::copy_file(SourceMetafile(), picture);
+  const struct {
+    PrintWizardKind kind;
+    bool includeTextEnabled;
+  } cases[] = {{kWizardEnvelope, true}, {kWizardReturnLabel, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    thePrintJob = PrintJobSettings{};
+    const int result = RunWizard([&](CPrWizSht& sheet) {
+      wxWindow* page = GoTo(sheet, c.kind, kIdReturnAddressPage);
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(Find<wxCheckBox>(*page, kIdIncludeReturnText).IsEnabled(), c.includeTextEnabled);
+      SetText(*page, kIdReturnText, "Me\nMy Street");
+      Find<wxCheckBox>(*page, kIdIncludeReturnText).SetValue(true);
+      SetText(*page, kIdGraphicPath, picture.c_str());
+      Find<wxCheckBox>(*page, kIdIncludeGraphic).SetValue(true);
+      Click(*page, kIdPrintNow);
+    });
+    EXPECT_EQ(result, CPrWizSht::kResultPrint);
+    EXPECT_EQ(LastWizardKind, c.kind);
+    EXPECT_STREQ(thePrintJob.returnText, "Me\nMy Street");
+    EXPECT_EQ(thePrintJob.picturePath, picture);
+  }
+  PrintWizardState kept(nullptr, false);
+  EXPECT_EQ(kept.Envelope().Settings().returnAddress, "Me\nMy Street");
+  EXPECT_EQ(kept.Envelope().Settings().includeReturnAddress, 1);
+  EXPECT_EQ(kept.Label().Settings().returnText, "Me\nMy Street");
+  EXPECT_EQ(kept.Label().Settings().graphicPath, picture);
+}
+
+TEST_F(WizardCustomPages, AMissingGraphicIsToldAndItsPathStays) {
+  StoreRecords([](PrintWizardState& state) { state.Envelope().Settings().graphicPath = "/nowhere/logo.wmf"; });
+  ShownMessage shown;
+  RunWizard([&](CPrWizSht& sheet) {
+    Choose(sheet, kWizardEnvelope);
+    Click(sheet, kIdWizardNext);
+    wxTEST_DIALOG(Click(sheet, kIdWizardNext), ExpectMessageBox(shown));
+    wxWindow* page = sheet.FindWindow(kIdReturnAddressPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Text(*page, kIdGraphicPath), "/nowhere/logo.wmf");
+    EXPECT_FALSE(static_cast<CPrCusP11*>(page)->Preview().HasPicture());
+  });
+  EXPECT_EQ(shown.message, "Graphic /nowhere/logo.wmf was not found.");
+}
+
+// Without a graphic the page proposes "images.wmf" in the user's own
+// "Graphics" folder, and shows it when it is there.
+TEST_F(WizardCustomPages, WithoutAGraphicTheUsersImagesAreProposed) {
+  const std::string proposed = ProgramFolders::DataDir() + "Graphics/images.wmf";
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present);
+    if (present) {
+      std::filesystem::create_directories(ProgramFolders::DataDir() + "Graphics");
+      std::filesystem::copy_file(SourceMetafile(), proposed);
+    }
+    RunWizard([&](CPrWizSht& sheet) {
+      wxWindow* page = GoTo(sheet, kWizardEnvelope, kIdReturnAddressPage);
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(Text(*page, kIdGraphicPath), proposed);
+      EXPECT_EQ(static_cast<CPrCusP11*>(page)->Preview().HasPicture(), present);
+    });
+  }
+}
+
+// ---- Date Range ----------------------------------------------------------------
+
+class WizardDatePage : public WizardCustomPages {
+ protected:
+  MonthFirstDates dates_;
+  Clock::Fixed today_{LocalMoment(2026, 12, 10, 12)};
+};
+
+TEST_F(WizardDatePage, NextKeepsTheProposedRangeAndPrintASingleDay) {
+  const int result = RunWizard([&](CPrWizSht& sheet) {
+    wxWindow* page = GoTo(sheet, kWizardCallLog, kIdDateRangePage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(On(*page, kIdRangeOfDays));
+    EXPECT_EQ(Text(*page, kIdSingleDayDate), "12/10/2026");
+    EXPECT_EQ(Text(*page, kIdFirstDay), "12/1/2026");
+    EXPECT_EQ(Text(*page, kIdLastDay), "1/1/2027");
+    EXPECT_NE(page->FindWindow(kIdSidePicture), nullptr);
+    Click(sheet, kIdWizardNext);
+    EXPECT_EQ(sheet.ActivePage()->GetId(), kIdFinishPage);
+    EXPECT_EQ(sheet.State().CallLog().Settings().firstDate, Day(12, 1, 2026));
+    EXPECT_EQ(sheet.State().CallLog().Settings().lastDate, Day(1, 1, 2027));
+    Click(sheet, kIdWizardBack);
+    ChooseRadio(*page, kIdSingleDay);
+    SetText(*page, kIdSingleDayDate, "12/24/2026");
+    Click(*page, kIdPrintNow);
+  });
+  EXPECT_EQ(result, CPrWizSht::kResultPrint);
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindCallLog);
+  EXPECT_EQ(thePrintJob.rangeFrom, Day(12, 24, 2026));
+  EXPECT_EQ(thePrintJob.rangeTo, 0);
+}
+
+// The mend: Next and PRINT refuse a date that does not read, tell the user
+// how to write it and put the focus on it; nothing is kept.
+TEST_F(WizardDatePage, NextAndPrintRefuseADateThatDoesNotRead) {
+  const struct {
+    const char* what;
+    int button;
+    int edit;
+    const char* text;
+  } cases[] = {{"Next with an empty first day", kIdWizardNext, kIdFirstDay, ""},
+               {"PRINT with letters as the last day", kIdPrintNow, kIdLastDay, "soon"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    thePrintJob = PrintJobSettings{};
+    ShownMessage shown;
+    const int result = RunWizard([&](CPrWizSht& sheet) {
+      wxWindow* page = GoTo(sheet, kWizardCallLog, kIdDateRangePage);
+      ASSERT_NE(page, nullptr);
+      SetText(*page, c.edit, c.text);
+      wxWindow& pressed = c.button == kIdPrintNow ? *page : static_cast<wxWindow&>(sheet);
+      wxTEST_DIALOG(Click(pressed, c.button), ExpectMessageBox(shown));
+      EXPECT_EQ(sheet.ActivePage(), page);
+      EXPECT_TRUE(sheet.IsModal());
+      EXPECT_EQ(wxWindow::FindFocus(), page->FindWindow(c.edit));
+      EXPECT_EQ(sheet.State().CallLog().Settings().firstDate, 0);
+    });
+    EXPECT_EQ(result, CPrWizSht::kResultNothing);
+    EXPECT_EQ(shown.message, "Invalid date in field. Please enter a date in the format MM/DD or MM/DD/YYYY.");
+    EXPECT_EQ(thePrintJob.printKind, 0);
+  }
+  PrintWizardState kept(nullptr, false);
+  EXPECT_EQ(kept.CallLog().Settings().firstDate, 0);
+}
+
+// ---- List/Year -----------------------------------------------------------------
+
+class WizardListYearPage : public WizardCustomPages {
+ protected:
+  void SetUp() override {
+    WizardCustomPages::SetUp();
+    const char* names[10] = {"Christmas", "Birthday", "", "Easter", "Thank You", "", "", "", "", ""};
+    for (size_t i = 0; i < 10; ++i) std::strcpy(db_.GetCardListTable()->lists[i].name, names[i]);
+  }
+};
+
+// The mend: with an unnamed list in third place, the row after it prints its
+// own list (index 3), not the fourth list's position in the table.
+TEST_F(WizardListYearPage, TheChosenRowsOwnListAndTheYearsReachTheJob) {
+  const int result = RunWizard([&](CPrWizSht& sheet) {
+    wxWindow* page = GoTo(sheet, kWizardCardTracker, kIdCardYearsPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Rows(*page, kIdCardTypes), (std::vector<std::string>{"Christmas", "Birthday", "Easter", "Thank You"}));
+    EXPECT_EQ(Find<wxListBox>(*page, kIdCardTypes).GetSelection(), 0);
+    EXPECT_TRUE(On(*page, kIdSingleYear));
+    EXPECT_EQ(Year(*page, kIdSingleYearEdit), "1994");
+    EXPECT_NE(page->FindWindow(kIdSidePicture), nullptr);
+    ChooseRow(*page, kIdCardTypes, 2);
+    ChooseRadio(*page, kIdRangeOfYears);
+    Find<CCMeasureEdit>(*page, kIdFirstYear).ChangeValue("1995");
+    Find<CCMeasureEdit>(*page, kIdLastYear).ChangeValue("2001");
+    Click(sheet, kIdWizardNext);
+    const CardTrackerSettingsFields& kept = sheet.State().CardTracker().Settings();
+    EXPECT_EQ(kept.cardListType, 3);
+    EXPECT_EQ(kept.firstYear, 1995);
+    EXPECT_EQ(kept.lastYear, 2001);
+    FinishFrom(sheet);
+  });
+  EXPECT_EQ(result, CPrWizSht::kResultPrint);
+  EXPECT_EQ(thePrintJob.cardList, 3);
+  EXPECT_EQ(thePrintJob.rangeFrom, 1995);
+  EXPECT_EQ(thePrintJob.rangeTo, 2001);
+}
+
+TEST_F(WizardListYearPage, TheKeptListAndRangeAreShownAndPrintKeepsThem) {
+  StoreRecords([](PrintWizardState& state) {
+    CardTrackerSettingsFields& f = state.CardTracker().Settings();
+    f.cardListType = 4;
+    f.firstYear = 1996;
+    f.lastYear = 2000;
+  });
+  const int result = RunWizard([&](CPrWizSht& sheet) {
+    wxWindow* page = GoTo(sheet, kWizardCardTracker, kIdCardYearsPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Find<wxListBox>(*page, kIdCardTypes).GetStringSelection(), "Thank You");
+    EXPECT_TRUE(On(*page, kIdRangeOfYears));
+    EXPECT_EQ(Year(*page, kIdSingleYearEdit), "1997");
+    EXPECT_EQ(Year(*page, kIdFirstYear), "1996");
+    EXPECT_EQ(Year(*page, kIdLastYear), "2000");
+    ChooseRadio(*page, kIdSingleYear);
+    Click(*page, kIdPrintNow);
+  });
+  EXPECT_EQ(result, CPrWizSht::kResultPrint);
+  EXPECT_EQ(thePrintJob.cardList, 4);
+  EXPECT_EQ(thePrintJob.rangeFrom, 1997);
+  EXPECT_EQ(thePrintJob.rangeTo, 0);
+}
+
+}  // namespace
