@@ -25,6 +25,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/services/PhoneServices.h"
 #include "core/services/PrintServices.h"
+#include "browser/print/DlgPrintSetup.h"
 #include "app/CommandText.h"
 #include "app/KelvorApp.h"
 #include "core/document/BookFile.h"
@@ -89,8 +90,7 @@ void CKelvorApp::InstallCommands() {
   frame_->SetCommandHandler(kCmdTipOfTheDay, [this] { RunTipOfDay(); });
   frame_->SetCommandHandler(kCmdAbout, [this] { RunAbout(); });
 
-  if (PrintServices* print = PrintServices::Installed())
-    frame_->SetCommandHandler(kCmdPrintSetup, [this, print] { print->RunPrintSetup(frame_); });
+  frame_->SetCommandHandler(kCmdPrintSetup, [this] { CDlgPrintSetup::Run(frame_); });
   if (PhoneServices* phone = PhoneServices::Installed())
     for (int command : {kCmdDial, kCmdDialSetup, kCmdModemSetup, kCmdEnterCall, kCmdCallLog})
       frame_->SetCommandHandler(command, [phone, command] { phone->RunCommand(command); });

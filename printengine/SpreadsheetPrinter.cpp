@@ -59,6 +59,33 @@ int CSpreadsheetPrinter::UsableWidth(size_t column) const {
   return width == LineWidth() + kCellPadding ? 0 : width;
 }
 
+int CSpreadsheetPrinter::RowHeight(CPrintCanvas& canvas) const {
+  const PrintFont previous = canvas.GetFont();
+  canvas.SetFont(*GetTextFont());
+  const int height = -(canvas.GetFontMetrics().height + LineWidth() + 2);
+  canvas.SetFont(previous);
+  return height;
+}
+
+int CSpreadsheetPrinter::TitleHeight(CPrintCanvas& canvas) const {
+  const DefHeading& title = GetDefinition().GetTitle();
+  if (!title.flag) return 0;
+  const PrintFont previous = canvas.GetFont();
+  canvas.SetFont(HeadingFont());
+  const int height = canvas.GetTextExtent(title.text).height;
+  canvas.SetFont(previous);
+  return height;
+}
+
+void CSpreadsheetPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page,
+                                      int pageNumber) {
+  CReportPrinter::PreparePage(canvas, layout, page, pageNumber);
+  if (!FontsReady()) return;
+  // Logical units grow upwards: the title's bottom lies its height below its top.
+  const int titleBottom = layout.titleTop - TitleHeight(canvas);
+  layout.bodyTop = std::min(layout.bodyTop, titleBottom + RowHeight(canvas));
+}
+
 void CSpreadsheetPrinter::PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page) {
   CReportPrinter::PrintHeader(canvas, band, page);
   captionsPending_ = true;
@@ -71,11 +98,11 @@ void CSpreadsheetPrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& do
 
 PrintSize CSpreadsheetPrinter::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document,
                                                    const PrintRect& rect, const RecordBlockStyle&) {
+  rowHeight_ = RowHeight(canvas);
+  rowWidth_ = rect.Width();
   const PrintFont previous = canvas.GetFont();
   canvas.SetFont(*GetTextFont());
   const int line = LineWidth();
-  rowHeight_ = -(canvas.GetFontMetrics().height + line + 2);
-  rowWidth_ = rect.Width();
   const std::vector<int> fields = ColumnFields(document);
   for (size_t i = 0; i < fields.size(); ++i) {
     const std::string text = ColumnText(document, fields[i]);

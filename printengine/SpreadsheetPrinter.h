@@ -30,6 +30,10 @@ class CSpreadsheetPrinter : public CReportPrinter {
                                const RecordBlockStyle& style) override;
 
  protected:
+  // The report's page, its body starting at least one caption row below
+  // the title, so that the caption row above the first line stays clear of
+  // the title.
+  void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
   // The report title; the page's first line then draws the caption row.
   void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page) override;
   // The table runs across the whole body.
@@ -43,6 +47,10 @@ class CSpreadsheetPrinter : public CReportPrinter {
   // The field of every printed column, up to the first column of none.
   std::vector<int> ColumnFields(CKelvorDocData& document) const;
   std::string ColumnText(CKelvorDocData& document, int fieldId) const;
+  // The height of one table line (negative) in the text font.
+  int RowHeight(CPrintCanvas& canvas) const;
+  // The title line's height (0 without a title).
+  int TitleHeight(CPrintCanvas& canvas) const;
   // A column's width as printed: 0 for a column whose texts were all empty.
   int UsableWidth(size_t column) const;
   // Calls draw(column, left, right) for each column from the rectangle's

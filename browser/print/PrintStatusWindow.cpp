@@ -43,6 +43,9 @@ CPrintStatusWindow::CPrintStatusWindow(wxWindow* parent, const std::string& docu
   top->Add(cancel, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 2 * kGap);
   SetSizerAndFit(top);
   Centre();
+  // Only the Cancel button stops the job: Escape, which the pass dialogs
+  // asked above this window take as their own Cancel, never reaches it.
+  SetEscapeId(wxID_NONE);
 }
 
 void CPrintStatusWindow::SetPrinter(const std::string& printer, const std::string& port) {

@@ -10,8 +10,8 @@ class wxStaticText;
 // The window that shows a print job going: the document's name, the
 // printer, "on" its port, the page being printed, and Cancel, which stops
 // the document being printed and the job (the printouts ask it before every
-// page). It stays up, without holding the program modal, while the job's
-// documents print.
+// page); the Escape key does not. It stays up, without holding the program
+// modal, while the job's documents print.
 class CPrintStatusWindow : public wxDialog {
  public:
   CPrintStatusWindow(wxWindow* parent, const std::string& documentName);

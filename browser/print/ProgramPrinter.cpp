@@ -46,6 +46,11 @@ wxPrintData ProgramPrinter::PrintData(const PrinterPaper& paper) {
 
 void ProgramPrinter::StoreNames(int preview) { StoreQueueNames(CupsQueues::Queue(QueueName()), preview); }
 
+void ProgramPrinter::Choose(const std::string& queue) {
+  QueueName() = queue;
+  StoreNames(thePrintJob.isPreview);
+}
+
 void CaptureDefaultPrinter() {
   const CupsQueues::Names names = CupsQueues::DefaultQueue();
   QueueName() = names.device;

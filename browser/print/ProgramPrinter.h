@@ -6,7 +6,8 @@ class wxPrintData;
 struct PrinterPaper;
 
 // The program's printer: the print system's default queue, taken at start
-// (CaptureDefaultPrinter), on which Print prints without a dialog.
+// (CaptureDefaultPrinter), or the queue chosen in Print Setup, on which
+// Print prints without a dialog.
 class ProgramPrinter {
  public:
   // The queue's name; empty for the print system's default queue.
@@ -25,6 +26,9 @@ class ProgramPrinter {
   // and model, device URI) into the print job with the preview flag; empty
   // names when the printer cannot be reached.
   static void StoreNames(int preview);
+  // Makes the queue the program's printer (Print Setup), its names taken
+  // into the print job as StoreNames does, the job's preview flag kept.
+  static void Choose(const std::string& queue);
 };
 
 // Takes the print system's default queue as the program's printer and its

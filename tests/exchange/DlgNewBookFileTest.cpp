@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
-#include "core/services/HelpLayer.h"
 #include "exchange/BookBrowseHelp.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
@@ -21,6 +20,7 @@
 #include "resources/StringTable.h"
 #include "tests/exchange/ui/PickFilePath.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/RecordingHelp.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
@@ -230,15 +230,6 @@ TEST_F(DlgNewBookFileTest, BrowseOffersTheWildcardWhenTheNameIsNotValid) {
   wxTEST_DIALOG(Press(CDlgNewBookFile::kIdBrowse), PickFilePath(home_.Path("books/x.AB2"), offered));
   EXPECT_EQ(offered.fileName, "*.AB2");
 }
-
-class RecordingHelp : public HelpLayer {
- public:
-  RecordingHelp() { Install(this); }
-  ~RecordingHelp() override { Install(nullptr); }
-  void ShowContext(int context) override { contexts.push_back(context); }
-  void ShowFileContext(const std::string&, int) override {}
-  std::vector<int> contexts;
-};
 
 // The Browse dialog's Help button, pressed in a real file dialog, opens the
 // file dialogs' help topic; without help there is no button.

@@ -8,42 +8,14 @@
 
 #include "printengine/PrinterFactory.h"
 #include "printengine/SpreadsheetPrinter.h"
-#include "tests/printengine/PrintJobFixture.h"
+#include "tests/printengine/SpreadsheetFixture.h"
 
 namespace {
 
-constexpr int kNone = -2;
 constexpr int kCellPadding = 8;
 
-class SpreadsheetPrinterTest : public PrintJobFixture {
+class SpreadsheetPrinterTest : public SpreadsheetFixture {
  protected:
-  // Writes a spreadsheet of these column fields and makes it the job's.
-  static void UseSpreadsheet(const std::vector<int>& fields, int lineStyle = 1, int rows = 0) {
-    CABSpreadSheetClass def;
-    def.SetName("Test Sheet");
-    def.SetPaperName("Letter 8 1/2 x 11 in");
-    def.SetRows(rows);
-    def.SetMargins(0.5f, 0.5f, 0.5f, 0.5f);
-    def.SetTextFont(10, "Arial", 0, 0);
-    def.SetTitleFont(14, "Arial", 1, 0);
-    def.SetTitle(1, 0.3f, "Sheet");
-    def.SetFooter(1, 0.3f, "Page %p");
-    for (int column = 0; column < kDefColumnFields; ++column)
-      def.SetColumnField(column, column < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(column)]
-                                                                           : kNone);
-    def.SetLineStyle(lineStyle);
-    const int position = def.AddNew();
-    ASSERT_GE(position, 0);
-    thePrintJob.printKind = kPrintKindSpreadsheet;
-    thePrintJob.definitionIndex = position;
-  }
-
-  std::string Caption(int field) {
-    std::string caption;
-    doc_.GetFieldCaption(field, caption, false);
-    return caption;
-  }
-
   static int Width(const std::string& text, const PrintFont& font) {
     CRecordingCanvas canvas;
     canvas.SetFont(font);

@@ -1,5 +1,6 @@
 #include "tests/support/PrivatePrintServer.h"
 
+#include <signal.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ PrivatePrintServer::PrivatePrintServer(bool pdfQueue) {
 }
 
 PrivatePrintServer::~PrivatePrintServer() {
+  if (paused_) Resume();
   try {
     Stop();
   } catch (const std::exception&) {
@@ -33,6 +35,22 @@ PrivatePrintServer::~PrivatePrintServer() {
 }
 
 void PrivatePrintServer::Stop() { RunScript("stop '" + folder_ + "'"); }
+
+void PrivatePrintServer::Pause() {
+  Signal(SIGSTOP);
+  paused_ = true;
+}
+
+void PrivatePrintServer::Resume() {
+  Signal(SIGCONT);
+  paused_ = false;
+}
+
+void PrivatePrintServer::Signal(int signal) const {
+  std::ifstream pidFile(folder_ + "/cupsd.pid");
+  pid_t pid = 0;
+  if (!(pidFile >> pid) || pid <= 0 || kill(pid, signal) != 0) throw std::runtime_error("no print server to signal");
+}
 
 void PrivatePrintServer::RunScript(const std::string& arguments) const {
   const std::string command = std::string(KV_PRIVATE_CUPSD) + " " + arguments;
@@ -49,7 +67,8 @@ std::vector<std::string> PrivatePrintServer::SpooledFiles() const {
   return files;
 }
 
-void PrivatePrintServer::AddPaperQueue(const std::string& name, const std::vector<std::string>& sources) {
+void PrivatePrintServer::AddPaperQueue(const std::string& name, const std::vector<std::string>& sources,
+                                       bool twoSided) {
   const std::string ppd = folder_ + "/" + name + ".ppd";
   std::ofstream out(ppd);
   out << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
@@ -69,6 +88,11 @@ void PrivatePrintServer::AddPaperQueue(const std::string& name, const std::vecto
   for (size_t i = 0; i < sources.size(); ++i)
     out << "*InputSlot " << sources[i] << ": \"<</MediaPosition " << i << ">>setpagedevice\"\n";
   out << "*CloseUI: *InputSlot\n";
+  if (twoSided)
+    out << "*OpenUI *Duplex: PickOne\n*OrderDependency: 30 AnySetup *Duplex\n*DefaultDuplex: None\n"
+           "*Duplex None: \"<</Duplex false>>setpagedevice\"\n"
+           "*Duplex DuplexNoTumble: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
+           "*Duplex DuplexTumble: \"<</Duplex true/Tumble true>>setpagedevice\"\n*CloseUI: *Duplex\n";
   out.close();
   RunScript("queue '" + folder_ + "' '" + name + "' '" + ppd + "'");
 }

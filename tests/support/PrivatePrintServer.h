@@ -20,18 +20,25 @@ class PrivatePrintServer {
 
   // Adds a held queue whose printer offers letter and #10 envelope paper
   // from the paper sources given (PPD input slot names such as "Tray1",
-  // "Manual" or "Envelope").
-  void AddPaperQueue(const std::string& name, const std::vector<std::string>& sources);
+  // "Manual" or "Envelope"), and with twoSided printing on both sides.
+  void AddPaperQueue(const std::string& name, const std::vector<std::string>& sources, bool twoSided = false);
   // Stops the server; CUPS_SERVER keeps pointing at its (now dead) socket.
   void Stop();
+  // Holds the server's process still: its socket takes connections but
+  // nothing answers them, until Resume (or the end of the object).
+  void Pause();
+  void Resume();
   // The document files of the jobs spooled so far, oldest first.
   std::vector<std::string> SpooledFiles() const;
   const std::string& Folder() const { return folder_; }
 
  private:
   void RunScript(const std::string& arguments) const;
+  // Sends the server's process the signal.
+  void Signal(int signal) const;
 
   std::string folder_;
   std::string previous_;
   bool hadPrevious_ = false;
+  bool paused_ = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +28,43 @@
 namespace {
 
 constexpr int kOk = wxID_OK, kCancel = wxID_CANCEL;
+// An answer given with the Escape key in the shown dialog.
+constexpr int kEscape = -2;
+
+// The print status window while it is up.
+CPrintStatusWindow* ShownStatusWindow() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* status = dynamic_cast<CPrintStatusWindow*>(window); status && status->IsShown()) return status;
+  return nullptr;
+}
+
+// Presses Escape on the keyboard, through the display, while the dialog is
+// up. The pointer clicks the status window first when it is up, where a
+// window manager may leave the keyboard; the toolkit hands the key to the
+// modal dialog. The status window is then handed the same key directly, as
+// it would get it with the keyboard left with it.
+void PressEscapeWhenShown(wxDialog& dialog) {
+  auto* timer = new wxTimer;
+  timer->Bind(wxEVT_TIMER, [timer, &dialog](wxTimerEvent&) {
+    if (!dialog.IsShown()) return;
+    timer->Stop();
+    CPrintStatusWindow* status = ShownStatusWindow();
+    wxWindow* target = status ? static_cast<wxWindow*>(status) : &dialog;
+    wxUIActionSimulator input;
+    input.MouseMove(target->GetScreenRect().GetPosition() + wxPoint(8, 8));
+    input.MouseClick();
+    Pump(100);
+    if (status) {
+      wxKeyEvent escape(wxEVT_CHAR_HOOK);
+      escape.m_keyCode = WXK_ESCAPE;
+      escape.SetEventObject(status);
+      status->GetEventHandler()->ProcessEvent(escape);
+    }
+    input.Char(WXK_ESCAPE);
+    timer->CallAfter([timer] { delete timer; });
+  });
+  timer->Start(20);
+}
 
 // One pass dialog to expect and its answer.
 struct Answer {
@@ -49,20 +87,35 @@ class ScriptedAnswers : public wxModalDialogHook {
     if (!dynamic_cast<CPrintPassDialog*>(dialog)) return wxID_NONE;
     shown.push_back(dialog->GetId());
     spooledWhenAsked.push_back(server_.SpooledFiles().size());
+    statusUpWhenAsked.push_back(ShownStatusWindow() != nullptr);
     if (next_ >= script_.size()) {
       ADD_FAILURE() << "dialog " << dialog->GetId() << " after the script's end";
       return kCancel;
     }
     EXPECT_EQ(dialog->GetId(), script_[next_].dialogId) << "question " << next_ + 1;
-    return script_[next_++].button;
+    const int answer = script_[next_++].button;
+    if (answer != kEscape) return answer;
+    PressEscapeWhenShown(*dialog);
+    return wxID_NONE;
   }
-  void Exit(wxDialog*) override {}
+  void Exit(wxDialog* dialog) override {
+    if (!dynamic_cast<CPrintPassDialog*>(dialog)) return;
+    answers.push_back(dialog->GetReturnCode());
+    const CPrintStatusWindow* status = ShownStatusWindow();
+    statusCancelledAfter.push_back(status && status->IsCancelled());
+  }
 
   // Every answer of the script was given.
   bool Done() const { return next_ == script_.size(); }
 
   std::vector<int> shown;
   std::vector<size_t> spooledWhenAsked;
+  // Whether the status window was up when each dialog was asked, and
+  // whether it had been cancelled when the dialog closed.
+  std::vector<bool> statusUpWhenAsked;
+  std::vector<bool> statusCancelledAfter;
+  // How each dialog that was shown closed.
+  std::vector<int> answers;
 
  private:
   std::vector<Answer> script_;
@@ -309,6 +362,30 @@ TEST_F(PrintLoopTest, ALandscapePagePicksTheFlowOfTextQuestions) {
   EXPECT_NEAR(test.PageWidth(), 612, 0.5);
   EXPECT_NEAR(test.PageHeight(), 792, 0.5);
   EXPECT_TRUE(Turned(test, 1));
+}
+
+// Escape in a dialog asked while the status window is up answers that
+// dialog alone, as its Cancel (or No) button: at "did it come out right"
+// the back is printed again after the re-insertion question, and between
+// the passes the job ends after its fronts; the status window's job goes
+// on as the protocol says, never cancelled by the key.
+TEST_F(PrintLoopTest, EscapeInATestDialogAnswersOnlyThatDialog) {
+  jobWizard_.duplex = 1;
+  ScriptedAnswers* answers = nullptr;
+  const std::vector<std::string> spooled = Print({{kIdDlgDuplexPrinting, kCancel},
+                                                  {kIdDlgDuplexFrontTest, kOk},
+                                                  {kIdDlgDuplexBackTest, kEscape},
+                                                  {kIdDlgDuplexReprintBack, kOk},
+                                                  {kIdDlgDuplexBackTest, kOk},
+                                                  {kIdDlgDuplexTestDone, kOk},
+                                                  {kIdDlgDuplexFronts, kEscape}},
+                                                 &answers);
+  EXPECT_EQ(answers->statusUpWhenAsked, (std::vector<bool>{false, true, true, true, true, false, true}));
+  EXPECT_EQ(answers->answers, (std::vector<int>{kCancel, kCancel}));
+  EXPECT_EQ(answers->statusCancelledAfter, (std::vector<bool>{false, false}));
+  // Three test pages and the fronts; no backs.
+  ASSERT_EQ(spooled.size(), 4u);
+  EXPECT_EQ(FooterPages(PdfText(spooled[3]), 1), std::vector<int>{1});
 }
 
 // The transitions of the loop are those of its diagram.

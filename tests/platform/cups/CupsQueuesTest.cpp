@@ -70,3 +70,49 @@ TEST(CupsMediaSizeTest, ASizeNameGivesItsMeasuresInHundredthsOfAMillimetre) {
   EXPECT_EQ(length, 27940);
   EXPECT_FALSE(CupsQueues::MediaSize("no-such-size", width, length));
 }
+
+// The server's queues in its order with its default; none when it does not
+// answer.
+TEST_F(CupsQueuesTest, TheListHoldsEveryQueueOfTheServer) {
+  server.AddPaperQueue("Paper", {"Tray1"});
+  const CupsQueues::QueueList list = CupsQueues::Queues();
+  EXPECT_TRUE(list.answered);
+  EXPECT_EQ(list.names, (std::vector<std::string>{PrivatePrintServer::kHeldQueue, "Paper"}));
+  EXPECT_EQ(list.defaultName, PrivatePrintServer::kHeldQueue);
+  server.Stop();
+  const CupsQueues::QueueList none = CupsQueues::Queues();
+  EXPECT_FALSE(none.answered);
+  EXPECT_TRUE(none.names.empty());
+}
+
+// A queue's state with its names; a queue of a server that has stopped
+// answering (its process held still) gives no answer within the time limit.
+TEST_F(CupsQueuesTest, AQueueTellsItsStateUntilTheServerStopsAnswering) {
+  const CupsQueues::QueueStatus held = CupsQueues::Status(PrivatePrintServer::kHeldQueue);
+  EXPECT_TRUE(held.answered);
+  EXPECT_EQ(held.state, CupsQueues::PrinterState::Idle);
+  EXPECT_TRUE(held.accepting);
+  EXPECT_EQ(held.reasons, "");
+  EXPECT_EQ(held.names.device, PrivatePrintServer::kHeldQueue);
+  EXPECT_EQ(held.names.port, "file:/dev/null");
+  EXPECT_FALSE(CupsQueues::Status("NoSuchQueue").answered);
+  server.Pause();
+  EXPECT_FALSE(CupsQueues::Status(PrivatePrintServer::kHeldQueue).answered);
+  EXPECT_FALSE(CupsQueues::Queues().answered);
+  EXPECT_FALSE(CupsQueues::Paper(PrivatePrintServer::kHeldQueue).answered);
+}
+
+// Two-sided printing shows as the sides a queue offers.
+TEST_F(CupsQueuesTest, AQueueOffersTheSidesOfItsPrinter) {
+  server.AddPaperQueue("OneSided", {"Tray1"});
+  server.AddPaperQueue("TwoSided", {"Tray1"}, true);
+  EXPECT_EQ(CupsQueues::Paper("OneSided").sides, std::vector<std::string>{"one-sided"});
+  EXPECT_EQ(CupsQueues::Paper("TwoSided").sides,
+            (std::vector<std::string>{"one-sided", "two-sided-long-edge", "two-sided-short-edge"}));
+}
+
+TEST(CupsMediaNameTest, ASizeNameGivesTheShortNamePeopleKnow) {
+  EXPECT_EQ(CupsQueues::MediaName("na_letter_8.5x11in"), "Letter");
+  EXPECT_EQ(CupsQueues::MediaName("na_number-10_4.125x9.5in"), "Env10");
+  EXPECT_EQ(CupsQueues::MediaName("no-such-size"), "no-such-size");
+}

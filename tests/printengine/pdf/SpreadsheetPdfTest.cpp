@@ -1,0 +1,107 @@
+// The spreadsheet printed onto PDF pages, read back with poppler: the title
+// and the caption row below it keep apart on every page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printengine/SpreadsheetPrinter.h"
+#include "printengine/dc/DcPrintCanvas.h"
+#include "tests/printengine/SpreadsheetFixture.h"
+#include "tests/support/print/PdfPages.h"
+#include "tests/support/print/PdfText.h"
+
+namespace {
+
+constexpr double kLetterShort = 612, kLetterLong = 792;
+
+bool Overlap(const PdfText::Word& a, const PdfText::Word& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// Whether the word is one of the words of the texts.
+bool IsWordOf(const std::string& word, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    size_t start = 0;
+    while (start <= text.size()) {
+      const size_t end = std::min(text.find(' ', start), text.size());
+      if (text.compare(start, end - start, word) == 0) return true;
+      start = end + 1;
+    }
+  }
+  return false;
+}
+
+class SpreadsheetPdfTest : public SpreadsheetFixture {
+ protected:
+  // Prints the job whole onto a letter PDF file turned as given.
+  void PrintToPdf(const std::string& path, bool landscape) {
+    const double width = landscape ? kLetterLong : kLetterShort, height = landscape ? kLetterShort : kLetterLong;
+    PdfPages pdf(path, width, height);
+    PrintDeviceCaps caps;
+    caps.ppiX = caps.ppiY = PdfPages::kPointsPerInch;
+    caps.pageWidth = caps.physicalWidth = static_cast<int>(width);
+    caps.pageHeight = caps.physicalHeight = static_cast<int>(height);
+    CDcPrintCanvas canvas(pdf.Dc(), caps);
+    CSpreadsheetPrinter printer;
+    ASSERT_TRUE(Begin(printer, canvas));
+    const int pages = CountPages(printer, canvas);
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+      PrintPageInfo info = info_;
+      info.page = page;
+      printer.PrintPage(canvas, info, doc_);
+      pdf.EndPage();
+    }
+  }
+};
+
+}  // namespace
+
+// Portrait and landscape, a short and a long title: no word of the title
+// touches a word of the caption row, whose last column runs under the
+// title's right end.
+TEST_F(SpreadsheetPdfTest, TheTitleStandsAboveTheCaptionRow) {
+  const std::vector<int> fields = {kFieldLastName, kFieldFirstName, kFieldCity, kFieldState, kFieldHomePhone};
+  for (int i = 0; i < 90; ++i)
+    Add({{kFieldLastName, "Name" + std::to_string(i)}, {kFieldFirstName, "Ann"}, {kFieldCity, "Avon"},
+         {kFieldState, "ME"}, {kFieldHomePhone, "555-0100"}});
+  std::vector<std::string> captions;
+  for (int field : fields) captions.push_back(Caption(field));
+  struct Case {
+    const char* title;
+    bool landscape;
+  };
+  const Case cases[] = {
+      {"Sheet", false},
+      {"Sheet", true},
+      {"Members of the Riverside Garden Club by Street, Town and Telephone", false},
+      {"Members of the Riverside Garden Club by Street, Town and Telephone", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.title) + (c.landscape ? " landscape" : " portrait"));
+    SheetLook look;
+    look.title = c.title;
+    look.orientation = c.landscape ? 1 : 0;
+    UseSpreadsheet(fields, look);
+    const std::string path = home_.Path("sheet.pdf");
+    PrintToPdf(path, c.landscape);
+    const PdfText pdf(path);
+    ASSERT_GT(pdf.Pages(), 1);
+    for (int page = 1; page <= pdf.Pages(); ++page) {
+      std::vector<PdfText::Word> title, captionWords;
+      for (const PdfText::Word& word : pdf.WordsOn(page)) {
+        if (IsWordOf(word.text, {c.title}) && word.yMin < 72) title.push_back(word);
+        // The caption row lies just below the title, above the first line.
+        if (IsWordOf(word.text, captions) && word.yMin < 108) captionWords.push_back(word);
+      }
+      ASSERT_FALSE(title.empty()) << "page " << page;
+      ASSERT_GE(captionWords.size(), captions.size()) << "page " << page;
+      for (const PdfText::Word& t : title)
+        for (const PdfText::Word& caption : captionWords)
+          EXPECT_FALSE(Overlap(t, caption)) << "page " << page << ": \"" << t.text << "\" over \"" << caption.text
+                                            << "\"";
+    }
+  }
+}
