@@ -392,9 +392,11 @@ TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) 
   AddAddress("Bob");
   AddAddress("Cy");
   auto printer = Prepare<CLabelPrinter>();
-  EXPECT_EQ(printer->GetPrinterPaper().paperCode, kPaperUserDefined);
+  // The paper the set-up decided, in its exact inches.
+  const PrinterPaper& paper = printer->GetPrinterPaper();
+  EXPECT_EQ(paper.paperCode, kPaperUserDefined);
   const std::string path = home_.Path("stock.pdf");
-  PrintToPdf(*printer, path, {printer->GetPaperWidthInches() * 72, printer->GetPaperLengthInches() * 72});
+  PrintToPdf(*printer, path, {paper.widthInches * 72, paper.lengthInches * 72});
   const PdfText pdf(path);
   ASSERT_EQ(pdf.Pages(), 2);
   EXPECT_NEAR(pdf.PageWidth(), 7.1 * 72, 0.05);
@@ -402,6 +404,15 @@ TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) 
   ASSERT_NE(pdf.Find(1, "Bob"), nullptr);
   EXPECT_NEAR(pdf.Find(1, "Bob")->xMin - pdf.Find(1, "Ann")->xMin, 3.5 * 72, 1.0);
   EXPECT_NE(pdf.Find(2, "Cy"), nullptr);
+  // A 15/16-inch pitch: 67.5 points, where whole millimetres (24) would
+  // make 68.03 and tenths of a millimetre drift.
+  TestLabels stock = PinFeed();
+  stock.verticalPitch = 0.9375f;
+  stock.labelHeight = 0.875f;
+  AddLabels(stock);
+  auto shortPitch = Prepare<CLabelPrinter>();
+  EXPECT_DOUBLE_EQ(shortPitch->GetPrinterPaper().lengthInches * 72, 67.5);
+  EXPECT_EQ(shortPitch->GetPrinterPaper().lengthTenthsMm, 238);
 }
 
 TEST_F(EnvelopeLabelPdfTest, TheReturnPictureIsOneImageOfItsBoxOrVectorsInsideIt) {
