@@ -111,11 +111,13 @@ void CEnvelopePrinter::DrawReturnAddress(CPrintCanvas& canvas, const PrintRect& 
   const PrintFont previous = canvas.GetFont();
   if (fontsReady_ && returnFontReady_) canvas.SetFont(returnFont_);
   pictureBox_ = PrintRect{};
-  if (thePrintJob.picturePath[0] != '\0') {
+  const std::string picture = CReturnText::PicturePath();
+  if (!picture.empty()) {
     // At least one line high, also for a return text of one line.
     const int lines = std::max(1, CReturnText::LineFeeds());
     const int textHeight = canvas.GetFontMetrics().height;
     pictureBox_ = {text.left, text.top - kPictureDrop, text.left + kPictureWidth, text.top - lines * textHeight};
+    if (LoadPicture(picture)) DrawPicture(canvas, pictureBox_);
     text.left = pictureBox_.right + 1;
   }
   CReturnText::Draw(canvas, CReturnText::Lines(CReturnText::FromJob()), text.left, text.top, text.bottom);

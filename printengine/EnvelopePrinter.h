@@ -53,8 +53,9 @@ class CEnvelopePrinter : public CPrintEngine {
   void DrawRecord(CPrintCanvas&, CKelvorDocData&, const PrintRect&) override {}
 
   // The return address at its position in the page rectangle: the return
-  // text in the return font, the picture's box to its left when the job has
-  // a picture.
+  // text in the return font and, when the job has a picture, the picture
+  // drawn into a box to its left (a file that makes no picture leaves the
+  // box empty; the text stays right of it).
   void DrawReturnAddress(CPrintCanvas& canvas, const PrintRect& rect);
   // The current record's block at the delivery position.
   void DrawDeliveryAddress(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kTenthsMmPerInch = 254.0;
 // Continuous stock without a count: this many pages of return labels when
 // a label is an inch high or less, else as many as fill 11 inches, less one.
 constexpr int kShortLabelPages = 9;
@@ -247,12 +246,14 @@ void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& tex
   int left = cell.left + w - w / 2 - block.width / 2;
   int top = textTop;
   pictureBox_ = PrintRect{};
-  if (thePrintJob.picturePath[0] != '\0') {
+  const std::string picture = CReturnText::PicturePath();
+  if (!picture.empty()) {
     const int feeds = CReturnText::LineFeeds();
     const PrintFontMetrics metrics = canvas.GetFontMetrics();
     const int lineStep = metrics.height + metrics.externalLeading;
     pictureBox_ = {cell.left, textTop, cell.left + kPictureWidth,
                    textTop - lineStep * std::max(feeds, kPictureMinLines)};
+    if (LoadPicture(picture)) DrawPicture(canvas, pictureBox_);
     left = pictureBox_.right + 1;
     const int drop = cell.top - textTop;
     top = textTop + drop / 2 + (feeds / 2 + 1) * metrics.height + (cell.bottom - textTop) / 2;

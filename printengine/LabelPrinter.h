@@ -38,8 +38,8 @@ class CLabelPrinter : public CPrintEngine {
   int GetPaperWidth() const override;
   int GetPaperLength() const override;
   // The same paper exactly, in inches.
-  double GetPaperWidthInches() const;
-  double GetPaperLengthInches() const;
+  double GetPaperWidthInches() const override;
+  double GetPaperLengthInches() const override;
 
   bool IsReturnLabels() const;
   int GetReturnPages() const { return returnPages_; }
@@ -50,7 +50,8 @@ class CLabelPrinter : public CPrintEngine {
   // Where the return picture goes in the last return label drawn.
   const PrintRect& GetPictureBox() const { return pictureBox_; }
 
-  // One return label in the cell, at most maxLines lines (0: all).
+  // One return label in the cell, at most maxLines lines (0: all), with the
+  // job's picture left of the text when the job has one.
   void DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell, int maxLines);
 
  protected:

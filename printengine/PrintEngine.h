@@ -113,7 +113,8 @@ class CPrintEngine {
   virtual bool PreparePrinting(PrintPageInfo& info);
   // Decides the printer's orientation and paper for the job from the
   // printout's (IsPortrait, GetPaperCode and, for a user-defined size,
-  // GetPaperLength and GetPaperWidth) through SetPrinterPaper.
+  // GetPaperLength and GetPaperWidth) through SetPrinterPaper; a
+  // user-defined size keeps its exact inches too.
   virtual void SetupPrinter(CPrintCanvas& canvas, PrintPageInfo& info);
   // Decides the orientation and paper (a device paper code; for 256 the
   // length and width in tenths of a millimetre) that the print loop puts on
@@ -193,6 +194,10 @@ class CPrintEngine {
   // a millimetre.
   virtual int GetPaperLength() const { return 0; }
   virtual int GetPaperWidth() const { return 0; }
+  // The same exactly, in inches (tenths of a millimetre drift over a long
+  // run of continuous stock).
+  virtual double GetPaperLengthInches() const { return GetPaperLength() / kTenthsMmPerInch; }
+  virtual double GetPaperWidthInches() const { return GetPaperWidth() / kTenthsMmPerInch; }
   // The page format the printer's pages go through; plain pages here.
   virtual PageFormatKind GetPageFormat() const;
   // Told how many panels the next sheet has before they flow; nothing here.

@@ -25,6 +25,10 @@ void CPrintEngine::SetupPrinter(CPrintCanvas& canvas, PrintPageInfo& info) {
   const bool userDefined = code == kPaperUserDefined;
   SetPrinterPaper(canvas, info, IsPortrait(), code, userDefined ? GetPaperLength() : 0,
                   userDefined ? GetPaperWidth() : 0);
+  if (userDefined && printerPaper_.paperCode == kPaperUserDefined) {
+    printerPaper_.lengthInches = GetPaperLengthInches();
+    printerPaper_.widthInches = GetPaperWidthInches();
+  }
 }
 
 int CPrintEngine::SetPrinterPaper(CPrintCanvas&, PrintPageInfo& info, bool portrait, int paperCode,

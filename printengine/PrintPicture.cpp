@@ -40,23 +40,26 @@ void CPrintPicture::Free() {
 bool CPrintPicture::Load(const std::string& path) {
   Free();
   if (!FileExistsQuiet(path, kFileExists, true)) return false;
+  if (path == unusable_) return true;
   if (EndsWith(path, "bmp")) {
     BusyScope busy;
     bitmap_ = std::make_unique<CDib>();
-    bitmap_->Load(path);
-    return true;
+    if (!bitmap_->Load(path)) bitmap_.reset();
+  } else {
+    metafile_ = std::make_unique<CMetaFileInfo>();
+    try {
+      if (EndsWith(path, "emf"))
+        metafile_->LoadEnhanced(path);
+      else
+        metafile_->LoadPlaceable(path);
+    } catch (const CFileException&) {
+      metafile_.reset();
+    } catch (const CArchiveException&) {
+      metafile_.reset();
+    }
+    if (metafile_ && metafile_->IsEmpty()) metafile_.reset();
   }
-  metafile_ = std::make_unique<CMetaFileInfo>();
-  try {
-    if (EndsWith(path, "emf"))
-      metafile_->LoadEnhanced(path);
-    else
-      metafile_->LoadPlaceable(path);
-  } catch (const CFileException&) {
-    metafile_.reset();
-  } catch (const CArchiveException&) {
-    metafile_.reset();
-  }
+  if (!bitmap_ && !metafile_) unusable_ = path;
   return true;
 }
 
@@ -73,10 +76,10 @@ PrintRect CPrintPicture::PictureBox(const PrintRect& rect, int width, int height
 }
 
 void CPrintPicture::Draw(CPrintCanvas& canvas, const PrintRect& rect) {
-  if (bitmap_ && bitmap_->HasImage()) canvas.DrawBitmap(*bitmap_, PictureBox(rect, 0, 0));
+  if (bitmap_) canvas.DrawBitmap(*bitmap_, PictureBox(rect, 0, 0));
   // The metafile's half size gives the proportions (and no size when it
   // has none of its own).
-  if (metafile_ && !metafile_->IsEmpty())
+  if (metafile_)
     canvas.DrawMetafile(*metafile_, PictureBox(rect, metafile_->GetWidth() / 2, metafile_->GetHeight() / 2));
   Free();
 }

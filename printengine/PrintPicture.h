@@ -24,7 +24,10 @@ class CPrintPicture {
   // the bitmap's own messages), one ending in "emf" as an enhanced
   // metafile, any other as a Windows metafile with or without the placeable
   // header, letter case ignored; true, also when the file made no picture.
-  // Lets the picture held before go in either case.
+  // Lets the picture held before go in either case. A file that made no
+  // picture is not read again for as long as this object lives (one job),
+  // so that a damaged bitmap's message shows once, not on every page or
+  // label.
   bool Load(const std::string& path);
 
   // Draws the picture into the rectangle, its left and right edges moved 5
@@ -41,4 +44,5 @@ class CPrintPicture {
 
   std::unique_ptr<CDib> bitmap_;
   std::unique_ptr<CMetaFileInfo> metafile_;
+  std::string unusable_;  // the last file that made no picture
 };

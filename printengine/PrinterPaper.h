@@ -11,6 +11,7 @@
 
 // The device paper code of a size given by its length and width.
 constexpr int kPaperUserDefined = 256;
+constexpr double kTenthsMmPerInch = 254.0;
 
 // What the job's printer is set to.
 struct PrinterPaper {
@@ -19,6 +20,8 @@ struct PrinterPaper {
   int paperCode = 1;      // a device paper code (1 letter, ...; 256 user-defined)
   int lengthTenthsMm = 0; // for code 256: the paper's length and width
   int widthTenthsMm = 0;
+  double lengthInches = 0; // for code 256: the same exactly, where the printout
+  double widthInches = 0;  // knows it (0: only the tenths)
 };
 
 // One size of the device paper codes.

@@ -21,6 +21,10 @@ int CReturnText::LineFeeds() {
   return static_cast<int>(std::count(static_cast<const char*>(thePrintJob.returnText), end, '\n'));
 }
 
+std::string CReturnText::PicturePath() {
+  return std::string(thePrintJob.picturePath, strnlen(thePrintJob.picturePath, kPicturePathSize));
+}
+
 std::vector<std::string> CReturnText::Lines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (size_t i = 0; i < text.size(); ++i) {

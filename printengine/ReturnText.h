@@ -16,6 +16,8 @@ class CReturnText {
   static std::string FromJob();
   // The number of line feeds in the job's return text as it was typed.
   static int LineFeeds();
+  // The job's return-address picture file; empty without one.
+  static std::string PicturePath();
   // The lines of a text broken at CR LF, CR or LF.
   static std::vector<std::string> Lines(const std::string& text);
   // The widest line and the sum of the line heights in the current font.

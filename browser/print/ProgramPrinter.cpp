@@ -2,6 +2,9 @@
 
 #include <wx/cmndata.h>
 
+#include <cmath>
+
+#include "browser/print/ProgramPrinterPaper.h"
 #include "platform/cups/CupsQueues.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/PrinterPaper.h"
@@ -11,6 +14,25 @@ namespace {
 std::string& QueueName() {
   static std::string queue;
   return queue;
+}
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kTenthsPerMm = 10.0;
+
+// The framework's own measure of a user-defined paper: the nearest whole
+// millimetres.
+wxSize WholeMillimetres(const PrinterPaper& paper) {
+  return wxSize(static_cast<int>(std::lround(paper.widthTenthsMm / kTenthsPerMm)),
+                static_cast<int>(std::lround(paper.lengthTenthsMm / kTenthsPerMm)));
+}
+
+// Its exact size, from its inches where the printout gave them, else from
+// its tenths of a millimetre.
+ProgramPrinterPaper::Size ExactPoints(const PrinterPaper& paper) {
+  const auto points = [](double inches, int tenths) {
+    return (inches > 0 ? inches : tenths / kTenthsMmPerInch) * kPointsPerInch;
+  };
+  return {points(paper.widthInches, paper.widthTenthsMm), points(paper.lengthInches, paper.lengthTenthsMm)};
 }
 
 void StoreQueueNames(const CupsQueues::Names& names, int preview) {
@@ -35,9 +57,9 @@ wxPrintData ProgramPrinter::PrintData(const PrinterPaper& paper) {
   if (!paper.set) return data;
   data.SetOrientation(paper.portrait ? wxPORTRAIT : wxLANDSCAPE);
   if (paper.paperCode == kPaperUserDefined) {
-    constexpr int kTenthsPerMm = 10;
     data.SetPaperId(wxPAPER_NONE);
-    data.SetPaperSize(wxSize(paper.widthTenthsMm / kTenthsPerMm, paper.lengthTenthsMm / kTenthsPerMm));
+    data.SetPaperSize(WholeMillimetres(paper));
+    ProgramPrinterPaper::Attach(data, ExactPoints(paper));
   } else if (const PaperSizeCode* size = CPrinterPaper::FindSize(paper.paperCode)) {
     data.SetPaperId(size->id);
   }

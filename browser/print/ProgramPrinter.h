@@ -20,7 +20,8 @@ class ProgramPrinter {
   static wxPrintData PrintData();
   // The same with a job's orientation and paper (as the printer object's
   // set-up decided them), which the print system fixes when a document
-  // starts.
+  // starts; a user-defined paper goes at its exact size
+  // (ProgramPrinterPaper), not the framework's whole millimetres.
   static wxPrintData PrintData(const PrinterPaper& paper);
   // Takes the print system's names of the program's printer (queue, make
   // and model, device URI) into the print job with the preview flag; empty

@@ -128,4 +128,23 @@ TEST_F(PrintPictureTest, OneLoadDrawsOnceAndALoadLetsTheLastPictureGo) {
   EXPECT_EQ(canvas_.Draws().size(), 1u);
 }
 
+TEST_F(PrintPictureTest, AFileThatMadeNoPictureIsNotReadAgainInTheJob) {
+  Write("text.bmp", Bytes("not a bitmap at all, only words"));
+  Write("logo.bmp", BitmapFile(4, 2, 24, kGreen));
+  // Page after page: one message, no picture.
+  for (int page = 0; page < 3; ++page) {
+    EXPECT_TRUE(printer_.LoadPicture(home_.Path("text.bmp")));
+    printer_.DrawPicture(canvas_, kRect);
+  }
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{"Invalid bitmap file"});
+  EXPECT_TRUE(canvas_.Draws().empty());
+  // Another file still loads, and a new job reads the damaged one again.
+  ASSERT_TRUE(printer_.LoadPicture(home_.Path("logo.bmp")));
+  printer_.DrawPicture(canvas_, kRect);
+  EXPECT_EQ(canvas_.Draws().size(), 1u);
+  PicturePrinter next;
+  EXPECT_TRUE(next.LoadPicture(home_.Path("text.bmp")));
+  EXPECT_EQ(prompts_.shown.size(), 2u);
+}
+
 }  // namespace

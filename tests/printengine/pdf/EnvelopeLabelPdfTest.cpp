@@ -1,7 +1,7 @@
 // Envelopes and labels printed onto PDF pages through the canvas over a wx
 // device context, read back with poppler: page sizes, where the texts lie,
-// and the POSTNET bars on a 600-dpi raster; the envelope's outline on a
-// preview page drawn into a bitmap.
+// the return-address picture, and the POSTNET bars on a 600-dpi raster; the
+// envelope's outline on a preview page drawn into a bitmap.
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "printengine/PrinterPaper.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
+#include "tests/printengine/picture/PictureFixtures.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
 
@@ -30,6 +32,8 @@ constexpr double kPointsPerHundredth = 0.72;
 // How far a text may lie from where it belongs.
 constexpr double kTolerancePoints = 2.0;
 constexpr int kScanDpi = 600;
+constexpr int kPrinterDpi = 300;
+constexpr int kUnitsPerInch = 100;  // a page rendered at this resolution has a pixel a logical unit
 
 // A page size in points.
 struct Points {
@@ -94,6 +98,50 @@ std::vector<FoundBar> ScanBars(const GreyRaster& raster, int y, int x0, int x1) 
     x = bar.right;
   }
   return bars;
+}
+
+// The box a printer's picture is drawn into inside the box the printer
+// gives: the sides 5 units in, the top 13 up and the bottom 5 down.
+PrintRect PictureInset(const PrintRect& box) { return {box.left + 5, box.top + 13, box.right - 5, box.bottom - 5}; }
+
+// A page of the file rendered at one pixel a logical unit.
+wxImage RenderPage(const std::string& pdf, int page) {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const std::string number = std::to_string(page), dpi = std::to_string(kUnitsPerInch), stem = pdf + "-render";
+  const char* const argv[] = {"pdftoppm", "-r", dpi.c_str(), "-f", number.c_str(), "-l", number.c_str(),
+                              "-singlefile", "-png", pdf.c_str(), stem.c_str(), nullptr};
+  if (wxExecute(argv, wxEXEC_SYNC) != 0) return wxImage();
+  return wxImage(wxString::FromUTF8(stem + ".png"), wxBITMAP_TYPE_PNG);
+}
+
+// The coloured pixels of a rendered page (text is black and grey), as
+// points in logical units (y upwards).
+std::vector<PrintPoint> ColouredPixels(const wxImage& page) {
+  std::vector<PrintPoint> coloured;
+  for (int y = 0; y < page.GetHeight(); ++y)
+    for (int x = 0; x < page.GetWidth(); ++x) {
+      const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 64) coloured.push_back({x, -y});
+    }
+  return coloured;
+}
+
+// Whether the point lies in the box, give or take a pixel of smoothing.
+bool InBox(const PrintPoint& p, const PrintRect& box) {
+  return p.x >= box.left - 1 && p.x <= box.right + 1 && p.y <= box.top + 1 && p.y >= box.bottom - 1;
+}
+
+// A clip-art drawing in a 100 by 100 window: a blue square and a green
+// circle, without outlines.
+std::vector<uint8_t> ClipArtWmf() {
+  constexpr uint32_t kBlue = 0xFF0000, kGreen = 0x00FF00;
+  return WmfBuilder()
+      .Pen(0, 0, PictureFixtures::kNullPen)
+      .Brush(kBlue)
+      .Add(WmfRecord::kRectangle, {40, 40, 10, 10})
+      .Brush(kGreen)
+      .Add(WmfRecord::kEllipse, {90, 90, 55, 55})
+      .Placeable(0, 0, 100, 100);
 }
 
 class EnvelopeLabelPdfTest : public EnvelopeLabelFixture {
@@ -344,9 +392,11 @@ TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) 
   AddAddress("Bob");
   AddAddress("Cy");
   auto printer = Prepare<CLabelPrinter>();
-  EXPECT_EQ(printer->GetPrinterPaper().paperCode, kPaperUserDefined);
+  // The paper the set-up decided, in its exact inches.
+  const PrinterPaper& paper = printer->GetPrinterPaper();
+  EXPECT_EQ(paper.paperCode, kPaperUserDefined);
   const std::string path = home_.Path("stock.pdf");
-  PrintToPdf(*printer, path, {printer->GetPaperWidthInches() * 72, printer->GetPaperLengthInches() * 72});
+  PrintToPdf(*printer, path, {paper.widthInches * 72, paper.lengthInches * 72});
   const PdfText pdf(path);
   ASSERT_EQ(pdf.Pages(), 2);
   EXPECT_NEAR(pdf.PageWidth(), 7.1 * 72, 0.05);
@@ -354,6 +404,95 @@ TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) 
   ASSERT_NE(pdf.Find(1, "Bob"), nullptr);
   EXPECT_NEAR(pdf.Find(1, "Bob")->xMin - pdf.Find(1, "Ann")->xMin, 3.5 * 72, 1.0);
   EXPECT_NE(pdf.Find(2, "Cy"), nullptr);
+  // A 15/16-inch pitch: 67.5 points, where whole millimetres (24) would
+  // make 68.03 and tenths of a millimetre drift.
+  TestLabels stock = PinFeed();
+  stock.verticalPitch = 0.9375f;
+  stock.labelHeight = 0.875f;
+  AddLabels(stock);
+  auto shortPitch = Prepare<CLabelPrinter>();
+  EXPECT_DOUBLE_EQ(shortPitch->GetPrinterPaper().lengthInches * 72, 67.5);
+  EXPECT_EQ(shortPitch->GetPrinterPaper().lengthTenthsMm, 238);
+}
+
+TEST_F(EnvelopeLabelPdfTest, TheReturnPictureIsOneImageOfItsBoxOrVectorsInsideIt) {
+  AddEnvelope();
+  AddAddress("Ann");
+  SetReturnText("Me Sender\nHome Road\nTown");
+  thePrintJob.feedPosition = kFeedVerticalLeft;
+  PictureFixtures::Write(home_.Path("logo.bmp"), BitmapFile(4, 2, 24, 0x00FF00));
+  PictureFixtures::Write(home_.Path("clipart.wmf"), ClipArtWmf());
+  struct Case {
+    std::string picture;  // the job's picture file ("": none)
+    size_t images;        // images in the PDF
+    bool coloured;        // ink of the picture on the page
+  };
+  const Case cases[] = {
+      {home_.Path("logo.bmp"), 1, true},
+      {home_.Path("clipart.wmf"), 0, true},
+      {"", 0, false},
+      {home_.Path("gone.bmp"), 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    SetPicture(c.picture);
+    auto printer = Prepare<CEnvelopePrinter>();
+    const std::string path = home_.Path("picture.pdf");
+    PrintToPdf(*printer, path, PaperPoints(*printer), kPrinterDpi);
+    const PrintRect box = PictureInset(printer->GetPictureBox());
+    const PdfText pdf(path);
+    // The envelope prints whole, picture or none.
+    ASSERT_EQ(pdf.Pages(), 1);
+    EXPECT_NE(pdf.Find(1, "Ann"), nullptr);
+    EXPECT_NE(pdf.Find(1, "Sender"), nullptr);
+    std::vector<PdfText::Image> images;
+    for (const PdfText::Image& image : pdf.Images())
+      if (image.type == "image") images.push_back(image);
+    ASSERT_EQ(images.size(), c.images);
+    for (const PdfText::Image& image : images) {
+      ASSERT_GT(image.xPpi, 0);
+      ASSERT_GT(image.yPpi, 0);
+      EXPECT_NEAR(image.width * 100.0 / image.xPpi, box.Width(), 1.0);
+      EXPECT_NEAR(image.height * 100.0 / image.yPpi, box.Height(), 1.0);
+    }
+    const std::vector<PrintPoint> coloured = ColouredPixels(RenderPage(path, 1));
+    EXPECT_EQ(!coloured.empty(), c.coloured);
+    for (const PrintPoint& p : coloured) ASSERT_TRUE(InBox(p, box)) << p.x << ", " << p.y;
+    // The return text stands right of the picture.
+    ASSERT_NE(pdf.Find(1, "Me"), nullptr);
+    if (!c.picture.empty()) {
+      EXPECT_GT(pdf.Find(1, "Me")->xMin, box.right * kPointsPerHundredth);
+    }
+  }
+}
+
+TEST_F(EnvelopeLabelPdfTest, EveryReturnLabelCarriesThePictureAtItsBoxsSize) {
+  AddLabels();
+  SetReturnText("Me Sender\nHome Road");
+  thePrintJob.returnLabelCount = 1;
+  PictureFixtures::Write(home_.Path("logo.bmp"), BitmapFile(4, 2, 24, 0x00FF00));
+  SetPicture(home_.Path("logo.bmp"));
+  auto printer = Prepare<CLabelPrinter>();
+  const std::string path = home_.Path("return-labels.pdf");
+  PrintToPdf(*printer, path, {612, 792}, kPrinterDpi);
+  const PrintRect box = PictureInset(printer->GetPictureBox());
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  std::vector<PdfText::Image> images;
+  for (const PdfText::Image& image : pdf.Images())
+    if (image.type == "image") images.push_back(image);
+  ASSERT_EQ(images.size(), 30u);
+  for (const PdfText::Image& image : images) {
+    EXPECT_NEAR(image.width * 100.0 / image.xPpi, box.Width(), 1.0);
+    EXPECT_NEAR(image.height * 100.0 / image.yPpi, box.Height(), 1.0);
+  }
+  // The last label's picture lies in its box; every label's text right of
+  // its picture.
+  const std::vector<PrintPoint> coloured = ColouredPixels(RenderPage(path, 1));
+  EXPECT_TRUE(std::any_of(coloured.begin(), coloured.end(), [&](const PrintPoint& p) { return InBox(p, box); }));
+  int texts = 0;
+  for (const PdfText::Word& word : pdf.WordsOn(1)) texts += word.text == "Sender" ? 1 : 0;
+  EXPECT_EQ(texts, 30);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+// A custom paper's exact size on its way to the print system. The print
+// framework keeps a custom paper in whole millimetres and hands that to GTK
+// when a print starts, so that continuous label stock 15/16 inch long would
+// print on pages 24 mm long and drift a label every few dozen. The exact
+// size rides along in the print data's private bytes; as the framework's
+// print dialog begins (shown or not), a modal-dialog hook connects to its
+// print operation, and when the framework gives the operation its page
+// set-up, the set-up and the print settings get a custom paper of exactly
+// that size in points, before the print system fixes the job's paper (the
+// print queue's "Custom.WxH" media, and the size of every page).
+
+#include <optional>
+
+class wxPrintData;
+
+class ProgramPrinterPaper {
+ public:
+  // A paper's width across and length down, in points.
+  struct Size {
+    double width = 0;
+    double length = 0;
+  };
+
+  // Attaches the exact size to the print data (copies keep it) and makes
+  // sure the hook that applies it is in place.
+  static void Attach(wxPrintData& data, Size size);
+  // The exact size attached to the print data; none without one.
+  static std::optional<Size> Attached(const wxPrintData& data);
+};
