@@ -16,6 +16,9 @@ class CPrWizPage : public wxPanel {
   virtual void OnSetActive() = 0;
   // Keeps the page's choices in the sheet's state when the wizard prints.
   virtual void Store() {}
+  // Finish pressed on this page; false leaves it to the sheet, which keeps
+  // the choices and prints.
+  virtual bool OnWizardFinish() { return false; }
 
   // Puts the PRINT button with its line of text below the page's controls
   // (once): pressing it prints at once with the choices of the pages up to

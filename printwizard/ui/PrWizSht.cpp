@@ -13,6 +13,7 @@
 #include "printwizard/ui/PrWizPg1.h"
 #include "printwizard/ui/PrWizP10.h"
 #include "printwizard/ui/PrWizP12.h"
+#include "printwizard/ui/PrWizP13.h"
 #include "printwizard/ui/PrWizP15.h"
 #include "printwizard/ui/PrWizP16.h"
 #include "printwizard/ui/PrWizPg2.h"
@@ -39,6 +40,7 @@ PageMaker MakerOf(PrintWizardPage page) {
     case PrintWizardPage::EnvelopeOptions: return Make<CPrWizP10>;
     case PrintWizardPage::LabelOptions: return Make<CPrWizP16>;
     case PrintWizardPage::ReturnLabelOptions: return Make<CPrWizP12>;
+    case PrintWizardPage::Letters: return Make<CPrWizP13>;
     default: return nullptr;
   }
 }
@@ -123,12 +125,21 @@ void CPrWizSht::Next() {
 }
 
 void CPrWizSht::PrintNow(const CPrWizPage* last) {
+  StoreAndFill(last);
+  EndModal(kResultPrint);
+}
+
+void CPrWizSht::EndMerged() {
+  StoreAndFill(ActivePage());
+  EndModal(kResultNothing);
+}
+
+void CPrWizSht::StoreAndFill(const CPrWizPage* last) {
   for (size_t i = 1; i < pages_.size(); ++i) {
     pages_[i]->Store();
     if (pages_[i] == last) break;
   }
   state_.FillPrintJob();
-  EndModal(kResultPrint);
 }
 
 void CPrWizSht::ShowPage(size_t index) {
@@ -144,7 +155,9 @@ void CPrWizSht::OnBack(wxCommandEvent&) {
 
 void CPrWizSht::OnNext(wxCommandEvent&) { Next(); }
 
-void CPrWizSht::OnFinish(wxCommandEvent&) { PrintNow(ActivePage()); }
+void CPrWizSht::OnFinish(wxCommandEvent&) {
+  if (!ActivePage()->OnWizardFinish()) PrintNow(ActivePage());
+}
 
 void CPrWizSht::OnCancel(wxCommandEvent&) { EndModal(kResultNothing); }
 
