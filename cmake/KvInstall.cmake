@@ -6,7 +6,8 @@
 #   share/kelvor/            the read-only resources, found beside bin/ by
 #                            ProgramFolders::ResourceDir: pictures, help book,
 #                            metafiles, the stock print store, and the
-#                            template of the reminder's log-on entry
+#                            template of the reminder's log-on entry, the
+#                            letters' helper script
 #   share/applications/      the desktop entries of both programs
 #   share/dbus-1/services/   the reminder program's bus activation
 #   share/icons/hicolor/     both programs' icons
@@ -26,6 +27,8 @@ install(TARGETS ams-build RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 set(KV_INSTALL_RESOURCES "${CMAKE_INSTALL_DATADIR}/kelvor")
 install(DIRECTORY "${KV_SOURCE_RESOURCES}/pictures" "${KV_SOURCE_RESOURCES}/help" "${KV_SOURCE_RESOURCES}/metafiles"
         DESTINATION "${KV_INSTALL_RESOURCES}")
+# The letters' helper script, run by its path under the system's python3.
+install(DIRECTORY "${KV_SOURCE_RESOURCES}/letters" DESTINATION "${KV_INSTALL_RESOURCES}" USE_SOURCE_PERMISSIONS)
 install(FILES "${KV_SOURCE_RESOURCES}/kelvor.png" DESTINATION "${KV_INSTALL_RESOURCES}")
 install(FILES "${CMAKE_BINARY_DIR}/resources/print/print60.dat" DESTINATION "${KV_INSTALL_RESOURCES}/print")
 
@@ -78,4 +81,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The letters open in LibreOffice Writer, driven through Python-UNO.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer, libreoffice-base, python3-uno")
 include(CPack)

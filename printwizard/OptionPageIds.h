@@ -8,10 +8,12 @@ constexpr int kIdEnvelopeOptionsPage = 371;
 constexpr int kIdReturnLabelOptionsPage = 418;
 constexpr int kIdCallLogOptionsPage = 430;
 constexpr int kIdLabelOptionsPage = 431;
+constexpr int kIdLettersPage = 383;
 
 // Which addresses: the first radio of the group differs by page.
 constexpr int kIdRangeAllListPage = 1417;
 constexpr int kIdRangeAll = 1508;
+constexpr int kIdRangeAllLetters = 1421;
 constexpr int kIdRangeSelected = 1509;
 constexpr int kIdRangeGroup = 1510;
 constexpr int kIdAddressList = 1614;
@@ -19,6 +21,7 @@ constexpr int kIdAddressList = 1614;
 constexpr int kIdGroupListPage = 1495;
 constexpr int kIdGroupEnvelope = 1531;
 constexpr int kIdGroupLabel = 1511;
+constexpr int kIdGroupLetters = 1617;  // hidden
 // The hidden "Sort by" check boxes, kept checked.
 constexpr int kIdSortCheck = 1353;
 constexpr int kIdSortCheckLabel = 1506;

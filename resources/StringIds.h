@@ -84,6 +84,7 @@
   X(kMsgConfirmMerge, 655)        /* "Verifying the merge from file %s into %s." */     \
   X(kMsgWordMergeSteps, 656)      /* "To create a form letter for each of ..." */       \
   X(kMsgMerged, 657)              /* "%d address(es) merged." */                        \
+  X(kMsgNoWordProcessor, 660)     /* "Address Book could not find LibreOffice ..." */   \
   X(kMsgImportIncomplete, 61294)  /* "Unable to complete Import.  Some of ..." */       \
   X(kMsgImported, 61295)          /* "%d Address(es) imported." */                      \
   X(kMsgImportFormat, 61297)      /* "The import file is not in the correct ..." */     \

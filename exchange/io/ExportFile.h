@@ -29,6 +29,9 @@ class CExportFile {
   // When path exists, mayReplace is asked first (null: replaced without a
   // question); then the temporary file is begun.
   Opened Open(const std::string& path, const std::function<bool()>& mayReplace);
+  // Files opened from now on get mode 0600 (a file they replace passes its
+  // own permissions on).
+  void SetPrivate() { private_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
   // Writes bytes as given.
   bool Write(const std::string& bytes);
@@ -45,4 +48,5 @@ class CExportFile {
  private:
   std::unique_ptr<CDurableFile> file_;
   bool failed_ = false;
+  bool private_ = false;
 };

@@ -52,11 +52,11 @@ size_t CExportRun::WriteRows(const std::vector<int32_t>& rows, Write write) {
   return written;
 }
 
-void CExportRun::RunExport(CExporter& writer, const std::string& path, const std::vector<int32_t>& rows) {
+bool CExportRun::RunExport(CExporter& writer, const std::string& path, const std::vector<int32_t>& rows) {
   BusyScope busy;
-  if (!writer.Init()) return;
+  if (!writer.Init()) return false;
   writer.Attach(&document_);
-  if (!writer.Open(path)) return;
+  if (!writer.Open(path)) return false;
   ClearMessagePane();
   writer.SetToExport(static_cast<int>(rows.size()));
   const size_t written = WriteRows(rows, [&] { return writer.WriteRecord(); });
@@ -71,6 +71,7 @@ void CExportRun::RunExport(CExporter& writer, const std::string& path, const std
     CExchangeMessages::Show(kMsgWordMergeSteps, CExporter::kHelpExport);
   else
     writer.ReportResult();
+  return placed;
 }
 
 bool CExportRun::ExportMailMergeFile(const std::string& text, const std::string& fileName, bool all, int mode) {

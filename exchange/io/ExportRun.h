@@ -28,8 +28,9 @@ class CExportRun {
   explicit CExportRun(CKelvorDocData& document) : document_(document) {}
 
   // Exports rows through writer into path and reports the result (the Word
-  // mail-merge file gets its instructions instead).
-  void RunExport(CExporter& writer, const std::string& path, const std::vector<int32_t>& rows);
+  // mail-merge file gets its instructions instead); true when the file is in
+  // place whole.
+  bool RunExport(CExporter& writer, const std::string& path, const std::vector<int32_t>& rows);
 
   // Writes fileName in the program folder with every field: the members of
   // the group named by text's first line (mode 2), every record (all), or

@@ -61,12 +61,16 @@ CPrWizAddressPicker::CPrWizAddressPicker(wxWindow* parent, const Ids& ids, CKelv
   left->Add(new wxStaticText(this, wxID_ANY, "Address Browser"), 0, wxLEFT, 20);
   left->Add(radios_[kRangeSelected], 0, wxTOP, 6);
   left->Add(list_, 1, wxEXPAND | wxLEFT, 20);
-  left->Add(radios_[kRangeGroup], 0, wxTOP, 6);
-  left->Add(groupCombo_, 0, wxEXPAND | wxLEFT, 20);
-  left->Add(new wxStaticText(this, wxID_ANY, "in Address Browser"), 0, wxLEFT, 20);
+  wxWindow* const groupAndSort[] = {radios_[kRangeGroup], groupCombo_,
+                                    new wxStaticText(this, wxID_ANY, "in Address Browser"),
+                                    new wxStaticText(this, wxID_ANY, "Sort by"), sortCombo_};
+  left->Add(groupAndSort[0], 0, wxTOP, 6);
+  left->Add(groupAndSort[1], 0, wxEXPAND | wxLEFT, 20);
+  left->Add(groupAndSort[2], 0, wxLEFT, 20);
   left->Add(sortCheck, 0, wxTOP, 6);
-  left->Add(new wxStaticText(this, wxID_ANY, "Sort by"), 0, wxTOP, 6);
-  left->Add(sortCombo_, 0, wxEXPAND);
+  left->Add(groupAndSort[3], 0, wxTOP, 6);
+  left->Add(groupAndSort[4], 0, wxEXPAND);
+  for (wxWindow* control : groupAndSort) control->Show(ids.groupAndSort);
   SetSizer(left);
 
   FillGroups(choice.groupIndex);

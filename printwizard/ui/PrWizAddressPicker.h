@@ -22,7 +22,8 @@ class wxRadioButton;
 class CPrWizAddressPicker : public wxPanel {
  public:
   // The ids that differ by page, and whether the page lists address records
-  // only and offers the sort texts alphabetically.
+  // only and offers the sort texts alphabetically. A page without the group
+  // and sort choices (the letters) has them hidden; they take no part.
   struct Ids {
     int allRadio;
     int groupCombo;
@@ -30,6 +31,7 @@ class CPrWizAddressPicker : public wxPanel {
     int sortCombo;
     bool addressesOnly;
     bool sortAlphabetically;
+    bool groupAndSort = true;
   };
 
   // Without a book the list and the groups are empty.

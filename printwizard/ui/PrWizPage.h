@@ -20,6 +20,9 @@ class CPrWizPage : public wxPanel {
   // page's PRINT button; a page that cannot take them tells the user why
   // and answers false, and the user stays on it.
   virtual bool TakeValues() { return true; }
+  // Finish pressed on this page; false leaves it to the sheet, which keeps
+  // the choices and prints.
+  virtual bool OnWizardFinish() { return false; }
 
   // Puts the PRINT button with its line of text below the page's controls
   // (once): pressing it prints at once with the choices of the pages up to

@@ -16,6 +16,7 @@
 #include "printwizard/ui/PrWizPg1.h"
 #include "printwizard/ui/PrWizP10.h"
 #include "printwizard/ui/PrWizP12.h"
+#include "printwizard/ui/PrWizP13.h"
 #include "printwizard/ui/PrWizP15.h"
 #include "printwizard/ui/PrWizP16.h"
 #include "printwizard/ui/PrWizPg2.h"
@@ -45,6 +46,7 @@ PageMaker MakerOf(PrintWizardPage page) {
     case PrintWizardPage::ReturnAddress: return Make<CPrCusP11>;
     case PrintWizardPage::DateRange: return Make<CPrCusPg7>;
     case PrintWizardPage::CardYears: return Make<CPrCusPg8>;
+    case PrintWizardPage::Letters: return Make<CPrWizP13>;
     default: return nullptr;
   }
 }
@@ -130,12 +132,21 @@ void CPrWizSht::Next() {
 }
 
 void CPrWizSht::PrintNow(const CPrWizPage* last) {
+  StoreAndFill(last);
+  EndModal(kResultPrint);
+}
+
+void CPrWizSht::EndMerged() {
+  StoreAndFill(ActivePage());
+  EndModal(kResultNothing);
+}
+
+void CPrWizSht::StoreAndFill(const CPrWizPage* last) {
   for (size_t i = 1; i < pages_.size(); ++i) {
     pages_[i]->Store();
     if (pages_[i] == last) break;
   }
   state_.FillPrintJob();
-  EndModal(kResultPrint);
 }
 
 void CPrWizSht::ShowPage(size_t index) {
@@ -151,7 +162,9 @@ void CPrWizSht::OnBack(wxCommandEvent&) {
 
 void CPrWizSht::OnNext(wxCommandEvent&) { Next(); }
 
-void CPrWizSht::OnFinish(wxCommandEvent&) { PrintNow(ActivePage()); }
+void CPrWizSht::OnFinish(wxCommandEvent&) {
+  if (!ActivePage()->OnWizardFinish()) PrintNow(ActivePage());
+}
 
 void CPrWizSht::OnCancel(wxCommandEvent&) { EndModal(kResultNothing); }
 

@@ -53,9 +53,15 @@ class CPrWizSht : public wxDialog {
   // Keeps the choices of the pages from the first after the kind page up to
   // and including last, fills the print job and ends with kResultPrint.
   void PrintNow(const CPrWizPage* last);
+  // The letters are merged: keeps the choices, fills the print job for them
+  // and ends with kResultNothing, so that nothing is printed.
+  void EndMerged();
 
  private:
   void ShowPage(size_t index);
+  // Keeps the choices of the pages up to and including last and fills the
+  // print job.
+  void StoreAndFill(const CPrWizPage* last);
   void OnBack(wxCommandEvent&);
   void OnNext(wxCommandEvent&);
   void OnFinish(wxCommandEvent&);

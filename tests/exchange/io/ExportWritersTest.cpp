@@ -241,6 +241,15 @@ TEST_F(ExportWritersTest, MailMergeFilesForTheCardProgram) {
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
+// A file the card program would read that cannot be written is no success.
+TEST_F(ExportWritersTest, AMailMergeFileThatDoesNotOpenIsNoSuccess) {
+  char folder[4096] = {};
+  theUtility.GetProgramDir(folder, sizeof folder);
+  std::filesystem::create_directories(std::string(folder) + "events.mmf/kept");
+  EXPECT_FALSE(CExportRun(doc_).ExportMailMergeFile("", "events.mmf", true, 0));
+  EXPECT_TRUE(std::filesystem::is_directory(std::string(folder) + "events.mmf"));
+}
+
 TEST_F(ExportWritersTest, MailMergeAndCommaDelimitedTextReadBackAsWritten) {
   const std::initializer_list<int> fields = {kFieldFirstName, kFieldLastName, kFieldOrganization, kFieldCity};
   for (const bool mailMerge : {true, false}) {

@@ -1,0 +1,181 @@
+// The letters page driven as a window, with a word processor that notes its
+// calls: it keeps the address choice in step with the browser, its Finish
+// writes the chosen addresses into the data file and drives the word
+// processor, and the wizard always ends without printing.
+
+#include <gtest/gtest.h>
+
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/services/ABUtility.h"
+#include "exchange/io/MailMergeExporter.h"
+#include "printwizard/OptionPageIds.h"
+#include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/PrWizSht.h"
+#include "resources/StringIds.h"
+#include "tests/exchange/io/FakeMailMergeDriver.h"
+#include "tests/printwizard/WizardBookFixture.h"
+#include "tests/printwizard/ui/WizardDriving.h"
+#include "tests/support/ExpectMessageBox.h"
+
+namespace {
+
+std::string TableText(int id) {
+  std::string text;
+  theUtility.LoadText(id, text);
+  return text;
+}
+
+class LettersPage : public WizardBookFixture {
+ protected:
+  void SetUp() override {
+    WizardBookFixture::SetUp();
+    for (const char* name : {"Adams", "Baker", "Clark", "Davis", "Evans"}) ids_.push_back(Add(name, "Pat"));
+  }
+
+  // Goes to the letters page, calls use on it, and the wizard's result.
+  int RunOnLetters(const std::function<void(CPrWizSht&, wxWindow&)>& use) {
+    CPrWizSht sheet(nullptr, &book_, false);
+    sheet.CallAfter([&] {
+      Choose(sheet, kWizardLetters);
+      Click(sheet, kIdWizardNext);
+      EXPECT_EQ(sheet.ActivePage()->GetId(), kIdLettersPage);
+      use(sheet, *sheet.ActivePage());
+    });
+    return sheet.Run();
+  }
+
+  // Presses Finish; the messages it showed.
+  static std::vector<wxString> Finish(CPrWizSht& sheet, size_t boxes) {
+    ShownMessage shown[2];
+    if (boxes == 1) wxTEST_DIALOG(Click(sheet, kIdWizardFinish), ExpectMessageBox(shown[0]));
+    if (boxes == 2)
+      wxTEST_DIALOG(Click(sheet, kIdWizardFinish), ExpectMessageBox(shown[0]), ExpectMessageBox(shown[1]));
+    std::vector<wxString> texts;
+    for (size_t k = 0; k < boxes; ++k) texts.push_back(shown[k].message);
+    return texts;
+  }
+
+  // The last names in the data file, in its order.
+  std::vector<std::string> LettersFor() const {
+    char folder[4096] = {};
+    theUtility.GetProgramDir(folder, sizeof folder);
+    const std::string bytes = ReadFileBytes(std::string(folder) + CMailMergeExporter::kWordMergeFile);
+    std::vector<std::string> names;
+    for (const std::string name : {"Adams", "Baker", "Clark", "Davis", "Evans"})
+      if (bytes.find('"' + name + '"') != std::string::npos) names.push_back(name);
+    std::sort(names.begin(), names.end(),
+              [&](const std::string& a, const std::string& b) { return bytes.find(a) < bytes.find(b); });
+    return names;
+  }
+
+  static bool On(wxWindow& page, int id) { return static_cast<wxRadioButton*>(page.FindWindow(id))->GetValue(); }
+
+  FakeMailMergeDriver driver_;
+  std::vector<int32_t> ids_;
+};
+
+TEST_F(LettersPage, ThreeSelectedAddressesGetLettersInBrowserOrder) {
+  // The browser lists its rows in its own order.
+  browser_.listed = {ids_[4], ids_[1], ids_[0], ids_[3], ids_[2]};
+  browser_.selected = {ids_[4], ids_[0], ids_[2]};
+  std::vector<wxString> shown;
+  const int result = RunOnLetters([&](CPrWizSht& sheet, wxWindow& page) {
+    EXPECT_TRUE(On(page, kIdRangeSelected));
+    wxArrayInt rows;
+    static_cast<wxListBox*>(page.FindWindow(kIdAddressList))->GetSelections(rows);
+    EXPECT_EQ(std::vector<int>(rows.begin(), rows.end()), (std::vector<int>{0, 2, 4}));
+    // No group and no sort order: all or the selected addresses.
+    EXPECT_FALSE(page.FindWindow(kIdRangeGroup)->IsShown());
+    EXPECT_FALSE(page.FindWindow(kIdGroupLetters)->IsShown());
+    EXPECT_TRUE(Shown(sheet, kIdWizardBack));
+    EXPECT_TRUE(Shown(sheet, kIdWizardFinish));
+    EXPECT_FALSE(Shown(sheet, kIdWizardNext));
+    EXPECT_EQ(sheet.FindWindow(kIdPrintNow), nullptr);
+    shown = Finish(sheet, 1);
+  });
+  EXPECT_EQ(result, CPrWizSht::kResultNothing);
+  EXPECT_EQ(shown, std::vector<wxString>{TableText(kMsgWordMergeSteps)});
+  EXPECT_EQ(LettersFor(), (std::vector<std::string>{"Evans", "Adams", "Clark"}));
+  EXPECT_EQ(driver_.calls.size(), 6u);
+  EXPECT_EQ(LastWizardKind, kWizardLetters);
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindLetters);
+}
+
+TEST_F(LettersPage, RowsChosenOnThePageAreSelectedInTheBrowserAndGetTheLetters) {
+  RunOnLetters([&](CPrWizSht& sheet, wxWindow& page) {
+    EXPECT_TRUE(On(page, kIdRangeAllLetters));
+    auto* list = static_cast<wxListBox*>(page.FindWindow(kIdAddressList));
+    for (int row : {1, 3}) list->SetSelection(row);
+    wxCommandEvent changed(wxEVT_LISTBOX, kIdAddressList);
+    changed.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_TRUE(On(page, kIdRangeSelected));
+    EXPECT_EQ(browser_.selected, (std::vector<int32_t>{ids_[1], ids_[3]}));
+    Finish(sheet, 1);
+  });
+  EXPECT_EQ(LettersFor(), (std::vector<std::string>{"Baker", "Davis"}));
+}
+
+TEST_F(LettersPage, AllAddressesGetLetters) {
+  browser_.selected = {ids_[2]};
+  RunOnLetters([&](CPrWizSht& sheet, wxWindow& page) {
+    EXPECT_TRUE(On(page, kIdRangeAllLetters));
+    Finish(sheet, 1);
+  });
+  EXPECT_EQ(LettersFor(), (std::vector<std::string>{"Adams", "Baker", "Clark", "Davis", "Evans"}));
+}
+
+TEST_F(LettersPage, EachRefusedStepShowsItsMessageAndEndsWithoutPrinting) {
+  const struct {
+    const char* failAt;
+    std::string message;
+  } cases[] = {
+      {"Available", TableText(kMsgNoWordProcessor)},
+      {"FindOrStart", "LibreOffice Writer could not be started."},
+      {"BringForward", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may "
+                       "be damaged or in use."},
+      {"OpenMainDocument", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt "
+                           "may be damaged or in use."},
+      {"AttachDataSource", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt "
+                           "may be damaged or in use."},
+      {"OpenMerge", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be "
+                    "damaged or in use."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failAt);
+    LastWizardKind = kWizardReport;
+    thePrintJob = PrintJobSettings{};
+    driver_.failAt = c.failAt;
+    std::vector<wxString> shown;
+    EXPECT_EQ(RunOnLetters([&](CPrWizSht& sheet, wxWindow&) { shown = Finish(sheet, 2); }),
+              CPrWizSht::kResultNothing);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], c.message);
+    EXPECT_EQ(LastWizardKind, kWizardLetters);
+    EXPECT_EQ(thePrintJob.printKind, kPrintKindLetters);
+  }
+}
+
+TEST_F(LettersPage, WithoutAViewThePageStaysOpen) {
+  bool stayed = false;
+  const int result = RunOnLetters([&](CPrWizSht& sheet, wxWindow& page) {
+    book_.SetView(nullptr);
+    EXPECT_EQ(Finish(sheet, 1), std::vector<wxString>{"Unable to complete operation."});
+    stayed = sheet.ActivePage() == &page && sheet.IsModal();
+    Click(sheet, kIdWizardCancel);
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(result, CPrWizSht::kResultNothing);
+  EXPECT_TRUE(driver_.calls.empty());
+  EXPECT_EQ(LastWizardKind, kWizardReport);
+}
+
+}  // namespace
