@@ -119,8 +119,11 @@ const Handler* FindHandler(const char* name) {
 
 struct CReminderBusServer::Impl {
   CReminderAutomation& automation;
+  std::function<void()> onLost;
   std::string busName;
   GDBusConnection* connection = nullptr;
+  // The handler of the connection's "closed" signal.
+  gulong closedHandler = 0;
   GDBusNodeInfo* node = nullptr;
   guint registration = 0;
   bool ownsName = false;
@@ -132,7 +135,8 @@ struct CReminderBusServer::Impl {
   };
   std::map<std::string, Client> clients;
 
-  Impl(CReminderAutomation& a, std::string name) : automation(a), busName(std::move(name)) {}
+  Impl(CReminderAutomation& a, std::function<void()> lost, std::string name)
+      : automation(a), onLost(std::move(lost)), busName(std::move(name)) {}
 
   // Counts the locks of the caller; false for a Close from a caller that
   // holds no lock, which must not end the server under another client.
@@ -177,7 +181,15 @@ struct CReminderBusServer::Impl {
                                                  "The value is outside the allowed range.");
   }
 
+  // The bus ended the connection (the server's own close is no loss).
+  static void OnClosed(GDBusConnection*, gboolean remotePeerVanished, GError*, gpointer data) {
+    auto* self = static_cast<Impl*>(data);
+    if (remotePeerVanished && self->onLost) self->onLost();
+  }
+
   void Stop() {
+    if (closedHandler) g_signal_handler_disconnect(connection, closedHandler);
+    closedHandler = 0;
     for (const auto& [name, client] : clients)
       if (client.watch) g_bus_unwatch_name(client.watch);
     clients.clear();
@@ -187,8 +199,9 @@ struct CReminderBusServer::Impl {
   }
 };
 
-CReminderBusServer::CReminderBusServer(CReminderAutomation& automation, std::string busName)
-    : impl_(std::make_unique<Impl>(automation, std::move(busName))) {}
+CReminderBusServer::CReminderBusServer(CReminderAutomation& automation, std::function<void()> onLost,
+                                       std::string busName)
+    : impl_(std::make_unique<Impl>(automation, std::move(onLost), std::move(busName))) {}
 
 CReminderBusServer::~CReminderBusServer() { impl_->Stop(); }
 
@@ -197,6 +210,7 @@ bool CReminderBusServer::Start() {
   if (d.ownsName) return true;
   d.connection = SessionBus::Connect();
   if (!d.connection) return false;
+  d.closedHandler = g_signal_connect(d.connection, "closed", G_CALLBACK(&Impl::OnClosed), &d);
   d.node = g_dbus_node_info_new_for_xml(ReminderMethods::Introspection(), nullptr);
   static const GDBusInterfaceVTable vtable = {&Impl::OnMethodCall, nullptr, nullptr, {}};
   if (d.node)

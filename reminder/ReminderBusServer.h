@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,10 +10,13 @@ class CReminderAutomation;
 
 // Serves the automation object's methods on the session bus under the
 // reminder program's bus name. Calls arrive on the thread that runs the
-// default GLib main context, which is the program's one thread.
+// default GLib main context, which is the program's one thread. When the bus
+// goes away under a running server (the session ends), onLost runs, so that
+// the program can end with it.
 class CReminderBusServer {
  public:
-  explicit CReminderBusServer(CReminderAutomation& automation, std::string busName = ReminderMethods::kBusName);
+  explicit CReminderBusServer(CReminderAutomation& automation, std::function<void()> onLost = {},
+                              std::string busName = ReminderMethods::kBusName);
   ~CReminderBusServer();
   CReminderBusServer(const CReminderBusServer&) = delete;
   CReminderBusServer& operator=(const CReminderBusServer&) = delete;

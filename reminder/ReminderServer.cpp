@@ -27,8 +27,10 @@ CReminderServer::CReminderServer(std::string storePath) : storePath_(std::move(s
 int CReminderServer::Run() {
   CEventStore store(storePath_);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  CReminderAutomation automation(&store, [loop] { g_main_loop_quit(loop); });
-  CReminderBusServer server(automation);
+  const auto quit = [loop] { g_main_loop_quit(loop); };
+  CReminderAutomation automation(&store, quit);
+  // Without its bus no client can reach the server any more.
+  CReminderBusServer server(automation, quit);
   const bool serving = server.Start();
   automation.SetRegistered(serving);
   if (serving) {

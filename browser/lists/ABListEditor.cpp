@@ -279,21 +279,7 @@ bool CABListEditor::SaveRow() {
   AddressListHost* host = sources_.host;
   if (!host || !Db()) return false;
   CardMarksRec* marks = cardTracker_ ? workingMarks_.get() : nullptr;
-  if (newRecord_) {
-    const bool onlyRow = list_.GetCount() <= 1;
-    if (!onlyRow) list_.DeleteRow(editRow_);
-    const bool saved = host->SaveNewRecord(*working_, marks);
-    if (onlyRow) list_.DeleteRow(list_.FindRowOfId(kPlaceholderRowId));
-    if (!saved) {
-      DropEdit();
-      return false;
-    }
-    // The row now stands for the record just added: later commits update it.
-    working_->id = Db()->GetCurrent()->id;
-    newRecord_ = false;
-  } else if (!host->SaveEditedRecord(*working_, marks)) {
-    return false;
-  }
+  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRecord(*working_, marks)) return false;
   dirty_ = committed_ = false;
   // The stored record (with its date and side record) is the working copy,
   // and the editor follows its row to wherever the order put it.
@@ -305,6 +291,24 @@ bool CABListEditor::SaveRow() {
     return true;
   }
   Relayout();
+  return true;
+}
+
+// The placeholder row leaves before the record is added, so that the row
+// the view selects for it is where the view put it; the list's only row
+// stays until then. When the book refuses the record, the placeholder comes
+// back and stays open as it was. The row then stands for the record added:
+// later commits update it.
+bool CABListEditor::SaveNewRow(AddressListHost& host, CardMarksRec* marks) {
+  const bool onlyRow = list_.GetCount() <= 1;
+  if (!onlyRow) list_.DeleteRow(editRow_);
+  if (!host.SaveNewRecord(*working_, marks)) {
+    if (!onlyRow) list_.InsertPlaceholderAt(editRow_);
+    Relayout();
+    return false;
+  }
+  if (onlyRow) list_.DeleteRow(list_.FindRowOfId(kPlaceholderRowId));
+  newRecord_ = false;
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include "browser/lists/AddressList.h"
 #include "core/record/AddrRec.h"
 
+class AddressListHost;
 class CABColumnHeader;
 class CABListButton;
 class CABListEditPanel;
@@ -130,8 +131,10 @@ class CABListEditor {
   void StoreControls();
   void StoreYearMark(int field, bool checked);
   bool AnyChanged() const;
-  // Stores the working record (a new one is added) and follows its row.
+  // Stores the working record (a new one is added) and follows its row;
+  // false, with the row open as it was, when the book refused it.
   bool SaveRow();
+  bool SaveNewRow(AddressListHost& host, CardMarksRec* marks);
   // Refused for want of a name: true when the user chose to correct it.
   bool RefuseNameless();
   bool KeyDown(wxKeyEvent& event, wxWindow* control);

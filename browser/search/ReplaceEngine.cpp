@@ -1,7 +1,9 @@
 #include "browser/search/ReplaceEngine.h"
 
 #include <cstring>
+#include <map>
 #include <new>
+#include <vector>
 
 #include "browser/search/FieldKindTable.h"
 #include "browser/search/PhoneParts.h"
@@ -10,6 +12,7 @@
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/BookEdits.h"
 #include "core/store/KelvorDocData.h"
 
 namespace {
@@ -118,11 +121,12 @@ int CReplaceEngine::ReplaceInField(std::string& text, int fieldId, int32_t code,
 
 // ---- The record buffer --------------------------------------------------------------------------
 
-std::string CReplaceEngine::FieldText(int fieldId) const {
-  if (!rec_) return {};
-  if (fieldId == kFieldNote) return std::string(::GetFieldText(rec_.get(), kFieldNote));
+std::string CReplaceEngine::FieldText(int fieldId) const { return rec_ ? TextOf(*rec_, fieldId) : std::string(); }
+
+std::string CReplaceEngine::TextOf(const AddrRec& rec, int fieldId) const {
+  if (fieldId == kFieldNote) return std::string(::GetFieldText(&rec, kFieldNote));
   std::string text;
-  document_->GetFieldTextFor(rec_.get(), nullptr, fieldId, text, false, false, false);
+  document_->GetFieldTextFor(&rec, nullptr, fieldId, text, false, false, false);
   return text;
 }
 
@@ -137,11 +141,11 @@ bool CReplaceEngine::LoadRecord(int32_t id) { return rec_ && db_->LoadRecordInto
 
 // The note is written whole; every other field through the database's
 // field store.
-void CReplaceEngine::StoreFieldText(int fieldId, const std::string& text) {
+void CReplaceEngine::StoreFieldText(AddrRec& rec, int fieldId, const std::string& text) {
   if (fieldId == kFieldNote)
-    ::StoreFieldText(rec_->note, sizeof rec_->note, text.c_str());
+    ::StoreFieldText(rec.note, sizeof rec.note, text.c_str());
   else
-    CABDatabase::SetFieldIn(fieldId, text.c_str(), rec_.get());
+    CABDatabase::SetFieldIn(fieldId, text.c_str(), &rec);
 }
 
 // ---- The pass ------------------------------------------------------------------------------------
@@ -193,33 +197,39 @@ int CReplaceEngine::Run(CReplaceMatchList* matches) {
   }
 }
 
+// The records are rewritten through the book's record edits, as one batch.
 int CReplaceEngine::ApplyMatches(const CReplaceMatchList& matches) {
-  if (!rec_ || !db_->BeginBatch()) return kPassFailed;
-  const int total = Apply(matches);
-  if (total >= 0 && db_->CommitBatch()) return total;
-  if (db_->InBatch()) db_->CancelBatch();
-  return kPassFailed;
-}
-
-// Each record is loaded once for its run of entries and written after it.
-int CReplaceEngine::Apply(const CReplaceMatchList& matches) {
-  const int32_t code = FieldKindTable::At(request_.replaceKind).code;
-  int total = 0;
-  bool loaded = false;
+  if (!rec_) return kPassFailed;
+  std::vector<int32_t> ids;
+  std::map<int32_t, std::vector<int>> fields;
   for (size_t index = 0; index < matches.Count(); ++index) {
     int32_t id = 0;
     uint16_t fieldId = 0;
     if (matches.IsSkipped(index) || !matches.Get(index, id, fieldId)) continue;
-    if (!loaded || rec_->id != id) {
-      if (loaded && !db_->UpdateRecordFrom(rec_.get())) return kPassFailed;
-      if (!db_->LoadRecordInto(id, rec_.get())) return kPassFailed;
-      loaded = true;
-    }
-    std::string text = FieldText(fieldId);
+    std::vector<int>& listed = fields[id];
+    if (listed.empty()) ids.push_back(id);
+    listed.push_back(fieldId);
+  }
+  int total = 0;
+  const EditResult written = CBookEdits(*db_).UpdateEach(ids, [&](AddrRec& rec) {
+    const int32_t id = rec.id;  // a copy: the packed field is not aligned
+    const int count = ApplyTo(rec, fields.at(id));
+    total += count;
+    return count > 0;
+  });
+  return written == EditResult::kDone ? total : kPassFailed;
+}
+
+// Replaces in the listed fields of the record; the number of replacements.
+int CReplaceEngine::ApplyTo(AddrRec& rec, const std::vector<int>& fieldIds) const {
+  const int32_t code = FieldKindTable::At(request_.replaceKind).code;
+  int total = 0;
+  for (const int fieldId : fieldIds) {
+    std::string text = TextOf(rec, fieldId);
     const int count = ReplaceInField(text, fieldId, code, request_.findText, request_.replacement);
     if (count == 0) continue;
     total += count;
-    StoreFieldText(fieldId, text);
+    StoreFieldText(rec, fieldId, text);
   }
-  return !loaded || db_->UpdateRecordFrom(rec_.get()) ? total : kPassFailed;
+  return total;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/record/AddrRec.h"
 
@@ -30,7 +31,8 @@ struct ReplaceRequest {
 // Walks the records of a book and replaces a text in the fields of one
 // kind, on a record buffer of its own. A pass either collects the pending
 // replacements for confirmation or replaces at once; the records it changes
-// are written as one batch, so a pass changes all of them or none.
+// are written through the book's record edits as one batch, so a pass
+// changes all of them or none.
 class CReplaceEngine {
  public:
   // Results beside a count of replacements.
@@ -90,8 +92,9 @@ class CReplaceEngine {
 
   bool Qualifies(const AddrRec& rec);
   int CollectRecord(const AddrRec& rec, CReplaceMatchList& matches);
-  void StoreFieldText(int fieldId, const std::string& text);
-  int Apply(const CReplaceMatchList& matches);
+  std::string TextOf(const AddrRec& rec, int fieldId) const;
+  static void StoreFieldText(AddrRec& rec, int fieldId, const std::string& text);
+  int ApplyTo(AddrRec& rec, const std::vector<int>& fieldIds) const;
 
   CKelvorDocData* document_ = nullptr;
   CABDatabase* db_ = nullptr;

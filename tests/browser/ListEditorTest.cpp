@@ -18,6 +18,8 @@
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/ExpectMessageBox.h"
+#include "tests/support/books/BookWriteLock.h"
 
 namespace {
 
@@ -96,6 +98,13 @@ class ListEditorTest : public OpenBookTest {
     std::string text;
     if (Db()->LoadRecordInto(id, &rec)) Data().GetFieldTextFor(&rec, nullptr, field, text, false, false, false);
     return text;
+  }
+
+  // The record ids of the list's rows, in order.
+  std::vector<int32_t> Rows() const {
+    std::vector<int32_t> ids;
+    for (int row = 0; row < List()->GetCount(); ++row) ids.push_back(List()->GetItemData(row));
+    return ids;
   }
 
   // Makes room for one more address in the full book.
@@ -229,6 +238,45 @@ TEST_F(ListEditorTest, NewRowCommittedTwiceIsOneRecord) {
   EXPECT_EQ(Db()->GetRecordCount(), before + 1);
   EXPECT_EQ(Stored(id, kFieldOrganization), "Newco Two");
   EXPECT_EQ(List()->GetItemData(Editor().GetEditRow()), id);
+}
+
+// A row the book refuses (another program is writing in it), an edited one
+// or a new one, stays open as the user left it: the book and the list's rows
+// are unchanged, and the failure is reported.
+TEST_F(ListEditorTest, ARowTheBookRefusesStaysOpenAndChangesNothing) {
+  SetColumns({kFieldOrganization});
+  DeleteFirstRow();  // room for a new address
+  for (const bool newRow : {false, true}) {
+    List()->SelectRow(3);
+    if (newRow) {
+      CKelvorHint add(kHintAddIntoList);
+      doc_->UpdateAllViews(nullptr, &add);
+    } else {
+      Key(List(), WXK_F2);
+    }
+    ASSERT_EQ(Editor().IsEditing(), 1) << newRow;
+    const int row = Editor().GetEditRow();
+    const int32_t id = List()->GetItemData(row);
+    const std::string stored = Stored(id, kFieldOrganization);
+    const std::vector<int32_t> rows = Rows();
+    const int count = Db()->GetRecordCount();
+    Edit(0)->SetValue("Refused Ltd");
+    ShownMessage shown;
+    {
+      BookWriteLock other(book_);
+      ASSERT_TRUE(other.Held());
+      wxTEST_DIALOG(EXPECT_FALSE(Editor().EndEdit(true)), ExpectMessageBox(shown));
+    }
+    EXPECT_EQ(shown.message, "Unable to complete operation.") << newRow;
+    EXPECT_EQ(Editor().IsEditing(), 1) << newRow;
+    EXPECT_EQ(Editor().GetEditRow(), row) << newRow;
+    EXPECT_EQ(Editor().IsNewRecord(), newRow);
+    EXPECT_EQ(Edit(0)->GetValue(), "Refused Ltd") << newRow;
+    EXPECT_EQ(Rows(), rows) << newRow;
+    EXPECT_EQ(Db()->GetRecordCount(), count) << newRow;
+    EXPECT_EQ(Stored(id, kFieldOrganization), stored) << newRow;
+    Editor().DropEdit();
+  }
 }
 
 TEST_F(ListEditorTest, EscOnAnUntouchedPlaceholderRemovesItWithoutAQuestion) {

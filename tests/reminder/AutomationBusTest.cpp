@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <thread>
 
 #include "platform/ProgramFolders.h"
 #include "platform/SessionBus.h"
@@ -20,6 +25,25 @@ int Id(const char* name) {
     if (std::strcmp(method.name, name) == 0) return method.id;
   ADD_FAILURE() << "no method " << name;
   return 0;
+}
+
+// Whether the process has ended (an ended process no one has reaped yet
+// counts).
+bool HasEnded(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t state = line.rfind(") ");
+  return state != std::string::npos && state + 2 < line.size() && line[state + 2] == 'Z';
+}
+
+// Waits up to ten seconds for the process to end.
+bool WaitForEnd(pid_t pid) {
+  for (int i = 0; i < 1000; ++i) {
+    if (HasEnded(pid)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 GVariant* Key(gint32 key) { return g_variant_new("(i)", key); }
@@ -262,6 +286,19 @@ TEST_F(AutomationBusTest, CloseFromACallerWithoutALockIsIgnored) {
   g_object_unref(other);
   None("Close");
   EXPECT_TRUE(bus.WaitUntilGone(ReminderMethods::kBusName));
+}
+
+// A bus-started server ends with its bus (the session's end), rather than
+// running on with no client able to reach it; here no client holds a lock
+// whose loss would end it.
+TEST_F(AutomationBusTest, TheServerEndsWhenItsBusGoesAway) {
+  EXPECT_GT(I4("GetNumberofEvents"), 0);
+  const pid_t server = bus.OwnerProcess(ReminderMethods::kBusName);
+  ASSERT_GT(server, 0);
+  bus.StopDaemon();
+  const bool ended = WaitForEnd(server);
+  EXPECT_TRUE(ended);
+  if (!ended) kill(server, SIGTERM);
 }
 
 // Each text is cut to what its field holds, so that no client can make the

@@ -67,17 +67,34 @@ PrivateBus::~PrivateBus() {
     setenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_.c_str(), 1);
   else
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  if (daemon_ > 0) {
-    kill(daemon_, SIGTERM);
-    waitpid(daemon_, nullptr, 0);
-  }
+  StopDaemon();
+}
+
+void PrivateBus::StopDaemon() {
+  if (daemon_ <= 0) return;
+  kill(daemon_, SIGTERM);
+  waitpid(daemon_, nullptr, 0);
+  daemon_ = -1;
+}
+
+GVariant* PrivateBus::AskBus(const char* method, const std::string& name, const char* replyType) {
+  return g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", method, g_variant_new("(s)", name.c_str()),
+                                     G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+                                     nullptr);
+}
+
+pid_t PrivateBus::OwnerProcess(const std::string& name) {
+  GVariant* reply = AskBus("GetConnectionUnixProcessID", name, "(u)");
+  if (!reply) return 0;
+  guint32 pid = 0;
+  g_variant_get(reply, "(u)", &pid);
+  g_variant_unref(reply);
+  return static_cast<pid_t>(pid);
 }
 
 bool PrivateBus::HasOwner(const std::string& name) {
-  GVariant* reply = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                "org.freedesktop.DBus", "NameHasOwner",
-                                                g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"),
-                                                G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+  GVariant* reply = AskBus("NameHasOwner", name, "(b)");
   if (!reply) return false;
   gboolean owned = FALSE;
   g_variant_get(reply, "(b)", &owned);

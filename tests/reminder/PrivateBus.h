@@ -24,12 +24,19 @@ class PrivateBus {
   bool HasOwner(const std::string& name);
   // Waits up to five seconds for the name to lose its owner.
   bool WaitUntilGone(const std::string& name);
+  // The process that owns the name; 0 when none does.
+  pid_t OwnerProcess(const std::string& name);
+  // Ends the bus as the end of a session does: the daemon is gone.
+  void StopDaemon();
 
   // Calls a method of the reminder's table by its id. The reply, or no value
   // with the D-Bus error name in error.
   std::optional<GVariant*> CallById(int id, GVariant* parameters, std::string* error = nullptr);
 
  private:
+  // A method of the bus itself about a name; its reply or null.
+  GVariant* AskBus(const char* method, const std::string& name, const char* replyType);
+
   TempHome home_;
   pid_t daemon_ = -1;
   std::string previousAddress_;

@@ -15,6 +15,7 @@
 #include "tests/browser/search/FullBookFixture.h"
 #include "tests/browser/find/DriveDialog.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/books/BookWriteLock.h"
 
 namespace {
 
@@ -157,6 +158,27 @@ TEST_F(SearchReplaceDialogTest, CancelledConfirmationChangesNothingAndStays) {
                 DriveDialog<CDlgReplaceConfirm>([](CDlgReplaceConfirm& confirm) { Press(confirm, wxID_CANCEL); }));
   EXPECT_EQ(result, wxID_CANCEL);
   EXPECT_EQ(changes_, 0);
+  EXPECT_EQ(Address1(19), "29 Main Street");
+}
+
+// A pass the book refuses (another program is writing in it) changes no
+// address and says so; the dialog stays open and the lists are left alone.
+TEST_F(SearchReplaceDialogTest, APassTheBookRefusesChangesNothingAndSaysSo) {
+  CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+  ShownMessage shown;
+  int result = 0;
+  {
+    BookWriteLock other(path_);
+    ASSERT_TRUE(other.Held());
+    wxTEST_DIALOG(result = dialog.ShowModal(),
+                  DriveDialog<CDlgSearchReplace>([](CDlgSearchReplace& d) { Enter(d, Entries{}); }),
+                  ExpectMessageBox(shown));
+  }
+  EXPECT_EQ(result, wxID_CANCEL);
+  EXPECT_EQ(shown.message, "Unable to complete operation.");
+  EXPECT_EQ(changes_, 0);
+  EXPECT_FALSE(db_.InBatch());
+  EXPECT_EQ(Address1(0), "10 Main Street");
   EXPECT_EQ(Address1(19), "29 Main Street");
 }
 

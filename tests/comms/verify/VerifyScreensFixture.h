@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
-#include <wx/docmdi.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -10,23 +9,18 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "browser/KelvorView.h"
 #include "comms/verify/DlgAmsRequired.h"
 #include "comms/verify/DlgVerifyAddresses.h"
 #include "comms/verify/DlgVerifyProgress.h"
 #include "comms/verify/DlgVerifyResults.h"
 #include "comms/verify/MorluxLibrary.h"
-#include "core/document/KelvorDoc.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
-#include "core/store/ABConfigFile.h"
-#include "core/store/ABProgramSettings.h"
 #include "platform/Profile.h"
-#include "tests/support/TempHome.h"
+#include "tests/support/gui/BookWindowTest.h"
 #include "verify/engine/CassSettings.h"
 
 // Answers the windows of a verification run and notes what they showed: the
@@ -89,33 +83,17 @@ struct BookAddress {
 
 // A small book over the fixture database, opened as the program opens one,
 // with the verification library found in the build's lib folder.
-class VerifyScreensTest : public testing::Test {
+class VerifyScreensTest : public BookWindowTest {
  protected:
   static constexpr const char* kGroup = "Clients";
 
   void SetUp() override {
     CMorluxLibrary::SetFolders({KV_MORLUX_DIR});
     Profile::Get().WriteString(CassSettings::kSection, CassSettings::kDatabase, KV_AMS_FIXTURE_DB);
-    config_ = std::make_unique<CABConfigFile>();
-    CKelvorDoc::AppHooks hooks;
-    hooks.options = &options_;
-    hooks.config = config_.get();
-    CKelvorDoc::SetAppHooks(std::move(hooks));
-    CKelvorView::Services services;
-    services.options = &options_;
-    CKelvorView::SetServices(services);
-    new wxDocTemplate(&manager_, "Address Book", "*.AB2", "", "AB2", "Kelvor.Document", "Kelvor Document",
-                      CLASSINFO(CKelvorDoc), CLASSINFO(CKelvorView));
-    frame_ = new wxDocMDIParentFrame(&manager_, nullptr, wxID_ANY, "Kelvor", wxDefaultPosition, wxSize(800, 600));
-    CKelvorView::SetMainFrame(frame_);
-    frame_->Show();
+    ShowMainWindow();
   }
   void TearDown() override {
-    manager_.CloseDocuments(true);
-    CKelvorView::SetMainFrame(nullptr);
-    CKelvorView::SetServices({});
-    CKelvorDoc::SetAppHooks({});
-    delete frame_;
+    BookWindowTest::TearDown();
     CMorluxLibrary::SetFolders({});
   }
 
@@ -142,10 +120,7 @@ class VerifyScreensTest : public testing::Test {
       }
       db.CloseFile();
     }
-    doc_ = dynamic_cast<CKelvorDoc*>(manager_.CreateDocument(wxString::FromUTF8(book_), wxDOC_SILENT));
-    view_ = doc_ ? dynamic_cast<CKelvorView*>(doc_->GetFirstView()) : nullptr;
-    wxYield();
-    EXPECT_NE(view_, nullptr);
+    EXPECT_TRUE(OpenDocument(book_));
     return ids;
   }
 
@@ -169,12 +144,5 @@ class VerifyScreensTest : public testing::Test {
     dialog.ShowModal();
   }
 
-  TempHome home_;
   std::string book_ = home_.Path("Verify.AB2");
-  ProgramOptions options_;
-  std::unique_ptr<CABConfigFile> config_;
-  wxDocManager manager_;
-  wxDocMDIParentFrame* frame_ = nullptr;
-  CKelvorDoc* doc_ = nullptr;
-  CKelvorView* view_ = nullptr;
 };
