@@ -40,6 +40,21 @@ constexpr CustomKindInfo kKinds[kCustomKindCount] = {
 
 }  // namespace
 
+const char* CustomPageCaption(CustomPage page) {
+  switch (page) {
+    case CustomPage::Paper: return "Paper";
+    case CustomPage::TitleFooter: return "Title/Footer";
+    case CustomPage::Layout: return "Layout";
+    case CustomPage::Records: return "Records";
+    case CustomPage::ColumnOrder: return "Column Order";
+    case CustomPage::LineStyle: return "Line Style";
+    case CustomPage::Placement: return "Placement";
+    case CustomPage::Measurements: return "Measurements";
+    case CustomPage::Margins: return "Margins";
+  }
+  return "";
+}
+
 const CustomKindInfo& CustomKindOf(int kind) {
   return kind >= 0 && kind < kCustomKindCount ? kKinds[kind] : kKinds[kCustomReport];
 }

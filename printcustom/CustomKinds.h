@@ -51,6 +51,9 @@ struct CustomKindInfo {
   int saveDescriptionLabel;
 };
 
+// The caption of a page's tab.
+const char* CustomPageCaption(CustomPage page);
+
 // The row of a kind; kinds outside 0 to 6 give the address report's.
 const CustomKindInfo& CustomKindOf(int kind);
 

@@ -13,3 +13,11 @@ constexpr int kCustomBandHeight = 20;
 
 // The frame of a page's side picture.
 constexpr int kIdSidePicture = 1317;
+
+// The save-name dialog and its controls.
+constexpr int kIdSaveReportDialog = 359;
+constexpr int kIdSaveReportPrompt = 1450;
+constexpr int kIdSaveReportDescriptionLabel = 1451;
+constexpr int kIdSaveReportName = 1535;
+constexpr int kIdSaveReportDescription = 1536;
+constexpr int kIdSaveReportHelp = 1413;
