@@ -23,24 +23,8 @@ constexpr char kSavedFolder[] = "Open Your Saved Reports";
 
 class CustomSave : public StoreFixture {
  protected:
-  // Adds a stock definition of the kind with its default copy, naming the
-  // stock template; its position.
   static int AddStock(CustomPrintKind kind, const std::string& name) {
-    const auto definition = MakeCustomDefinition(kind);
-    definition->SetName(name);
-    definition->SetDescription("About " + name);
-    definition->SetTemplateName(kStockTemplate);
-    definition->SetPreviewId(kSavedReportPreview - 1);
-    definition->SetStockFlag(1);
-    const int position = definition->AddNew();
-    EXPECT_GE(position, 0);
-    EXPECT_TRUE(definition->MakeDefaultCopy(position));
-    return position;
-  }
-  static std::unique_ptr<CABBaseReportDef> Load(CustomPrintKind kind, int position) {
-    auto definition = MakeCustomDefinition(kind);
-    definition->LoadAt(position);
-    return definition;
+    return StoreFixture::AddStock(kind, name, kStockTemplate);
   }
   static int TemplateCount() { return CABAddrRecTemp().GetCount(); }
   // Whether every stored definition of the kind names a stored template.

@@ -27,36 +27,9 @@ class CustomSheetFixture : public CustomFixture {
     CustomFixture::TearDown();
   }
 
-  static void AddTemplate() {
-    CABAddrRecTemp stored;
-    stored.SetName(kStockTemplate);
-    stored.SetStockFlag(1);
-    ASSERT_GE(stored.AddNew(), 0);
-  }
-  // A stock definition of the kind with its default copy; its position.
+  static void AddTemplate() { StoreFixture::AddTemplate(kStockTemplate); }
   static int AddStock(CustomPrintKind kind, const std::string& name) {
-    const auto definition = MakeCustomDefinition(kind);
-    definition->SetName(name);
-    definition->SetDescription("About " + name);
-    definition->SetTemplateName(kStockTemplate);
-    definition->SetPaperName("Legal 8 1/2 x 14 in");
-    definition->SetMargins(0.5f, 0.75f, 1.0f, 1.25f);
-    definition->SetTitle(1, 12.0f, "Friends");
-    definition->SetFooter(0, 0.25f, "Page");
-    definition->SetTextFont(10, "Arial", 0, 0);
-    definition->SetTitleFont(14, "Times", 1, 1);
-    definition->SetRows(0);
-    definition->SetColumns(2);
-    definition->SetStockFlag(1);
-    const int position = definition->AddNew();
-    EXPECT_GE(position, 0);
-    EXPECT_TRUE(definition->MakeDefaultCopy(position));
-    return position;
-  }
-  static std::unique_ptr<CABBaseReportDef> Load(CustomPrintKind kind, int position) {
-    auto definition = MakeCustomDefinition(kind);
-    definition->LoadAt(position);
-    return definition;
+    return StoreFixture::AddStock(kind, name, kStockTemplate);
   }
 
   // The sheet over the stored definition at the position, shown.
