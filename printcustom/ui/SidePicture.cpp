@@ -8,9 +8,11 @@
 #include "core/ui/draw/BitmapResource.h"
 #include "printcustom/CustomSheetIds.h"
 
-CSidePicture::CSidePicture(wxWindow* parent, bool stretch)
-    : wxWindow(parent, kIdSidePicture, wxDefaultPosition, wxSize(kWidth, kHeight)), stretch_(stretch) {
-  SetMinSize(wxSize(kWidth, kHeight));
+CSidePicture::CSidePicture(wxWindow* parent, bool stretch) : CSidePicture(parent, stretch, wxSize(kWidth, kHeight)) {}
+
+CSidePicture::CSidePicture(wxWindow* parent, bool stretch, const wxSize& size)
+    : wxWindow(parent, kIdSidePicture, wxDefaultPosition, size), stretch_(stretch) {
+  SetMinSize(size);
   Bind(wxEVT_PAINT, &CSidePicture::OnPaint, this);
 }
 
@@ -29,7 +31,7 @@ void CSidePicture::Release() {
 void CSidePicture::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   if (!picture_.IsOk()) return;
-  const wxSize inside(kWidth - 2 * kInset, kHeight - 2 * kInset);
+  const wxSize inside = GetClientSize() - wxSize(2 * kInset, 2 * kInset);
   wxMemoryDC source(picture_);
   if (stretch_)
     dc.StretchBlit(kInset, kInset, inside.x, inside.y, &source, 0, 0, picture_.GetWidth(), picture_.GetHeight());

@@ -3,7 +3,8 @@
 16 by 16), the Paper page's orientation buttons (IDB_PORT, IDB_PLAND, on the
 key green that lets the button face show through), the side pictures of the
 Title/Footer and Records pages (BMP337, BMP338) and the print wizard's finish
-page picture (BMP357). Same palette as make-pictures.py."""
+page picture (BMP357) with the mark of its lines (HINTMARK). Same palette as
+make-pictures.py."""
 import os
 import subprocess
 
@@ -61,6 +62,9 @@ ICONS = {
 }
 for number, shapes in ICONS.items():
     draw(f"ICON{number}", (16, 16), shapes)
+
+# The mark before each line of the finish page's list of what can be changed.
+draw("HINTMARK", (16, 16), [stroke("M3 8 l3 4 l7 -8", GREEN, 2)])
 
 # ---- Orientation buttons -----------------------------------------------------
 
