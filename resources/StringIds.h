@@ -164,6 +164,34 @@
   X(kStrImportingReports, 418)    /* "Importing Custom Reports..." */                  \
   X(kStrSavedReportsGroup, 600)   /* "Open Your Saved Reports" */                      \
   X(kMsgRowLimit, 61942)          /* "Unable to create row:  only 35 rows ..." */      \
+  /* The customise sheet, its save-name dialog and pages, the finish page */              \
+  X(kStrFinishToPrint, 104)       /* "Press Finish to Print." */                        \
+  X(kMsgLayoutsFull, 395)         /* "The maximum number (100) of Layouts ..." */       \
+  X(kStrSaveSpreadsheetPrompt, 602) /* "What would you like to name this spreadsheet?" */ \
+  X(kStrPrintoutDescription, 603) /* "Printout Description:" */                         \
+  X(kStrSaveSpreadsheet, 606)     /* "Save Spreadsheet" */                              \
+  X(kStrSaveCallLogPrompt, 608)   /* "What would you like to name this call log ..." */ \
+  X(kStrSaveCallLog, 609)         /* "Save Call Log Report" */                          \
+  X(kStrSaveCardTrackerPrompt, 611) /* "What would you like to name this card ..." */   \
+  X(kStrSaveCardTracker, 612)     /* "Save Card Event Tracker Report" */                \
+  X(kStrSaveEnvelope, 616)        /* "Save Envelope" */                                 \
+  X(kStrSaveEnvelopePrompt, 617)  /* "What would you like to name this ... envelope?" */ \
+  X(kStrEnvelopeDescription, 618) /* "&Envelope Description:" */                        \
+  X(kStrSaveLabel, 628)           /* "Save Label/Rolodex" */                            \
+  X(kStrSaveLabelPrompt, 629)     /* "What would you like to name this ... label?" */   \
+  X(kStrLabelDescription, 630)    /* "&Label Description:" */                           \
+  X(kStrSaveReturnLabel, 632)     /* "Save Return Label" */                             \
+  X(kStrSaveReturnLabelPrompt, 633) /* "What would you like to name this ... return label?" */ \
+  X(kStrSaveReport, 639)          /* "Save Report" */                                   \
+  X(kStrSaveReportPrompt, 640)    /* "What would you like to name this address report?" */ \
+  X(kStrReportDescription, 641)   /* "&Report Description:" */                          \
+  X(kStrFinishToPreview, 650)     /* "Press Finish to Preview" */                       \
+  X(kStrHintsEnvelope, 975)       /* 975-977: "Return address placement and font", ... */ \
+  X(kStrHintsLabel, 978)          /* 978-981: "Margins", ... */                         \
+  X(kStrHintsReport, 982)         /* 982-986: "Paper size, margins, and orientation", ... */ \
+  X(kStrHintsSpreadsheet, 987)    /* 987-991: "Paper size, margins, and orientation", ... */ \
+  X(kStrPaperFirst, 61418)        /* "Letter 8 1/2 x 11 in", the first of eleven */     \
+  X(kStrPaperLast, 61428)         /* "Day-Timer 29000 (3.75 x 6.75 in. Tall)" */       \
   /* Address verification */                                                             \
   X(kMsgAmsNotResident, 33106)    /* "The USPS ZIP+4 address database ... not installed." */ \
   X(kMsgAmsNotReady, 33107)       /* "... cannot be read." */                           \

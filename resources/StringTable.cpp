@@ -20,6 +20,7 @@ const Entry kEntries[] = {
 #include "resources/strings/import.inc"
 #include "resources/strings/printdefs.inc"
 #include "resources/strings/printlayout.inc"
+#include "resources/strings/printcustom.inc"
 #include "resources/strings/printengine.inc"
 #include "resources/strings/envelopes.inc"
 #include "resources/strings/browser.inc"

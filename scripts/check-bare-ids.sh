@@ -46,7 +46,7 @@ Resort\\($N
 
 pattern=$(printf '%s' "$patterns" | sed '/^$/d' | paste -sd '|' -)
 
-found=$(find app bench browser comms core entry exchange korctl kordex platform printdefs printengine \
+found=$(find app bench browser comms core entry exchange korctl kordex platform printcustom printdefs printengine \
             reminder resources tests verify \
           \( -name '*.cpp' -o -name '*.h' \) -print |
         grep -v -e '^core/record/FieldIds\.h$' -e '^core/record/CommandIds\.h$' \

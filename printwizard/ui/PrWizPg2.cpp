@@ -111,6 +111,11 @@ void CPrWizPg2::OnSetActive() { Sheet().SetWizardButtons(true, true, false); }
 
 void CPrWizPg2::Store() { Sheet().State().StoreDefinitionChoice(); }
 
+void CPrWizPg2::Reload() {
+  choices_ = DefinitionChoices(Sheet().State().Kind());
+  Populate(Sheet().State().Chosen().index);
+}
+
 wxTreeItemId CPrWizPg2::ItemOf(int position) const {
   if (position < 0 || position >= static_cast<int>(items_.size())) return {};
   return items_[static_cast<size_t>(position)];

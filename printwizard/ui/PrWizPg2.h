@@ -29,6 +29,10 @@ class CPrWizPg2 : public CPrWizPage {
   wxTreeItemId ItemOf(int position) const;
   const CMetaFileInfo& Preview() const { return preview_; }
 
+  // Reads the stored definitions again (the customise sheet may have saved
+  // one) and chooses the sheet's chosen definition.
+  void Reload();
+
   // Asks, then deletes the selected saved definition.
   void DeleteSaved();
   // Asks, then returns the selected definition to its defaults.

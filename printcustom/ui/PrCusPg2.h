@@ -1,0 +1,38 @@
+#pragma once
+
+#include "printcustom/ui/PrCusPage.h"
+#include "printdefs/ABBaseReportDef.h"
+
+class CCMeasureEdit;
+class wxTextCtrl;
+
+// The Title/Footer page: the title and footer texts with their distances
+// from the paper's edge (measurement edits), the font of the body text
+// (shown in a label) and the font of title and footer.
+class CPrCusPg2 : public CPrCusPage {
+ public:
+  CPrCusPg2(wxWindow* parent, CustomSheetContext& context);
+
+  const DefFont& TextFont() const { return textFont_; }
+  const DefFont& TitleFont() const { return titleFont_; }
+
+  // The font buttons' commands.
+  void OnTextFont();
+  void OnTitleFont();
+  void ShowTextFont();
+
+ protected:
+  void LoadFromDefinition() override;
+  void StoreToDefinition() override;
+
+ private:
+  wxTextCtrl* titleText_;
+  CCMeasureEdit* titleMargin_;
+  wxTextCtrl* footerText_;
+  CCMeasureEdit* footerMargin_;
+  // The flags have no control; they are written back as loaded.
+  int32_t titleFlag_ = 0;
+  int32_t footerFlag_ = 0;
+  DefFont textFont_;
+  DefFont titleFont_;
+};
