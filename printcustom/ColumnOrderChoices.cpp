@@ -26,11 +26,11 @@ std::vector<int> ColumnOrderChoices::OfferedFields() {
   return ids;
 }
 
-ColumnOrderChoices::ColumnOrderChoices(const CKelvorDocData& book) {
+ColumnOrderChoices::ColumnOrderChoices(const CKelvorDocData* book) {
   std::vector<ColumnChoice> captions;
-  for (int field : OfferedFields()) {
+  for (int field : book ? OfferedFields() : std::vector<int>()) {
     std::string caption;
-    if (book.GetFieldCaption(field, caption, true) && !caption.empty()) captions.push_back({caption, field});
+    if (book->GetFieldCaption(field, caption, true) && !caption.empty()) captions.push_back({caption, field});
   }
   std::stable_sort(captions.begin(), captions.end(), [](const ColumnChoice& a, const ColumnChoice& b) {
     return CompareNoCase1252(a.text.c_str(), b.text.c_str()) < 0;
@@ -39,10 +39,10 @@ ColumnOrderChoices::ColumnOrderChoices(const CKelvorDocData& book) {
   entries_.insert(entries_.end(), captions.begin(), captions.end());
 }
 
-std::string ColumnOrderChoices::TextOf(int32_t field) const {
+int ColumnOrderChoices::IndexOf(int32_t field) const {
   const auto entry =
       std::find_if(entries_.begin(), entries_.end(), [field](const ColumnChoice& e) { return e.field == field; });
-  return entry == entries_.end() ? std::string() : entry->text;
+  return entry == entries_.end() ? -1 : static_cast<int>(entry - entries_.begin());
 }
 
 int32_t ColumnOrderChoices::FieldOf(const std::string& text) const {

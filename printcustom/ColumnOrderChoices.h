@@ -24,16 +24,16 @@ class ColumnOrderChoices {
   static constexpr const char* kCurrentText = "<CURRENT>";
 
   // The entries with the book's captions; a field without a caption, or with
-  // an empty one, is left out.
-  explicit ColumnOrderChoices(const CKelvorDocData& book);
+  // an empty one, is left out. Without a book only the two special entries.
+  explicit ColumnOrderChoices(const CKelvorDocData* book);
 
   // The fields offered, in id order.
   static std::vector<int> OfferedFields();
 
   const std::vector<ColumnChoice>& Entries() const { return entries_; }
-  // The text a list shows for a column's field; empty for a field it does
-  // not offer.
-  std::string TextOf(int32_t field) const;
+  // The entry a list shows for a column's field; -1 for a field it does not
+  // offer.
+  int IndexOf(int32_t field) const;
   // The field of the first entry whose text equals text (letter case
   // ignored); the book's own column when none does.
   int32_t FieldOf(const std::string& text) const;

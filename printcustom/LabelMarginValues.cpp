@@ -2,12 +2,9 @@
 
 #include "printcustom/DefFontIo.h"
 
-LabelMarginValues LabelMarginValues::Load(const CABBaseReportDef& definition) {
-  LabelMarginValues values;
-  definition.GetMargins(values.top, values.bottom, values.left, values.right);
-  values.font = definition.GetTextFont();
-  values.marginsLocked = definition.GetOrientation() == kPinFeedOrientation;
-  return values;
+LabelMarginValues LabelMarginValues::Load(const ReportDefFields& definition) {
+  return {definition.topMargin, definition.bottomMargin, definition.leftMargin, definition.rightMargin,
+          definition.textFont,  definition.orientation == kPinFeedOrientation};
 }
 
 void LabelMarginValues::Store(CABBaseReportDef& definition) const {

@@ -19,7 +19,7 @@ struct LabelMarginValues {
   bool marginsLocked = false;  // loaded only; never stored
   bool operator==(const LabelMarginValues&) const = default;
 
-  static LabelMarginValues Load(const CABBaseReportDef& definition);
+  static LabelMarginValues Load(const ReportDefFields& definition);
   // The margins and the font; the orientation stays.
   void Store(CABBaseReportDef& definition) const;
 };

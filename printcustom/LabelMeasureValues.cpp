@@ -1,14 +1,8 @@
 #include "printcustom/LabelMeasureValues.h"
 
-LabelMeasureValues LabelMeasureValues::Load(const CABBaseReportDef& definition) {
-  LabelMeasureValues values;
-  values.across = definition.GetColumns();
-  values.down = definition.GetRows();
-  values.labelHeight = definition.GetLabelHeight();
-  values.labelWidth = definition.GetLabelWidth();
-  values.horizontalPitch = definition.GetHorizontalPitch();
-  values.verticalPitch = definition.GetVerticalPitch();
-  return values;
+LabelMeasureValues LabelMeasureValues::Load(const ReportDefFields& definition) {
+  return {definition.columns,    definition.rows,           definition.labelHeight,
+          definition.labelWidth, definition.horizontalPitch, definition.verticalPitch};
 }
 
 void LabelMeasureValues::Store(CABBaseReportDef& definition) const {

@@ -17,7 +17,7 @@ struct LabelMeasureValues {
   float verticalPitch = 0;
   bool operator==(const LabelMeasureValues&) const = default;
 
-  static LabelMeasureValues Load(const CABBaseReportDef& definition);
+  static LabelMeasureValues Load(const ReportDefFields& definition);
   void Store(CABBaseReportDef& definition) const;
   // A count as a count edit gives it, its fraction dropped.
   static int32_t WholeCount(double shown);

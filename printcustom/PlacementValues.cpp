@@ -2,12 +2,9 @@
 
 #include "printcustom/DefFontIo.h"
 
-PlacementValues PlacementValues::Load(const CABBaseReportDef& definition) {
-  PlacementValues values;
-  definition.GetMargins(values.returnTop, values.returnLeft, values.deliveryTop, values.deliveryLeft);
-  values.returnFont = definition.GetTitleFont();
-  values.deliveryFont = definition.GetTextFont();
-  return values;
+PlacementValues PlacementValues::Load(const ReportDefFields& definition) {
+  return {definition.topMargin,  definition.bottomMargin, definition.leftMargin,
+          definition.rightMargin, definition.titleFont,    definition.textFont};
 }
 
 void PlacementValues::Store(CABBaseReportDef& definition) const {

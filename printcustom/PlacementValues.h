@@ -17,6 +17,6 @@ struct PlacementValues {
   DefFont deliveryFont;
   bool operator==(const PlacementValues&) const = default;
 
-  static PlacementValues Load(const CABBaseReportDef& definition);
+  static PlacementValues Load(const ReportDefFields& definition);
   void Store(CABBaseReportDef& definition) const;
 };

@@ -42,7 +42,7 @@ TEST_F(CustomPageValues, ColumnListsOfferTheSpreadsheetFieldsWithTheTwoSpecialEn
   for (int id = kFieldEmail2; id <= kFieldChild6Birthday; ++id) expected.push_back(id);
   EXPECT_EQ(ColumnOrderChoices::OfferedFields(), expected);
 
-  const ColumnOrderChoices choices(book_);
+  const ColumnOrderChoices choices(&book_);
   const std::vector<ColumnChoice>& entries = choices.Entries();
   ASSERT_GE(entries.size(), 3u);
   EXPECT_EQ(entries[0], (ColumnChoice{"<NONE>", kColumnNone}));
@@ -65,8 +65,15 @@ TEST_F(CustomPageValues, ColumnListsOfferTheSpreadsheetFieldsWithTheTwoSpecialEn
   EXPECT_GT(listed.size(), 80u);
 }
 
+TEST_F(CustomPageValues, WithoutABookTheListsOfferOnlyTheTwoSpecialEntries) {
+  const ColumnOrderChoices choices(nullptr);
+  EXPECT_EQ(choices.Entries(),
+            (std::vector<ColumnChoice>{{"<NONE>", kColumnNone}, {"<CURRENT>", kColumnCurrent}}));
+  EXPECT_EQ(choices.IndexOf(kFieldLastName), -1);
+}
+
 TEST_F(CustomPageValues, ColumnFieldsGoToTheirTextsAndComeBackByTextWithLetterCaseIgnored) {
-  const ColumnOrderChoices choices(book_);
+  const ColumnOrderChoices choices(&book_);
   const std::string lastName = Caption(book_, kFieldLastName);
   std::string shouted;
   for (char c : lastName) shouted += static_cast<char>(ToUpper1252(static_cast<unsigned char>(c)));
@@ -88,7 +95,8 @@ TEST_F(CustomPageValues, ColumnFieldsGoToTheirTextsAndComeBackByTextWithLetterCa
       {kFieldNameWithSpouse, "", "no such field", kColumnCurrent},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(choices.TextOf(c.field), c.shown) << c.field;
+    const int index = choices.IndexOf(c.field);
+    EXPECT_EQ(index < 0 ? "" : choices.Entries()[static_cast<size_t>(index)].text, c.shown) << c.field;
     EXPECT_EQ(choices.FieldOf(c.typed), c.stored) << c.typed;
   }
 }
@@ -98,7 +106,7 @@ TEST_F(CustomPageValues, PlacementTakesTheEnvelopesFourMarginsAsTheTwoAddressPos
   envelope.SetMargins(0.5f, 0.75f, 4.0f, 2.5f);
   envelope.SetTitleFont(9, "Times", 0, 1);
   envelope.SetTextFont(12, "Arial", 1, 0);
-  const PlacementValues loaded = PlacementValues::Load(envelope);
+  const PlacementValues loaded = PlacementValues::Load(envelope.GetFields());
   EXPECT_EQ(loaded.returnTop, 0.5f);
   EXPECT_EQ(loaded.returnLeft, 0.75f);
   EXPECT_EQ(loaded.deliveryTop, 4.0f);
@@ -113,7 +121,7 @@ TEST_F(CustomPageValues, PlacementTakesTheEnvelopesFourMarginsAsTheTwoAddressPos
   EXPECT_EQ((std::vector<float>{top, bottom, left, right}), (std::vector<float>{1.0f, 1.25f, 2.0f, 4.5f}));
   EXPECT_EQ(envelope.GetTitleFont(), changed.returnFont);
   EXPECT_EQ(envelope.GetTextFont(), changed.deliveryFont);
-  EXPECT_EQ(PlacementValues::Load(envelope), changed);
+  EXPECT_EQ(PlacementValues::Load(envelope.GetFields()), changed);
 }
 
 TEST_F(CustomPageValues, PinFeedLabelsLockTheirMarginsAndStoringKeepsTheOrientation) {
@@ -126,7 +134,7 @@ TEST_F(CustomPageValues, PinFeedLabelsLockTheirMarginsAndStoringKeepsTheOrientat
     labels.SetOrientation(c.orientation);
     labels.SetMargins(0.5f, 0.25f, 0.1875f, 0.125f);
     labels.SetTextFont(10, "Arial", 0, 0);
-    LabelMarginValues values = LabelMarginValues::Load(labels);
+    LabelMarginValues values = LabelMarginValues::Load(labels.GetFields());
     EXPECT_EQ(values.marginsLocked, c.locked) << c.orientation;
     EXPECT_EQ(values.top, 0.5f);
     EXPECT_EQ(values.right, 0.125f);
@@ -135,7 +143,7 @@ TEST_F(CustomPageValues, PinFeedLabelsLockTheirMarginsAndStoringKeepsTheOrientat
     values.font.bold = 1;
     values.Store(labels);
     EXPECT_EQ(labels.GetOrientation(), c.orientation);
-    EXPECT_EQ(LabelMarginValues::Load(labels), values);
+    EXPECT_EQ(LabelMarginValues::Load(labels.GetFields()), values);
   }
 }
 
@@ -147,7 +155,7 @@ TEST_F(CustomPageValues, MeasurementsStoreDownAsRowsAndAcrossAsColumns) {
   labels.SetLabelWidth(2.625f);
   labels.SetHorizontalPitch(2.75f);
   labels.SetVerticalPitch(1.125f);
-  const LabelMeasureValues loaded = LabelMeasureValues::Load(labels);
+  const LabelMeasureValues loaded = LabelMeasureValues::Load(labels.GetFields());
   EXPECT_EQ(loaded, (LabelMeasureValues{3, 10, 1.0f, 2.625f, 2.75f, 1.125f}));
   const LabelMeasureValues changed{2, 7, 1.5f, 4.0f, 4.25f, 1.5f};
   changed.Store(labels);
@@ -155,7 +163,7 @@ TEST_F(CustomPageValues, MeasurementsStoreDownAsRowsAndAcrossAsColumns) {
   EXPECT_EQ(labels.GetRows(), 7);
   EXPECT_EQ(labels.GetLabelHeight(), 1.5f);
   EXPECT_EQ(labels.GetLabelWidth(), 4.0f);
-  EXPECT_EQ(LabelMeasureValues::Load(labels), changed);
+  EXPECT_EQ(LabelMeasureValues::Load(labels.GetFields()), changed);
   EXPECT_EQ(LabelMeasureValues::WholeCount(3.9), 3);
   EXPECT_EQ(LabelMeasureValues::WholeCount(0.0), 0);
 }

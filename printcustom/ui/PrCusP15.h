@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "printcustom/LabelMarginValues.h"
+#include "printcustom/ui/PrCusPage.h"
+
+class CCMeasureEdit;
+
+// "Margins" of a label sheet: the four margins and the label font. Pin-feed
+// stock keeps its margins (their edits and Reset Defaults are disabled).
+// Reset Defaults rewrites the stored definition from its default copy at
+// once and shows the copy's margins.
+class CPrCusP15 : public CPrCusPage {
+ public:
+  CPrCusP15(wxWindow* parent, CustomSheetContext& context);
+
+  void OnFont();
+  void ShowFont();
+  void OnResetDefaults();
+
+ protected:
+  void LoadFromDefinition() override;
+  void StoreToDefinition() override;
+  // The picture the sheet chose for its Margins page.
+  int SidePictureId() const override;
+
+ private:
+  void ShowMargins(const LabelMarginValues& values);
+
+  // Top, bottom, left, right.
+  std::array<CCMeasureEdit*, 4> edits_{};
+  LabelMarginValues values_;
+};
