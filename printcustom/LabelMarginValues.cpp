@@ -3,8 +3,8 @@
 #include "printcustom/DefFontIo.h"
 
 LabelMarginValues LabelMarginValues::Load(const ReportDefFields& definition) {
-  return {definition.topMargin, definition.bottomMargin, definition.leftMargin, definition.rightMargin,
-          definition.textFont,  definition.orientation == kPinFeedOrientation};
+  return {definition.topMargin,   definition.bottomMargin, definition.leftMargin,
+          definition.rightMargin, definition.textFont,     definition.orientation == kPinFeedOrientation};
 }
 
 void LabelMarginValues::Store(CABBaseReportDef& definition) const {

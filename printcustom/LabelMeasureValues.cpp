@@ -1,8 +1,8 @@
 #include "printcustom/LabelMeasureValues.h"
 
 LabelMeasureValues LabelMeasureValues::Load(const ReportDefFields& definition) {
-  return {definition.columns,    definition.rows,           definition.labelHeight,
-          definition.labelWidth, definition.horizontalPitch, definition.verticalPitch};
+  return {definition.columns,         definition.rows,         definition.labelHeight, definition.labelWidth,
+          definition.horizontalPitch, definition.verticalPitch};
 }
 
 void LabelMeasureValues::Store(CABBaseReportDef& definition) const {

@@ -3,7 +3,7 @@
 #include "printcustom/DefFontIo.h"
 
 PlacementValues PlacementValues::Load(const ReportDefFields& definition) {
-  return {definition.topMargin,  definition.bottomMargin, definition.leftMargin,
+  return {definition.topMargin,   definition.bottomMargin, definition.leftMargin,
           definition.rightMargin, definition.titleFont,    definition.textFont};
 }
 

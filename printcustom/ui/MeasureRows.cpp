@@ -13,13 +13,11 @@ constexpr int kGap = 4;
 constexpr int kSpinnerRoom = CCSpinner::kWidth + 8;
 constexpr int kRowsPerLine = 2;
 
-bool IsCount(const CCMeasureEdit& edit) { return edit.GetFormat().GetUnit() == MeasureFormat::Unit::kCount; }
-
 }  // namespace
 
-std::vector<CCMeasureEdit*> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std::span<const MeasureRow> rows) {
+std::vector<CMeasureField> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std::span<const MeasureRow> rows) {
   auto* grid = new wxFlexGridSizer(2 * kRowsPerLine, kGap, kGap);
-  std::vector<CCMeasureEdit*> edits;
+  std::vector<CMeasureField> edits;
   for (const MeasureRow& row : rows) {
     auto* edit = new CCMeasureEdit;
     const MeasureSetup& s = row.setup;
@@ -27,16 +25,8 @@ std::vector<CCMeasureEdit*> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std
                  wxSize(kEditWidth, -1));
     grid->Add(new wxStaticText(parent, wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(edit, 0, wxRIGHT, kSpinnerRoom);
-    edits.push_back(edit);
+    edits.emplace_back(edit);
   }
   sizer->Add(grid, 0, wxALL, kGap);
   return edits;
-}
-
-void ShowMeasure(CCMeasureEdit& edit, double value) {
-  edit.SetValueInUnits(value, IsCount(edit) ? CCMeasureEdit::kAsShown : CCMeasureEdit::kFromInches);
-}
-
-double TakeMeasure(CCMeasureEdit& edit) {
-  return edit.GetValueInUnits(IsCount(edit) ? CCMeasureEdit::kAsShown : CCMeasureEdit::kToInches);
 }

@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-class CCMeasureEdit;
+#include "printcustom/ui/MeasureField.h"
+
 class wxSizer;
 class wxWindow;
 
@@ -34,10 +35,4 @@ struct MeasureRow {
 
 // The rows' labels and edits, two to a line, added to sizer; the edits in
 // the rows' order.
-std::vector<CCMeasureEdit*> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std::span<const MeasureRow> rows);
-
-// Shows a value in an edit (a length in inches, or a count); a value outside
-// the edit's limits leaves it as it was.
-void ShowMeasure(CCMeasureEdit& edit, double value);
-// The value an edit holds: a length in inches, or a count.
-double TakeMeasure(CCMeasureEdit& edit);
+std::vector<CMeasureField> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std::span<const MeasureRow> rows);

@@ -32,22 +32,25 @@ CPrCusP10::CPrCusP10(wxWindow* parent, CustomSheetContext& context)
   auto* deliveryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Delivery Address");
   const auto deliveryEdits = AddMeasureRows(deliveryBox->GetStaticBox(), deliveryBox, kDeliveryRows);
   AddFontRow(deliveryBox->GetStaticBox(), deliveryBox, kIdDeliveryFont, "Fo&nt", kIdDeliveryFontLabel);
-  edits_ = {returnEdits[0], returnEdits[1], deliveryEdits[0], deliveryEdits[1]};
+  edits_ = returnEdits;
+  edits_.insert(edits_.end(), deliveryEdits.begin(), deliveryEdits.end());
   Body()->Add(returnBox, 0, wxEXPAND | wxBOTTOM, 8);
   Body()->Add(deliveryBox, 0, wxEXPAND);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReturnFont(); }, kIdReturnFont);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeliveryFont(); }, kIdDeliveryFont);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnReturnFont(); }, kIdReturnFont);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeliveryFont(); }, kIdDeliveryFont);
 }
 
 void CPrCusP10::LoadFromDefinition() {
   values_ = PlacementValues::Load(Definition().GetFields());
-  for (size_t i = 0; i < edits_.size(); ++i) ShowMeasure(*edits_[i], values_.*kPositions[i]);
+  for (size_t i = 0; i < edits_.size(); ++i) edits_[i].Show(values_.*kPositions[i]);
   ShowReturnFont();
   ShowDeliveryFont();
 }
 
 void CPrCusP10::StoreToDefinition() {
-  for (size_t i = 0; i < edits_.size(); ++i) values_.*kPositions[i] = static_cast<float>(TakeMeasure(*edits_[i]));
+  for (size_t i = 0; i < edits_.size(); ++i) values_.*kPositions[i] = static_cast<float>(edits_[i].Take());
   values_.Store(Definition());
 }
 

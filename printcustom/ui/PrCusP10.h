@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "printcustom/PlacementValues.h"
+#include "printcustom/ui/MeasureField.h"
 #include "printcustom/ui/PrCusPage.h"
-
-class CCMeasureEdit;
 
 // "Placement" of an envelope: how far the return address and the delivery
 // address stand from the envelope's top and left edges, and the font of
@@ -25,6 +24,6 @@ class CPrCusP10 : public CPrCusPage {
 
  private:
   // Return top, return left, delivery top, delivery left.
-  std::array<CCMeasureEdit*, 4> edits_{};
+  std::vector<CMeasureField> edits_;
   PlacementValues values_;
 };

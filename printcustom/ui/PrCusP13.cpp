@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "entry/controls/CCMeasureEdit.h"
 #include "printcustom/LabelDefaults.h"
 #include "printcustom/LabelMeasureValues.h"
 #include "printcustom/ui/CusPagesIds.h"
@@ -12,12 +11,9 @@
 namespace {
 
 constexpr MeasureRow kMeasureRows[] = {
-    {kIdLabelsAcross, "&Number across:", kLabelCount},
-    {kIdLabelsDown, "Number &down:", kLabelCount},
-    {kIdLabelHeight, "&Label height:", kInchMeasure},
-    {kIdLabelWidth, "Label &width:", kInchMeasure},
-    {kIdHorizontalPitch, "&Horizontal pitch:", kInchMeasure},
-    {kIdVerticalPitch, "&Vertical pitch:", kInchMeasure},
+    {kIdLabelsAcross, "&Number across:", kLabelCount},        {kIdLabelsDown, "Number &down:", kLabelCount},
+    {kIdLabelHeight, "&Label height:", kInchMeasure},         {kIdLabelWidth, "Label &width:", kInchMeasure},
+    {kIdHorizontalPitch, "&Horizontal pitch:", kInchMeasure}, {kIdVerticalPitch, "&Vertical pitch:", kInchMeasure},
 };
 // The values of the edits, in their order: two counts, then four lengths.
 constexpr int32_t LabelMeasureValues::*kCounts[] = {&LabelMeasureValues::across, &LabelMeasureValues::down};
@@ -31,26 +27,25 @@ static_assert(std::size(kMeasureRows) == kCountEdits + std::size(kLengths));
 
 CPrCusP13::CPrCusP13(wxWindow* parent, CustomSheetContext& context)
     : CPrCusPage(parent, context, kIdLabelMeasurementsPage, kLabelMeasurementsPicture) {
-  const auto edits = AddMeasureRows(this, Body(), kMeasureRows);
-  std::copy(edits.begin(), edits.end(), edits_.begin());
+  edits_ = AddMeasureRows(this, Body(), kMeasureRows);
   Body()->Add(new wxButton(this, kIdMeasurementsResetDefaults, "&Reset Defaults"), 0, wxALL, 4);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnResetDefaults(); }, kIdMeasurementsResetDefaults);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnResetDefaults(); }, kIdMeasurementsResetDefaults);
 }
 
 void CPrCusP13::LoadFromDefinition() { ShowValues(LabelMeasureValues::Load(Definition().GetFields())); }
 
 void CPrCusP13::StoreToDefinition() {
   LabelMeasureValues values;
-  for (size_t i = 0; i < kCountEdits; ++i)
-    values.*kCounts[i] = LabelMeasureValues::WholeCount(TakeMeasure(*edits_[i]));
+  for (size_t i = 0; i < kCountEdits; ++i) values.*kCounts[i] = LabelMeasureValues::WholeCount(edits_[i].Take());
   for (size_t i = 0; i < std::size(kLengths); ++i)
-    values.*kLengths[i] = static_cast<float>(TakeMeasure(*edits_[kCountEdits + i]));
+    values.*kLengths[i] = static_cast<float>(edits_[kCountEdits + i].Take());
   values.Store(Definition());
 }
 
 void CPrCusP13::ShowValues(const LabelMeasureValues& values) {
-  for (size_t i = 0; i < kCountEdits; ++i) ShowMeasure(*edits_[i], values.*kCounts[i]);
-  for (size_t i = 0; i < std::size(kLengths); ++i) ShowMeasure(*edits_[kCountEdits + i], values.*kLengths[i]);
+  for (size_t i = 0; i < kCountEdits; ++i) edits_[i].Show(values.*kCounts[i]);
+  for (size_t i = 0; i < std::size(kLengths); ++i) edits_[kCountEdits + i].Show(values.*kLengths[i]);
 }
 
 void CPrCusP13::OnResetDefaults() {

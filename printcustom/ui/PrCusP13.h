@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
+#include "printcustom/ui/MeasureField.h"
 #include "printcustom/ui/PrCusPage.h"
-
-class CCMeasureEdit;
 struct LabelMeasureValues;
 
 // "Measurements" of the labels on a sheet: how many across and down, each
@@ -25,5 +24,5 @@ class CPrCusP13 : public CPrCusPage {
   void ShowValues(const LabelMeasureValues& values);
 
   // Across, down, height, width, horizontal pitch, vertical pitch.
-  std::array<CCMeasureEdit*, 6> edits_{};
+  std::vector<CMeasureField> edits_;
 };

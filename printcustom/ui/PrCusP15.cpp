@@ -24,12 +24,13 @@ constexpr float LabelMarginValues::*kMargins[] = {&LabelMarginValues::top, &Labe
 
 CPrCusP15::CPrCusP15(wxWindow* parent, CustomSheetContext& context)
     : CPrCusPage(parent, context, kIdLabelMarginsPage, kLabelMarginsPicture) {
-  const auto edits = AddMeasureRows(this, Body(), kMarginRows);
-  std::copy(edits.begin(), edits.end(), edits_.begin());
+  edits_ = AddMeasureRows(this, Body(), kMarginRows);
   AddFontRow(this, Body(), kIdLabelFont, "&Font", kIdLabelFontLabel);
   Body()->Add(new wxButton(this, kIdMarginsResetDefaults, "Reset &Defaults"), 0, wxALL, 4);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFont(); }, kIdLabelFont);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnResetDefaults(); }, kIdMarginsResetDefaults);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnFont(); }, kIdLabelFont);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnResetDefaults(); }, kIdMarginsResetDefaults);
 }
 
 int CPrCusP15::SidePictureId() const { return Context().marginsPictureId; }
@@ -39,17 +40,17 @@ void CPrCusP15::LoadFromDefinition() {
   ShowMargins(values_);
   ShowFont();
   if (!values_.marginsLocked) return;
-  for (CCMeasureEdit* edit : edits_) edit->Enable(false);
+  for (const CMeasureField& edit : edits_) edit.Edit()->Enable(false);
   FindWindow(kIdMarginsResetDefaults)->Enable(false);
 }
 
 void CPrCusP15::StoreToDefinition() {
-  for (size_t i = 0; i < edits_.size(); ++i) values_.*kMargins[i] = static_cast<float>(TakeMeasure(*edits_[i]));
+  for (size_t i = 0; i < edits_.size(); ++i) values_.*kMargins[i] = static_cast<float>(edits_[i].Take());
   values_.Store(Definition());
 }
 
 void CPrCusP15::ShowMargins(const LabelMarginValues& values) {
-  for (size_t i = 0; i < edits_.size(); ++i) ShowMeasure(*edits_[i], values.*kMargins[i]);
+  for (size_t i = 0; i < edits_.size(); ++i) edits_[i].Show(values.*kMargins[i]);
 }
 
 void CPrCusP15::OnFont() {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "printcustom/LabelMarginValues.h"
+#include "printcustom/ui/MeasureField.h"
 #include "printcustom/ui/PrCusPage.h"
-
-class CCMeasureEdit;
 
 // "Margins" of a label sheet: the four margins and the label font. Pin-feed
 // stock keeps its margins (their edits and Reset Defaults are disabled).
@@ -29,6 +28,6 @@ class CPrCusP15 : public CPrCusPage {
   void ShowMargins(const LabelMarginValues& values);
 
   // Top, bottom, left, right.
-  std::array<CCMeasureEdit*, 4> edits_{};
+  std::vector<CMeasureField> edits_;
   LabelMarginValues values_;
 };

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kColumnNames[kDefColumnFields] = {"&1st:", "&2nd:", "&3rd:", "&4th:", "&5th:",
-                                                        "&6th:", "&7th:", "&8th:", "&9th:", "1&0th:"};
+constexpr const char* kColumnNames[kDefColumnFields] = {
+    "&1st:", "&2nd:", "&3rd:", "&4th:", "&5th:", "&6th:", "&7th:", "&8th:", "&9th:", "1&0th:"};
 static_assert(kIdLastColumnList - kIdFirstColumnList + 1 == kDefColumnFields);
 constexpr int kListWidth = 220;
 constexpr int kGap = 4;

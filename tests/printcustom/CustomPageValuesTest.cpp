@@ -67,8 +67,7 @@ TEST_F(CustomPageValues, ColumnListsOfferTheSpreadsheetFieldsWithTheTwoSpecialEn
 
 TEST_F(CustomPageValues, WithoutABookTheListsOfferOnlyTheTwoSpecialEntries) {
   const ColumnOrderChoices choices(nullptr);
-  EXPECT_EQ(choices.Entries(),
-            (std::vector<ColumnChoice>{{"<NONE>", kColumnNone}, {"<CURRENT>", kColumnCurrent}}));
+  EXPECT_EQ(choices.Entries(), (std::vector<ColumnChoice>{{"<NONE>", kColumnNone}, {"<CURRENT>", kColumnCurrent}}));
   EXPECT_EQ(choices.IndexOf(kFieldLastName), -1);
 }
 
