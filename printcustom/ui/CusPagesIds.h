@@ -28,9 +28,8 @@ constexpr int kIdReturnFontLabel = 1502;
 constexpr int kIdDeliveryFont = 1390;
 constexpr int kIdDeliveryFontLabel = 1501;
 
-// Margins of a label sheet.
+// Margins of a label sheet (its side picture is the one the sheet chose).
 constexpr int kIdLabelMarginsPage = 378;
-constexpr int kLabelMarginsPicture = 352;
 constexpr int kIdLabelTop = 1474;
 constexpr int kIdLabelBottom = 1475;
 constexpr int kIdLabelLeft = 1476;

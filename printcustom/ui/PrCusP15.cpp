@@ -23,7 +23,7 @@ constexpr float LabelMarginValues::*kMargins[] = {&LabelMarginValues::top, &Labe
 }  // namespace
 
 CPrCusP15::CPrCusP15(wxWindow* parent, CustomSheetContext& context)
-    : CPrCusPage(parent, context, kIdLabelMarginsPage, kLabelMarginsPicture) {
+    : CPrCusPage(parent, context, kIdLabelMarginsPage, context.marginsPictureId) {
   edits_ = AddMeasureRows(this, Body(), kMarginRows);
   AddFontRow(this, Body(), kIdLabelFont, "&Font", kIdLabelFontLabel);
   Body()->Add(new wxButton(this, kIdMarginsResetDefaults, "Reset &Defaults"), 0, wxALL, 4);
@@ -32,8 +32,6 @@ CPrCusP15::CPrCusP15(wxWindow* parent, CustomSheetContext& context)
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnResetDefaults(); }, kIdMarginsResetDefaults);
 }
-
-int CPrCusP15::SidePictureId() const { return Context().marginsPictureId; }
 
 void CPrCusP15::LoadFromDefinition() {
   values_ = LabelMarginValues::Load(Definition().GetFields());

@@ -6,7 +6,8 @@
 #include "printcustom/ui/MeasureField.h"
 #include "printcustom/ui/PrCusPage.h"
 
-// "Margins" of a label sheet: the four margins and the label font. Pin-feed
+// "Margins" of a label sheet: the four margins and the label font, beside
+// the side picture the sheet chose for the page (none for 0). Pin-feed
 // stock keeps its margins (their edits and Reset Defaults are disabled).
 // Reset Defaults rewrites the stored definition from its default copy at
 // once and shows the copy's margins.
@@ -21,8 +22,6 @@ class CPrCusP15 : public CPrCusPage {
  protected:
   void LoadFromDefinition() override;
   void StoreToDefinition() override;
-  // The picture the sheet chose for its Margins page.
-  int SidePictureId() const override;
 
  private:
   void ShowMargins(const LabelMarginValues& values);

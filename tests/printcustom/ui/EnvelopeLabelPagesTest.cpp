@@ -168,13 +168,12 @@ TEST_F(EnvelopeLabelPages, MarginsStoreTheTypedMarginsAndKeepTheOrientation) {
 
 TEST_F(EnvelopeLabelPages, MarginsShowThePictureTheSheetChose) {
   const int position = StoreLabels({});
-  for (int picture : {kLabelMarginsPicture, 0}) {
+  for (int picture : {kLabelMeasurementsPicture, 0}) {
     CustomSheetContext context;
     context.marginsPictureId = picture;
     CPrCusPage* page = labels_.Open<CPrCusP15>(position, context);
     auto* frame = dynamic_cast<CSidePicture*>(page->FindWindow(kIdSidePicture));
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->HasPicture(), picture != 0) << picture;
+    EXPECT_EQ(frame && frame->HasPicture(), picture != 0) << picture;
   }
 }
 
