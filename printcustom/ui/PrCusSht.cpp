@@ -17,7 +17,12 @@
 #include "printcustom/ui/PrCusPage.h"
 #include "printcustom/ui/PrCusPg1.h"
 #include "printcustom/ui/PrCusPg2.h"
+#include "printcustom/ui/PrCusP10.h"
+#include "printcustom/ui/PrCusP13.h"
+#include "printcustom/ui/PrCusP15.h"
 #include "printcustom/ui/PrCusPg4.h"
+#include "printcustom/ui/PrCusPg5.h"
+#include "printcustom/ui/PrCusPg6.h"
 #include "printcustom/ui/SaveReportDlg.h"
 #include "printdefs/ABBaseReportDef.h"
 #include "printdefs/ui/ABLayoutPage.h"
@@ -43,16 +48,20 @@ wxWindow* MakeLayout(wxWindow* book, CustomSheetContext& context) {
   return page;
 }
 
-// What makes a page, or null for a page this program does not have yet (the
-// sheet then goes without it).
+// What makes a page.
 PageMaker MakerOf(CustomPage page) {
   switch (page) {
     case CustomPage::Paper: return Make<CPrCusPg1>;
     case CustomPage::TitleFooter: return Make<CPrCusPg2>;
     case CustomPage::Layout: return MakeLayout;
     case CustomPage::Records: return Make<CPrCusPg4>;
-    default: return nullptr;
+    case CustomPage::ColumnOrder: return Make<CPrCusPg5>;
+    case CustomPage::LineStyle: return Make<CPrCusPg6>;
+    case CustomPage::Placement: return Make<CPrCusP10>;
+    case CustomPage::Measurements: return Make<CPrCusP13>;
+    case CustomPage::Margins: return Make<CPrCusP15>;
   }
+  return nullptr;
 }
 
 struct ButtonRow {
@@ -116,8 +125,6 @@ void CPrCusSht::Build() {
   if (!pages_.empty()) ShowTab(0, true);
 }
 
-bool CPrCusSht::HasPage(CustomPage page) { return MakerOf(page) != nullptr; }
-
 wxWindow* CPrCusSht::PageOf(CustomPage page) const {
   for (size_t i = 0; i < pages_.size(); ++i)
     if (kinds_[i] == page) return pages_[i];
@@ -129,7 +136,6 @@ void CPrCusSht::AddPages() {
   GetBookCtrl()->AssignImageList(icons);
   for (const CustomTab& tab : CustomKindOf(context_.kind).tabs) {
     const PageMaker make = MakerOf(tab.page);
-    if (!make) continue;
     wxBitmap icon;
     LoadBitmapResource("ICON" + std::to_string(tab.iconId), icon);
     const int image = icon.IsOk() ? icons->Add(icon) : wxWithImages::NO_IMAGE;

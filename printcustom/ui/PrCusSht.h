@@ -48,8 +48,6 @@ class CPrCusSht : public wxPropertySheetDialog {
   // sheet has none).
   const std::vector<wxWindow*>& Pages() const { return pages_; }
   wxWindow* PageOf(CustomPage page) const;
-  // Whether the program has the page (a sheet goes without a page it lacks).
-  static bool HasPage(CustomPage page);
 
   // The buttons' commands.
   void Save();

@@ -40,9 +40,7 @@ TEST_F(CustomSheet, EachPrintoutShowsItsTabsWithTheirIcons) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     CPrCusSht& sheet = Open(c.kind, AddStock(c.kind, "Stock"));
-    std::vector<Page> expected;
-    for (Page page : c.pages)
-      if (CPrCusSht::HasPage(page)) expected.push_back(page);
+    const std::vector<Page>& expected = c.pages;
     wxBookCtrlBase* book = sheet.GetBookCtrl();
     ASSERT_EQ(book->GetPageCount(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
