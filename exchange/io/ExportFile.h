@@ -45,4 +45,5 @@ class CExportFile {
  private:
   std::unique_ptr<CDurableFile> file_;
   bool failed_ = false;
+  std::string line_;  // the line being converted, kept for the next one
 };
