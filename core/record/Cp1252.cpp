@@ -13,7 +13,7 @@ const char32_t kHighRow[32] = {
 
 char32_t CodePointOf(unsigned char byte) { return byte >= 0x80 && byte < 0xA0 ? kHighRow[byte - 0x80] : byte; }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendCodePoint(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -54,8 +54,20 @@ int ByteOf(char32_t cp) {
 std::string Cp1252::ToUtf8(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+  AppendUtf8(out, text);
   return out;
+}
+
+// Runs of ASCII bytes are the same in both and go over in one piece.
+void Cp1252::AppendUtf8(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    out.append(text.substr(0, ascii));
+    if (ascii == text.size()) return;
+    AppendCodePoint(out, CodePointOf(static_cast<unsigned char>(text[ascii])));
+    text.remove_prefix(ascii + 1);
+  }
 }
 
 std::string Cp1252::FromUtf8(const std::string& text) {

@@ -264,7 +264,7 @@ bool RecordText(const AddrRec* rec, int fieldId, bool sortForm, bool printForm, 
   }
   const FieldStore store = GetFieldPlace(fieldId).store;
   if (store != FieldStore::Main && store != FieldStore::Ext) return false;
-  text = f[fieldId];
+  text.assign(GetFieldText(rec, fieldId));  // into the caller's buffer: no new string per field
   return true;
 }
 

@@ -47,7 +47,12 @@ bool CExportFile::Write(const std::string& bytes) {
   return !failed_;
 }
 
-bool CExportFile::WriteLine(const std::string& text) { return Write(Cp1252::ToUtf8(text) + "\r\n"); }
+bool CExportFile::WriteLine(const std::string& text) {
+  line_.clear();
+  Cp1252::AppendUtf8(line_, text);
+  line_ += "\r\n";
+  return Write(line_);
+}
 
 bool CExportFile::Commit() {
   if (!file_) return false;

@@ -49,4 +49,5 @@ class CExportFile {
   std::unique_ptr<CDurableFile> file_;
   bool failed_ = false;
   bool private_ = false;
+  std::string line_;  // the line being converted, kept for the next one
 };

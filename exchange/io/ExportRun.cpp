@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
@@ -189,12 +190,12 @@ bool CExportRun::WriteTextExportHeader(CExportWriterSet& writers, const int32_t 
 
 bool CExportRun::WriteTextExportRecord(CExportWriterSet& writers, const int32_t (&include)[kExchangeOrderSize],
                                        const ExchangeOrder& order) {
-  std::string record;
+  recordText_.clear();
   for (int k = 0; k < kExchangeOrderSize && order[k] != -1; ++k) {
     if (include[k] != 1) continue;
-    std::string text;
-    document_.GetFieldText(order[k], text, false, false, false);
-    record += (text.empty() ? std::string(" ") : text) + CTextExportFile::kItemEnd;
+    document_.GetFieldText(order[k], fieldText_, false, false, false);
+    recordText_ += fieldText_.empty() ? std::string_view(" ") : std::string_view(fieldText_);
+    recordText_ += CTextExportFile::kItemEnd;
   }
-  return writers.WriteRecord(record);
+  return writers.WriteRecord(recordText_);
 }

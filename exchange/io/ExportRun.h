@@ -60,4 +60,7 @@ class CExportRun {
   std::vector<int32_t> BookIds(int group);
 
   CKelvorDocData& document_;
+  // The record text and the field text being made, kept for the next record.
+  std::string recordText_;
+  std::string fieldText_;
 };

@@ -17,28 +17,33 @@ constexpr const char* kCannotReplace = "Failed to open file!";
 constexpr const char* kUnmatchedPair = "Unmatched #,String pair!";
 
 // An item of one blank is an empty item.
-std::string ItemText(const std::string& item) { return item == " " ? std::string() : item; }
+std::string ItemText(std::string_view item) { return item == " " ? std::string() : std::string(item); }
 
-// The value in double quotes, its quotes doubled, as RFC 4180 quotes it.
-std::string Quoted(const std::string& value) {
-  std::string out = "\"";
-  for (const char c : value) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + '"';
+// Appends the value in double quotes, its quotes doubled, as RFC 4180 quotes it.
+void AppendQuoted(std::string& line, std::string_view value) {
+  line += '"';
+  for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
+    line.append(value.substr(0, quote + 1));
+    line += '"';
+  }
+  line.append(value);
+  line += '"';
 }
 
-std::string QuotedWhenNeeded(const std::string& value, char delimiter) {
-  if (value.find_first_of(std::string("\"\r\n") + delimiter) == std::string::npos) return value;
-  return Quoted(value);
+void AppendQuotedWhenNeeded(std::string& line, std::string_view value, char delimiter) {
+  const char special[] = {'"', '\r', '\n', delimiter};
+  if (value.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos)
+    line.append(value);
+  else
+    AppendQuoted(line, value);
 }
 
 }  // namespace
 
-std::vector<std::string> CTextExportFile::Items(const std::string& text) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  for (size_t end; (end = text.find(kItemEnd, start)) != std::string::npos; start = end + 1)
-    items.push_back(text.substr(start, end - start));
-  return items;
+void CTextExportFile::Items(std::string_view text, std::vector<std::string_view>& items) {
+  items.clear();
+  for (size_t end; (end = text.find(kItemEnd)) != std::string_view::npos; text.remove_prefix(end + 1))
+    items.push_back(text.substr(0, end));
 }
 
 bool CTextExportFile::Open(const std::string& path) {
@@ -63,44 +68,51 @@ bool CTextExportFile::Close() { return !IsOpen() || file_.Commit(); }
 bool CTextExportFile::WriteLine(const std::string& text) { return file_.WriteLine(text); }
 
 bool CTextExportFile::WriteHeader(const std::string& headerText, bool writeLine) {
-  const std::vector<std::string> items = Items(headerText);
+  Items(headerText, items_);
   widths_.clear();
   captions_.clear();
-  if (items.size() % 2 != 0) {
+  if (items_.size() % 2 != 0) {
     CExchangeMessages::ShowText(kUnmatchedPair, kNoHelp);
     return false;
   }
-  for (size_t k = 0; k < items.size(); k += 2) {
-    widths_.push_back(std::atoi(items[k].c_str()));
-    captions_.push_back(ItemText(items[k + 1]));
+  for (size_t k = 0; k < items_.size(); k += 2) {
+    widths_.push_back(std::atoi(std::string(items_[k]).c_str()));
+    captions_.push_back(ItemText(items_[k + 1]));
   }
-  return !writeLine || WriteLine(FormatLine(captions_, true));
+  if (!writeLine) return true;
+  items_.assign(captions_.begin(), captions_.end());
+  return WriteItems(true);
 }
 
 bool CTextExportFile::WriteRecord(const std::string& recordText) {
-  std::vector<std::string> values = Items(recordText);
-  values.resize(widths_.size());
-  for (std::string& value : values) value.erase(0, std::min(value.find_first_not_of(' '), value.size()));
-  return WriteLine(FormatLine(values, false));
+  Items(recordText, items_);
+  items_.resize(widths_.size());
+  for (std::string_view& value : items_) value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+  return WriteItems(false);
 }
 
-std::string CDelimitedExportFile::FormatLine(const std::vector<std::string>& items, bool) const {
-  std::string line;
+bool CTextExportFile::WriteItems(bool header) {
+  line_.clear();
+  FormatLine(items_, header, line_);
+  return WriteLine(line_);
+}
+
+void CDelimitedExportFile::FormatLine(const std::vector<std::string_view>& items, bool, std::string& line) const {
   const bool quoteAll = GetFormat() == kExportQuotedComma;
   const char delimiter = GetFormat() == kExportTabDelimited ? '\t' : ',';
   for (size_t k = 0; k < items.size(); ++k) {
     if (k > 0) line += delimiter;
-    line += quoteAll ? Quoted(items[k]) : QuotedWhenNeeded(items[k], delimiter);
+    if (quoteAll)
+      AppendQuoted(line, items[k]);
+    else
+      AppendQuotedWhenNeeded(line, items[k], delimiter);
   }
-  return line;
 }
 
-std::string CFixedWidthExportFile::FormatLine(const std::vector<std::string>& items, bool) const {
-  std::string line;
+void CFixedWidthExportFile::FormatLine(const std::vector<std::string_view>& items, bool, std::string& line) const {
   for (size_t k = 0; k < items.size(); ++k) {
-    line += items[k];
+    line.append(items[k]);
     const size_t width = static_cast<size_t>(std::max(Widths()[k], 0));
     if (k + 1 < items.size() && items[k].size() < width) line.append(width - items[k].size(), ' ');
   }
-  return line;
 }

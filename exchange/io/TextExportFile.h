@@ -8,6 +8,7 @@
 // appears under its name when Close puts it in place.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/io/ExportFile.h"
@@ -46,19 +47,25 @@ class CTextExportFile {
   int GetFormat() const { return format_; }
   size_t GetColumnCount() const { return widths_.size(); }
 
-  // The items of a "#,String" text.
-  static std::vector<std::string> Items(const std::string& text);
+  // The items of a "#,String" text, as views into it (items replaced).
+  static void Items(std::string_view text, std::vector<std::string_view>& items);
 
  protected:
-  // One line of items (captions when header is true, else values).
-  virtual std::string FormatLine(const std::vector<std::string>& items, bool header) const = 0;
+  // Appends one line of items (captions when header is true, else values)
+  // to line.
+  virtual void FormatLine(const std::vector<std::string_view>& items, bool header, std::string& line) const = 0;
   const std::vector<int>& Widths() const { return widths_; }
 
  private:
+  bool WriteItems(bool header);
+
   CExportFile file_;
   int format_ = 0;
   std::vector<int> widths_;
   std::vector<std::string> captions_;
+  // The items and the line of the record being written, kept for the next.
+  std::vector<std::string_view> items_;
+  std::string line_;
 };
 
 // Comma-, tab- and quoted-comma-delimited lines. Comma and tab lines quote
@@ -66,12 +73,12 @@ class CTextExportFile {
 // doubled); quoted-comma lines quote every value.
 class CDelimitedExportFile : public CTextExportFile {
  protected:
-  std::string FormatLine(const std::vector<std::string>& items, bool header) const override;
+  void FormatLine(const std::vector<std::string_view>& items, bool header, std::string& line) const override;
 };
 
 // Fixed-width lines: item k starts at the sum of the widths before it; a
 // longer item moves the rest of the line to the right.
 class CFixedWidthExportFile : public CTextExportFile {
  protected:
-  std::string FormatLine(const std::vector<std::string>& items, bool header) const override;
+  void FormatLine(const std::vector<std::string_view>& items, bool header, std::string& line) const override;
 };

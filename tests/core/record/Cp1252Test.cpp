@@ -19,4 +19,23 @@ TEST(Cp1252, KnownCharacters) {
   EXPECT_EQ(Cp1252::FromUtf8("a\xe2\x98\x83" "b\xc3"), "ab");
 }
 
+// Appending keeps what is there and converts runs of plain and high bytes alike.
+TEST(Cp1252, AppendUtf8AddsToWhatIsThere) {
+  struct Case {
+    std::string before, text, after;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"ab", "", "ab"},
+      {"x", "plain", "xplain"},
+      {"\xc3\xa9", "\x80\x80", "\xc3\xa9\xe2\x82\xac\xe2\x82\xac"},
+      {"", "a\xe9z\xff", "a\xc3\xa9z\xc3\xbf"},
+  };
+  for (const Case& c : cases) {
+    std::string out = c.before;
+    Cp1252::AppendUtf8(out, c.text);
+    EXPECT_EQ(out, c.after) << c.text;
+  }
+}
+
 }  // namespace

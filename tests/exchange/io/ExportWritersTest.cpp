@@ -147,6 +147,45 @@ TEST_F(ExportWritersTest, QuotedCommaLinesQuoteEveryItem) {
   EXPECT_FALSE(reserved.Open(kExportCommaDelimited - 1, out_));
 }
 
+// Records written one after another through one file: a long record, then
+// shorter ones, then one with fewer values than columns; values with leading
+// blanks, quotes at either end, the delimiters, line breaks and
+// Windows-1252 letters.
+TEST_F(ExportWritersTest, EachRecordLineHoldsOnlyItsOwnValues) {
+  const std::vector<std::string> records = {
+      "  \"Quoted\" start\x01" "a,b\tc\x01" "line\r\nbreak\x01" "end \"\"\x01",
+      "K\xF6ln\x01" " \x01" "\x80uro\x01" "x\x01",
+      "solo\x01",
+  };
+  struct Case {
+    int format;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {kExportCommaDelimited,
+       "A,B,C,D\r\n\"\"\"Quoted\"\" start\",\"a,b\tc\",\"line\r\nbreak\",\"end \"\"\"\"\"\r\n"
+       "K\xC3\xB6ln,,\xE2\x82\xACuro,x\r\nsolo,,,\r\n"},
+      {kExportTabDelimited,
+       "A\tB\tC\tD\r\n\"\"\"Quoted\"\" start\"\t\"a,b\tc\"\t\"line\r\nbreak\"\t\"end \"\"\"\"\"\r\n"
+       "K\xC3\xB6ln\t\t\xE2\x82\xACuro\tx\r\nsolo\t\t\t\r\n"},
+      {kExportQuotedComma,
+       "\"A\",\"B\",\"C\",\"D\"\r\n\"\"\"Quoted\"\" start\",\"a,b\tc\",\"line\r\nbreak\",\"end \"\"\"\"\"\r\n"
+       "\"K\xC3\xB6ln\",\"\",\"\xE2\x82\xACuro\",\"x\"\r\n\"solo\",\"\",\"\",\"\"\r\n"},
+      {kExportFixedWidth,
+       "A    B  C    D\r\n\"Quoted\" starta,b\tcline\r\nbreakend \"\"\r\n"
+       "K\xC3\xB6ln    \xE2\x82\xACuro x\r\nsolo" + std::string(9, ' ') + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    CExportWriterSet writers;
+    ASSERT_TRUE(writers.Open(c.format, out_));
+    ASSERT_TRUE(writers.WriteHeader("5\x01" "A\x01" "3\x01" "B\x01" "5\x01" "C\x01" "1\x01" "D\x01", true));
+    for (const std::string& record : records) ASSERT_TRUE(writers.WriteRecord(record));
+    ASSERT_TRUE(writers.Close());
+    EXPECT_EQ(ReadBytes(out_), c.expected);
+  }
+}
+
 TEST_F(ExportWritersTest, AnUnmatchedPairIsRefused) {
   CExportWriterSet writers;
   ASSERT_TRUE(writers.Open(kExportCommaDelimited, out_));
