@@ -113,6 +113,8 @@ class CPrintCanvas {
   // The outline pen (width in logical units; 0 draws no outline) and the fill
   // brush of DrawRectangle and DrawLine, set explicitly before drawing.
   virtual void SetPen(PrintColour colour, int width) = 0;
+  // Makes the pen set last dotted; the next SetPen makes it solid again.
+  virtual void SetPenDotted() = 0;
   virtual void SetBrush(PrintColour colour) = 0;
   virtual void SetNoBrush() = 0;
   virtual void DrawRectangle(const PrintRect& rect) = 0;

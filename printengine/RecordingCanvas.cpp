@@ -62,7 +62,7 @@ void CRecordingCanvas::DrawText(const std::string& text, int x, int y) {
   draws_.push_back(draw);
 }
 
-void CRecordingCanvas::SetPen(PrintColour, int) {}
+void CRecordingCanvas::SetPen(PrintColour, int) { dotted_ = false; }
 
 void CRecordingCanvas::SetBrush(PrintColour colour) {
   brush_ = colour;
@@ -75,6 +75,7 @@ void CRecordingCanvas::DrawRectangle(const PrintRect& rect) {
   draw.box = rect;
   draw.colour = brush_;
   draw.filled = hasBrush_;
+  draw.dotted = dotted_;
   draws_.push_back(draw);
 }
 
@@ -82,6 +83,7 @@ void CRecordingCanvas::DrawLine(PrintPoint from, PrintPoint to) {
   RecordedDraw draw;
   draw.kind = RecordedDraw::Kind::Line;
   draw.box = {from.x, from.y, to.x, to.y};
+  draw.dotted = dotted_;
   draws_.push_back(draw);
 }
 

@@ -21,6 +21,7 @@ struct RecordedDraw {
   PrintFont font;        // Text: the font it was drawn in
   PrintColour colour;    // Fill: the colour; Rectangle: the brush's
   bool filled = false;   // Rectangle: drawn with a brush
+  bool dotted = false;   // Rectangle, Line: outlined with a dotted pen
   PrintRectF exact;      // Bar: the bar as given
 };
 
@@ -39,6 +40,7 @@ class CRecordingCanvas : public CPrintCanvas {
   PrintSize GetTextExtent(const std::string& text) override;
   void DrawText(const std::string& text, int x, int y) override;
   void SetPen(PrintColour colour, int width) override;
+  void SetPenDotted() override { dotted_ = true; }
   void SetBrush(PrintColour colour) override;
   void SetNoBrush() override { hasBrush_ = false; }
   void DrawRectangle(const PrintRect& rect) override;
@@ -67,5 +69,6 @@ class CRecordingCanvas : public CPrintCanvas {
   PrintFont font_;
   PrintColour brush_;
   bool hasBrush_ = false;
+  bool dotted_ = false;
   std::vector<RecordedDraw> draws_;
 };

@@ -16,6 +16,8 @@ constexpr int32_t kNoColumn = -2;
 constexpr int32_t kBrowserColumn = -1;
 // The line style that draws every line twice.
 constexpr int kDoubleLineStyle = 4;
+// The line style drawn with a dotted pen.
+constexpr int kDottedLineStyle = 5;
 // The offset of a double line's second stroke.
 constexpr int kDoubleLineOffset = 2;
 // The gap between a cell's line and its text, and the cell's padding.
@@ -138,6 +140,7 @@ void CSpreadsheetPrinter::WalkColumns(const PrintRect& rect, size_t count, bool 
 void CSpreadsheetPrinter::SetLinePen(CPrintCanvas& canvas) const {
   canvas.SetNoBrush();
   canvas.SetPen(kBlack, kPenWidths[StyleIndex(GetDefinition().GetLineStyle())]);
+  if (GetDefinition().GetLineStyle() == kDottedLineStyle) canvas.SetPenDotted();
 }
 
 void CSpreadsheetPrinter::DrawBox(CPrintCanvas& canvas, const PrintRect& rect) const {

@@ -112,6 +112,12 @@ void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {
 void CDcPrintCanvas::SetPen(PrintColour colour, int width) {
   penColour_ = colour;
   penWidth_ = width;
+  penDotted_ = false;
+  ApplyPenAndBrush();
+}
+
+void CDcPrintCanvas::SetPenDotted() {
+  penDotted_ = true;
   ApplyPenAndBrush();
 }
 
@@ -128,7 +134,8 @@ void CDcPrintCanvas::SetNoBrush() {
 
 void CDcPrintCanvas::ApplyPenAndBrush() {
   if (penWidth_ > 0)
-    dc_.SetPen(wxPen(ToWx(penColour_), std::max(1, HundredthsToDeviceX(penWidth_))));
+    dc_.SetPen(wxPen(ToWx(penColour_), std::max(1, HundredthsToDeviceX(penWidth_)),
+                     penDotted_ ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID));
   else
     dc_.SetPen(*wxTRANSPARENT_PEN);
   dc_.SetBrush(hasBrush_ ? wxBrush(ToWx(brushColour_)) : *wxTRANSPARENT_BRUSH);

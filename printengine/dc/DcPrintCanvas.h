@@ -41,6 +41,7 @@ class CDcPrintCanvas : public CPrintCanvas {
   PrintSize GetTextExtent(const std::string& text) override;
   void DrawText(const std::string& text, int x, int y) override;
   void SetPen(PrintColour colour, int width) override;
+  void SetPenDotted() override;
   void SetBrush(PrintColour colour) override;
   void SetNoBrush() override;
   void DrawRectangle(const PrintRect& rect) override;
@@ -80,6 +81,7 @@ class CDcPrintCanvas : public CPrintCanvas {
   double fontScale_ = 1.0;
   PrintColour penColour_;
   int penWidth_ = 0;
+  bool penDotted_ = false;
   PrintColour brushColour_;
   bool hasBrush_ = false;
 };

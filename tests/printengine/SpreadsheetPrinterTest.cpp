@@ -119,15 +119,17 @@ TEST_F(SpreadsheetPrinterTest, AFirstColumnOfNoneDrawsOnlyTheOuterBoxes) {
 }
 
 // Each style's line width, the boxes per line (the double style draws each
-// twice, the second 2 units lower and to the right) and the shading, which
-// no style turns off.
+// twice, the second 2 units lower and to the right), the dotted pen of the
+// last style and the shading, which no style turns off.
 TEST_F(SpreadsheetPrinterTest, EachLineStyleDrawsItsGrid) {
   struct Case {
     int style;
     int lineWidth;
     size_t boxesPerLine;
+    bool dotted;
   };
-  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {4, 3, 2}, {5, 1, 1}, {9, 0, 0}};
+  const Case cases[] = {{0, 0, 0, false}, {1, 1, 1, false}, {2, 2, 1, false}, {3, 3, 1, false},
+                        {4, 3, 2, false}, {5, 1, 1, true},   {9, 0, 0, false}};
   Add({{kFieldLastName, "Adams"}, {kFieldCity, "Avon"}});
   Add({{kFieldLastName, "Baker"}, {kFieldCity, "Bath"}});
   thePrintJob.shadeAlternate = 1;
@@ -140,6 +142,8 @@ TEST_F(SpreadsheetPrinterTest, EachLineStyleDrawsItsGrid) {
     Page page = PrintOnePage(printer, 1);
     const std::vector<const RecordedDraw*> boxes = DrawsOf(*page.canvas, RecordedDraw::Kind::Rectangle);
     ASSERT_EQ(boxes.size(), 2 * c.boxesPerLine);
+    for (const RecordedDraw* box : boxes) EXPECT_EQ(box->dotted, c.dotted);
+    for (const RecordedDraw* line : DrawsOf(*page.canvas, RecordedDraw::Kind::Line)) EXPECT_EQ(line->dotted, c.dotted);
     if (c.boxesPerLine == 2) {
       EXPECT_EQ(boxes[1]->box.left - boxes[0]->box.left, 2);
       EXPECT_EQ(boxes[0]->box.top - boxes[1]->box.top, 2);
