@@ -5,18 +5,14 @@
 
 #include "core/services/ServiceSlot.h"
 
-class wxWindow;
-
-// What the program uses of the printing subsystem: the print set-up dialog
-// and the print wizard. The printing subsystem installs
+// What the program uses of the printing subsystem: the print wizard. The
+// printing subsystem installs
 // its implementation at start-up (Install(this)); while none is installed
 // the program has no printing and these commands are off.
 class PrintServices : public ServiceSlot<PrintServices> {
  public:
   virtual ~PrintServices() = default;
 
-  // The print set-up dialog (printer set-up only).
-  virtual void RunPrintSetup(wxWindow* parent) = 0;
   // The print wizard without an open book.
   virtual void RunPrintWizard() = 0;
 };
