@@ -11,6 +11,7 @@
 #include "core/store/ABConfigFile.h"
 #include "core/ui/draw/ABDisplayFonts.h"
 #include "core/ui/ClipboardTransferCleanUp.h"
+#include "core/ui/FileWildcard.h"
 #include "core/services/ABUtility.h"
 #include "core/services/BackupServices.h"
 #include "core/services/BrowserLauncher.h"
@@ -146,7 +147,7 @@ void CKelvorApp::OnFileOpen() {
   std::string title;
   theUtility.LoadText(kStrOpenTitle, title);
   wxFileDialog dialog(frame_, wxString::FromUTF8(Cp1252::ToUtf8(title)), wxString::FromUTF8(OpenFolder()), wxString(),
-                      "Address Book (*.AB2)|*.AB2;*.ab2|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                      CaseBlindWildcard("Address Book (*.AB2)|*.AB2|All files|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) {
     openFolder_ = dialog.GetDirectory().utf8_string();
     if (HasBookExtension(dialog.GetPath()))

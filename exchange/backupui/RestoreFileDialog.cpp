@@ -4,6 +4,7 @@
 
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
+#include "core/ui/FileWildcard.h"
 #include "exchange/backup/BackupSetReader.h"
 #include "exchange/backupui/BackupMessages.h"
 #include "exchange/backupui/FileDialogText.h"
@@ -24,7 +25,7 @@ bool HasEarlierBackupName(const std::filesystem::path& path) {
 
 CRestoreFileDialog::CRestoreFileDialog(wxWindow* parent, const std::string& folder, const std::string& name)
     : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                   CFileDialogText::Wildcard(kStrRestoreFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
+                   CaseBlindWildcard(CFileDialogText::Wildcard(kStrRestoreFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
 
 bool CRestoreFileDialog::OnFileNameOK(CBackupSetReader& reader) {
   const std::string path = GetPath().utf8_string();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/ui/FileWildcard.h"
 #include "exchange/ui/DlgImportFields.h"
 #include "exchange/ui/ExchangeDialogText.h"
 
@@ -24,7 +25,7 @@ bool CImportDialogs::MatchFields(CKelvorDocData& document, const std::vector<std
 bool CImportDialogs::ChooseFile(std::string& path, const std::string& filter) {
   const std::filesystem::path start(path);
   wxFileDialog dialog(parent_, wxFileSelectorPromptStr, wxString::FromUTF8(start.parent_path().string()),
-                      wxString::FromUTF8(start.filename().string()), CExchangeDialogText::Wildcard(filter),
+                      wxString::FromUTF8(start.filename().string()), CaseBlindWildcard(CExchangeDialogText::Wildcard(filter)),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return false;
   path = dialog.GetPath().utf8_string();

@@ -173,14 +173,16 @@ TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectRowZero) {
 }
 
 // The file chooser of both delimited formats offers text, comma and tab
-// files; it opens in the data folder, then where the last import's file was.
+// files in either letter case; it opens in the data folder, then where the
+// last import's file was.
 TEST_F(ImportCommandTest, TheFileChooserOffersDelimitedFilesFromTheDataFolderThenTheLastOne) {
   MakeBook({"Abel"});
   ASSERT_TRUE(Open());
   std::filesystem::create_directory(home_.Path("in"));
   const std::string comma = WriteFile("in/people.csv", "Last,City\r\nLee,Oslo\r\n");
   const std::string tab = WriteFile("in/people.tsv", "Last\tCity\r\nNg\tRome\r\n");
-  const wxString delimited = "Tab/Comma Delimited(*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|All Files(*.*)|*.*";
+  const wxString delimited =
+      "Tab/Comma Delimited(*.txt;*.csv;*.tsv)|*.[tT][xX][tT];*.[cC][sS][vV];*.[tT][sS][vV]|All Files(*.*)|*.*";
 
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(comma), MatchInDialog({{kFieldLastName, 0}}));
   EXPECT_EQ(offered_.wildcard, delimited);
@@ -236,7 +238,7 @@ TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
   const std::string file = WriteFile("people.dbf", table.Bytes());
   wxTEST_DIALOG(Import(), ChooseFormat("dBase"), PickOpenPath(file));
   EXPECT_EQ(offered_.fileName, "*.dbf");
-  EXPECT_EQ(offered_.wildcard, "dBASE (*.dbf)|*.dbf|All Files (*.*)|*.*");
+  EXPECT_EQ(offered_.wildcard, "dBASE (*.dbf)|*.[dD][bB][fF]|All Files (*.*)|*.*");
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgDbfVersion));
   EXPECT_EQ(Db()->GetRecordCount(), 1);
   ExpectListMatchesBook();
