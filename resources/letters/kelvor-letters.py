@@ -172,7 +172,10 @@ def insert_field(doc, cursor, column, table):
 
 
 def write_letter(desktop, letter, table):
-    """Builds the form letter and puts it in place with mode 0600."""
+    """Builds the form letter and puts it in place with mode 0600. Gives back
+    the hidden document it was built in, for the caller to close once the
+    letter is open: a word processor with windows ends when its last
+    document closes."""
     doc = desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (prop("Hidden", True),))
     try:
         text = doc.Text
@@ -191,18 +194,23 @@ def write_letter(desktop, letter, table):
             private_replace(staged, letter)
         finally:
             shutil.rmtree(folder, ignore_errors=True)
-    finally:
+    except Exception:
         doc.close(True)
+        raise
+    return doc
 
 
 def open_document(ctx, letter, table, hidden=False):
     desktop = desktop_of(ctx)
-    if not os.path.exists(letter):
-        write_letter(desktop, letter, table)
-    doc = open_component(desktop, letter)
-    if doc is None:
-        options = (prop("Hidden", True),) if hidden else ()
-        doc = desktop.loadComponentFromURL(url_of(letter), "_default", 0, options)
+    draft = None if os.path.exists(letter) else write_letter(desktop, letter, table)
+    try:
+        doc = open_component(desktop, letter)
+        if doc is None:
+            options = (prop("Hidden", True),) if hidden else ()
+            doc = desktop.loadComponentFromURL(url_of(letter), "_default", 0, options)
+    finally:
+        if draft is not None:
+            draft.close(True)
     if doc is None:
         raise StepFailed("the form letter does not open")
     return doc
@@ -232,6 +240,9 @@ def attach_data(ctx, letter, data):
     if doc is None:
         raise StepFailed("the form letter is not open")
     settings = doc.createInstance("com.sun.star.document.Settings")
+    # The letter is one paragraph of fields and text: while no address is
+    # shown its fields are empty, which would hide it all.
+    settings.EmptyDbFieldHidesPara = False
     settings.CurrentDatabaseDataSource = DATA_SOURCE
     settings.CurrentDatabaseCommand = table
     settings.CurrentDatabaseCommandType = TABLE_COMMAND
@@ -246,9 +257,9 @@ def open_merge(ctx, letter):
     if layout:
         layout.createElement(MAIL_MERGE_TOOLBAR)
         layout.showElement(MAIL_MERGE_TOOLBAR)
-    # The letter shows the first address's values in place of the fields'
-    # names.
-    doc.CurrentController.ViewSettings.ShowFieldCommands = False
+    # The letter shows its fields by name until the user picks an address on
+    # the Mail Merge toolbar (this also lays the letter out anew).
+    doc.CurrentController.ViewSettings.ShowFieldCommands = True
     bring_forward(ctx)
 
 
