@@ -37,7 +37,8 @@ tools_item() {
   xdotool key alt+t
   sleep 0.4
   for _ in $(seq "$1"); do xdotool key Down; done
-  [ -n "${2:-}" ] && xdotool key "$2"
+  # shellcheck disable=SC2086 # $2 holds one or two key names
+  [ -n "${2:-}" ] && xdotool key $2
   xdotool key Return
   for _ in $(seq 50); do
     [ "$(active)" != "Address Book - Session.AB2" ] && break
