@@ -223,13 +223,14 @@ void CKelvorApp::ReadStoredState() {
   if (config_->GetWelcome(welcome)) welcomeShow_ = welcome != 0;
 }
 
+// Only an entry that changes is written: each write stores the profile
+// durably, which a start with nothing to clean need not wait for.
 void CKelvorApp::CleanRecentFiles() {
   Profile& profile = Profile::Get();
   for (int i = 0; i < kRecentFileCount; ++i) {
     const std::string path = profile.GetString(kRecentSection, RecentKey(i), "");
     std::error_code ec;
-    const bool gone = !path.empty() && !std::filesystem::exists(path, ec);
-    profile.WriteString(kRecentSection, RecentKey(i), gone ? "" : path);
+    if (!path.empty() && !std::filesystem::exists(path, ec)) profile.WriteString(kRecentSection, RecentKey(i), "");
   }
 }
 
