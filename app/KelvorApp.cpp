@@ -108,6 +108,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   // The profile's sections lie directly under the program's own settings
   // file (Profile), so there is no application level to set up.
   if (SecondInstance(arguments)) return false;
+  afterFirstPaint_ = std::make_unique<CAfterFirstPaint>();
   InstallHelp();
 
   const std::string file = CommandText::FileArgument(arguments);
@@ -141,7 +142,9 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   if (welcomeShow_ && CountOpenDocuments() == 0 && commandText_.empty()) RunWelcomeLoop();
   if (splashWanted_ && options_.splash) KeepSplashTwoSeconds();
   if (tipShow_ && commandText_.empty()) RunTipOfDay();
-  CaptureDefaultPrinter();
+  // The print server's answer is not needed for the first look of the
+  // window, only before the first command that may print.
+  afterFirstPaint_->Add(CaptureDefaultPrinter, CAfterFirstPaint::AtEnd::kDrop);
   if (!commandText_.empty()) RunCommandLine(commandText_);
   if (serverStart) {
     FinishServerStart();
@@ -151,8 +154,7 @@ bool CKelvorApp::InitInstance(const std::vector<std::string>& arguments) {
   WriteProgramPath();
   frame_->AcceptDroppedFiles();
   PostStartupCommands();
-  CountRun();
-  WithdrawSurveyItem();
+  WithdrawSurveyItem(CountRun());
   return true;
 }
 
@@ -221,13 +223,14 @@ void CKelvorApp::ReadStoredState() {
   if (config_->GetWelcome(welcome)) welcomeShow_ = welcome != 0;
 }
 
+// Only an entry that changes is written: each write stores the profile
+// durably, which a start with nothing to clean need not wait for.
 void CKelvorApp::CleanRecentFiles() {
   Profile& profile = Profile::Get();
   for (int i = 0; i < kRecentFileCount; ++i) {
     const std::string path = profile.GetString(kRecentSection, RecentKey(i), "");
     std::error_code ec;
-    const bool gone = !path.empty() && !std::filesystem::exists(path, ec);
-    profile.WriteString(kRecentSection, RecentKey(i), gone ? "" : path);
+    if (!path.empty() && !std::filesystem::exists(path, ec)) profile.WriteString(kRecentSection, RecentKey(i), "");
   }
 }
 
@@ -367,6 +370,7 @@ void CKelvorApp::PostCommand(int command) {
 // ---- Shut-down -------------------------------------------------------------------
 
 int CKelvorApp::ExitInstance() {
+  FinishStartup();
   StoreState();
   FreeStores();
   if (manager_) SaveRecentFiles();
@@ -377,7 +381,14 @@ int CKelvorApp::ExitInstance() {
   manager_.reset();
   help_.reset();
   instance_.reset();
+  afterFirstPaint_.reset();
   return 0;
+}
+
+// Start-up work still waiting when the program ends is done now when it must
+// not be lost (the run count).
+void CKelvorApp::FinishStartup() {
+  if (afterFirstPaint_) afterFirstPaint_->Finish();
 }
 
 void CKelvorApp::StoreState() {
@@ -407,6 +418,7 @@ bool CKelvorApp::OnQueryEndSession() {
 
 void CKelvorApp::OnEndSession(bool ending) {
   if (!ending) return;
+  FinishStartup();
   FreeStores();
   settings_.Save(options_);
 }

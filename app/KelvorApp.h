@@ -17,6 +17,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/services/OpenBooks.h"
 #include "core/ui/startup/SplashWnd.h"
+#include "app/AfterFirstPaint.h"
 #include "app/CallLogNameReader.h"
 #include "printwizard/ui/PrWizRunner.h"
 
@@ -89,8 +90,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void RunWelcomeLoop();
   void RunTipOfDay();
   // Counts the run and invites to the survey on the 15th run and, after
-  // "Later", on every later run.
-  void CountRun();
+  // "Later", on every later run; the count of this run.
+  int CountRun();
 
   // ---- Session end ------------------------------------------------------------
   bool OnQueryEndSession();
@@ -142,6 +143,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   // loop while no book is open.
   void FinishServerStart();
   void RunAbout();
+  void FinishStartup();
   void StoreState();
   void FreeStores();
 
@@ -152,8 +154,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   // Add Address after a New chosen at start-up; the Event Reminder follows
   // the first address when its start-up option is on.
   void PostStartupAdd();
-  bool SurveyOffered() const;
-  void WithdrawSurveyItem();
+  bool SurveyOffered(int runs) const;
+  void WithdrawSurveyItem(int runs);
 
   // Message boxes and New's question, from the first moment on.
   DialogPrompts prompts_;
@@ -176,6 +178,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CCallLogNameReader callLogNames_{phone_.GetLog()};
   CABProgramSettings settings_;
   std::unique_ptr<wxSingleInstanceChecker> instance_;
+  // What start-up leaves until the window has been painted.
+  std::unique_ptr<CAfterFirstPaint> afterFirstPaint_;
   std::unique_ptr<CHtmlHelpLayer> help_;
   std::unique_ptr<CABPasswordPrompt> passwordPrompt_;
   std::unique_ptr<CABConfigFile> config_;

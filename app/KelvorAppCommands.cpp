@@ -129,17 +129,15 @@ void CKelvorApp::InstallOnlineCommands() {
   frame_->SetCommandHandler(kCmdSurvey, [open] { open(kSurveyPage); }, haveBrowser);
 }
 
-bool CKelvorApp::SurveyOffered() const {
-  const Profile& profile = Profile::Get();
-  return profile.GetInt(kProgramSection, kRunCountKey, 0) >= kSurveyRun &&
-         profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes";
+bool CKelvorApp::SurveyOffered(int runs) const {
+  return runs >= kSurveyRun && Profile::Get().GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes";
 }
 
 // The survey item is only on the menus while the survey is offered. The run
 // count and the survey answer are final once the run is counted, so the item
 // goes then, before any menu can be opened.
-void CKelvorApp::WithdrawSurveyItem() {
-  if (!SurveyOffered()) frame_->WithdrawMenuItem(kCmdSurvey);
+void CKelvorApp::WithdrawSurveyItem(int runs) {
+  if (!SurveyOffered(runs)) frame_->WithdrawMenuItem(kCmdSurvey);
 }
 
 void CKelvorApp::OnFileOpen() {
@@ -301,14 +299,21 @@ void CKelvorApp::RunTipOfDay() {
   tipShow_ = dialog.GetShowAtStartup() ? 1 : 0;
 }
 
-void CKelvorApp::CountRun() {
+// The count is written durably, once per start. With no survey to show, the
+// write waits until the window has been painted (or the program ends first).
+int CKelvorApp::CountRun() {
   Profile& profile = Profile::Get();
   const int runs = profile.GetInt(kProgramSection, kRunCountKey, 0) + 1;
-  profile.WriteInt(kProgramSection, kRunCountKey, runs);
-  if (runs != kSurveyRun && profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes") return;
+  const auto store = [runs] { Profile::Get().WriteInt(kProgramSection, kRunCountKey, runs); };
+  if (runs != kSurveyRun && profile.GetString(kProgramSection, kSurveyLaterKey, "No") != "Yes") {
+    afterFirstPaint_->Add(store, CAfterFirstPaint::AtEnd::kRun);
+    return runs;
+  }
+  store();
   CDlgSurvey survey(frame_);
   const int answer = survey.ShowModal();
   profile.WriteString(kProgramSection, kSurveyLaterKey, answer == CDlgSurvey::kLater ? "Yes" : "No");
   if (answer == CDlgSurvey::kYes)
     if (BrowserLauncher* browser = BrowserLauncher::Installed()) browser->OpenUrl(kSurveyPage);
+  return runs;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iterator>
+#include <utility>
 
 #include "app/KelvorApp.h"
 #include "browser/KelvorView.h"
@@ -80,16 +81,14 @@ void CKelvorApp::BindViewCommands(CKelvorView& view) {
     if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
       CExportCommand::OnExport(frame_.get(), book->GetData(), view.GetListedRecordIds(), view.GetSelectedRecordIds());
   });
-  view.GetCommands().SetHandler(kCmdImport, [this, &view] {
-    CKelvorViewImport target(view);
-    if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
-      CImportCommand(frame_.get(), book->GetData(), options_, target).OnImport();
-  });
-  view.GetCommands().SetHandler(kCmdMergeBooks, [this, &view] {
-    CKelvorViewImport target(view);
-    if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
-      CImportCommand(frame_.get(), book->GetData(), options_, target).OnMergeBooks();
-  });
+  // Import and Merge Address Books add their addresses to this view's book.
+  for (const auto& [command, run] : {std::pair{kCmdImport, &CImportCommand::OnImport},
+                                     std::pair{kCmdMergeBooks, &CImportCommand::OnMergeBooks}})
+    view.GetCommands().SetHandler(command, [this, &view, run = run] {
+      CKelvorViewImport target(view);
+      if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))
+        (CImportCommand(frame_.get(), book->GetData(), options_, target).*run)();
+    });
   view.GetCommands().SetHandler(kCmdVerifyAddresses, [this, &view] {
     if (!view.EndInPlaceEdit()) return;
     CDlgVerifyAddresses dialog(frame_.get(), view);

@@ -3,6 +3,7 @@
 #include <wx/defs.h>
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -14,9 +15,12 @@
 
 namespace {
 
-std::string NameOf(const char (&slot)[40]) { return std::string(slot, strnlen(slot, sizeof slot)); }
+template <size_t N>
+std::string NameOf(const char (&slot)[N]) {
+  return std::string(slot, strnlen(slot, N));
+}
 
-// This book's slot of the group named like source slot i, or -1.
+// The slot of the table's group of that name (letter case ignored), or -1.
 int SlotNamed(const GroupNameTable& table, const std::string& name) {
   if (name.empty()) return -1;
   for (int slot = 0; slot < kGroupCount; ++slot)

@@ -36,7 +36,9 @@
 #include "platform/InstanceBus.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
+#include "printengine/PrintJobSettings.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/PrivatePrintServer.h"
 #include "tests/support/FileDialogPath.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -111,6 +113,26 @@ std::optional<int> RunSecondStart(std::vector<const char*> command) {
   delete process;
   return status;
 }
+
+// A print wizard that notes the program's printer, as the print job holds
+// it, each time it is asked for, and is cancelled.
+class NotingWizard : public PrintWizardWindow {
+ public:
+  NotingWizard() : previous_(Install(this)) {}
+  ~NotingWizard() override { Install(previous_); }
+  NotingWizard(const NotingWizard&) = delete;
+  NotingWizard& operator=(const NotingWizard&) = delete;
+
+  int Run() override {
+    printers.emplace_back(thePrintJob.deviceName);
+    return 0;
+  }
+
+  std::vector<std::string> printers;
+
+ private:
+  PrintWizardWindow* previous_;
+};
 
 class KelvorAppTest : public AppTest {
  protected:
@@ -464,6 +486,58 @@ TEST_F(KelvorAppTest, SurveyItemIsOnTheOnlineMenuOnlyWhileOffered) {
   EXPECT_TRUE(script.Done());
   EXPECT_NE(onlineMenu()->FindItem(survey), nullptr);
   Stop();
+}
+
+// Each start stores one run more, durably: after its window has been
+// painted, and also when the program closes at once.
+TEST_F(KelvorAppTest, EachStartStoresOneRunEvenWhenClosedAtOnce) {
+  SetStartupWindows(false, false, false);
+  Profile::Get().WriteInt("Program", "NumTimesRun", 3);
+  int expected = 3;
+  for (bool painted : {true, false}) {
+    SCOPED_TRACE(painted);
+    ASSERT_TRUE(Start());
+    ++expected;
+    if (painted) {
+      EXPECT_TRUE(PumpUntil([&] { return Profile::Get().GetInt("Program", "NumTimesRun", 0) == expected; }));
+    }
+    Stop();
+    Profile::Reset();  // read back from the file
+    EXPECT_EQ(Profile::Get().GetInt("Program", "NumTimesRun", 0), expected);
+  }
+}
+
+// The print server's default queue is the program's printer by the time the
+// first print command asks the print wizard: a command sent right after
+// start-up, and one that start-up posts itself for another program's print
+// request.
+TEST_F(KelvorAppTest, TheDefaultPrinterIsKnownBeforeTheFirstPrintCommand) {
+  const PrivatePrintServer server;
+  const std::string path = home_.Path("Full.AB2");
+  FixtureBooks::CopyFullBookTo(path);
+  SetStartupWindows(false, false, false);
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool sendPrint;
+  };
+  const Case cases[] = {
+      {"Print sent at once", {path}, true},
+      {"Print posted for a print request", {"-f", path, "-s", "Smith list", "-wa"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    thePrintJob = PrintJobSettings{};
+    ASSERT_TRUE(Start(c.arguments));
+    NotingWizard wizard;
+    if (c.sendPrint) {
+      wxCommandEvent print(wxEVT_MENU, WxCommandId(kCmdPrint));
+      app_->GetMainFrame()->ProcessWindowEvent(print);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !wizard.printers.empty(); }));
+    EXPECT_EQ(wizard.printers, std::vector<std::string>{PrivatePrintServer::kHeldQueue});
+    Stop();
+  }
 }
 
 // ---- Other programs and second starts ----------------------------------------------------

@@ -468,11 +468,16 @@ TEST_F(BookWindowTest, ABookOpenedWhileTheProgramRunsFillsItsTabWithItsStoredSiz
   ASSERT_TRUE(second);
   auto* window = static_cast<C3WaySplitterFrame*>(second->GetFrame());
   window->SetPaneSizes(420, 600);
-  Pump(300);
+  int upper = 0, preview = 0;
+  // The tab takes its size from the main window's layout, which a loaded
+  // machine may finish late.
+  PumpUntil([&] {
+    window->GetPaneSizes(upper, preview);
+    return window->GetClientSize().y > 420 + C3WaySplitterFrame::kMinLowerHeight + 20 &&
+           window->GetOuterSplitter()->GetSize() == window->GetClientSize() && upper == 420 && preview == 600;
+  });
   ASSERT_GT(window->GetClientSize().y, 420 + C3WaySplitterFrame::kMinLowerHeight + 20);
   EXPECT_EQ(window->GetOuterSplitter()->GetSize(), window->GetClientSize());
-  int upper = 0, preview = 0;
-  window->GetPaneSizes(upper, preview);
   EXPECT_EQ(upper, 420);
   EXPECT_EQ(preview, 600);
 }
