@@ -25,7 +25,7 @@
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "core/ui/frame/MainFrame.h"
 #include "core/services/PhoneServices.h"
-#include "core/services/PrintServices.h"
+#include "core/services/PrintRequest.h"
 #include "browser/print/DlgPrintSetup.h"
 #include "app/CommandText.h"
 #include "app/KelvorApp.h"
@@ -75,7 +75,6 @@ void CKelvorApp::InstallCommands() {
   hooks.openDocumentFile = [this](const std::string& path) { OpenDocumentFile(path); };
   hooks.saveAllModified = [this] { SaveAllModified(); };
   hooks.cleanUpClipboard = [] { ClipboardTransferCleanUp::RunOnClipboard(); };
-  if (PrintServices::Installed()) hooks.runPrintWizard = [] { PrintServices::Installed()->RunPrintWizard(); };
   hooks.runToolbarsDialog = &CKelvorApp::RunToolbarsDialog;
   frame_->SetHooks(std::move(hooks));
 

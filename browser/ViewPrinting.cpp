@@ -17,7 +17,7 @@
 #include "core/record/CommandIds.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
-#include "core/services/PrintServices.h"
+#include "core/services/PrintRequest.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/PrintPassFlags.h"
 #include "printengine/PrinterFactory.h"

@@ -2,11 +2,14 @@
 
 // What the card-event list printout reads: the rows the open Event Reminder
 // dialog prepares for printing, one at a time, and which of its two lists
-// it prints. The dialog implements it and makes itself the current source
-// before it starts a print job; the print engine knows nothing else of it.
+// it prints. The dialog implements it and installs itself (Install(this))
+// before it starts a print job; while none is installed the printout has no
+// rows. The print engine knows nothing else of it.
 
 #include <array>
 #include <string>
+
+#include "core/services/ServiceSlot.h"
 
 // One printed row: its six texts in order (days, date, ..., the recipients
 // as the fourth, several lines separated by carriage returns).
@@ -14,7 +17,7 @@ struct CardEventPrintRow {
   std::array<std::string, 6> texts;
 };
 
-class CardEventRowSource {
+class CardEventRowSource : public ServiceSlot<CardEventRowSource> {
  public:
   // The print mode of the group-member list; any other mode is card events.
   static constexpr int kGroupMembersMode = 1;
@@ -25,8 +28,4 @@ class CardEventRowSource {
   virtual int GetPrintRowCount() const = 0;
   // The row at index of that list; false when there is none.
   virtual bool GetPrintRow(int index, CardEventPrintRow& row) const = 0;
-
-  // The source a card-event list job reads (null: none open).
-  static CardEventRowSource* Current();
-  static void SetCurrent(CardEventRowSource* source);
 };

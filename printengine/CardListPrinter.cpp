@@ -67,7 +67,7 @@ std::string CCardListPrinter::Recipients(const std::string& text) {
 }
 
 bool CCardListPrinter::CollectRecords(DocViewLink&) {
-  source_ = CardEventRowSource::Current();
+  source_ = CardEventRowSource::Installed();
   rowCount_ = source_ ? std::max(0, source_->GetPrintRowCount()) : 0;
   return true;
 }

@@ -17,7 +17,7 @@ class CCardListPrinter : public CPrintEngine {
  public:
   CCardListPrinter();
 
-  // Sizes the job by the rows of the current source; no rows is a job of
+  // Sizes the job by the rows of the installed source; no rows is a job of
   // one page.
   bool CollectRecords(DocViewLink& list) override;
   // Makes the fonts, then reads and measures every row.

@@ -46,7 +46,6 @@ class CLabelPrinter : public CPrintEngine {
   // The label font's height now (negative: character height; positive:
   // the cell height of a line limit).
   int GetFontHeight() const { return fontHeight_; }
-  const CLabelGrid& GetGrid() const { return grid_; }
   // Where the return picture goes in the last return label drawn.
   const PrintRect& GetPictureBox() const { return pictureBox_; }
 

@@ -120,12 +120,12 @@ class CPrintEngine {
   // length and width in tenths of a millimetre) that the print loop puts on
   // the job's printer before its first document starts (GetPrinterPaper).
   // The paper is checked against what the job's queue offers: a size it
-  // does not offer is kept after message 213; an envelope size without a
-  // manual or envelope source becomes letter, and every envelope size sets
-  // theEnvelopePaperFlag; a size without a measure (CPrinterPaper) cannot
-  // be put on the printer: message 214 and the printer stays as it is. A portrait letter
-  // job in Print Preview changes nothing. 0 when nothing was to be done,
-  // else 1 (also after a message).
+  // does not offer is kept after kMsgPaperNotOffered; an envelope size
+  // without a manual or envelope source becomes letter, and every envelope
+  // size sets theEnvelopePaperFlag; a size without a measure (CPrinterPaper)
+  // cannot be put on the printer: kMsgPrinterNotReset, and the printer stays
+  // as it is. A portrait letter job in Print Preview changes nothing. 0 when
+  // nothing was to be done, else 1 (also after a message).
   int SetPrinterPaper(CPrintCanvas& canvas, PrintPageInfo& info, bool portrait, int paperCode, int lengthTenthsMm,
                       int widthTenthsMm);
   // What SetupPrinter decided for the printer (not set: leave it as it is).
@@ -257,6 +257,9 @@ class CPrintEngine {
 
  private:
   std::string ListSortText(CKelvorDocData& document);
+  // Where a centred block's top-left corner goes in the rectangle.
+  PrintRect CentredArea(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
+                        const RecordBlockStyle& style);
   // The flow up to page `last`, drawing that page when draw is set; the last
   // page that received a record (0 for none), and whether the records ran out.
   struct FlowResult {

@@ -158,21 +158,27 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   return {width, height};
 }
 
+// The block's area centred in the rectangle (with a bar code, the code's
+// width and one more line counted in); never left of, or above, the
+// rectangle's corner.
+PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
+                                    const RecordBlockStyle& style) {
+  PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
+  if (style.barCode) {
+    const double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+    block.width = std::max(block.width, std::min(static_cast<int>(std::ceil(sample)), rect.Width()));
+    block.height -= CPostnet::kLineHeight;
+  }
+  PrintRect area = rect;
+  area.left = std::max(rect.left, rect.left + rect.Width() / 2 - block.width / 2 + 1);
+  area.top = std::min(rect.top, rect.top - rect.Height() / 2 - block.height / 2 - 1);
+  return area;
+}
+
 void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                    const RecordBlockStyle& style) {
   const PrintFont previous = canvas.GetFont();
-  PrintRect area = rect;
-  if (style.centreBlock) {
-    PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
-    if (style.barCode) {
-      const double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
-      block.width = std::max(block.width, std::min(static_cast<int>(std::ceil(sample)), rect.Width()));
-      block.height -= CPostnet::kLineHeight;
-    }
-    // Never left of, or above, the rectangle's corner.
-    area.left = std::max(rect.left, rect.left + rect.Width() / 2 - block.width / 2 + 1);
-    area.top = std::min(rect.top, rect.top - rect.Height() / 2 - block.height / 2 - 1);
-  }
+  const PrintRect area = style.centreBlock ? CentredArea(canvas, document, rect, style) : rect;
   if (thePrintJob.shadeAlternate && shadeNext_) {
     const PrintSize block = MeasureRecordBlock(canvas, document, area, style);
     canvas.FillRect({area.left, area.top, area.left + block.width, area.top + block.height}, kShade);

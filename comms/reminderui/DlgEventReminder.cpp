@@ -111,7 +111,7 @@ CDlgEventReminder::CDlgEventReminder(wxWindow* parent, ReminderBook book, bool s
 }
 
 CDlgEventReminder::~CDlgEventReminder() {
-  if (CardEventRowSource::Current() == this) CardEventRowSource::SetCurrent(nullptr);
+  if (CardEventRowSource::Installed() == this) CardEventRowSource::Install(nullptr);
   driver_.Disconnect();
 }
 
@@ -287,7 +287,7 @@ void CDlgEventReminder::OnMakeCard(wxCommandEvent&) {
   const CardRequest card{row.reminder, row.occasion, row.choice};
   bool markSent = false;
   if (row.choice == kChoiceCardList) {
-    CardEventRowSource::SetCurrent(this);
+    CardEventRowSource::Install(this);
     CDlgMakeCard dialog(*this, card, row.reminder, driver_.LoadCardTracker(row.key) != 0);
     markSent = dialog.ShowModal() == wxID_OK && dialog.GetMarkSent();
   } else {
@@ -478,7 +478,7 @@ bool CDlgEventReminder::PrintGroupMembers(CReminderList rows, wxWindow* parent) 
 
 bool CDlgEventReminder::PrintRows(wxWindow* parent) {
   if (printing_) return false;
-  CardEventRowSource::SetCurrent(this);
+  CardEventRowSource::Install(this);
   if (!book_.view) {
     theUtility.MessageBoxFailed();
     return false;

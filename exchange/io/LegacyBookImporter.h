@@ -36,8 +36,6 @@ class CLegacyBookImporter : public CImporter {
   // (empty for group 0); false when the group file does not hold it.
   bool ReadGroupName();
 
-  int64_t GetSlotCount() const { return slots_; }
-
  protected:
   int MissingFileMessage() const override;
 

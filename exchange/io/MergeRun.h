@@ -26,8 +26,6 @@ class CMergeRun {
   bool Run(const std::string& sourcePath);
 
   int GetMergedCount() const { return static_cast<int>(added_.size()); }
-  // The ids of the addresses merged, in the source's order.
-  const std::vector<int32_t>& GetAddedIds() const { return added_; }
 
  private:
   // Adds the copied source records; the number left out at the limit.

@@ -3,7 +3,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "core/services/PrintServices.h"
+#include "core/services/PrintRequest.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizSht.h"

@@ -2,25 +2,16 @@
 """Draws the side pictures of the customise pages for spreadsheets,
 envelopes and labels, 119 by 239 (what the page shows of them): Column Order
 (BMP340), Line Style (BMP341), Placement (BMP349), Margins (BMP352) and
-Measurements (BMP353). Same palette as make-pictures.py; the measures the
+Measurements (BMP353). Palette and writer from svgpicture.py; the measures the
 page edits are blue arrows."""
-import os
-import subprocess
+from svgpicture import BLUE, GREEN, GREY, PALE, PAPER, RED, write
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICTURES = os.path.join(HERE, "..", "pictures")
-GREY, GREEN, RED, BLUE, PAPER, PALE = "#6d6d75", "#1f9d45", "#d9393e", "#2f6db5", "#ffffff", "#c9ced6"
 WIDTH, HEIGHT = 119, 239
 
 
-def write(name, body):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
-           f'viewBox="0 0 {WIDTH} {HEIGHT}">\n'
-           f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#e8edf3"/>{body}\n</svg>\n')
-    path = os.path.join(HERE, name + ".svg")
-    with open(path, "w") as f:
-        f.write(svg)
-    subprocess.run(["rsvg-convert", path, "-o", os.path.join(PICTURES, name + ".png")], check=True)
+def side(name, body):
+    """A side picture on a pale ground."""
+    write(name, WIDTH, HEIGHT, f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#e8edf3"/>{body}')
 
 
 def rect(x, y, w, h, fill, stroke=GREY, sw=1.5, rx=0):
@@ -109,8 +100,8 @@ def measurements():
     return body
 
 
-write("BMP340", column_order())
-write("BMP341", line_style())
-write("BMP349", placement())
-write("BMP352", margins())
-write("BMP353", measurements())
+side("BMP340", column_order())
+side("BMP341", line_style())
+side("BMP349", placement())
+side("BMP352", margins())
+side("BMP353", measurements())

@@ -3,27 +3,15 @@
 16 by 16), the Paper page's orientation buttons (IDB_PORT, IDB_PLAND, on the
 key green that lets the button face show through), the side pictures of the
 Title/Footer and Records pages (BMP337, BMP338) and the print wizard's finish
-page picture (BMP357) with the mark of its lines (HINTMARK). Same palette as
-make-pictures.py."""
-import os
-import subprocess
+page picture (BMP357) with the mark of its lines (HINTMARK). Palette and writer from
+svgpicture.py."""
+from svgpicture import BLUE, GREEN, GREY, PAPER, RED, write
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICTURES = os.path.join(HERE, "..", "pictures")
-GREY, GREEN, RED, BLUE, PAPER, YELLOW, KEY = "#6d6d75", "#1f9d45", "#d9393e", "#2f6db5", "#ffffff", "#f2c230", "#00ff00"
 SKY = "#dfe8f3"
 
 
 def draw(name, size, shapes, keyed=False):
-    """Writes <name>.svg beside this script and its PNG into the pictures."""
-    width, height = size
-    mode = ' shape-rendering="crispEdges"' if keyed else ""
-    under = f'<rect width="{width}" height="{height}" fill="{KEY}"/>' if keyed else ""
-    svg_path = os.path.join(HERE, name + ".svg")
-    with open(svg_path, "w") as out:
-        out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                  f'viewBox="0 0 {width} {height}"{mode}>\n{under}{"".join(shapes)}\n</svg>\n')
-    subprocess.run(["rsvg-convert", svg_path, "-o", os.path.join(PICTURES, name + ".png")], check=True)
+    write(name, *size, "".join(shapes), keyed)
 
 
 def box(x, y, w, h, colour, edge=None):

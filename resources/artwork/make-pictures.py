@@ -1,23 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the SVG drawings of the wizard, sheet and column pictures and
-renders each into resources/pictures/<name>.png with rsvg-convert. The style
-follows the tool-bar pictures: flat shapes, grey outlines (#6d6d75), the
-green (#1f9d45), red (#d9393e) and blue (#2f6db5) accents."""
-import os
-import subprocess
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "pictures")
-GREY, GREEN, RED, BLUE, PAPER = "#6d6d75", "#1f9d45", "#d9393e", "#2f6db5", "#ffffff"
-
-
-def write(name, width, height, body):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
-    path = os.path.join(HERE, name + ".svg")
-    with open(path, "w") as f:
-        f.write(svg)
-    subprocess.run(["rsvg-convert", path, "-o", os.path.join(OUT, name + ".png")], check=True)
+"""Draws the wizard, sheet and column pictures (palette and writer from
+svgpicture.py)."""
+from svgpicture import BLUE, DESK, GREEN, GREY, KEY, PALE, PAPER, RED, SKY_GRADIENT, YELLOW, write
 
 
 def person(x, y, s, colour):
@@ -68,10 +52,9 @@ def star(x, y, s, colour):
 def side(name, emblem):
     """A wizard page's side picture: 135 by 284, a sky over a desk with the
     open address book, the step's emblem above it."""
-    body = (f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-            f'<stop offset="0" stop-color="#2f6db5"/><stop offset="1" stop-color="#a9c8ec"/></linearGradient></defs>'
-            f'<rect x="0" y="0" width="135" height="284" fill="url(#sky)"/>'
-            f'<rect x="0" y="214" width="135" height="70" fill="#8a6a4a"/>'
+    body = (SKY_GRADIENT
+            + f'<rect x="0" y="0" width="135" height="284" fill="url(#sky)"/>'
+            f'<rect x="0" y="214" width="135" height="70" fill="{DESK}"/>'
             f'<rect x="22" y="190" width="45" height="34" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
             f'<rect x="67" y="190" width="45" height="34" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
             + "".join(f'<rect x="{28 + 45 * p}" y="{198 + 7 * i}" width="32" height="3" fill="{GREY}"/>' for p in range(2) for i in range(3))
@@ -85,14 +68,14 @@ side("BMP550", person(45, 108, 34, BLUE) + person(89, 108, 34, RED) + person(67,
 side("BMP551", check(67, 100, 60) + f'<rect x="32" y="60" width="70" height="80" fill="none" stroke="{GREY}" stroke-width="3"/>')
 side("BMP553", card(30, 66, 76, 60, 4) + f'<circle cx="92" cy="118" r="14" fill="none" stroke="{BLUE}" stroke-width="5"/>'
      + f'<path d="M102 128 L114 140" stroke="{BLUE}" stroke-width="6" stroke-linecap="round"/>')
-side("BMP554", envelope(28, 72, 78, 56) + star(92, 74, 28, "#f2c230"))
-side("BMP562", star(67, 100, 80, "#f2c230") + check(67, 102, 34))
+side("BMP554", envelope(28, 72, 78, 56) + star(92, 74, 28, YELLOW))
+side("BMP562", star(67, 100, 80, YELLOW) + check(67, 102, 34))
 
 # The column set-up pages: the Address Browser's columns and the Card
 # Tracker's year columns.
 def columns(name, marks):
     body = (f'<rect x="4" y="14" width="112" height="92" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
-            f'<rect x="4" y="14" width="112" height="16" fill="#c9ced6" stroke="{GREY}" stroke-width="2"/>'
+            f'<rect x="4" y="14" width="112" height="16" fill="{PALE}" stroke="{GREY}" stroke-width="2"/>'
             + "".join(f'<line x1="{4 + 28 * c}" y1="14" x2="{4 + 28 * c}" y2="106" stroke="{GREY}" stroke-width="1.5"/>' for c in range(1, 4))
             + "".join(f'<rect x="{9 + 28 * c}" y="{38 + 14 * r}" width="18" height="4" fill="{GREY}"/>'
                       for r in range(5) for c in range(4) if not marks or c == 0)
@@ -112,7 +95,7 @@ def partial_page(name):
         for column in range(3):
             x, y = 9 + 33 * column, 9 + 19.5 * row
             if row < 2 or (row == 2 and column == 0):
-                body += f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="none" stroke="#c9ced6" stroke-width="1" stroke-dasharray="3,2"/>'
+                body += f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="none" stroke="{PALE}" stroke-width="1" stroke-dasharray="3,2"/>'
                 continue
             first = row == 2 and column == 1
             body += (f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="{PAPER}" stroke="{GREEN if first else GREY}" stroke-width="{2 if first else 1}"/>'
@@ -129,7 +112,7 @@ def feed(name, standing, place):
     w, h = (14, 22) if standing else (22, 14)
     x = {"L": 4, "C": 24 - w / 2, "R": 44 - w}[place]
     y = 10
-    body = (f'<rect x="0" y="0" width="48" height="40" fill="#00ff00"/>'
+    body = (f'<rect x="0" y="0" width="48" height="40" fill="{KEY}"/>'
             f'<rect x="2" y="3" width="44" height="5" fill="{GREY}"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{PAPER}" stroke="{GREY}" stroke-width="1.5"/>'
             f'<path d="M{x} {y} L{x + w / 2} {y + h * 0.45} L{x + w} {y}" fill="none" stroke="{RED}" stroke-width="1.5"/>'
@@ -146,7 +129,7 @@ write("ICON469", 16, 16, person(8, 9, 12, BLUE))
 write("ICON470", 16, 16, envelope(1.5, 4, 13, 9))
 write("ICON471", 16, 16, house(8, 8, 13))
 write("ICON472", 16, 16, person(5.5, 10, 9, RED) + person(11, 9, 10, BLUE))
-write("ICON473", 16, 16, star(8, 8.5, 14, "#f2c230"))
+write("ICON473", 16, 16, star(8, 8.5, 14, YELLOW))
 write("ICON474", 16, 16, card(2, 2, 12, 12, 3))
 
 # The sheet's Previous Record and Next Record buttons, 20 by 20.
@@ -186,7 +169,7 @@ def label(x, y, text, size=9, colour=GREY, anchor="middle"):
 def sheet(x, y, w, h, text="", pointer=None, lines=True):
     """A sheet of paper with a side name and the test page's arrow pointing
     "up" (to the top edge), "down" (the sheet turned round) or "right"."""
-    rows = "".join(f'<rect x="{x + w * 0.12}" y="{y + h * (0.62 + 0.1 * i)}" width="{w * 0.76}" height="2" fill="#c9ced6"/>'
+    rows = "".join(f'<rect x="{x + w * 0.12}" y="{y + h * (0.62 + 0.1 * i)}" width="{w * 0.76}" height="2" fill="{PALE}"/>'
                    for i in range(3)) if lines else ""
     body = f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{PAPER}" stroke="{GREY}" stroke-width="1.5"/>' + rows
     cx, cy = x + w / 2, y + h * 0.3
@@ -203,7 +186,7 @@ def sheet(x, y, w, h, text="", pointer=None, lines=True):
 
 def printer(x, y):
     """A printer seen from above, its paper tray towards the bottom."""
-    return (f'<rect x="{x}" y="{y}" width="70" height="34" rx="5" fill="#c9ced6" stroke="{GREY}" stroke-width="2"/>'
+    return (f'<rect x="{x}" y="{y}" width="70" height="34" rx="5" fill="{PALE}" stroke="{GREY}" stroke-width="2"/>'
             f'<rect x="{x + 10}" y="{y + 26}" width="50" height="12" fill="{GREY}"/>'
             f'<circle cx="{x + 60}" cy="{y + 9}" r="3" fill="{GREEN}"/>')
 

@@ -5,27 +5,13 @@ without smoothing so that no edge pixel is a mix of the key and a colour),
 the printing-choices tree's nine 16 by 16 icons (ICON4xx), and the preview
 pictures of the stock print definitions as placeable Windows metafiles
 (resources/metafiles/<id>.wmf, the ids that resources/print/stock.txt names).
-Same palette as make-pictures.py."""
+Palette and writer from svgpicture.py."""
 import os
 import struct
-import subprocess
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICTURES = os.path.join(HERE, "..", "pictures")
+from svgpicture import BLUE, GREEN, GREY, HERE, PALE, PAPER, RED, YELLOW, write
+
 METAFILES = os.path.join(HERE, "..", "metafiles")
-GREY, GREEN, RED, BLUE, PAPER, YELLOW, KEY = "#6d6d75", "#1f9d45", "#d9393e", "#2f6db5", "#ffffff", "#f2c230", "#00ff00"
-
-
-def render(name, width, height, body, key):
-    """Writes <name>.svg beside this script and renders it to the pictures."""
-    crisp = ' shape-rendering="crispEdges"' if key else ""
-    ground = f'<rect width="{width}" height="{height}" fill="{KEY}"/>' if key else ""
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}"{crisp}>\n{ground}{body}\n</svg>\n')
-    path = os.path.join(HERE, name + ".svg")
-    with open(path, "w") as f:
-        f.write(svg)
-    subprocess.run(["rsvg-convert", path, "-o", os.path.join(PICTURES, name + ".png")], check=True)
 
 
 def rect(x, y, w, h, fill, stroke=None, sw=1):
@@ -68,7 +54,7 @@ def address_report():
 
 
 def spreadsheet():
-    body = page(4, 6, 56, 44) + rect(5, 7, 54, 7, "#c9ced6")
+    body = page(4, 6, 56, 44) + rect(5, 7, 54, 7, PALE)
     body += "".join(rect(5, 14 + 6 * r, 54, 1, GREY) for r in range(1, 6))
     body += "".join(rect(5 + 14 * c, 7, 1, 42, GREY) for c in range(1, 4))
     body += "".join(rect(8 + 14 * c, 17 + 6 * r, 8, 2, BLUE if c == 0 else GREY) for r in range(5) for c in range(4))
@@ -111,7 +97,7 @@ def letters():
 
 for name, draw in [("IDB_ADR", address_report), ("IDB_SDS", spreadsheet), ("IDB_CALL", call_log),
                    ("IDB_CARD", card_tracker), ("IDB_RLAB", return_labels), ("IDB_LET", letters)]:
-    render(name, 64, 56, draw(), key=True)
+    write(name, 64, 56, draw(), keyed=True)
 
 # ---- The printing-choices tree's icons, 16 by 16 ---------------------------
 
@@ -126,7 +112,7 @@ ICONS = {
     "ICON440": rect(1.5, 2.5, 8, 11, RED, GREY) + heart(5.5, 5, 6, YELLOW) + rect(10.5, 4.5, 4, 9, PAPER, GREY),
     "ICON435": page(2, 0, 12, 16) + rect(4, 3, 6, 1.5, BLUE) + lines(4, 6, [8, 7, 8, 6], 2.2, GREY, 1),
     "ICON453": folder(True),
-    "ICON437": page(0, 2, 16, 12) + rect(1, 3, 14, 3, "#c9ced6")
+    "ICON437": page(0, 2, 16, 12) + rect(1, 3, 14, 3, PALE)
                + "".join(rect(1 + 4.7 * c, 3, 0.8, 10, GREY) for c in range(1, 3))
                + "".join(rect(1, 6 + 2.5 * r, 14, 0.8, GREY) for r in range(1, 3)),
     "ICON452": folder(False),
@@ -139,7 +125,7 @@ ICONS = {
     "ICON433": rect(1.5, 4.5, 13, 7, PAPER, GREY) + rect(3, 6, 3, 3, RED) + lines(7.5, 6, [5.5, 4.5], 2.2, GREY, 1),
 }
 for name, body in ICONS.items():
-    render(name, 16, 16, body, key=False)
+    write(name, 16, 16, body)
 
 # ---- The stock definitions' preview pictures --------------------------------
 # Drawn on 1000 by 700 logical units, as the default picture 756 is: a
@@ -230,7 +216,7 @@ def report(columns, lines_per_block, title=True, tall=False, dates=False):
     return draw
 
 
-def grid(columns, header_colour="#c9ced6"):
+def grid(columns, header_colour=PALE):
     def draw(m):
         x, y, w, h = paper(m, landscape=True)
         m.bar(x, y, w // 3, 16, BLUE)

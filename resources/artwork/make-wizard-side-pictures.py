@@ -1,28 +1,15 @@
 #!/usr/bin/env python3
 """Draws the side pictures of the print wizard's Date Range (BMP345: a
 calendar leaf with a marked run of days) and List/Year (BMP347: greeting
-cards over a run of years) pages, 119 by 239, and renders each into
-resources/pictures/<name>.png with rsvg-convert. Same palette as
-make-pictures.py."""
-import os
-import subprocess
+cards over a run of years) pages, 119 by 239. Palette and writer from svgpicture.py."""
+from svgpicture import BLUE, DESK, GREEN, GREY, PALE, PAPER, RED, SKY_GRADIENT, write
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "pictures")
-GREY, GREEN, RED, BLUE, PAPER, YELLOW = "#6d6d75", "#1f9d45", "#d9393e", "#2f6db5", "#ffffff", "#f2c230"
 WIDTH, HEIGHT = 119, 239
 
 
-def write(name, body):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
-           f'viewBox="0 0 {WIDTH} {HEIGHT}">\n'
-           f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-           f'<stop offset="0" stop-color="{BLUE}"/><stop offset="1" stop-color="#a9c8ec"/></linearGradient></defs>'
-           f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>{body}\n</svg>\n')
-    path = os.path.join(HERE, name + ".svg")
-    with open(path, "w") as f:
-        f.write(svg)
-    subprocess.run(["rsvg-convert", path, "-o", os.path.join(OUT, name + ".png")], check=True)
+def side(name, body):
+    """A side picture under a blue sky."""
+    write(name, WIDTH, HEIGHT, f'{SKY_GRADIENT}<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>{body}')
 
 
 def calendar(x, y, w):
@@ -51,11 +38,11 @@ def years(y):
     """A strip of ten year marks, 1994 to 2003, the middle ones chosen."""
     body = f'<rect x="8" y="{y}" width="103" height="14" fill="{PAPER}" stroke="{GREY}" stroke-width="1.5"/>'
     for i in range(10):
-        fill = GREEN if 3 <= i <= 6 else "#c9ced6"
+        fill = GREEN if 3 <= i <= 6 else PALE
         body += f'<rect x="{11 + i * 10}" y="{y + 3}" width="7" height="8" fill="{fill}"/>'
     return body
 
 
-write("BMP345", calendar(12, 40, 95) + f'<rect x="0" y="190" width="{WIDTH}" height="49" fill="#8a6a4a"/>')
-write("BMP347", greeting_card(14, 40, 50, 64, RED) + greeting_card(52, 70, 50, 64, BLUE) + years(160)
-      + f'<rect x="0" y="200" width="{WIDTH}" height="39" fill="#8a6a4a"/>')
+side("BMP345", calendar(12, 40, 95) + f'<rect x="0" y="190" width="{WIDTH}" height="49" fill="{DESK}"/>')
+side("BMP347", greeting_card(14, 40, 50, 64, RED) + greeting_card(52, 70, 50, 64, BLUE) + years(160)
+      + f'<rect x="0" y="200" width="{WIDTH}" height="39" fill="{DESK}"/>')

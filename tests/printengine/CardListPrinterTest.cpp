@@ -15,8 +15,8 @@ namespace {
 
 class FakeReminderRows : public CardEventRowSource {
  public:
-  FakeReminderRows() { SetCurrent(this); }
-  ~FakeReminderRows() override { SetCurrent(nullptr); }
+  FakeReminderRows() : previous_(Install(this)) {}
+  ~FakeReminderRows() override { Install(previous_); }
   FakeReminderRows(const FakeReminderRows&) = delete;
   FakeReminderRows& operator=(const FakeReminderRows&) = delete;
 
@@ -31,6 +31,9 @@ class FakeReminderRows : public CardEventRowSource {
   int mode = 0;
   std::vector<CardEventPrintRow> rows;
   int extraCount = 0;  // rows counted that are gone when read
+
+ private:
+  CardEventRowSource* previous_;
 };
 
 CardEventPrintRow MakeRow(const std::string& days, const std::string& recipients = "Ann Adams") {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "core/services/PrintServices.h"
+#include "core/services/PrintRequest.h"
 #include "printdefs/ABPrintStore.h"
 #include "printwizard/PrintWizardKind.h"
 #include "tests/support/TempHome.h"

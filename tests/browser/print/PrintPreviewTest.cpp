@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "browser/print/ProgramPrinter.h"
-#include "core/services/PrintServices.h"
+#include "core/services/PrintRequest.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/PrivatePrintServer.h"

@@ -137,7 +137,7 @@ TEST_F(MakeCardTest, PrintListFillsTheGroupMemberRows) {
     ShownMessage shown;
     ANSWER_PROMPT(Click(dialog, CDlgMakeCard::kPrintList), AnswerPrompt(shown));
     EXPECT_EQ(shown.message, "Unable to complete operation.");
-    EXPECT_EQ(CardEventRowSource::Current(), &reminder);
+    EXPECT_EQ(CardEventRowSource::Installed(), &reminder);
     EXPECT_EQ(reminder.GetPrintMode(), CardEventRowSource::kGroupMembersMode);
     ASSERT_EQ(reminder.GetPrintRowCount(), 4);
     std::vector<std::string> names;
@@ -183,7 +183,7 @@ TEST_F(MakeCardTest, ACardListEventsCardGoesToTheProgramThroughMakeACard) {
     std::vector<std::string> listed;
     bool preset = !c.tracker;
     wxTEST_DIALOG(Click(reminder, CDlgEventReminder::kMakeCard), DriveDialog<CDlgMakeCard>([&](CDlgMakeCard& dialog) {
-                    EXPECT_EQ(CardEventRowSource::Current(), &reminder);
+                    EXPECT_EQ(CardEventRowSource::Installed(), &reminder);
                     listed = Entries(dialog);
                     Click(dialog, wxID_OK);
                   }),
@@ -240,9 +240,9 @@ TEST_F(MakeCardTest, TheClosedDialogIsNoLongerTheRowSource) {
     CDlgEventReminder reminder(nullptr, Book(), true);
     ASSERT_TRUE(reminder.Open());
     reminder.BuildPrintRows(CDlgEventReminder::kPrintAll, "", "", "");
-    CardEventRowSource::SetCurrent(&reminder);
+    CardEventRowSource::Install(&reminder);
   }
-  EXPECT_EQ(CardEventRowSource::Current(), nullptr);
+  EXPECT_EQ(CardEventRowSource::Installed(), nullptr);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "core/ui/startup/DlgTipOfDay.h"
 #include "core/ui/startup/DlgWelcome.h"
 #include "core/ui/draw/ScreenFont.h"
-#include "core/services/HelpLayer.h"
 #include "core/ui/startup/SplashWnd.h"
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "tests/core/ui/FrameFixture.h"
+#include "tests/support/RecordingHelp.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
@@ -42,19 +42,6 @@ void PressEnter(wxDialog& dialog) {
 }
 
 wxCheckBox* Check(wxDialog& dialog, int id) { return static_cast<wxCheckBox*>(dialog.FindWindow(id)); }
-
-class RecordingHelp : public HelpLayer {
- public:
-  RecordingHelp() { Install(this); }
-  ~RecordingHelp() override { Install(nullptr); }
-  void ShowContext(int context) override { contexts.push_back(context); }
-  void ShowFileContext(const std::string& file, int context) override {
-    files.push_back(file);
-    contexts.push_back(context);
-  }
-  std::vector<int> contexts;
-  std::vector<std::string> files;
-};
 
 // ---- Splash ---------------------------------------------------------------------
 
