@@ -6,6 +6,8 @@
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
@@ -149,8 +151,21 @@ void CPrCusSht::AddPages() {
 
 void CPrCusSht::ShowTab(size_t index, bool shown) {
   if (index >= pages_.size()) return;
-  if (shown) pages_[index]->InitDialog();
+  if (shown) {
+    pages_[index]->InitDialog();
+    MakeRoomFor(pages_[index]);
+  }
   if (auto* page = dynamic_cast<CPrCusPage*>(pages_[index])) page->SetShown(shown);
+}
+
+void CPrCusSht::MakeRoomFor(wxWindow* page) {
+  page->InvalidateBestSize();
+  const wxSize needed = page->GetBestSize();
+  const wxSize room = page->GetClientSize();
+  const wxSize missing(std::max(0, needed.x - room.x), std::max(0, needed.y - room.y));
+  if (missing == wxSize()) return;
+  SetSize(GetSize() + missing);
+  Layout();
 }
 
 void CPrCusSht::StorePages(bool saveLayout) {

@@ -55,6 +55,28 @@ TEST_F(CustomSheet, EachPrintoutShowsItsTabsWithTheirIcons) {
   }
 }
 
+// The Layout page makes its controls when its tab is first opened; the
+// sheet then makes room for all of them.
+TEST_F(CustomSheet, EveryControlOfAnOpenedTabLiesInsideTheSheet) {
+  AddTemplate();
+  for (CustomPrintKind kind : {kCustomReport, kCustomCallLog, kCustomCardTracker, kCustomEnvelope, kCustomLabel}) {
+    SCOPED_TRACE(kind);
+    Open(kind, AddStock(kind, "Stock"));
+    wxWindow* page = ShowTab(Page::Layout);
+    Pump();
+    const wxRect inside(page->GetClientSize());
+    for (wxWindow* control : page->GetChildren()) {
+      const wxRect rect = control->GetRect();
+      const wxSize least = control->GetEffectiveMinSize();
+      EXPECT_TRUE(inside.Contains(rect) && rect.width >= least.x && rect.height >= least.y)
+          << control->GetLabel() << ": " << rect.width << "x" << rect.height << " of " << least.x << "x" << least.y
+          << " at " << rect.x << "," << rect.y << " in " << inside.width << "x" << inside.height;
+    }
+    delete sheet_;
+    sheet_ = nullptr;
+  }
+}
+
 TEST_F(CustomSheet, ButtonsReadSaveSaveAsCancelHelpInThatOrder) {
   RecordingHelp help;
   AddTemplate();
