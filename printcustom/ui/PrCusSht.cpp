@@ -160,11 +160,10 @@ void CPrCusSht::ShowTab(size_t index, bool shown) {
 
 void CPrCusSht::MakeRoomFor(wxWindow* page) {
   page->InvalidateBestSize();
-  const wxSize needed = page->GetBestSize();
-  const wxSize room = page->GetClientSize();
-  const wxSize missing(std::max(0, needed.x - room.x), std::max(0, needed.y - room.y));
-  if (missing == wxSize()) return;
-  SetSize(GetSize() + missing);
+  const wxSize needed = GetSizer()->GetMinSize();
+  const wxSize room = GetClientSize();
+  if (needed.x <= room.x && needed.y <= room.y) return;
+  SetClientSize(wxSize(std::max(needed.x, room.x), std::max(needed.y, room.y)));
   Layout();
 }
 

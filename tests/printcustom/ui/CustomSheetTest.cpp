@@ -6,6 +6,7 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/sizer.h>
 
 #include <vector>
 
@@ -62,8 +63,12 @@ TEST_F(CustomSheet, EveryControlOfAnOpenedTabLiesInsideTheSheet) {
   for (CustomPrintKind kind : {kCustomReport, kCustomCallLog, kCustomCardTracker, kCustomEnvelope, kCustomLabel}) {
     SCOPED_TRACE(kind);
     Open(kind, AddStock(kind, "Stock"));
+    const wxSize laidOut = sheet_->GetSize();
     wxWindow* page = ShowTab(Page::Layout);
     Pump();
+    // It grows only by what the page lacks.
+    EXPECT_EQ(sheet_->GetClientSize(), sheet_->GetSizer()->GetMinSize());
+    EXPECT_GE(sheet_->GetSize().x, laidOut.x);
     const wxRect inside(page->GetClientSize());
     for (wxWindow* control : page->GetChildren()) {
       const wxRect rect = control->GetRect();
