@@ -31,17 +31,18 @@ wxWindow* CPictureOpenDialog::CreatePreview(wxWindow* parent) {
   });
   if (self) {
     self->preview_ = preview;
-    preview->Bind(wxEVT_IDLE, [self](wxIdleEvent& event) {
-      self->OnIdle();
+    preview->Bind(wxEVT_UPDATE_UI, [self](wxUpdateUIEvent& event) {
+      self->OnSelectionUpdate();
       event.Skip();
     });
   }
   return preview;
 }
 
-// The file list tells no one of its selection, so the preview looks for a
-// change whenever the dialog is idle.
-void CPictureOpenDialog::OnIdle() {
+// The dialog tells its extra control of every change of the selection by
+// an update event (it is not one of the windows that idle events reach), and
+// other update events come too, so the preview looks for a change.
+void CPictureOpenDialog::OnSelectionUpdate() {
   const wxString selection = dialog_.GetCurrentlySelectedFilename();
   if (selection == lastSelection_ || !preview_) return;
   lastSelection_ = selection;

@@ -38,7 +38,7 @@ class CPictureOpenDialog {
 
  private:
   static wxWindow* CreatePreview(wxWindow* parent);
-  void OnIdle();
+  void OnSelectionUpdate();
 
   static inline CPictureOpenDialog* showing_ = nullptr;
   wxFileDialog dialog_;

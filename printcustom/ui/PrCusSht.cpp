@@ -6,6 +6,8 @@
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
@@ -149,8 +151,20 @@ void CPrCusSht::AddPages() {
 
 void CPrCusSht::ShowTab(size_t index, bool shown) {
   if (index >= pages_.size()) return;
-  if (shown) pages_[index]->InitDialog();
+  if (shown) {
+    pages_[index]->InitDialog();
+    MakeRoomFor(pages_[index]);
+  }
   if (auto* page = dynamic_cast<CPrCusPage*>(pages_[index])) page->SetShown(shown);
+}
+
+void CPrCusSht::MakeRoomFor(wxWindow* page) {
+  page->InvalidateBestSize();
+  const wxSize needed = GetSizer()->GetMinSize();
+  const wxSize room = GetClientSize();
+  if (needed.x <= room.x && needed.y <= room.y) return;
+  SetClientSize(wxSize(std::max(needed.x, room.x), std::max(needed.y, room.y)));
+  Layout();
 }
 
 void CPrCusSht::StorePages(bool saveLayout) {

@@ -56,6 +56,10 @@ class CPrCusSht : public wxPropertySheetDialog {
  private:
   void AddPages();
   void ShowTab(size_t index, bool shown);
+  // A page that makes its controls only when it is first shown (the Layout
+  // page) may need more room than the sheet had when it was laid out: the
+  // sheet grows by what the page lacks.
+  void MakeRoomFor(wxWindow* page);
   // Writes the pages into the definition in tab order; the Layout page
   // writes its template when it was shown (Save) or is left out (Save As).
   void StorePages(bool saveLayout);

@@ -254,4 +254,25 @@ TEST(PictureOpenDialog, OkReturnsTheWholeLongPathAndCancelKeepsIt) {
   EXPECT_EQ(path, "/elsewhere/old.wmf");
 }
 
+// With auto preview on, choosing a file in the real dialog shows it after
+// the delay, without "Preview Now".
+TEST(PictureOpenDialog, TheSelectedFileIsPreviewedByItself) {
+  TempHome home;
+  const std::string picture = home.Path("card.wmf");
+  WriteAll(picture, ReadAll(DefaultMetafilePath()));
+
+  wxString previewed;
+  wxTheApp->CallAfter([&] {
+    CPictureOpenDialog* showing = CPictureOpenDialog::Showing();
+    if (!showing) return;
+    CPicturePreview* preview = showing->GetPreview();
+    if (preview && PumpUntil([&] { return preview->GetStatus() == CPicturePreview::kLoaded; }))
+      previewed = preview->GetCurrentPath();
+    showing->GetDialog().EndModal(wxID_CANCEL);
+  });
+  std::string path = picture;
+  EXPECT_EQ(BrowseForPicture(nullptr, path), 0);
+  EXPECT_EQ(previewed, wxString::FromUTF8(picture));
+}
+
 }  // namespace

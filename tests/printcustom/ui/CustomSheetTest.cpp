@@ -6,6 +6,7 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/sizer.h>
 
 #include <vector>
 
@@ -50,6 +51,32 @@ TEST_F(CustomSheet, EachPrintoutShowsItsTabsWithTheirIcons) {
     }
     EXPECT_EQ(book->GetImageList() ? book->GetImageList()->GetImageCount() : 0, static_cast<int>(expected.size()));
     EXPECT_EQ(sheet.Context().marginsPictureId, c.kind == kCustomLabel || c.kind == kCustomReturnLabel ? 352 : 0);
+    delete sheet_;
+    sheet_ = nullptr;
+  }
+}
+
+// The Layout page makes its controls when its tab is first opened; the
+// sheet then makes room for all of them.
+TEST_F(CustomSheet, EveryControlOfAnOpenedTabLiesInsideTheSheet) {
+  AddTemplate();
+  for (CustomPrintKind kind : {kCustomReport, kCustomCallLog, kCustomCardTracker, kCustomEnvelope, kCustomLabel}) {
+    SCOPED_TRACE(kind);
+    Open(kind, AddStock(kind, "Stock"));
+    const wxSize laidOut = sheet_->GetSize();
+    wxWindow* page = ShowTab(Page::Layout);
+    Pump();
+    // It grows only by what the page lacks.
+    EXPECT_EQ(sheet_->GetClientSize(), sheet_->GetSizer()->GetMinSize());
+    EXPECT_GE(sheet_->GetSize().x, laidOut.x);
+    const wxRect inside(page->GetClientSize());
+    for (wxWindow* control : page->GetChildren()) {
+      const wxRect rect = control->GetRect();
+      const wxSize least = control->GetEffectiveMinSize();
+      EXPECT_TRUE(inside.Contains(rect) && rect.width >= least.x && rect.height >= least.y)
+          << control->GetLabel() << ": " << rect.width << "x" << rect.height << " of " << least.x << "x" << least.y
+          << " at " << rect.x << "," << rect.y << " in " << inside.width << "x" << inside.height;
+    }
     delete sheet_;
     sheet_ = nullptr;
   }

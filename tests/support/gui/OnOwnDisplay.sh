@@ -59,5 +59,8 @@ if ! { [ -s "$server" ] && kill -0 "$(cat "$server")" 2>/dev/null && [ -s "$disp
   start_server
 fi
 # The toolkit's accessibility bridge stays off: its helpers would start on
-# the test's bus and could keep the program from ending.
-NO_AT_BRIDGE=1 DISPLAY=":$(cat "$display")" exec dbus-run-session -- "$@"
+# the test's bus and could keep the program from ending. So does the settings
+# service that the file dialogs write their settings to (kept in memory
+# instead): it is started on the test's bus, keeps the test's output open
+# after the test has ended, and would share the user's settings among tests.
+NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory DISPLAY=":$(cat "$display")" exec dbus-run-session -- "$@"
