@@ -8,16 +8,21 @@ constexpr int kPath = 850;
 
 }  // namespace
 
+EnvelopePlacement CEnvelopeFeed::AtCorner(const EnvelopeSize& size, PrintPoint offset) {
+  // Its left and top edges lie just off the page, so that Print Preview
+  // leaves them out.
+  EnvelopePlacement p;
+  p.frame = {-1, 1, size.length - offset.x, -(size.height + offset.y)};
+  return p;
+}
+
 EnvelopePlacement CEnvelopeFeed::Place(int feed, const EnvelopeSize& size, PrintPoint offset) {
   const int w = size.length, h = size.height, ox = offset.x, oy = offset.y;
   EnvelopePlacement p;
-  // The outline of an envelope at the page's corner; its left edge lies
-  // just off the page, so that Print Preview leaves it out.
-  const PrintRect atCorner{-1, 1, w - ox, -(h + oy)};
   switch (feed) {
     case kFeedHorizontalLeft:
     case kFeedVerticalLeft:
-      p.frame = atCorner;
+      p = AtCorner(size, offset);
       break;
     case kFeedHorizontalCentre:
     case kFeedHorizontalRight:

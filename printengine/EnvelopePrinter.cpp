@@ -6,6 +6,7 @@
 #include "printdefs/ABReportKinds.h"
 #include "printengine/AddressBlockStyle.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/PrinterPaper.h"
 #include "printengine/ReturnText.h"
 
 namespace {
@@ -73,8 +74,11 @@ void CEnvelopePrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, con
   positions_.deliveryAt = canvas.DeviceToLogical(
       {DevicePosition(caps.ppiX, deliveryLeft, caps.offsetX), DevicePosition(caps.ppiY, deliveryTop, caps.offsetY)});
   if (!theEnvelopePaperFlag) return;
-  const EnvelopePlacement placement =
-      CEnvelopeFeed::Place(thePrintJob.feedPosition, GetSize(), canvas.DeviceToLogical({caps.offsetX, caps.offsetY}));
+  // On envelope paper the page is the envelope; on letter the feed places it.
+  const PrintPoint offset = canvas.DeviceToLogical({caps.offsetX, caps.offsetY});
+  const EnvelopePlacement placement = CPrinterPaper::IsEnvelope(GetPrinterPaper().paperCode)
+                                          ? CEnvelopeFeed::AtCorner(GetSize(), offset)
+                                          : CEnvelopeFeed::Place(thePrintJob.feedPosition, GetSize(), offset);
   for (PrintPoint* at : {&positions_.returnAt, &positions_.deliveryAt}) {
     at->x += placement.shiftX;
     at->y += placement.shiftY;

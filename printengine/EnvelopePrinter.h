@@ -41,7 +41,9 @@ class CEnvelopePrinter : public CPrintEngine {
   const EnvelopePositions& GetPositions() const { return positions_; }
   // The envelope size of the definition's paper name.
   const EnvelopeSize& GetSize() const;
-  // The envelope's paper in the feed's orientation.
+  // The envelope's paper, asked for in the feed's orientation (the set-up
+  // lays envelope paper long side across whatever the feed, as it is drawn;
+  // only letter paper, for a printer without an envelope feed, turns).
   bool IsPortrait() const override;
   int GetPaperCode() const override;
   // Where the return picture goes on the last page drawn (empty without one).

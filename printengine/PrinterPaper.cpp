@@ -48,6 +48,11 @@ const PaperSizeCode* CPrinterPaper::FindSize(int paperCode) {
   return nullptr;
 }
 
+bool CPrinterPaper::IsEnvelope(int paperCode) {
+  const PaperSizeCode* size = FindSize(paperCode);
+  return size && size->envelope;
+}
+
 bool CPrinterPaper::Offers(const CupsQueues::PaperOffer& offer, int paperCode) {
   if (offer.sizes.empty()) return true;
   if (paperCode == kPaperUserDefined)
@@ -81,7 +86,9 @@ PaperDecision CPrinterPaper::Decide(const PaperRequest& request, const CupsQueue
     if (size && size->envelope) {
       decision.envelope = true;
       if (!FeedsEnvelopes(offer)) paper.paperCode = 1;
-      paper.portrait = request.feedPosition < 3 && !request.preview;
+      // Envelope paper is the envelope lying as it is drawn, long side
+      // across, however it is fed; on letter the feed turns the sheet.
+      paper.portrait = !IsEnvelope(paper.paperCode) && request.feedPosition < 3 && !request.preview;
     }
     if (request.paperCode == kPaperUserDefined) {
       paper.lengthTenthsMm = request.lengthTenthsMm;

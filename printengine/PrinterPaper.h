@@ -40,7 +40,7 @@ struct PaperRequest {
   int lengthTenthsMm = 0; // for code 256
   int widthTenthsMm = 0;
   bool preview = false;   // the job runs in Print Preview
-  int feedPosition = 0;   // envelopes: below 3 print portrait
+  int feedPosition = 0;   // envelopes put on letter: below 3 print portrait
 };
 
 // The outcome for the printer and what the user is told.
@@ -64,6 +64,8 @@ class CPrinterPaper {
   // True when one of the offered sizes is the code's size, either way round
   // (code 256: when the queue takes custom sizes).
   static bool Offers(const CupsQueues::PaperOffer& offer, int paperCode);
+  // True for the code of an envelope size.
+  static bool IsEnvelope(int paperCode);
   // True when a manual or envelope source is offered.
   static bool FeedsEnvelopes(const CupsQueues::PaperOffer& offer);
 };

@@ -46,6 +46,7 @@ const std::string& ProgramPrinter::Queue() { return QueueName(); }
 bool ProgramPrinter::IsReachable() { return CupsQueues::IsReachable(QueueName()); }
 
 wxPrintData ProgramPrinter::PrintData() {
+  ProgramPrinterPaper::Prepare();
   wxPrintData data;
   data.SetPrinterName(wxString::FromUTF8(QueueName()));
   data.SetPaperId(wxPAPER_LETTER);

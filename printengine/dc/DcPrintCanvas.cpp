@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/record/Cp1252.h"
 #include "printengine/picture/Dib.h"
@@ -142,6 +143,13 @@ void CDcPrintCanvas::ApplyPenAndBrush() {
 }
 
 void CDcPrintCanvas::DrawRectangle(const PrintRect& rect) {
+  if (penDotted_ && penWidth_ > 0) {
+    if (hasBrush_) FillRect(rect, brushColour_);
+    const PrintPoint corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
+                                  {rect.left, rect.bottom}};
+    for (size_t i = 0; i < std::size(corners); ++i) DrawDots(corners[i], corners[(i + 1) % std::size(corners)]);
+    return;
+  }
   ApplyPenAndBrush();
   const PrintPoint a = LogicalToDevice({rect.left, rect.top});
   const PrintPoint b = LogicalToDevice({rect.right, rect.bottom});
@@ -149,10 +157,30 @@ void CDcPrintCanvas::DrawRectangle(const PrintRect& rect) {
 }
 
 void CDcPrintCanvas::DrawLine(PrintPoint from, PrintPoint to) {
+  if (penDotted_ && penWidth_ > 0 && DrawDots(from, to)) return;
   ApplyPenAndBrush();
   const PrintPoint a = LogicalToDevice(from);
   const PrintPoint b = LogicalToDevice(to);
   dc_.DrawLine(a.x, a.y, b.x, b.y);
+}
+
+bool CDcPrintCanvas::DrawDots(PrintPoint from, PrintPoint to) {
+  constexpr int kDotPitch = 3;
+  if (from.x != to.x && from.y != to.y) return false;
+  const bool across = from.y == to.y;
+  const int first = std::min(across ? from.x : from.y, across ? to.x : to.y);
+  const int last = std::max(across ? from.x : from.y, across ? to.x : to.y);
+  const int side = std::max(1, HundredthsToDeviceX(penWidth_));
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(wxBrush(ToWx(penColour_)));
+  // The first multiple of the pitch at or after the line's start.
+  const int start = first + ((kDotPitch - first % kDotPitch) % kDotPitch);
+  for (int at = start; at <= last; at += kDotPitch) {
+    const PrintPoint dot = LogicalToDevice(across ? PrintPoint{at, from.y} : PrintPoint{from.x, at});
+    dc_.DrawRectangle(dot.x - side / 2, dot.y - side / 2, side, side);
+  }
+  ApplyPenAndBrush();
+  return true;
 }
 
 void CDcPrintCanvas::FillRect(const PrintRect& rect, PrintColour colour) {

@@ -65,6 +65,11 @@ class CDcPrintCanvas : public CPrintCanvas {
   // The box in the context's own coordinates.
   wxRect DeviceRect(const PrintRect& box) const;
   void ApplyPenAndBrush();
+  // A dotted line across or down the page as dots a pen width square, one
+  // at every third unit of the page counted from its corner, so that lines
+  // drawn over each other (a grid's boxes share their sides) keep their
+  // gaps; false, drawing nothing, for a slanted line.
+  bool DrawDots(PrintPoint from, PrintPoint to);
 
   wxDC& dc_;
   PrintFont font_;

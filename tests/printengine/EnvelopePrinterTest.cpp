@@ -6,6 +6,7 @@
 
 #include <wx/defs.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "printengine/Postnet.h"
 #include "printengine/PrinterFactory.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
+#include "tests/support/PrivatePrintServer.h"
 
 namespace {
 
@@ -43,6 +45,13 @@ class EnvelopePrinterTest : public EnvelopeLabelFixture {
     return info.continuePrinting;
   }
 
+  // Makes the queue the job's printer.
+  static void UseQueue(const char* queue) {
+    std::snprintf(thePrintJob.deviceName, sizeof thePrintJob.deviceName, "%s", queue);
+  }
+
+  // A queue whose printer has trays but no envelope feed.
+  static constexpr char kTray[] = "Tray";
   const int kDelivery = -MulDiv(12, 100, 72);  // the delivery font's height
   const int kReturn = -MulDiv(10, 100, 72);    // the return font's height
 };
@@ -116,29 +125,39 @@ TEST_F(EnvelopePrinterTest, FeedsMoveTheAddressesAcrossTheFeedPath) {
   }
 }
 
-TEST_F(EnvelopePrinterTest, PositionsComeFromTheDefinitionShiftedByTheFeed) {
+TEST_F(EnvelopePrinterTest, PositionsComeFromTheDefinitionShiftedByTheFeedOnlyOnLetter) {
+  PrivatePrintServer server;
+  server.AddPaperQueue(kTray, {"Tray1", "Tray2"});
   AddEnvelope();
   AddAddress("Ann");
   struct Case {
+    const char* queue;
     int feed;
     PrintPoint returnAt, deliveryAt;
   };
   const Case cases[] = {
-      {0, {25, -25}, {400, -200}},
-      {1, {-25, -25}, {350, -200}},
-      {4, {25, -244}, {400, -419}},
+      // Envelope paper: the page is the envelope, whatever the feed.
+      {PrivatePrintServer::kHeldQueue, 0, {25, -25}, {400, -200}},
+      {PrivatePrintServer::kHeldQueue, 1, {25, -25}, {400, -200}},
+      {PrivatePrintServer::kHeldQueue, 4, {25, -25}, {400, -200}},
+      // Letter, from a printer without an envelope feed: the feed path.
+      {kTray, 0, {25, -25}, {400, -200}},
+      {kTray, 1, {-25, -25}, {350, -200}},
+      {kTray, 4, {25, -244}, {400, -419}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.queue) + ", feed " + std::to_string(c.feed));
+    UseQueue(c.queue);
     thePrintJob.feedPosition = c.feed;
     CRecordingCanvas canvas;
     auto printer = Start(canvas);
     Draw(*printer, canvas, 1);
-    EXPECT_EQ(printer->GetPositions().returnAt, c.returnAt) << c.feed;
-    EXPECT_EQ(printer->GetPositions().deliveryAt, c.deliveryAt) << c.feed;
+    EXPECT_EQ(printer->GetPositions().returnAt, c.returnAt);
+    EXPECT_EQ(printer->GetPositions().deliveryAt, c.deliveryAt);
     // The delivery block's first line where the position says.
     const RecordedDraw* name = canvas.FindText("Ann");
-    ASSERT_NE(name, nullptr) << c.feed;
-    EXPECT_EQ(name->box.left, c.deliveryAt.x) << c.feed;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->box.left, c.deliveryAt.x);
   }
 }
 
@@ -260,26 +279,42 @@ TEST_F(EnvelopePrinterTest, TheBarCodeStandsAQuarterInchUnderTheAddress) {
 }
 
 TEST_F(EnvelopePrinterTest, PrintPreviewOutlinesTheEnvelopeButNotItsEdgesOnTheBorder) {
+  PrivatePrintServer server;
+  server.AddPaperQueue(kTray, {"Tray1", "Tray2"});
   AddEnvelope();
   AddAddress("Ann");
   thePrintJob.isPreview = 1;
+  info_.preview = true;
   thePrintJob.feedPosition = kFeedVerticalCentre;
-  CRecordingCanvas canvas;
-  auto printer = Start(canvas);
-  CRecordingCanvas out;
-  Draw(*printer, out, 1);
-  std::vector<PrintRect> lines;
-  for (const RecordedDraw& d : out.Draws())
-    if (d.kind == RecordedDraw::Kind::Line) lines.push_back(d.box);
-  // Top, right and bottom; the left edge lies off the page.
-  const std::vector<PrintRect> expected = {
-      {-1, -219, 950, -219}, {950, -219, 950, -632}, {950, -632, -1, -632}};
-  EXPECT_EQ(lines, expected);
+  struct Case {
+    const char* queue;
+    std::vector<PrintRect> lines;
+  };
+  const Case cases[] = {
+      // Envelope paper: the page's right and bottom edges; the top and left
+      // edges lie off the page.
+      {PrivatePrintServer::kHeldQueue, {{950, 1, 950, -413}, {950, -413, -1, -413}}},
+      // Letter: centred across the feed path; top, right and bottom.
+      {kTray, {{-1, -219, 950, -219}, {950, -219, 950, -632}, {950, -632, -1, -632}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.queue);
+    UseQueue(c.queue);
+    thePrintJob.isPreview = 1;
+    CRecordingCanvas canvas;
+    auto printer = Start(canvas);
+    CRecordingCanvas out;
+    Draw(*printer, out, 1);
+    std::vector<PrintRect> lines;
+    for (const RecordedDraw& d : out.Draws())
+      if (d.kind == RecordedDraw::Kind::Line) lines.push_back(d.box);
+    EXPECT_EQ(lines, c.lines);
 
-  thePrintJob.isPreview = 0;
-  CRecordingCanvas printed;
-  Draw(*printer, printed, 1);
-  for (const RecordedDraw& d : printed.Draws()) EXPECT_NE(d.kind, RecordedDraw::Kind::Line);
+    thePrintJob.isPreview = 0;
+    CRecordingCanvas printed;
+    Draw(*printer, printed, 1);
+    for (const RecordedDraw& d : printed.Draws()) EXPECT_NE(d.kind, RecordedDraw::Kind::Line);
+  }
 }
 
 TEST_F(EnvelopePrinterTest, AMissingDefinitionPrintsNothing) {

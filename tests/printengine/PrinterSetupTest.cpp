@@ -62,15 +62,20 @@ TEST_F(PrinterSetupTest, ThePaperIsCheckedAgainstWhatTheQueueOffers) {
       {"Tray", false, false, kLetter, 0, 1, nullptr, true, false, kLetter, false},
       // A size the printer does not offer: a warning, and the job goes on with it.
       {"Tray", false, true, kLegal, 0, 1, kNotOffered, true, true, kLegal, false},
-      // An envelope without a manual or envelope source goes onto letter.
+      // An envelope without a manual or envelope source goes onto letter,
+      // portrait for the horizontal feeds (not in preview), else landscape.
       {"Tray", false, true, kEnvelope10, 0, 1, nullptr, true, true, kLetter, true},
-      {"Manual", false, true, kEnvelope10, 0, 1, nullptr, true, true, kEnvelope10, true},
-      {"Manual", false, true, kEnvelope10, 3, 1, nullptr, true, false, kEnvelope10, true},
+      {"Tray", false, false, kEnvelope10, 3, 1, nullptr, true, false, kLetter, true},
+      {"Tray", true, true, kEnvelope10, 0, 1, nullptr, true, false, kLetter, true},
+      // Envelope paper lies long side across, as the envelope is drawn,
+      // whatever the feed.
+      {"Manual", false, true, kEnvelope10, 0, 1, nullptr, true, false, kEnvelope10, true},
+      {"Manual", false, false, kEnvelope10, 3, 1, nullptr, true, false, kEnvelope10, true},
       {"Manual", true, true, kEnvelope10, 0, 1, nullptr, true, false, kEnvelope10, true},
-      {"Manual", false, true, kEnvelope9, 0, 1, kNotOffered, true, true, kEnvelope9, true},
+      {"Manual", false, true, kEnvelope9, 0, 1, kNotOffered, true, false, kEnvelope9, true},
       // A queue that says nothing of its paper takes every size.
       {PrivatePrintServer::kHeldQueue, false, true, kLegal, 0, 1, nullptr, true, true, kLegal, false},
-      {PrivatePrintServer::kHeldQueue, false, true, kEnvelope10, 0, 1, nullptr, true, true, kEnvelope10, true},
+      {PrivatePrintServer::kHeldQueue, false, true, kEnvelope10, 0, 1, nullptr, true, false, kEnvelope10, true},
       // A portrait letter preview leaves the printer alone.
       {"Tray", true, true, kLetter, 0, 0, nullptr, false, true, kLetter, false},
       {"Tray", true, false, kLetter, 0, 1, nullptr, true, false, kLetter, false},

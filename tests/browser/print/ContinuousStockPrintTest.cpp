@@ -11,9 +11,9 @@
 
 #include "browser/print/ProgramPrinter.h"
 #include "browser/print/ProgramPrinterPaper.h"
+#include "printdefs/ABReportKinds.h"
 #include "printengine/PrinterPaper.h"
-#include "printwizard/PrintWizardKind.h"
-#include "printwizard/PrintWizardState.h"
+#include "tests/browser/print/FinishedWizard.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/print/PdfText.h"
@@ -33,40 +33,24 @@ struct Stock {
   double widthInches;  // the paper: one row of labels
 };
 
-// The print wizard answered with Finish on mailing labels, their saved
-// definition made continuous stock of the given measures.
-class StockWizard : public PrintWizardWindow {
- public:
-  explicit StockWizard(const Stock& stock) : stock_(stock), previous_(PrintWizardWindow::Install(this)) {}
-  ~StockWizard() override { PrintWizardWindow::Install(previous_); }
-  StockWizard(const StockWizard&) = delete;
-  StockWizard& operator=(const StockWizard&) = delete;
-
-  int Run() override {
-    PrintWizardState state(thePrintDocument, thePrintJob.isPreview != 0);
-    state.SetKind(kWizardLabel);
-    state.FillPrintJob();
-    thePrintJob.addressRange = kRangeListed;
-    thePrintJob.barCode = 0;
-    thePrintJob.linesPerLabel = 0;
-    CABLabelClass definition;
-    EXPECT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
-    definition.SetOrientation(1);
-    definition.SetColumns(stock_.across);
-    definition.SetRows(1);
-    definition.SetHorizontalPitch(stock_.horizontalPitch);
-    definition.SetLabelWidth(stock_.labelWidth);
-    definition.SetVerticalPitch(stock_.verticalPitch);
-    definition.SetLabelHeight(stock_.verticalPitch - 0.0625f);
-    definition.SetTextFont(7, "Sans", 0, 0);
-    EXPECT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
-    return 1;
-  }
-
- private:
-  Stock stock_;
-  PrintWizardWindow* previous_;
-};
+// The saved label definition made continuous stock of the given measures,
+// the job's labels of every listed address without bar codes.
+void UseStock(const Stock& stock) {
+  thePrintJob.addressRange = kRangeListed;
+  thePrintJob.barCode = 0;
+  thePrintJob.linesPerLabel = 0;
+  CABLabelClass definition;
+  EXPECT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+  definition.SetOrientation(1);
+  definition.SetColumns(stock.across);
+  definition.SetRows(1);
+  definition.SetHorizontalPitch(stock.horizontalPitch);
+  definition.SetLabelWidth(stock.labelWidth);
+  definition.SetVerticalPitch(stock.verticalPitch);
+  definition.SetLabelHeight(stock.verticalPitch - 0.0625f);
+  definition.SetTextFont(7, "Sans", 0, 0);
+  EXPECT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
+}
 
 }  // namespace
 
@@ -80,7 +64,7 @@ TEST_F(ReportPrintTest, ContinuousStockPrintsOnPagesOfItsExactSize) {
   size_t spooledBefore = 0;
   for (const Stock& stock : stocks) {
     SCOPED_TRACE(stock.widthInches);
-    StockWizard wizard(stock);
+    FinishedWizard wizard(kWizardLabel, [&stock] { UseStock(stock); });
     Command(kCmdPrint);
     const std::vector<std::string> spooled = server.SpooledFiles();
     ASSERT_EQ(spooled.size(), spooledBefore + 1);

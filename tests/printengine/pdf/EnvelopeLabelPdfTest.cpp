@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
 #include "tests/printengine/picture/PictureFixtures.h"
+#include "tests/support/PrivatePrintServer.h"
+#include "tests/support/print/GreyRaster.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
 
@@ -50,32 +52,6 @@ PrintDeviceCaps PageCaps(double widthPoints, double heightPoints, int dpi) {
   return caps;
 }
 
-// A grey raster read from a binary PGM file (pdftoppm -gray).
-class GreyRaster {
- public:
-  explicit GreyRaster(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> width_ >> height_ >> maxValue;
-    in.get();
-    if (magic != "P5" || width_ <= 0 || height_ <= 0 || maxValue != 255) return;
-    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    in.read(reinterpret_cast<char*>(pixels_.data()), static_cast<std::streamsize>(pixels_.size()));
-    if (!in) pixels_.clear();
-  }
-  bool Ok() const { return !pixels_.empty(); }
-  bool Dark(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] < 128;
-  }
-
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<unsigned char> pixels_;
-};
-
 // One bar found on the raster: its left and right columns and its height.
 struct FoundBar {
   int left = 0;
@@ -87,16 +63,8 @@ struct FoundBar {
 // down from the row.
 std::vector<FoundBar> ScanBars(const GreyRaster& raster, int y, int x0, int x1) {
   std::vector<FoundBar> bars;
-  for (int x = x0; x <= x1; ++x) {
-    if (!raster.Dark(x, y)) continue;
-    FoundBar bar{x, x, 1};
-    while (raster.Dark(bar.right + 1, y)) ++bar.right;
-    const int centre = (bar.left + bar.right) / 2;
-    for (int up = y - 1; raster.Dark(centre, up); --up) ++bar.height;
-    for (int down = y + 1; raster.Dark(centre, down); ++down) ++bar.height;
-    bars.push_back(bar);
-    x = bar.right;
-  }
+  for (const GreyRaster::Run& run : raster.RowRuns(y, x0, x1))
+    bars.push_back({run.first, run.last, raster.ColumnRunThrough((run.first + run.last) / 2, y).Length()});
   return bars;
 }
 
@@ -215,7 +183,7 @@ class EnvelopeLabelPdfTest : public EnvelopeLabelFixture {
   }
 };
 
-TEST_F(EnvelopeLabelPdfTest, EnvelopePagesHaveTheEnvelopesSizeInTheFeedsOrientation) {
+TEST_F(EnvelopeLabelPdfTest, EnvelopePagesHaveTheEnvelopesSizeLyingAsItIsDrawn) {
   const char* const sizes[] = {"Envelope #10, 4 1/8 x 9 1/2 in.", "Envelope #9 3 7/8 x 8 7/8",
                                "Envelope #11 4 1/2 x 10 3/8",     "Envelope #12 4 \xBE x 11",
                                "Envelope #14 5 x 11 1/2",         "Envelope Personal 3 5/8 x 6 1/2",
@@ -233,10 +201,9 @@ TEST_F(EnvelopeLabelPdfTest, EnvelopePagesHaveTheEnvelopesSizeInTheFeedsOrientat
       PrintToPdf(*printer, path, PaperPoints(*printer));
       const PdfText pdf(path);
       ASSERT_EQ(pdf.Pages(), 1) << name << " feed " << feed;
-      const double longSide = size.length * kPointsPerHundredth, shortSide = size.height * kPointsPerHundredth;
-      const bool portrait = feed < kFeedVerticalLeft;
-      EXPECT_NEAR(pdf.PageWidth(), portrait ? shortSide : longSide, 1.0) << name << " feed " << feed;
-      EXPECT_NEAR(pdf.PageHeight(), portrait ? longSide : shortSide, 1.0) << name << " feed " << feed;
+      // Long side across, whatever the feed.
+      EXPECT_NEAR(pdf.PageWidth(), size.length * kPointsPerHundredth, 1.0) << name << " feed " << feed;
+      EXPECT_NEAR(pdf.PageHeight(), size.height * kPointsPerHundredth, 1.0) << name << " feed " << feed;
     }
   }
 }
@@ -324,7 +291,11 @@ TEST_F(EnvelopeLabelPdfTest, TheBarCodeScansAsPostnetBarsAQuarterInchUnderTheAdd
   }
 }
 
-TEST_F(EnvelopeLabelPdfTest, PrintPreviewDrawsTheEnvelopesOutline) {
+TEST_F(EnvelopeLabelPdfTest, PrintPreviewDrawsTheEnvelopesOutlineInTheFeedPath) {
+  // A printer without an envelope feed: the envelope goes onto letter.
+  PrivatePrintServer server;
+  server.AddPaperQueue("Tray", {"Tray1", "Tray2"});
+  std::snprintf(thePrintJob.deviceName, sizeof thePrintJob.deviceName, "%s", "Tray");
   AddEnvelope();
   AddAddress("Ann");
   thePrintJob.feedPosition = kFeedVerticalCentre;

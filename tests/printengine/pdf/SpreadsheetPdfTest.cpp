@@ -1,14 +1,17 @@
 // The spreadsheet printed onto PDF pages, read back with poppler: the title
-// and the caption row below it keep apart on every page.
+// and the caption row below it keep apart on every page, and the grid's
+// dotted and solid lines as the paper shows them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "printengine/SpreadsheetPrinter.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/SpreadsheetFixture.h"
+#include "tests/support/print/GreyRaster.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
 
@@ -35,19 +38,19 @@ bool IsWordOf(const std::string& word, const std::vector<std::string>& texts) {
 
 class SpreadsheetPdfTest : public SpreadsheetFixture {
  protected:
-  // Prints the job whole onto a letter PDF file turned as given.
-  void PrintToPdf(const std::string& path, bool landscape) {
+  // Prints the job whole onto a letter PDF file turned as given, drawn at
+  // dpi dots per inch.
+  void PrintToPdf(const std::string& path, bool landscape, int dpi = PdfPages::kPointsPerInch) {
     const double width = landscape ? kLetterLong : kLetterShort, height = landscape ? kLetterShort : kLetterLong;
-    PdfPages pdf(path, width, height);
+    PdfPages pdf(path, width, height, dpi);
     PrintDeviceCaps caps;
-    caps.ppiX = caps.ppiY = PdfPages::kPointsPerInch;
-    caps.pageWidth = caps.physicalWidth = static_cast<int>(width);
-    caps.pageHeight = caps.physicalHeight = static_cast<int>(height);
+    caps.ppiX = caps.ppiY = dpi;
+    caps.pageWidth = caps.physicalWidth = static_cast<int>(width) * dpi / PdfPages::kPointsPerInch;
+    caps.pageHeight = caps.physicalHeight = static_cast<int>(height) * dpi / PdfPages::kPointsPerInch;
     CDcPrintCanvas canvas(pdf.Dc(), caps);
     CSpreadsheetPrinter printer;
     ASSERT_TRUE(Begin(printer, canvas));
     const int pages = CountPages(printer, canvas);
-    ASSERT_GT(pages, 1);
     for (int page = 1; page <= pages; ++page) {
       PrintPageInfo info = info_;
       info.page = page;
@@ -103,5 +106,56 @@ TEST_F(SpreadsheetPdfTest, TheTitleStandsAboveTheCaptionRow) {
           EXPECT_FALSE(Overlap(t, caption)) << "page " << page << ": \"" << t.text << "\" over \"" << caption.text
                                             << "\"";
     }
+  }
+}
+
+// A small sheet in the dotted style and in the thin solid one, rasterised
+// at 300 dpi: along the table's left border the dotted line is dots with
+// gaps of one length, the solid line one unbroken stroke.
+TEST_F(SpreadsheetPdfTest, TheDottedGridIsDotsWithRegularGapsOnPaper) {
+  constexpr int kDpi = 300;
+  for (int i = 0; i < 3; ++i) Add({{kFieldLastName, "Name" + std::to_string(i)}, {kFieldCity, "Avon"}});
+  struct Case {
+    int lineStyle;
+    bool dotted;
+  };
+  for (const Case c : {Case{5, true}, Case{1, false}}) {
+    SCOPED_TRACE(c.lineStyle);
+    UseSpreadsheet({kFieldLastName, kFieldCity}, c.lineStyle);
+    const std::string path = home_.Path("grid" + std::to_string(c.lineStyle) + ".pdf");
+    PrintToPdf(path, false, kDpi);
+    const GreyRaster page = GreyRaster::Render(path, 1, kDpi);
+    ASSERT_TRUE(page.Ok());
+    // The left border, half an inch in, runs from the caption row down to
+    // the body's bottom: the column near it with the most ink between 2
+    // and 9 inches down.
+    const int top = 2 * kDpi, bottom = 9 * kDpi;
+    int border = 0, most = 0;
+    for (int x = kDpi / 4; x < 3 * kDpi / 4; ++x) {
+      int ink = 0;
+      for (const GreyRaster::Run& run : page.ColumnRuns(x, top, bottom)) ink += run.Length();
+      if (ink > most) {
+        most = ink;
+        border = x;
+      }
+    }
+    ASSERT_GT(most, 0);
+    const std::vector<GreyRaster::Run> runs = page.ColumnRuns(border, top, bottom);
+    if (!c.dotted) {
+      ASSERT_EQ(runs.size(), 1u);
+      EXPECT_EQ(runs.front().Length(), bottom - top + 1);
+      continue;
+    }
+    // Dots every few hundredths of an inch, the gaps between them alike
+    // (the first and last dots may be cut by the scanned stretch).
+    ASSERT_GT(runs.size(), 50u);
+    std::vector<int> gaps, dots;
+    for (size_t i = 1; i < runs.size(); ++i) gaps.push_back(runs[i].first - runs[i - 1].last - 1);
+    for (size_t i = 1; i + 1 < runs.size(); ++i) dots.push_back(runs[i].Length());
+    const auto [shortGap, longGap] = std::minmax_element(gaps.begin(), gaps.end());
+    const auto [shortDot, longDot] = std::minmax_element(dots.begin(), dots.end());
+    EXPECT_GE(*shortGap, 2);
+    EXPECT_LE(*longGap - *shortGap, 1);
+    EXPECT_LE(*longDot - *shortDot, 1);
   }
 }
