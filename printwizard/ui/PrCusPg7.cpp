@@ -25,7 +25,6 @@ wxTextCtrl* DateEdit(wxWindow* parent, int id, const std::string& text) {
   return edit;
 }
 
-
 }  // namespace
 
 CPrCusPg7::CPrCusPg7(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdDateRangePage) {

@@ -5,8 +5,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cmath>
-
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "core/services/WindowText.h"
@@ -36,11 +34,6 @@ CCMeasureEdit* YearEdit(wxWindow* parent, int id, int32_t initial, int32_t year)
   edit->SetValueInUnits(year, CCMeasureEdit::kAsShown);
   return edit;
 }
-
-int32_t YearOf(CCMeasureEdit& edit) {
-  return static_cast<int32_t>(std::lround(edit.GetValueInUnits(CCMeasureEdit::kAsShown)));
-}
-
 
 }  // namespace
 
@@ -79,7 +72,7 @@ CPrCusPg8::CPrCusPg8(CPrWizSht* sheet)
 
 CardYearsOptions CPrCusPg8::Options() const {
   const int row = cardTypes_->GetSelection();
-  return {range_->GetValue() ? kRangeOfYears : kSingleYear, YearOf(*singleYear_), YearOf(*from_), YearOf(*to_),
+  return {range_->GetValue() ? kRangeOfYears : kSingleYear, CountOf(*singleYear_), CountOf(*from_), CountOf(*to_),
           row == wxNOT_FOUND ? storedList_ : lists_.Rows()[static_cast<size_t>(row)].index};
 }
 
