@@ -9,11 +9,11 @@
 #include "core/store/KelvorDocData.h"
 #include "core/services/WindowText.h"
 #include "entry/controls/CCMeasureEdit.h"
+#include "printcustom/ui/SidePicture.h"
 #include "printwizard/CustomPageIds.h"
 #include "printwizard/PrintWizardState.h"
 #include "printwizard/ui/PrWizControls.h"
 #include "printwizard/ui/PrWizSht.h"
-#include "printwizard/ui/PrWizSidePicture.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ CPrCusPg8::CPrCusPg8(CPrWizSht* sheet)
   lists->Add(new wxStaticText(this, wxID_ANY, "&Card Types:"));
   lists->Add(cardTypes_, 1, wxEXPAND | wxTOP, 4);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
-  columns->Add(new CPrWizSidePicture(this, kCardYearsPicture), 0, wxALL, 5);
+  columns->Add(AddSidePicture(kCardYearsPicture, true), 0, wxALL, 5);
   columns->Add(years, 0, wxALL, 10);
   columns->Add(lists, 1, wxEXPAND | wxALL, 10);
   auto* top = new wxBoxSizer(wxVERTICAL);

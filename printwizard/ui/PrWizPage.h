@@ -3,6 +3,7 @@
 #include <wx/panel.h>
 
 class CPrWizSht;
+class CSidePicture;
 
 // A page of the print wizard. Its window id is its template id, which also
 // names its help.
@@ -31,6 +32,21 @@ class CPrWizPage : public wxPanel {
   // The PRINT button; null before it is attached.
   wxWindow* PrintNowButton() const;
 
+  // The sheet tells the page when it is shown and hidden: a side picture is
+  // held while the page is shown and freed when it is hidden.
+  void ShowSidePicture(bool shown);
+  // The side picture; null for a page without one.
+  CSidePicture* SidePicture() const { return sidePicture_; }
+
+ protected:
+  // Makes the page's side picture frame (of the customise pages' size
+  // unless given), showing the picture resource "BMP<bitmapId>" while the
+  // page is shown: the whole picture stretched into it, or its top-left part
+  // unscaled.
+  CSidePicture* AddSidePicture(int bitmapId, bool stretch, const wxSize& size = wxDefaultSize);
+
  private:
   CPrWizSht* sheet_;
+  CSidePicture* sidePicture_ = nullptr;
+  int sidePictureId_ = 0;
 };

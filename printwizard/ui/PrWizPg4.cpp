@@ -54,10 +54,9 @@ wxString TableText(int id) {
 
 CPrWizPg4::CPrWizPg4(CPrWizSht* sheet) : CPrWizPage(sheet, kIdFinishPage) {
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  picture_ = new CSidePicture(this, false, kPictureSize);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->AddSpacer(kPictureTop);
-  column->Add(picture_);
+  column->Add(AddSidePicture(kBitmapFinish, false, kPictureSize));
   top->Add(column, 0, wxLEFT, kPictureLeft);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
@@ -81,19 +80,11 @@ CPrWizPg4::CPrWizPg4(CPrWizSht* sheet) : CPrWizPage(sheet, kIdFinishPage) {
   FillHints();
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCustomize(); }, kIdCustomize);
-  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-    event.Skip();
-    if (event.IsShown())
-      picture_->Load(kBitmapFinish);
-    else
-      picture_->Release();
-  });
 }
 
 void CPrWizPg4::OnSetActive() {
   Sheet().SetWizardButtons(true, false, true);
   LoadTitle();
-  if (IsShown() && !picture_->HasPicture()) picture_->Load(kBitmapFinish);
 }
 
 void CPrWizPg4::FillHints() {

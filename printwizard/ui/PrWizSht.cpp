@@ -142,7 +142,9 @@ void CPrWizSht::StoreAndFill(const CPrWizPage* last) {
 
 void CPrWizSht::ShowPage(size_t index) {
   if (index >= pages_.size()) return;
+  if (CPrWizPage* shown = ActivePage()) shown->ShowSidePicture(false);
   book_->ChangeSelection(index);
+  pages_[index]->ShowSidePicture(true);
   pages_[index]->OnSetActive();
 }
 

@@ -7,7 +7,6 @@
 
 #include <wx/testing.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -44,8 +43,7 @@ class FinishPage : public PrintWizardFixture {
  protected:
   void SetUp() override {
     PrintWizardFixture::SetUp();
-    std::filesystem::create_directory_symlink(std::string(KV_SOURCE_RESOURCES) + "/pictures",
-                                              Home().Path("pictures"));
+    LinkProgramResources(Home(), {"pictures"});
     CABAddrRecTemp layout;
     layout.SetName("Stock Layout");
     layout.SetStockFlag(1);
@@ -118,10 +116,10 @@ TEST_F(FinishPage, ListsWhatCanBeCustomisedByPrintout) {
       }
       EXPECT_EQ(page.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Print.");
       // The side picture is held while the page is shown.
-      EXPECT_TRUE(page.Picture()->HasPicture());
-      EXPECT_EQ(page.Picture()->GetSize(), wxSize(142, 293));
+      EXPECT_TRUE(page.SidePicture()->HasPicture());
+      EXPECT_EQ(page.SidePicture()->GetSize(), wxSize(142, 293));
       Click(sheet, kIdWizardBack);
-      EXPECT_FALSE(page.Picture()->HasPicture());
+      EXPECT_FALSE(page.SidePicture()->HasPicture());
     });
   }
 }
