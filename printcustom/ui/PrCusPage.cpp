@@ -103,7 +103,7 @@ void CPrCusPage::OnInitDialog(wxInitDialogEvent&) { InitialiseOnce(); }
 void CPrCusPage::SetShown(bool shown) {
   if (!picture_) return;
   if (shown)
-    picture_->Load(SidePictureId());
+    picture_->Load(pictureId_);
   else
     picture_->Release();
 }
