@@ -311,7 +311,7 @@ TEST_F(OptionPages, AGroupThatIsGoneShowsTheFirstGroup) {
   EXPECT_EQ(thePrintJob.groupIndex, db_.FindGroup("Band"));
 }
 
-// The mend: with a group filter leaving records out of the page's list,
+// With a group filter leaving records out of the page's list,
 // rows chosen in it select the same records in the browser, and the
 // browser's selection shows on the same records in the list.
 TEST_F(OptionPages, SelectionsPassBetweenTheListAndTheBrowserByRecord) {

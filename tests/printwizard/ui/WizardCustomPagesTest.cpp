@@ -256,7 +256,7 @@ TEST_F(WizardDatePage, NextKeepsTheProposedRangeAndPrintASingleDay) {
   EXPECT_EQ(thePrintJob.rangeTo, 0);
 }
 
-// The mend: Next and PRINT refuse a date that does not read, tell the user
+// Next and PRINT refuse a date that does not read, tell the user
 // how to write it and put the focus on it; nothing is kept.
 TEST_F(WizardDatePage, NextAndPrintRefuseADateThatDoesNotRead) {
   const struct {
@@ -300,7 +300,7 @@ class WizardListYearPage : public WizardCustomPages {
   }
 };
 
-// The mend: with an unnamed list in third place, the row after it prints its
+// With an unnamed list in third place, the row after it prints its
 // own list (index 3), not the fourth list's position in the table.
 TEST_F(WizardListYearPage, TheChosenRowsOwnListAndTheYearsReachTheJob) {
   const int result = RunWizard([&](CPrWizSht& sheet) {
