@@ -36,9 +36,5 @@ CSidePicture* CPrWizPage::AddSidePicture(int bitmapId, bool stretch, const wxSiz
 }
 
 void CPrWizPage::ShowSidePicture(bool shown) {
-  if (!sidePicture_) return;
-  if (shown)
-    sidePicture_->Load(sidePictureId_);
-  else
-    sidePicture_->Release();
+  if (sidePicture_) sidePicture_->FollowPage(shown, sidePictureId_);
 }
