@@ -24,6 +24,10 @@ class CPrWizPage : public wxPanel {
   // Finish pressed on this page; false leaves it to the sheet, which keeps
   // the choices and prints.
   virtual bool OnWizardFinish() { return false; }
+  // Called on every page of the chain as the print job is filled, once the
+  // pages up to the one that printed were stored, so that a page may give
+  // the job what it shows even when it lies beyond that one.
+  virtual void OnFillJob() {}
 
   // Puts the PRINT button with its line of text below the page's controls
   // (once): pressing it prints at once with the choices of the pages up to

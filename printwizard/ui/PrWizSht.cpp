@@ -137,6 +137,7 @@ void CPrWizSht::StoreAndFill(const CPrWizPage* last) {
     pages_[i]->Store();
     if (pages_[i] == last) break;
   }
+  for (CPrWizPage* page : pages_) page->OnFillJob();
   state_.FillPrintJob();
 }
 

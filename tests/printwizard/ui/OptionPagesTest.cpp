@@ -226,6 +226,26 @@ TEST_F(OptionPages, TheCallLogPageOffersEachNameOnce) {
   }
 }
 
+// Once shown, the call-log page chooses the calls, also when the wizard is
+// printed from the page before it.
+TEST_F(OptionPages, TheCallLogPageChoosesTheCallsOnceShown) {
+  FakeCallLog log({"Walsh", "baker", "Adams"});
+  CPrWizSht sheet(nullptr, &book_, false);
+  sheet.CallAfter([&] {
+    sheet.KindPage().Button(kWizardCallLog).CheckExclusive();
+    Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardNext);
+    EXPECT_EQ(sheet.ActivePage()->GetId(), kIdCallLogOptionsPage);
+    ChooseRows(*sheet.ActivePage(), kIdCallLogEntries, {1});
+    Click(sheet, kIdWizardBack);
+    EXPECT_EQ(sheet.ActivePage()->GetId(), kIdChoicesPage);
+    Click(*sheet.ActivePage(), kIdPrintNow);
+    if (sheet.IsModal()) Click(sheet, kIdWizardCancel);
+  });
+  EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
+  EXPECT_EQ(CallLogPrintList, std::vector<std::string>{"baker"});
+}
+
 TEST_F(OptionPages, TheEnvelopePageShowsAndStoresTheEnvelopeRecord) {
   StoreRecords([](PrintWizardState& state) {
     EnvelopeSettingsFields& f = state.Envelope().Settings();
