@@ -7,6 +7,7 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
+#include "core/store/KelvorDocData.h"
 #include "core/ui/draw/BitmapResource.h"
 #include "printcustom/ui/PrCusSht.h"
 #include "printcustom/ui/SidePicture.h"
@@ -116,6 +117,7 @@ void CPrWizPg4::OnCustomize() {
   CPrCusSht customise(&Sheet(), "Customize Printout");
   customise.SetWizardChoice(stored_);
   customise.SetDocument(state.Book());
+  if (state.Book()) customise.SetOptions(&state.Book()->GetOptions());
   customise.SetBandText(title_);
   customise.Run();
   chosen.index = customise.GetDefinitionPosition();
