@@ -8,10 +8,9 @@ constexpr int kIdReturnAddressPage = 391;
 constexpr int kIdDateRangePage = 399;
 constexpr int kIdCardYearsPage = 407;
 
-// The side picture's frame, and its pictures.
-constexpr int kIdSidePicture = 1317;
-constexpr const char* kDateRangePicture = "BMP345";
-constexpr const char* kCardYearsPicture = "BMP347";
+// The side pictures (picture resources "BMP<id>").
+constexpr int kDateRangePicture = 345;
+constexpr int kCardYearsPicture = 347;
 
 // Return Address.
 constexpr int kIdReturnText = 1533;

@@ -42,8 +42,8 @@ class PrintWizardState {
   CABLastEnvelopeSettings& Envelope() { return envelope_; }
   CABLastLabelSettings& Label() { return label_; }
 
-  // The calls a call-log report prints (the call-log page sets them when
-  // it is stored; otherwise the report prints every call of the log).
+  // The calls a call-log report prints (the call-log page sets them once it
+  // was shown; otherwise the report prints every call of the log).
   void SetCallLogNames(std::vector<std::string> names) { callLogNames_ = std::move(names); }
 
   // Keeps the chosen definition's name and position in the printout's

@@ -68,6 +68,8 @@ class CKelvorDocData {
   CABDatabase* GetDatabase() const { return db_; }
   void SetView(DocViewLink* view) { view_ = view; }
   DocViewLink* GetView() const { return view_; }
+  // The program options the book reads its captions and name order from.
+  const ProgramOptions& GetOptions() const { return options_; }
   // The book's full path, under which its layout is stored.
   void SetPath(const std::string& path) { path_ = path.substr(0, kCfgPathSize - 1); }
   const std::string& GetPath() const { return path_; }

@@ -101,9 +101,5 @@ bool CPrCusPage::TakeInteger(wxTextCtrl* edit, int& value) {
 void CPrCusPage::OnInitDialog(wxInitDialogEvent&) { InitialiseOnce(); }
 
 void CPrCusPage::SetShown(bool shown) {
-  if (!picture_) return;
-  if (shown)
-    picture_->Load(SidePictureId());
-  else
-    picture_->Release();
+  if (picture_) picture_->FollowPage(shown, pictureId_);
 }

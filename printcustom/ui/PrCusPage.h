@@ -51,9 +51,6 @@ class CPrCusPage : public wxPanel {
   virtual void LoadFromDefinition() = 0;
   // Takes the control values and writes them into the definition.
   virtual void StoreToDefinition() = 0;
-  // The side picture's resource; pages whose picture the sheet decides
-  // override it.
-  virtual int SidePictureId() const { return pictureId_; }
 
   CustomSheetContext& Context() const { return context_; }
   CABBaseReportDef& Definition() const { return *context_.definition; }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "printcustom/ui/MeasureField.h"
 #include "printcustom/ui/PrCusPage.h"
 #include "printdefs/ABBaseReportDef.h"
 
-class CCMeasureEdit;
 class wxTextCtrl;
 
 // The Title/Footer page: the title and footer texts with their distances
-// from the paper's edge (measurement edits), the font of the body text
-// (shown in a label) and the font of title and footer.
+// from the paper's edge (measurement edits; a distance left as shown is
+// stored as it was), the font of the body text (shown in a label) and the
+// font of title and footer.
 class CPrCusPg2 : public CPrCusPage {
  public:
   CPrCusPg2(wxWindow* parent, CustomSheetContext& context);
@@ -26,10 +27,11 @@ class CPrCusPg2 : public CPrCusPage {
   void StoreToDefinition() override;
 
  private:
+  // Made in this order, the order of the tab key.
   wxTextCtrl* titleText_;
-  CCMeasureEdit* titleMargin_;
+  CMeasureField titleMargin_;
   wxTextCtrl* footerText_;
-  CCMeasureEdit* footerMargin_;
+  CMeasureField footerMargin_;
   // The flags have no control; they are written back as loaded.
   int32_t titleFlag_ = 0;
   int32_t footerFlag_ = 0;

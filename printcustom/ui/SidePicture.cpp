@@ -28,6 +28,13 @@ void CSidePicture::Release() {
   Refresh();
 }
 
+void CSidePicture::FollowPage(bool pageShown, int bitmapId) {
+  if (pageShown)
+    Load(bitmapId);
+  else
+    Release();
+}
+
 void CSidePicture::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   if (!picture_.IsOk()) return;

@@ -22,6 +22,9 @@ class CSidePicture : public wxWindow {
   // when there is no such picture.
   bool Load(int bitmapId);
   void Release();
+  // Follows its page: the picture of the id is held while the page is shown
+  // and freed when it is hidden.
+  void FollowPage(bool pageShown, int bitmapId);
   bool HasPicture() const { return picture_.IsOk(); }
 
  private:

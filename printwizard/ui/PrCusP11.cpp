@@ -35,9 +35,15 @@ wxString PathText(const std::string& path) { return wxString::FromUTF8(path); }
 
 CPrCusP11::CPrCusP11(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnAddressPage) {
   PrintWizardState& state = sheet->State();
-  ReturnAddressOptions options =
-      ForReturnLabels() ? LoadReturnAddress(state.Label().Settings()) : LoadReturnAddress(state.Envelope().Settings());
+  LayOutControls();
+  FillNames();
+  ShowOptions(ForReturnLabels() ? LoadReturnAddress(state.Label().Settings())
+                                : LoadReturnAddress(state.Envelope().Settings()));
+  nameList_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ComposeFromChosenName(); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectGraphic(); }, kIdSelectGraphic);
+}
 
+void CPrCusP11::LayOutControls() {
   auto* names = new wxStaticBoxSizer(wxVERTICAL, this, "Select &a Name");
   nameList_ = new wxListBox(names->GetStaticBox(), kIdReturnNames, wxDefaultPosition, wxSize(200, 220));
   names->Add(nameList_, 1, wxEXPAND | wxALL, 4);
@@ -68,8 +74,9 @@ CPrCusP11::CPrCusP11(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnAddres
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(columns, 1, wxEXPAND);
   SetSizer(top);
+}
 
-  FillNames();
+void CPrCusP11::ShowOptions(ReturnAddressOptions options) {
   LoadGraphic(options.graphicPath);
   text_->ChangeValue(WindowText(options.text));
   includeText_->SetValue(options.includeText != 0);
@@ -80,9 +87,6 @@ CPrCusP11::CPrCusP11(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnAddres
     nameList_->SetSelection(0);
     ComposeFromChosenName();
   }
-
-  nameList_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ComposeFromChosenName(); });
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectGraphic(); }, kIdSelectGraphic);
 }
 
 bool CPrCusP11::ForReturnLabels() const { return Sheet().State().Kind() == kWizardReturnLabel; }

@@ -41,7 +41,11 @@ class CPrCusP11 : public CPrWizOptionPage {
 
  private:
   bool ForReturnLabels() const;
+  void LayOutControls();
   void FillNames();
+  // Puts the record's values into the controls; an empty text is composed
+  // from the first name of the list.
+  void ShowOptions(ReturnAddressOptions options);
   // The graphic of the record, else the one proposed (the path becomes it).
   void LoadGraphic(std::string& path);
 

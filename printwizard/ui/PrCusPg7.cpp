@@ -8,11 +8,11 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"
+#include "printcustom/ui/SidePicture.h"
 #include "printwizard/CustomPageIds.h"
 #include "printwizard/PrintWizardState.h"
 #include "printwizard/ui/PrWizControls.h"
 #include "printwizard/ui/PrWizSht.h"
-#include "printwizard/ui/PrWizSidePicture.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ wxTextCtrl* DateEdit(wxWindow* parent, int id, const std::string& text) {
   edit->SetMaxLength(kSingleDayLength);
   return edit;
 }
-
 
 }  // namespace
 
@@ -45,7 +44,7 @@ CPrCusPg7::CPrCusPg7(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdDateRangePag
   AddIndented(this, choices, "From:", from_);
   AddIndented(this, choices, "To:", to_);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
-  columns->Add(new CPrWizSidePicture(this, kDateRangePicture), 0, wxALL, 5);
+  columns->Add(AddSidePicture(kDateRangePicture, true), 0, wxALL, 5);
   columns->Add(choices, 1, wxALL, 10);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(columns, 1, wxEXPAND);

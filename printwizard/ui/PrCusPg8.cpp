@@ -5,17 +5,15 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cmath>
-
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "core/services/WindowText.h"
 #include "entry/controls/CCMeasureEdit.h"
+#include "printcustom/ui/SidePicture.h"
 #include "printwizard/CustomPageIds.h"
 #include "printwizard/PrintWizardState.h"
 #include "printwizard/ui/PrWizControls.h"
 #include "printwizard/ui/PrWizSht.h"
-#include "printwizard/ui/PrWizSidePicture.h"
 
 namespace {
 
@@ -36,11 +34,6 @@ CCMeasureEdit* YearEdit(wxWindow* parent, int id, int32_t initial, int32_t year)
   edit->SetValueInUnits(year, CCMeasureEdit::kAsShown);
   return edit;
 }
-
-int32_t YearOf(CCMeasureEdit& edit) {
-  return static_cast<int32_t>(std::lround(edit.GetValueInUnits(CCMeasureEdit::kAsShown)));
-}
-
 
 }  // namespace
 
@@ -69,7 +62,7 @@ CPrCusPg8::CPrCusPg8(CPrWizSht* sheet)
   lists->Add(new wxStaticText(this, wxID_ANY, "&Card Types:"));
   lists->Add(cardTypes_, 1, wxEXPAND | wxTOP, 4);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
-  columns->Add(new CPrWizSidePicture(this, kCardYearsPicture), 0, wxALL, 5);
+  columns->Add(AddSidePicture(kCardYearsPicture, true), 0, wxALL, 5);
   columns->Add(years, 0, wxALL, 10);
   columns->Add(lists, 1, wxEXPAND | wxALL, 10);
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -79,7 +72,7 @@ CPrCusPg8::CPrCusPg8(CPrWizSht* sheet)
 
 CardYearsOptions CPrCusPg8::Options() const {
   const int row = cardTypes_->GetSelection();
-  return {range_->GetValue() ? kRangeOfYears : kSingleYear, YearOf(*singleYear_), YearOf(*from_), YearOf(*to_),
+  return {range_->GetValue() ? kRangeOfYears : kSingleYear, CountOf(*singleYear_), CountOf(*from_), CountOf(*to_),
           row == wxNOT_FOUND ? storedList_ : lists_.Rows()[static_cast<size_t>(row)].index};
 }
 

@@ -46,5 +46,5 @@ CCMeasureEdit* AddCountEdit(wxWindow* parent, wxSizer* sizer, int id, const char
 // A label and a control on one line, indented under a choice, added to
 // sizer; rightRoom is left free at the control's right (for a spinner).
 void AddIndented(wxWindow* parent, wxSizer* sizer, const char* label, wxWindow* control, int rightRoom = 0);
-// The count an edit shows.
+// The whole number a whole-number edit shows (a count or a year).
 int32_t CountOf(CCMeasureEdit& edit);

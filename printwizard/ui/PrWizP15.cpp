@@ -66,7 +66,13 @@ std::vector<std::string> CPrWizP15::GetSelectedEntries() const {
   return names;
 }
 
-void CPrWizP15::Store() {
-  StoreCallLogOptions(Options(), Sheet().State());
-  Sheet().State().SetCallLogNames(GetSelectedEntries());
+void CPrWizP15::OnSetActive() {
+  shown_ = true;
+  CPrWizOptionPage::OnSetActive();
+}
+
+void CPrWizP15::Store() { StoreCallLogOptions(Options(), Sheet().State()); }
+
+void CPrWizP15::OnFillJob() {
+  if (shown_) Sheet().State().SetCallLogNames(GetSelectedEntries());
 }

@@ -16,7 +16,10 @@ class CPrWizP15 : public CPrWizOptionPage {
  public:
   explicit CPrWizP15(CPrWizSht* sheet);
 
+  void OnSetActive() override;
   void Store() override;
+  // Once shown, the page chooses the calls the report prints.
+  void OnFillJob() override;
 
   CallLogOptions Options() const;
   // The names of the chosen entries, in list order.
@@ -26,4 +29,5 @@ class CPrWizP15 : public CPrWizOptionPage {
   wxListBox* entries_;
   wxChoice* sortCombo_;
   CCMeasureEdit* copies_;
+  bool shown_ = false;
 };

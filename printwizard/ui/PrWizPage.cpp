@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "core/ui/draw/MaskedBitmapButton.h"
+#include "printcustom/ui/SidePicture.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizSht.h"
 
@@ -27,3 +28,13 @@ void CPrWizPage::AttachPrintNow() {
 }
 
 wxWindow* CPrWizPage::PrintNowButton() const { return FindWindow(kIdPrintNow); }
+
+CSidePicture* CPrWizPage::AddSidePicture(int bitmapId, bool stretch, const wxSize& size) {
+  sidePicture_ = size == wxDefaultSize ? new CSidePicture(this, stretch) : new CSidePicture(this, stretch, size);
+  sidePictureId_ = bitmapId;
+  return sidePicture_;
+}
+
+void CPrWizPage::ShowSidePicture(bool shown) {
+  if (sidePicture_) sidePicture_->FollowPage(shown, sidePictureId_);
+}

@@ -3,6 +3,7 @@
 #include <wx/panel.h>
 
 class CPrWizSht;
+class CSidePicture;
 
 // A page of the print wizard. Its window id is its template id, which also
 // names its help.
@@ -23,6 +24,10 @@ class CPrWizPage : public wxPanel {
   // Finish pressed on this page; false leaves it to the sheet, which keeps
   // the choices and prints.
   virtual bool OnWizardFinish() { return false; }
+  // Called on every page of the chain as the print job is filled, once the
+  // pages up to the one that printed were stored, so that a page may give
+  // the job what it shows even when it lies beyond that one.
+  virtual void OnFillJob() {}
 
   // Puts the PRINT button with its line of text below the page's controls
   // (once): pressing it prints at once with the choices of the pages up to
@@ -31,6 +36,21 @@ class CPrWizPage : public wxPanel {
   // The PRINT button; null before it is attached.
   wxWindow* PrintNowButton() const;
 
+  // The sheet tells the page when it is shown and hidden: a side picture is
+  // held while the page is shown and freed when it is hidden.
+  void ShowSidePicture(bool shown);
+  // The side picture; null for a page without one.
+  CSidePicture* SidePicture() const { return sidePicture_; }
+
+ protected:
+  // Makes the page's side picture frame (of the customise pages' size
+  // unless given), showing the picture resource "BMP<bitmapId>" while the
+  // page is shown: the whole picture stretched into it, or its top-left part
+  // unscaled.
+  CSidePicture* AddSidePicture(int bitmapId, bool stretch, const wxSize& size = wxDefaultSize);
+
  private:
   CPrWizSht* sheet_;
+  CSidePicture* sidePicture_ = nullptr;
+  int sidePictureId_ = 0;
 };

@@ -9,14 +9,12 @@
 #include "printwizard/ui/PrWizSht.h"
 
 CPrWizPg1::CPrWizPg1(CPrWizSht* sheet, PrintWizardKind start) : CPrWizPage(sheet, kIdKindPage) {
-  if (!CPrWizSht::CanBuild(start)) start = kWizardReport;
   constexpr int kColumns = 4;
   auto* grid = new wxGridSizer(kColumns, 8, 8);
   for (const PrintWizardKindInfo& info : AllKinds()) {
     auto* button = new CPictureToggleButton(this, info.buttonId, info.bitmap, info.kind == start,
                                             wxDefaultPosition, wxDefaultSize,
                                             info.kind == kWizardReport ? wxRB_GROUP : 0);
-    button->Enable(CPrWizSht::CanBuild(info.kind));
     button->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { Sheet().Next(); });
     buttons_[info.kind] = button;
     grid->Add(button, 0, wxEXPAND);
@@ -41,6 +39,6 @@ void CPrWizPg1::ApplyRequest() {
   if (mask == 0) return;
   const RequestedKinds kinds = KindsForRequest(mask);
   for (const PrintWizardKindInfo& info : AllKinds())
-    buttons_[info.kind]->Enable(kinds.enabled[info.kind] && CPrWizSht::CanBuild(info.kind));
+    buttons_[info.kind]->Enable(kinds.enabled[info.kind]);
   if (kinds.chosen) buttons_[*kinds.chosen]->CheckExclusive();
 }

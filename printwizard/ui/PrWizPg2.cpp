@@ -56,6 +56,16 @@ wxImageList* MakeTreeImages() {
 }  // namespace
 
 CPrWizPg2::CPrWizPg2(CPrWizSht* sheet) : CPrWizPage(sheet, kIdChoicesPage), choices_(sheet->State().Kind()) {
+  LayOutControls();
+  BindEvents();
+  const ChosenDefinition last = sheet->State().LastDefinitionChoice();
+  const std::optional<int> restored = choices_.Tree().FindLastChoice(last.name, last.index);
+  AttachPrintNow();
+  Populate(restored.value_or(DefinitionTree::kFolder));
+  if (!restored && !choices_.Definitions().empty()) ShowPreview(choices_.Definitions().back().previewId);
+}
+
+void CPrWizPg2::LayOutControls() {
   tree_ = new wxTreeCtrl(this, kIdChoicesTree, wxDefaultPosition, wxSize(250, 220),
                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
   tree_->AssignImageList(MakeTreeImages());
@@ -81,7 +91,9 @@ CPrWizPg2::CPrWizPg2(CPrWizSht* sheet) : CPrWizPage(sheet, kIdChoicesPage), choi
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(columns, 1, wxEXPAND | wxALL, 8);
   SetSizer(top);
+}
 
+void CPrWizPg2::BindEvents() {
   tree_->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) { OnSelectionChanged(); });
   tree_->Bind(wxEVT_TREE_ITEM_EXPANDING, [this](wxTreeEvent& event) {
     tree_->SetItemImage(event.GetItem(), kImageOpenFolder);
@@ -99,12 +111,6 @@ CPrWizPg2::CPrWizPg2(CPrWizSht* sheet) : CPrWizPage(sheet, kIdChoicesPage), choi
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSaved(); }, kIdDeleteSaved);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RestoreDefaults(); }, kIdDefaults);
   previewFrame_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintPreview(*previewFrame_); });
-
-  const ChosenDefinition last = sheet->State().LastDefinitionChoice();
-  const std::optional<int> restored = choices_.Tree().FindLastChoice(last.name, last.index);
-  AttachPrintNow();
-  Populate(restored.value_or(DefinitionTree::kFolder));
-  if (!restored && !choices_.Definitions().empty()) ShowPreview(choices_.Definitions().back().previewId);
 }
 
 void CPrWizPg2::OnSetActive() { Sheet().SetWizardButtons(true, true, false); }

@@ -39,6 +39,8 @@ class CPrWizPg2 : public CPrWizPage {
   void RestoreDefaults();
 
  private:
+  void LayOutControls();
+  void BindEvents();
   // Fills the tree from the definitions; the definition at `select` (when
   // there is one) is selected and shown.
   void Populate(int select);

@@ -7,6 +7,7 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
+#include "core/store/KelvorDocData.h"
 #include "core/ui/draw/BitmapResource.h"
 #include "printcustom/ui/PrCusSht.h"
 #include "printcustom/ui/SidePicture.h"
@@ -54,10 +55,9 @@ wxString TableText(int id) {
 
 CPrWizPg4::CPrWizPg4(CPrWizSht* sheet) : CPrWizPage(sheet, kIdFinishPage) {
   auto* top = new wxBoxSizer(wxHORIZONTAL);
-  picture_ = new CSidePicture(this, false, kPictureSize);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->AddSpacer(kPictureTop);
-  column->Add(picture_);
+  column->Add(AddSidePicture(kBitmapFinish, false, kPictureSize));
   top->Add(column, 0, wxLEFT, kPictureLeft);
 
   auto* body = new wxBoxSizer(wxVERTICAL);
@@ -81,19 +81,11 @@ CPrWizPg4::CPrWizPg4(CPrWizSht* sheet) : CPrWizPage(sheet, kIdFinishPage) {
   FillHints();
 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCustomize(); }, kIdCustomize);
-  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-    event.Skip();
-    if (event.IsShown())
-      picture_->Load(kBitmapFinish);
-    else
-      picture_->Release();
-  });
 }
 
 void CPrWizPg4::OnSetActive() {
   Sheet().SetWizardButtons(true, false, true);
   LoadTitle();
-  if (IsShown() && !picture_->HasPicture()) picture_->Load(kBitmapFinish);
 }
 
 void CPrWizPg4::FillHints() {
@@ -125,6 +117,7 @@ void CPrWizPg4::OnCustomize() {
   CPrCusSht customise(&Sheet(), "Customize Printout");
   customise.SetWizardChoice(stored_);
   customise.SetDocument(state.Book());
+  if (state.Book()) customise.SetOptions(&state.Book()->GetOptions());
   customise.SetBandText(title_);
   customise.Run();
   chosen.index = customise.GetDefinitionPosition();

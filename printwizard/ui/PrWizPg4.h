@@ -5,7 +5,6 @@
 #include "printcustom/CustomWizardChoice.h"
 #include "printwizard/ui/PrWizPage.h"
 
-class CSidePicture;
 class wxStaticText;
 
 // The wizard's last page: the chosen definition's title as its heading,
@@ -30,7 +29,6 @@ class CPrWizPg4 : public CPrWizPage {
   // The chosen definition's title (at most 64 characters) as the heading
   // shows it.
   const std::string& Title() const { return title_; }
-  CSidePicture* Picture() const { return picture_; }
 
   // Runs the customise sheet over the chosen definition.
   void OnCustomize();
@@ -45,5 +43,4 @@ class CPrWizPg4 : public CPrWizPage {
   // The chosen definition as the customise sheet takes it.
   CustomWizardChoice stored_;
   wxStaticText* heading_;
-  CSidePicture* picture_;
 };

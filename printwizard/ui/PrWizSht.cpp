@@ -4,8 +4,6 @@
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 
-#include <algorithm>
-
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
 #include "printwizard/PrintWizardIds.h"
@@ -32,12 +30,11 @@ CPrWizPage* Make(CPrWizSht* sheet) {
   return new Page(sheet);
 }
 
-// What makes a page of a chain, or null for a page this program does not
-// have yet (the chain then goes without it).
+// What makes a page of a chain.
 PageMaker MakerOf(PrintWizardPage page) {
   switch (page) {
-    case PrintWizardPage::Choices: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg2(sheet); };
-    case PrintWizardPage::Finish: return [](CPrWizSht* sheet) -> CPrWizPage* { return new CPrWizPg4(sheet); };
+    case PrintWizardPage::Choices: return Make<CPrWizPg2>;
+    case PrintWizardPage::Finish: return Make<CPrWizPg4>;
     case PrintWizardPage::ListOptions: return Make<CPrWizPg6>;
     case PrintWizardPage::CallLogOptions: return Make<CPrWizP15>;
     case PrintWizardPage::EnvelopeOptions: return Make<CPrWizP10>;
@@ -47,8 +44,8 @@ PageMaker MakerOf(PrintWizardPage page) {
     case PrintWizardPage::DateRange: return Make<CPrCusPg7>;
     case PrintWizardPage::CardYears: return Make<CPrCusPg8>;
     case PrintWizardPage::Letters: return Make<CPrWizP13>;
-    default: return nullptr;
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -85,11 +82,6 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
   ShowPage(0);
 }
 
-bool CPrWizSht::CanBuild(PrintWizardKind kind) {
-  const auto chain = KindInfo(kind).chain;
-  return std::any_of(chain.begin(), chain.end(), [](PrintWizardPage page) { return MakerOf(page) != nullptr; });
-}
-
 int CPrWizSht::Run() {
   Centre();
   return ShowModal() == kResultPrint ? kResultPrint : kResultNothing;
@@ -115,12 +107,11 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
   }
   // The pages load from the records of the printout they are made for.
   state_.SetKind(kind);
-  for (PrintWizardPage page : KindInfo(kind).chain)
-    if (PageMaker make = MakerOf(page)) {
-      pages_.push_back(make(this));
-      if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
-      book_->AddPage(pages_.back(), wxEmptyString);
-    }
+  for (PrintWizardPage page : KindInfo(kind).chain) {
+    pages_.push_back(MakerOf(page)(this));
+    if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
+    book_->AddPage(pages_.back(), wxEmptyString);
+  }
   Fit();
 }
 
@@ -146,12 +137,15 @@ void CPrWizSht::StoreAndFill(const CPrWizPage* last) {
     pages_[i]->Store();
     if (pages_[i] == last) break;
   }
+  for (CPrWizPage* page : pages_) page->OnFillJob();
   state_.FillPrintJob();
 }
 
 void CPrWizSht::ShowPage(size_t index) {
   if (index >= pages_.size()) return;
+  if (CPrWizPage* shown = ActivePage()) shown->ShowSidePicture(false);
   book_->ChangeSelection(index);
+  pages_[index]->ShowSidePicture(true);
   pages_[index]->OnSetActive();
 }
 

@@ -28,10 +28,6 @@ class CPrWizSht : public wxDialog {
   // Print Preview.
   CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview);
 
-  // Whether the program has a page of kind's chain (a printout without one
-  // is not offered).
-  static bool CanBuild(PrintWizardKind kind);
-
   // Shows the wizard modally: kResultPrint, kResultNothing or kResultFailed.
   int Run();
 

@@ -29,7 +29,7 @@ TEST_F(WizardAddressChoice, RowsKeepTheBrowsersOrderAndTheirRecordIds) {
   }
 }
 
-// The mend: rows the group filter leaves out never shift which records a
+// Rows the group filter leaves out never shift which records a
 // selection names.
 TEST_F(WizardAddressChoice, SelectionsPassByRecordIdPastFilteredRecords) {
   constexpr int kFriends = 2;

@@ -43,7 +43,7 @@ TEST(WizardCardYears, StoringKeepsTheChosenYearsAndList) {
   EXPECT_EQ(f.cardListType, 4);
 }
 
-// The mend: lists without a name are left out, and every row still names
+// Lists without a name are left out, and every row still names
 // its own list, so the row after an unnamed list prints that list.
 TEST(WizardCardYears, EachRowKeepsItsListsOwnIndex) {
   CardListTable table{};

@@ -62,7 +62,7 @@ TEST_F(WizardDateRange, TheChosenDaysAreKeptAsDayNumbers) {
   EXPECT_EQ(f.lastDate, 0);
 }
 
-// The mend: a date that is empty or does not read is never kept as day 0;
+// A date that is empty or does not read is never kept as day 0;
 // the record keeps what it had and the page learns which date to ask for.
 TEST_F(WizardDateRange, ADateThatDoesNotReadIsNeverKept) {
   const struct {

@@ -130,10 +130,11 @@ TEST_F(CustomPages, TitleFooterMarginsGoThroughTheMeasurementEdits) {
     float storedTitle;    // inches
     const char* shown;    // the title margin's edit
     const char* typed;    // into the footer margin's edit
-    float savedTitle;
+    float savedTitle;     // left as shown: stored as it was
     float savedFooter;
   } cases[] = {{false, 1.5f, "1.50\"", "2.25", 1.5f, 2.25f},
-               {true, 1.0f, "25 mm", "50", 25.0f / 25.4f, 50.0f / 25.4f},
+               {true, 1.0f, "25 mm", "50", 1.0f, 50.0f / 25.4f},
+               {false, 1.0f / 3, "0.33\"", "0.25", 1.0f / 3, 0.25f},
                {false, 12.0f, "0.50\"", "0.25", 0.5f, 0.25f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

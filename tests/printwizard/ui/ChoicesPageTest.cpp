@@ -9,7 +9,6 @@
 
 #include <wx/stattext.h>
 
-#include <filesystem>
 
 #include "core/ui/draw/MaskedBitmapButton.h"
 #include "printdefs/ABAddrRecTemp.h"
@@ -30,11 +29,7 @@ class ChoicesPage : public PrintWizardFixture {
  protected:
   void SetUp() override {
     PrintWizardFixture::SetUp();
-    // The program's own pictures, beside the test's empty store.
-    const char* root = std::getenv("KELVOR_RESOURCE_DIR");
-    for (const char* folder : {"pictures", "metafiles"})
-      std::filesystem::create_directory_symlink(std::string(KV_SOURCE_RESOURCES) + "/" + folder,
-                                                std::string(root) + folder);
+    LinkProgramResources(Home(), {"pictures", "metafiles"});
   }
 
   struct Definition {

@@ -7,13 +7,14 @@
 
 #include <wx/testing.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "printcustom/CustomKinds.h"
 #include "printcustom/ui/PrCusSht.h"
 #include "printcustom/ui/SidePicture.h"
+#include "core/store/ABProgramSettings.h"
+#include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABBaseReportDef.h"
 #include "printwizard/PrintWizardIds.h"
@@ -44,8 +45,7 @@ class FinishPage : public PrintWizardFixture {
  protected:
   void SetUp() override {
     PrintWizardFixture::SetUp();
-    std::filesystem::create_directory_symlink(std::string(KV_SOURCE_RESOURCES) + "/pictures",
-                                              Home().Path("pictures"));
+    LinkProgramResources(Home(), {"pictures"});
     CABAddrRecTemp layout;
     layout.SetName("Stock Layout");
     layout.SetStockFlag(1);
@@ -62,10 +62,11 @@ class FinishPage : public PrintWizardFixture {
     ASSERT_GE(position, 0);
     ASSERT_TRUE(definition->MakeDefaultCopy(position));
   }
-  // Runs the wizard for the printout up to its finish page, then `act`,
-  // then Finish.
-  static int RunToFinish(PrintWizardKind kind, const std::function<void(CPrWizSht&, CPrWizPg4&)>& act) {
-    CPrWizSht sheet(nullptr, nullptr, false);
+  // Runs the wizard for the printout (on the book, when given) up to its
+  // finish page, then `act`, then Finish.
+  static int RunToFinish(PrintWizardKind kind, const std::function<void(CPrWizSht&, CPrWizPg4&)>& act,
+                         CKelvorDocData* book = nullptr) {
+    CPrWizSht sheet(nullptr, book, false);
     sheet.CallAfter([&] {
       Choose(sheet, kind);
       while (sheet.ActivePage()->GetId() != kIdFinishPage) Click(sheet, kIdWizardNext);
@@ -118,10 +119,10 @@ TEST_F(FinishPage, ListsWhatCanBeCustomisedByPrintout) {
       }
       EXPECT_EQ(page.FindWindow(kIdFinishClosingLine)->GetLabel(), "Press Finish to Print.");
       // The side picture is held while the page is shown.
-      EXPECT_TRUE(page.Picture()->HasPicture());
-      EXPECT_EQ(page.Picture()->GetSize(), wxSize(142, 293));
+      EXPECT_TRUE(page.SidePicture()->HasPicture());
+      EXPECT_EQ(page.SidePicture()->GetSize(), wxSize(142, 293));
       Click(sheet, kIdWizardBack);
-      EXPECT_FALSE(page.Picture()->HasPicture());
+      EXPECT_FALSE(page.SidePicture()->HasPicture());
     });
   }
 }
@@ -157,6 +158,24 @@ TEST_F(FinishPage, ADefinitionSavedUnderANewNameIsTheOnePrinted) {
   PrintWizardState state(nullptr, false);
   EXPECT_EQ(state.Report().Settings().lastName, "My Club List");
   EXPECT_EQ(state.Report().Settings().lastIndex, 1);
+}
+
+// The customise sheet measures in the program's units: it gets the options
+// of the book's program.
+TEST_F(FinishPage, CustomizeHandsTheSheetTheProgramOptions) {
+  AddStock(kWizardReport, "Phone List", "Friends");
+  ProgramOptions options;
+  options.metricDisplay = true;
+  CKelvorDocData book(options);
+  const ProgramOptions* given = nullptr;
+  RunToFinish(
+      kWizardReport,
+      [&](CPrWizSht&, CPrWizPg4& page) {
+        wxTEST_DIALOG(Click(page, CPrWizPg4::kIdCustomize),
+                      ExpectCustomise([&](CPrCusSht& customise) { given = customise.Context().options; }));
+      },
+      &book);
+  EXPECT_EQ(given, &options);
 }
 
 TEST_F(FinishPage, SaveOffersDefaultsForTheCustomisedDefinition) {

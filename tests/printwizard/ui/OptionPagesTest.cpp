@@ -226,6 +226,26 @@ TEST_F(OptionPages, TheCallLogPageOffersEachNameOnce) {
   }
 }
 
+// Once shown, the call-log page chooses the calls, also when the wizard is
+// printed from the page before it.
+TEST_F(OptionPages, TheCallLogPageChoosesTheCallsOnceShown) {
+  FakeCallLog log({"Walsh", "baker", "Adams"});
+  CPrWizSht sheet(nullptr, &book_, false);
+  sheet.CallAfter([&] {
+    sheet.KindPage().Button(kWizardCallLog).CheckExclusive();
+    Click(sheet, kIdWizardNext);
+    Click(sheet, kIdWizardNext);
+    EXPECT_EQ(sheet.ActivePage()->GetId(), kIdCallLogOptionsPage);
+    ChooseRows(*sheet.ActivePage(), kIdCallLogEntries, {1});
+    Click(sheet, kIdWizardBack);
+    EXPECT_EQ(sheet.ActivePage()->GetId(), kIdChoicesPage);
+    Click(*sheet.ActivePage(), kIdPrintNow);
+    if (sheet.IsModal()) Click(sheet, kIdWizardCancel);
+  });
+  EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
+  EXPECT_EQ(CallLogPrintList, std::vector<std::string>{"baker"});
+}
+
 TEST_F(OptionPages, TheEnvelopePageShowsAndStoresTheEnvelopeRecord) {
   StoreRecords([](PrintWizardState& state) {
     EnvelopeSettingsFields& f = state.Envelope().Settings();
@@ -311,7 +331,7 @@ TEST_F(OptionPages, AGroupThatIsGoneShowsTheFirstGroup) {
   EXPECT_EQ(thePrintJob.groupIndex, db_.FindGroup("Band"));
 }
 
-// The mend: with a group filter leaving records out of the page's list,
+// With a group filter leaving records out of the page's list,
 // rows chosen in it select the same records in the browser, and the
 // browser's selection shows on the same records in the list.
 TEST_F(OptionPages, SelectionsPassBetweenTheListAndTheBrowserByRecord) {

@@ -24,7 +24,7 @@ class PrintWizardSheet : public PrintWizardFixture {};
 TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
   for (const PrintWizardKindInfo& info : AllKinds()) {
     // The letters end on their own page without printing (LettersPageTest).
-    if (!CPrWizSht::CanBuild(info.kind) || info.kind == kWizardLetters) continue;
+    if (info.kind == kWizardLetters) continue;
     SCOPED_TRACE(info.bitmap);
     CPrWizSht sheet(nullptr, nullptr, false);
     EXPECT_EQ(sheet.GetTitle(), "Printing Wizard");

@@ -18,6 +18,7 @@
 #include "core/services/Clock.h"
 #include "entry/controls/CCMeasureEdit.h"
 #include "platform/ProgramFolders.h"
+#include "printcustom/ui/SidePicture.h"
 #include "printwizard/CustomPageIds.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrCusGraphicPreview.h"
@@ -53,6 +54,13 @@ void ChooseRow(wxWindow& page, int id, int row) {
   list.GetEventHandler()->ProcessEvent(changed);
 }
 
+// Whether the page's side picture holds its picture (only while the page
+// is shown).
+bool HoldsSidePicture(wxWindow& page) {
+  const CSidePicture* picture = dynamic_cast<CPrWizPage&>(page).SidePicture();
+  return picture && picture->HasPicture();
+}
+
 std::vector<std::string> Rows(wxWindow& page, int id) {
   std::vector<std::string> rows;
   for (const wxString& row : Find<wxListBox>(page, id).GetStrings()) rows.push_back(row.utf8_string());
@@ -65,6 +73,11 @@ std::string SourceMetafile() { return std::string(KV_SOURCE_RESOURCES) + "/metaf
 
 class WizardCustomPages : public WizardBookFixture {
  protected:
+  void SetUp() override {
+    WizardBookFixture::SetUp();
+    LinkProgramResources(Home(), {"pictures"});
+  }
+
   // Runs the wizard on the book; drive is called once it shows, and the
   // wizard is cancelled when drive leaves it open. The wizard's result.
   int RunWizard(const std::function<void(CPrWizSht&)>& drive) {
@@ -226,9 +239,10 @@ TEST_F(WizardDatePage, NextKeepsTheProposedRangeAndPrintASingleDay) {
     EXPECT_EQ(Text(*page, kIdSingleDayDate), "12/10/2026");
     EXPECT_EQ(Text(*page, kIdFirstDay), "12/1/2026");
     EXPECT_EQ(Text(*page, kIdLastDay), "1/1/2027");
-    EXPECT_NE(page->FindWindow(kIdSidePicture), nullptr);
+    EXPECT_TRUE(HoldsSidePicture(*page));
     Click(sheet, kIdWizardNext);
     EXPECT_EQ(sheet.ActivePage()->GetId(), kIdFinishPage);
+    EXPECT_FALSE(HoldsSidePicture(*page));
     EXPECT_EQ(sheet.State().CallLog().Settings().firstDate, Day(12, 1, 2026));
     EXPECT_EQ(sheet.State().CallLog().Settings().lastDate, Day(1, 1, 2027));
     Click(sheet, kIdWizardBack);
@@ -242,7 +256,7 @@ TEST_F(WizardDatePage, NextKeepsTheProposedRangeAndPrintASingleDay) {
   EXPECT_EQ(thePrintJob.rangeTo, 0);
 }
 
-// The mend: Next and PRINT refuse a date that does not read, tell the user
+// Next and PRINT refuse a date that does not read, tell the user
 // how to write it and put the focus on it; nothing is kept.
 TEST_F(WizardDatePage, NextAndPrintRefuseADateThatDoesNotRead) {
   const struct {
@@ -286,7 +300,7 @@ class WizardListYearPage : public WizardCustomPages {
   }
 };
 
-// The mend: with an unnamed list in third place, the row after it prints its
+// With an unnamed list in third place, the row after it prints its
 // own list (index 3), not the fourth list's position in the table.
 TEST_F(WizardListYearPage, TheChosenRowsOwnListAndTheYearsReachTheJob) {
   const int result = RunWizard([&](CPrWizSht& sheet) {
@@ -296,7 +310,7 @@ TEST_F(WizardListYearPage, TheChosenRowsOwnListAndTheYearsReachTheJob) {
     EXPECT_EQ(Find<wxListBox>(*page, kIdCardTypes).GetSelection(), 0);
     EXPECT_TRUE(On(*page, kIdSingleYear));
     EXPECT_EQ(Year(*page, kIdSingleYearEdit), "1994");
-    EXPECT_NE(page->FindWindow(kIdSidePicture), nullptr);
+    EXPECT_TRUE(HoldsSidePicture(*page));
     ChooseRow(*page, kIdCardTypes, 2);
     ChooseRadio(*page, kIdRangeOfYears);
     Find<CCMeasureEdit>(*page, kIdFirstYear).ChangeValue("1995");
