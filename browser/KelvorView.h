@@ -5,7 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "browser/lists/ABListPanes.h"
 #include "browser/panes/PreviewMode.h"
@@ -26,6 +28,7 @@ class CABNotesView;
 class CABOpenFileCache;
 class CKelvorDoc;
 class CABClipboardDatabase;
+class CEngineJob;
 class CKelvorViewWindow;
 class wxMDIParentFrame;
 struct ProgramOptions;
@@ -380,6 +383,9 @@ class CKelvorView : public wxView,
   SelectSettings selectSettings_;
   CViewCommands commands_;
   wxWeakRef<wxFrame> previewFrame_;
+  // The jobs of the preview window's two printouts (its pages and its Print
+  // button), ended when the book closes before the window goes.
+  std::vector<std::weak_ptr<CEngineJob>> previewJobs_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);
 };

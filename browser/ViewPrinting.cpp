@@ -116,9 +116,11 @@ void CKelvorView::StartPreview() {
   // The preview's job is prepared first, so that its pages show on the
   // job's paper; the Print button's printout makes a job of its own.
   auto job = std::make_shared<CEngineJob>(*this);
+  auto printJob = std::make_shared<CEngineJob>(*this);
+  previewJobs_ = {job, printJob};
   const CPrintEngine* printer = job->Prepare(true) ? job->Printer() : nullptr;
   wxPrintDialogData data(ProgramPrinter::PrintData(printer ? printer->GetPrinterPaper() : PrinterPaper{}));
-  auto* preview = new wxPrintPreview(new CEnginePrintout(job, title), new CEnginePrintout(*this, title), &data);
+  auto* preview = new wxPrintPreview(new CEnginePrintout(job, title), new CEnginePrintout(printJob, title), &data);
   if (!preview->IsOk()) {
     delete preview;
     theUtility.MessageBoxId(kMsgCommandFailed, wxOK | wxICON_EXCLAMATION, 0);
@@ -139,8 +141,11 @@ void CKelvorView::StartPreview() {
 }
 
 void CKelvorView::ClosePrintPreview() {
-  // Closing the window ends its printouts' jobs, which call back into this
-  // view; it must happen while the view is whole.
+  // The window goes at idle time, after this view: its printouts' jobs,
+  // which call back into the view, end now, while it is whole.
+  for (const std::weak_ptr<CEngineJob>& job : previewJobs_)
+    if (const std::shared_ptr<CEngineJob> open = job.lock()) open->End();
+  previewJobs_.clear();
   if (previewFrame_) previewFrame_->Close(true);
   previewFrame_ = nullptr;
 }

@@ -4,13 +4,16 @@
 
 CEngineJob::CEngineJob(PrintoutSteps& steps) : steps_(steps) {}
 
-CEngineJob::~CEngineJob() {
+CEngineJob::~CEngineJob() { End(); }
+
+void CEngineJob::End() {
   if (!printer_) return;
   // No document's device is left by now; ending draws nothing.
   CRecordingCanvas canvas;
   PrintPageInfo info;
   info.preview = preview_;
   steps_.OnEndPrinting(*printer_, canvas, info);
+  printer_.reset();
 }
 
 bool CEngineJob::Prepare(bool preview) {

@@ -26,6 +26,10 @@ class CEngineJob {
   // The sheets of the pass the pass flags name (0 without a job).
   int CountSheets(CPrintCanvas& canvas, PrintPageInfo& info);
   void PrintPage(CPrintCanvas& canvas, PrintPageInfo& info);
+  // The end step now, while the steps' owner is whole (a preview window
+  // outlives its book's view until idle time); the job draws nothing more.
+  // Without it the job ends when its last printout lets it go.
+  void End();
 
   // The printer object; null before the prepare step or without a job.
   CPrintEngine* Printer() const { return printer_.get(); }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/services/PrintRequest.h"
 #include "tests/browser/print/ReportPrintFixture.h"
@@ -71,6 +72,13 @@ wxRect TextBox(const std::vector<RecordedDraw>& draws) {
 // little between resolutions).
 constexpr int kTolerancePixels = 6;
 
+// The print preview a preview window shows.
+wxPrintPreviewBase* PreviewOf(wxPreviewFrame& frame) {
+  for (wxWindow* child : frame.GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) return bar->GetPrintPreview();
+  return nullptr;
+}
+
 }  // namespace
 
 TEST_F(ReportPrintTest, APreviewPageIsTheSameWhateverPageWasDrawnBefore) {
@@ -102,9 +110,7 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   auto* frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
   ASSERT_NE(frame, nullptr);
   Pump(100);
-  wxPrintPreviewBase* preview = nullptr;
-  for (wxWindow* child : frame->GetChildren())
-    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) preview = bar->GetPrintPreview();
+  wxPrintPreviewBase* preview = PreviewOf(*frame);
   ASSERT_NE(preview, nullptr);
   const int pages = preview->GetMaxPage();
   EXPECT_GT(pages, 1);
@@ -118,11 +124,19 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   frame->Close(true);
   EXPECT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
   EXPECT_EQ(manager_.GetCurrentView(), view_);
-  // Open again, it closes with the book.
+  // Open again, it closes with the book. The window goes only at idle time,
+  // after the view: its printouts' jobs have ended by then and call nothing
+  // of the view any more.
   Command(kCmdPrintPreview);
   frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
   ASSERT_NE(frame, nullptr);
+  preview = PreviewOf(*frame);
+  ASSERT_NE(preview, nullptr);
+  auto* printout = dynamic_cast<CEnginePrintout*>(preview->GetPrintout());
+  ASSERT_NE(printout, nullptr);
+  EXPECT_NE(printout->GetPrinter(), nullptr);
   ASSERT_TRUE(Close());
+  EXPECT_EQ(printout->GetPrinter(), nullptr);
   Pump(50);
   // (The window may be deleted already: it is looked for before it is asked.)
   EXPECT_TRUE(!wxTopLevelWindows.Find(frame) || frame->IsBeingDeleted());
