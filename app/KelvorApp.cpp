@@ -245,6 +245,7 @@ void CKelvorApp::LoadRecentFiles() {
 
 void CKelvorApp::SaveRecentFiles() const {
   const wxFileHistory* history = manager_->GetFileHistory();
+  Profile::Batch batch(Profile::Get());
   for (int i = 0; i < kRecentFileCount; ++i) {
     const wxString path = size_t(i) < history->GetCount() ? history->GetHistoryFile(i) : wxString();
     Profile::Get().WriteString(kRecentSection, RecentKey(i), path.utf8_string());
@@ -369,7 +370,9 @@ void CKelvorApp::PostCommand(int command) {
 
 // ---- Shut-down -------------------------------------------------------------------
 
+// What the program keeps at its end goes into the profile in one save.
 int CKelvorApp::ExitInstance() {
+  Profile::Batch batch(Profile::Get());
   FinishStartup();
   StoreState();
   FreeStores();
@@ -418,6 +421,7 @@ bool CKelvorApp::OnQueryEndSession() {
 
 void CKelvorApp::OnEndSession(bool ending) {
   if (!ending) return;
+  Profile::Batch batch(Profile::Get());
   FinishStartup();
   FreeStores();
   settings_.Save(options_);

@@ -14,6 +14,8 @@
 struct Profile::Store {
   wxString file;
   std::unique_ptr<wxFileConfig> config;
+  int openBatches = 0;
+  bool unsaved = false;
 
   explicit Store(const wxString& path) : file(path) {
     if (wxFileName::FileExists(file)) {
@@ -26,7 +28,13 @@ struct Profile::Store {
     }
   }
 
+  // Inside a batch the save waits for the batch's end.
   bool Save() {
+    if (openBatches > 0) {
+      unsaved = true;
+      return true;
+    }
+    unsaved = false;
     wxMemoryOutputStream out;
     if (!config->Save(out)) return false;
     std::string bytes(out.GetSize(), '\0');
@@ -87,13 +95,28 @@ bool Profile::HasSection(const std::string& section) const {
 }
 
 bool Profile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  if (HasEntry(section, key) && GetString(section, key, "") == value) return true;
   return store_->config->Write(Key(section, key), wxString::FromUTF8(value)) && store_->Save();
 }
 
 bool Profile::WriteInt(const std::string& section, const std::string& key, int value) {
+  if (HasEntry(section, key) && GetString(section, key, "") == std::to_string(value)) return true;
   return store_->config->Write(Key(section, key), static_cast<long>(value)) && store_->Save();
 }
 
 bool Profile::DeleteEntry(const std::string& section, const std::string& key) {
   return store_->config->DeleteEntry(Key(section, key)) && store_->Save();
+}
+
+Profile::Batch::Batch(Profile& profile) : profile_(&profile) { ++profile.store_->openBatches; }
+
+Profile::Batch::~Batch() {
+  if (profile_) (void)Commit();
+}
+
+bool Profile::Batch::Commit() {
+  if (!profile_) return true;
+  Store& store = *profile_->store_;
+  profile_ = nullptr;
+  return --store.openBatches > 0 || !store.unsaved || store.Save();
 }

@@ -5,9 +5,32 @@
 
 // The program's settings profile: named sections of named values, kept in the
 // file "Kelvor 6.0 for Windows.ini" of the settings folder. Values written are
-// saved at once, so a crash loses none of them.
+// saved at once, so a crash loses none of them; the values one action writes
+// together are saved together, in one durable write, through a Batch. A value
+// written unchanged is not saved again.
 class Profile {
  public:
+  // While a batch lives, the profile's writes are kept in memory; Commit (or
+  // the end of the outermost batch) saves them in one durable write.
+  //
+  //   Profile::Batch batch(Profile::Get());
+  //   profile.WriteString(...); profile.WriteInt(...);
+  //   if (!batch.Commit()) ...
+  class Batch {
+   public:
+    explicit Batch(Profile& profile);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // Saves what the batch wrote, unless an outer batch is still open; false
+    // when the file could not be saved.
+    [[nodiscard]] bool Commit();
+
+   private:
+    Profile* profile_;
+  };
+
   // The process-wide profile; opened on first use.
   static Profile& Get();
 

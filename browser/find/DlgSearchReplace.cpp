@@ -128,6 +128,7 @@ void CDlgSearchReplace::LoadRadios() {
 }
 
 void CDlgSearchReplace::SaveRadios() {
+  Profile::Batch batch(Profile::Get());
   Profile::Get().WriteInt(kAllSection, CPersistCheckBox::kStateKey, all_->GetValue() ? 1 : 0);
   Profile::Get().WriteInt(kOnlyShownSection, CPersistCheckBox::kStateKey, onlyShown_->GetValue() ? 1 : 0);
 }

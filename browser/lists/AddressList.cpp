@@ -21,6 +21,7 @@
 #include "core/ui/draw/ABDisplayFonts.h"
 #include "core/ui/draw/ABUtilityDraw.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/store/ABReadScope.h"
 #include "core/services/ABUtility.h"
 #include "core/store/KelvorDocData.h"
 #include "resources/StringIds.h"
@@ -433,6 +434,8 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
     const int last = std::min(area.GetBottom() / rowHeight_, GetCount() - 1);
     dc.SetFont(ListFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    // The rows painted together read their records in one read transaction.
+    const CABReadScope reads(db);
     for (int row = first; row <= last; ++row)
       PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours);
     below = std::max(below, (last + 1) * rowHeight_);

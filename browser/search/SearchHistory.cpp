@@ -33,6 +33,7 @@ void SearchHistory::Save(const std::string& text) {
     entries.pop_back();
   entries.insert(entries.begin(), text);
   Profile& profile = Profile::Get();
+  Profile::Batch batch(profile);
   profile.WriteString(kSection, kLastKey, text);
   for (size_t entry = 0; entry < kEntries; ++entry)
     profile.WriteString(kSection, Key(entry), entry < entries.size() ? entries[entry] : std::string());

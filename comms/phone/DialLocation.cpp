@@ -19,11 +19,13 @@ DialLocation DialLocation::Load() {
 
 bool DialLocation::Save() const {
   Profile& profile = Profile::Get();
+  Profile::Batch batch(profile);
   bool saved = profile.WriteString(kSection, kCountryKey, countryCode);
   saved = profile.WriteString(kSection, kAreaKey, areaCode) && saved;
   saved = profile.WriteString(kSection, kOutsideLineKey, outsideLine) && saved;
   saved = profile.WriteString(kSection, kLongDistanceKey, longDistance) && saved;
-  return profile.WriteString(kSection, kTollListKey, TollListText()) && saved;
+  saved = profile.WriteString(kSection, kTollListKey, TollListText()) && saved;
+  return batch.Commit() && saved;
 }
 
 void DialLocation::Clean() {

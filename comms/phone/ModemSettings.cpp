@@ -16,8 +16,10 @@ ModemSettings ModemSettings::Load() {
 
 bool ModemSettings::Save() const {
   Profile& profile = Profile::Get();
-  const bool saved = profile.WriteString(kSection, kDeviceKey, device);
-  return profile.WriteString(kSection, kInitKey, initString) && saved;
+  Profile::Batch batch(profile);
+  bool saved = profile.WriteString(kSection, kDeviceKey, device);
+  saved = profile.WriteString(kSection, kInitKey, initString) && saved;
+  return batch.Commit() && saved;
 }
 
 bool ModemSettings::IsCommand(const std::string& text) {

@@ -81,12 +81,13 @@ CABProgramSettings::CABProgramSettings() : yes_("Yes"), no_("No") {}
 
 bool CABProgramSettings::Save(const ProgramOptions& options) {
   Profile& profile = Profile::Get();
+  Profile::Batch batch(profile);
   bool allWritten = true;
   for (const OptionEntry& e : kOptions) {
     const std::string value = e.flag ? (options.*e.flag ? yes_ : no_) : Cp1252::ToUtf8(options.*e.label);
     allWritten = profile.WriteString(kSection, e.key, value) && allWritten;
   }
-  return allWritten;
+  return batch.Commit() && allWritten;
 }
 
 void CABProgramSettings::Load(ProgramOptions& options) {

@@ -30,6 +30,7 @@ void CHistoryComboBox::LoadState() {
 void CHistoryComboBox::SaveState() {
   const int noted = static_cast<int>(GetCount());
   RememberText();
+  Profile::Batch batch(Profile::Get());
   for (int n = 0; n < kMaxTexts; ++n) {
     const wxString text = n < noted && n < static_cast<int>(GetCount()) ? GetString(static_cast<unsigned>(n)) : wxString();
     Profile::Get().WriteString(GetSection(), ItemKey(n), text.utf8_string());

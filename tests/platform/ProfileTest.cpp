@@ -1,6 +1,11 @@
 #include "platform/Profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/IntlSettings.h"
 #include "platform/ProgramFolders.h"
@@ -26,6 +31,81 @@ TEST(Profile, ValuesRoundTripThroughTheFile) {
   EXPECT_TRUE(again.HasEntry("Program", "Last,First"));
   ASSERT_TRUE(again.DeleteEntry("Program", "Last,First"));
   EXPECT_FALSE(again.HasEntry("Program", "Last,First"));
+}
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+ino_t FileNode(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+// A batch's writes reach the file together, at the end of the outermost
+// batch; before that the file holds none of them.
+TEST(Profile, ABatchSavesItsWritesTogetherAtItsEnd) {
+  TempHome home;
+  Profile& p = Profile::Get();
+  {
+    Profile::Batch outer(p);
+    ASSERT_TRUE(p.WriteString("Program", "Last,First", "No"));
+    {
+      Profile::Batch inner(p);
+      ASSERT_TRUE(p.WriteInt("Recent File List", "Count", 4));
+      EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(FileText(p.Path()), "");
+    EXPECT_EQ(p.GetString("Program", "Last,First", ""), "No");
+    EXPECT_TRUE(outer.Commit());
+    const std::string saved = FileText(p.Path());
+    EXPECT_NE(saved.find("First=No"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Count=4"), std::string::npos) << saved;
+  }
+  Profile::Reset();
+  EXPECT_EQ(Profile::Get().GetInt("Recent File List", "Count", 0), 4);
+}
+
+TEST(Profile, ABatchLeftWithoutCommitStillSaves) {
+  TempHome home;
+  {
+    Profile::Batch batch(Profile::Get());
+    ASSERT_TRUE(Profile::Get().WriteString("Program", "Wizard", "Yes"));
+  }
+  Profile::Reset();
+  EXPECT_EQ(Profile::Get().GetString("Program", "Wizard", ""), "Yes");
+}
+
+// Writing the value already stored leaves the file as it is.
+TEST(Profile, AnUnchangedValueIsNotSavedAgain) {
+  TempHome home;
+  Profile& p = Profile::Get();
+  ASSERT_TRUE(p.WriteString("Program", "Last,First", "No"));
+  ASSERT_TRUE(p.WriteInt("Recent File List", "Count", 4));
+  const ino_t before = FileNode(p.Path());
+  ASSERT_NE(before, 0u);
+  EXPECT_TRUE(p.WriteString("Program", "Last,First", "No"));
+  EXPECT_TRUE(p.WriteInt("Recent File List", "Count", 4));
+  EXPECT_EQ(FileNode(p.Path()), before);
+  EXPECT_TRUE(p.WriteString("Program", "Last,First", "Yes"));
+  EXPECT_NE(FileNode(p.Path()), before);
+}
+
+// A profile file that cannot be replaced fails the batch's commit.
+TEST(Profile, ACommitThatCannotSaveSaysSo) {
+  TempHome home;
+  Profile& p = Profile::Get();
+  std::filesystem::create_directories(p.Path() + "/in-the-way");
+  Profile::Batch batch(p);
+  ASSERT_TRUE(p.WriteString("Program", "Last,First", "No"));
+  EXPECT_FALSE(batch.Commit());
 }
 
 TEST(IntlSettings, TheCLocaleGivesTheClassicDefaults) {
