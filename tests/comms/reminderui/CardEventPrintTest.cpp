@@ -72,7 +72,7 @@ void MakeBook(const std::string& path, std::vector<std::int32_t>& ids) {
     db.SetField(kFieldLastName, person.last);
     SetGroupBit(db.GetCurrent(), db.FindGroup(kGolf), person.golf);
     ASSERT_TRUE(db.AddRecord());
-    ids.push_back(db.GetCurrent()->id);
+    ids.push_back(+db.GetCurrent()->id);  // copied out of the packed record
   }
   ASSERT_TRUE(db.CloseFile());
 }

@@ -116,7 +116,7 @@ class VerifyScreensTest : public BookWindowTest {
         for (const auto& [field, text] : fields) db.SetField(field, text->c_str());
         if (a.inGroup) db.SetGroupMember(db.FindGroup(kGroup), true);
         EXPECT_TRUE(db.AddRecord());
-        ids.push_back(db.GetCurrent()->id);
+        ids.push_back(+db.GetCurrent()->id);  // copied out of the packed record
       }
       db.CloseFile();
     }
