@@ -15,10 +15,10 @@
 #include "comms/phoneui/DlgCallLog.h"
 #include "printengine/PrintJobSettings.h"
 #include "tests/browser/OpenBookFixture.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/comms/phone/CallLogFixture.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/PrivatePrintServer.h"
+#include "tests/support/gui/DriveDialog.h"
 #include "tests/support/print/PdfText.h"
 
 namespace {

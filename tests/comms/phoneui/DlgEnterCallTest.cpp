@@ -13,9 +13,9 @@
 #include "core/services/HelpIds.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/ui/draw/MaskedBitmapButton.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/core/services/IntlFixture.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 
