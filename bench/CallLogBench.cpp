@@ -30,7 +30,7 @@ constexpr int kCalls = CPhoneCallList::kMaxCalls;
 class AnsweringEditor : public CallEditor {
  public:
   bool EditCall(CPhoneCall& call, const CallEditRequest&) override {
-    call.Set(CallTexts{"New caller", "555-0100", "", "12/31/25", "23:59", "00:01:00", "Bench"});
+    call.Set(CallLogRow{"New caller", "555-0100", "", "12/31/25", "23:59", "00:01:00", "Bench"});
     return true;
   }
 };
@@ -46,7 +46,7 @@ const TempHome& LogHome(int count) {
     db->BeginBatch();
     for (int i = 0; i < count; ++i) {
       CPhoneCall call;
-      call.Set(CallTexts{"Caller " + std::to_string(i), "555-" + std::to_string(1000 + i), "notes",
+      call.Set(CallLogRow{"Caller " + std::to_string(i), "555-" + std::to_string(1000 + i), "notes",
                          std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1) + "/25",
                          std::to_string(i % 24) + ":" + std::to_string(10 + i % 50), "00:02:00", "Topic"});
       db->BlankRecord();
@@ -108,13 +108,13 @@ void BM_AddCallToAFullLog(benchmark::State& state) {
   // The log holds one call fewer than it can (this runs more than once).
   if (list.GetCount() == kCalls && !list.DeleteAt(0)) std::abort();
   for (auto _ : state) {
-    const int index = list.Add(CallTexts{}, false, true, "");
+    const int index = list.Add(CallLogRow{}, false, true, "");
     state.PauseTiming();
     if (index < 0 || list.GetCount() != kCalls || !list.DeleteAt(index)) std::abort();
     state.ResumeTiming();
   }
   // The log is full again for the other benchmark (their runs interleave).
-  if (list.Add(CallTexts{}, false, true, "") < 0) std::abort();
+  if (list.Add(CallLogRow{}, false, true, "") < 0) std::abort();
 }
 BENCHMARK(BM_AddCallToAFullLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -50,7 +50,7 @@ bool TextContains(std::string text, std::string pattern, bool wholeWords, bool m
 
 }  // namespace
 
-void CPhoneCall::Set(const CallTexts& texts) {
+void CPhoneCall::Set(const CallLogRow& texts) {
   texts_ = texts;
   ReadMoment();
 }
@@ -62,7 +62,7 @@ bool CPhoneCall::FromRecord(const AddrRec& rec) {
     Clear();
     return false;
   }
-  CallTexts texts;
+  CallLogRow texts;
   texts.name = FieldString(rec.organization);
   texts.number = FieldString(rec.customPhone1);
   if (const std::string extension = FieldString(rec.customPhone1Ext); !extension.empty())

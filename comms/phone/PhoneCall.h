@@ -10,9 +10,6 @@
 struct AddrRec;
 class CABDatabase;
 
-// The seven texts of a logged call, as the call-log report reads them.
-using CallTexts = CallLogRow;
-
 // One call of the call log. A call is stored as an address record of the
 // call-log book:
 //
@@ -43,13 +40,13 @@ class CPhoneCall {
   const std::string& GetTime() const { return texts_.time; }
   const std::string& GetDuration() const { return texts_.duration; }
   const std::string& GetTopic() const { return texts_.topic; }
-  const CallTexts& GetTexts() const { return texts_; }
+  const CallLogRow& GetTexts() const { return texts_; }
   int32_t GetRecordId() const { return recordId_; }
 
   // The call log's database, which Save writes through (not owned).
   void SetDatabase(CABDatabase* database) { db_ = database; }
-  void Clear() { Set(CallTexts{}); }
-  void Set(const CallTexts& texts);
+  void Clear() { Set(CallLogRow{}); }
+  void Set(const CallLogRow& texts);
   void SetNotes(const std::string& notes);
   // Takes the other call's texts (not its record).
   void Copy(const CPhoneCall& other) { Set(other.texts_); }
@@ -85,7 +82,7 @@ class CPhoneCall {
   };
   void ReadMoment();
 
-  CallTexts texts_;
+  CallLogRow texts_;
   int32_t recordId_ = kNoRecord;
   CABDatabase* db_ = nullptr;
   Moment moment_;

@@ -71,7 +71,7 @@ int CPhoneCallList::InsertSorted(std::unique_ptr<CPhoneCall> call) {
 
 const CPhoneCall* CPhoneCallList::GetAt(int index) const { return IsIndex(index) ? calls_[index].get() : nullptr; }
 
-int CPhoneCallList::Add(const CallTexts& texts, bool moveDown, bool clockRunning, const std::string& extension) {
+int CPhoneCallList::Add(const CallLogRow& texts, bool moveDown, bool clockRunning, const std::string& extension) {
   if (!open_) return -1;
   if (db_->GetRecordCount() >= kMaxCalls) {
     theUtility.MessageBoxId(kMsgCallLogFull, wxOK | wxICON_EXCLAMATION, kMsgCallLogFull);
@@ -96,7 +96,7 @@ int CPhoneCallList::EditAt(int index, bool moveDown, bool clockRunning, const st
   if (!editor_.EditCall(edited, CallEditRequest{moveDown, clockRunning, extension, true})) return -1;
   std::unique_ptr<CPhoneCall> call = std::move(calls_[index]);
   calls_.erase(calls_.begin() + index);
-  const CallTexts before = call->GetTexts();
+  const CallLogRow before = call->GetTexts();
   call->Copy(edited);
   if (!call->Save()) {
     call->Set(before);

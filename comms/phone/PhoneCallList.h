@@ -37,7 +37,7 @@ class CPhoneCallList {
 
   // A new call of the texts, edited first (the limit is checked before the
   // dialog opens); its index once saved, else -1.
-  int Add(const CallTexts& texts, bool moveDown, bool clockRunning, const std::string& extension);
+  int Add(const CallLogRow& texts, bool moveDown, bool clockRunning, const std::string& extension);
   // Edits the call at index and rewrites its record in place; its new index
   // once saved, else -1 (and the call is as it was, in the list and in the
   // file).

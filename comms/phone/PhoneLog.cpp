@@ -36,7 +36,7 @@ bool CPhoneLog::Open(const std::string& path) {
   return open_;
 }
 
-void CPhoneLog::LogCall(const CallTexts& texts, const std::string& extension) {
+void CPhoneLog::LogCall(const CallLogRow& texts, const std::string& extension) {
   if (!open_) return;
   list_.Add(texts, false, true, extension);
   UpdateViews();
@@ -44,13 +44,13 @@ void CPhoneLog::LogCall(const CallTexts& texts, const std::string& extension) {
 
 void CPhoneLog::LogCallForAddress(const AddrRec* record) {
   if (!open_) return;
-  CallTexts texts;
+  CallLogRow texts;
   std::string extension;
   if (record) CallForAddress(*record, texts, extension);
   LogCall(texts, extension);
 }
 
-void CPhoneLog::CallForAddress(const AddrRec& record, CallTexts& texts, std::string& extension) {
+void CPhoneLog::CallForAddress(const AddrRec& record, CallLogRow& texts, std::string& extension) {
   const int phone = LoggedPhone(record);
   texts.number = DialPhones::NumberWithExtension(record, phone);
   extension = DialPhones::Extension(record, phone);

@@ -41,7 +41,7 @@ class CPhoneLog : public CallLogRowSource {
 
   // A new call of the texts through the Enter Call dialog with its clock
   // running; the open books' previews follow.
-  void LogCall(const CallTexts& texts, const std::string& extension);
+  void LogCall(const CallLogRow& texts, const std::string& extension);
   // A new call for the address (or, without one, an empty call).
   void LogCallForAddress(const AddrRec* record);
   // The Call Log dialog, then the open books' previews follow.
@@ -58,7 +58,7 @@ class CPhoneLog : public CallLogRowSource {
   // The name, number and extension of a call to the address: its name
   // (first name, middle initial, last name; else its organisation; else its
   // job title) and the telephone its dial choice names.
-  static void CallForAddress(const AddrRec& record, CallTexts& texts, std::string& extension);
+  static void CallForAddress(const AddrRec& record, CallLogRow& texts, std::string& extension);
 
  private:
   static void UpdateViews();

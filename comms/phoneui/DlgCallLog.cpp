@@ -179,7 +179,7 @@ void CDlgCallLog::UpdateButtons() {
 
 void CDlgCallLog::NewCall() {
   SaveNote();
-  const int index = calls_.Add(CallTexts{}, true, true, "");
+  const int index = calls_.Add(CallLogRow{}, true, true, "");
   if (index < 0) return;
   list_->InsertRow(index, calls_.GetAt(index)->GetRecordId());
   noteRow_ = -1;

@@ -153,7 +153,7 @@ void CDlgEnterCall::PutTexts() {
 }
 
 void CDlgEnterCall::TakeTexts() {
-  texts_ = CallTexts{TextOf(*this, kIdName), TextOf(*this, kIdNumber), TextOf(*this, kIdNote),
+  texts_ = CallLogRow{TextOf(*this, kIdName), TextOf(*this, kIdNumber), TextOf(*this, kIdNote),
                      TextOf(*this, kIdDate), TextOf(*this, kIdTime),   TextOf(*this, kIdDuration),
                      TextOf(*this, kIdTopic)};
 }

@@ -46,8 +46,8 @@ class CDlgEnterCall : public wxDialog {
   explicit CDlgEnterCall(wxWindow* parent);
   ~CDlgEnterCall() override;
 
-  void SetTexts(const CallTexts& texts) { texts_ = texts; }
-  const CallTexts& GetTexts() const { return texts_; }
+  void SetTexts(const CallLogRow& texts) { texts_ = texts; }
+  const CallLogRow& GetTexts() const { return texts_; }
   void SetStartRunning(bool running) { startRunning_ = running; }
   void SetEditMode(bool editMode) { editMode_ = editMode; }
   // Pixels by which the dialog moves from its centred place.
@@ -76,8 +76,8 @@ class CDlgEnterCall : public wxDialog {
   void OnOk();
   void OnClear();
 
-  CallTexts texts_;
-  CallTexts opening_;
+  CallLogRow texts_;
+  CallLogRow opening_;
   bool startRunning_ = true;
   bool editMode_ = false;
   int moveX_ = 0;

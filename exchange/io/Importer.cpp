@@ -83,17 +83,6 @@ bool CImporter::MatchFields() {
   return true;
 }
 
-bool CImporter::ChooseFile(std::string& path, const std::string& filter) {
-  ImportUi* ui = ImportUi::Installed();
-  if (!ui) return false;
-  std::string chosen = path;
-  theUtility.SetHelpId(kHelpFileDialog);
-  const bool ok = ui->ChooseFile(chosen, filter);
-  theUtility.ClearHelpId();
-  if (ok) path = chosen;
-  return ok;
-}
-
 void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
   int fieldId = -1;
   for (int k = 0; k < kExchangeOrderSize && fieldId < 0; ++k)

@@ -2,11 +2,11 @@
 
 // The base of the import readers: the names of the file's columns, the map
 // from the exchanged fields to those columns, storing a value into a record
-// field, the file chooser, and the confirmation and result messages. Each
+// field, and the confirmation and result messages. Each
 // reader knows one file format.
 //
 // A reader lives for one import:
-//   construct -> ChooseFile -> Init -> Attach -> ConfirmImport -> Open
+//   construct -> Init -> Attach -> ConfirmImport -> Open
 //   (header and field matching) -> ReadRecord until false -> Close ->
 //   ReportResult.
 // Readers read the whole file when they open it and never trust a count or
@@ -30,8 +30,6 @@ class CImporter {
   static constexpr size_t kColumnNameMax = 59;
   // Help id of every message of the readers.
   static constexpr int kHelpImport = kHelpImportMessages;
-  // Help id while the open-file dialog is up.
-  static constexpr int kHelpFileDialog = kHelpExchangeFileDialog;
   // Files larger than this are not read.
   static constexpr size_t kMaxFileSize = size_t{1} << 30;
 
@@ -58,7 +56,6 @@ class CImporter {
   // left empty, when there were any.
   virtual void ReportResult();
   virtual bool MatchFields();
-  virtual bool ChooseFile(std::string& path, const std::string& filter);
   // Stores the value of file column `column` into the field matched to it.
   // A date that does not parse leaves its field empty; the parser's message
   // is shown for the first of them only.

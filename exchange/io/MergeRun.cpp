@@ -44,6 +44,7 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   BusyScope busy;
   ClearMessagePane();
   added_.clear();
+  incomplete_ = false;
   if (!db->BeginBatch()) {
     source.CloseFile();
     theUtility.MessageBoxFailed();
@@ -56,6 +57,7 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   view_.EndRows();
   theUtility.StepMeter(kMeterDone);
   ClearMessagePane();
+  if (incomplete_) CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
   if (leftOut > 0) ShowCount(kMsgMergeBookFull, static_cast<size_t>(leftOut));
   ShowCount(kMsgMerged, added_.size());
   view_.UpdateStatus();
@@ -85,7 +87,7 @@ int CMergeRun::AddRecords(CABDatabase& source) {
     namesMerged = true;
     document_.RemapGroupBits(groups, &copy->rec);
     if (CBookEdits(db).Add(copy->rec) != EditResult::kDone) {
-      CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
+      incomplete_ = true;
       return true;
     }
     ++count;
@@ -97,10 +99,10 @@ int CMergeRun::AddRecords(CABDatabase& source) {
 }
 
 // The addresses merged are kept in one commit; a commit that fails keeps
-// none of them.
+// none of them and makes the merge incomplete.
 bool CMergeRun::Finish() {
   if (document_.GetDatabase()->CommitBatch()) return true;
-  CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
+  incomplete_ = true;
   view_.DropRows(added_);
   added_.clear();
   return false;

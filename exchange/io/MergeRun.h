@@ -6,7 +6,8 @@
 // behind, and shown in the view's lists when the group filter passes it.
 // The source file is only read. The whole merge is one transaction; at the
 // book's limit of addresses the merge stops adding and says how many were
-// not merged.
+// not merged. An address the book refuses is passed over; the merge says
+// once, at its end, that it is incomplete.
 
 #include <cstdint>
 #include <string>
@@ -36,4 +37,6 @@ class CMergeRun {
   CKelvorDocData& document_;
   ImportView& view_;
   std::vector<int32_t> added_;
+  // Whether an add or the commit failed.
+  bool incomplete_ = false;
 };

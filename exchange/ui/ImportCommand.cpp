@@ -9,6 +9,7 @@
 #include "exchange/io/DbfImporter.h"
 #include "exchange/io/DelimitedImporter.h"
 #include "exchange/io/ExchangeMessages.h"
+#include "exchange/io/ImportFileChooser.h"
 #include "exchange/io/ImportRun.h"
 #include "exchange/io/ImportView.h"
 #include "exchange/io/MailMergeImporter.h"
@@ -92,18 +93,18 @@ void CImportCommand::ImportDbf() {
 
 // A filter the string table cannot give ends the command silently. The
 // open-file dialog starts in the last import's folder, or the data folder.
-std::string CImportCommand::ChooseFile(CImporter& reader, const std::string& pattern, int filterId) {
+std::string CImportCommand::ChooseFile(const std::string& pattern, int filterId) {
   std::string filter;
   if (!theUtility.LoadText(filterId, filter) || filter.empty()) return {};
   std::string path = StartFolder() + pattern;
-  if (!reader.ChooseFile(path, filter)) return {};
+  if (!CImportFileChooser::Choose(path, filter)) return {};
   LastImportFolder() = std::filesystem::path(path).parent_path().string() + '/';
   return path;
 }
 
 void CImportCommand::RunImportType(CImporter& reader, const std::string& pattern, int filterId) {
   CImportDialogs dialogs(parent_);  // the file chooser and the field matching
-  const std::string path = ChooseFile(reader, pattern, filterId);
+  const std::string path = ChooseFile(pattern, filterId);
   if (!path.empty()) CImportRun(document_, view_).RunImport(reader, path);
 }
 
@@ -112,9 +113,8 @@ void CImportCommand::OnMergeBooks() {
   if (!document_.GetDatabase() || !view_.EndInPlaceEdit()) return;
   std::string pattern;
   if (!theUtility.LoadText(kStrBookWildcard, pattern) || pattern.empty()) return;
-  CDelimitedImporter chooser(options_, ',');
   CImportDialogs dialogs(parent_);
-  const std::string path = ChooseFile(chooser, pattern, kStrBookFilter);
+  const std::string path = ChooseFile(pattern, kStrBookFilter);
   if (path.empty()) return;
   std::error_code ec;
   if (std::filesystem::equivalent(path, document_.GetPath(), ec)) {

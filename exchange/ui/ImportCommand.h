@@ -35,7 +35,7 @@ class CImportCommand {
   // chosen file is imported.
   void RunImportType(CImporter& reader, const std::string& pattern, int filterId);
   // The chosen file's path, or empty when the dialog was cancelled.
-  std::string ChooseFile(CImporter& reader, const std::string& pattern, int filterId);
+  std::string ChooseFile(const std::string& pattern, int filterId);
 
   wxWindow* parent_;
   CKelvorDocData& document_;

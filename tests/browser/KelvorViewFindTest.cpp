@@ -15,8 +15,8 @@
 #include "core/record/FieldIds.h"
 #include "core/services/HelpIds.h"
 #include "tests/browser/OpenBookFixture.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

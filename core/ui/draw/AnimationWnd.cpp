@@ -27,7 +27,7 @@ bool CAnimationWnd::Load(const std::string& picture, int frames, bool vertical) 
 }
 
 bool CAnimationWnd::Load(const std::string& picture, int frames, bool vertical, int intervalMs) {
-  intervalMs_ = intervalMs;
+  intervalMs_ = intervalMs > 0 ? intervalMs : kDefaultIntervalMs;
   return Load(picture, frames, vertical);
 }
 

@@ -14,6 +14,9 @@
 class CAnimationWnd : public wxWindow {
  public:
   static constexpr int kTimerId = 5252;
+  // The interval between frames until a load gives one (and instead of an
+  // interval that is not above zero, which would spin the timer).
+  static constexpr int kDefaultIntervalMs = 150;
 
   explicit CAnimationWnd(wxWindow* frameControl);
   ~CAnimationWnd() override;
@@ -21,7 +24,8 @@ class CAnimationWnd : public wxWindow {
   // Drops the old picture and loads the named one; false when it cannot be
   // loaded or has no frames. The current frame becomes the first.
   bool Load(const std::string& picture, int frames, bool vertical);
-  // The same, keeping the interval between frames in milliseconds.
+  // The same, keeping the interval between frames in milliseconds (the
+  // default one when it is not above zero).
   bool Load(const std::string& picture, int frames, bool vertical, int intervalMs);
   // (Re)starts the timer at the interval and shows the first frame.
   void Start();
@@ -31,6 +35,7 @@ class CAnimationWnd : public wxWindow {
   void NextFrame();
   int GetFrame() const { return frame_; }
   bool IsRunning() const { return timer_.IsRunning(); }
+  int GetInterval() const { return timer_.GetInterval(); }
 
  private:
   wxRect FrameRect() const;
@@ -40,6 +45,6 @@ class CAnimationWnd : public wxWindow {
   int frames_ = 0;
   int frame_ = 0;
   bool vertical_ = true;
-  int intervalMs_ = 0;
+  int intervalMs_ = kDefaultIntervalMs;
   wxTimer timer_;
 };

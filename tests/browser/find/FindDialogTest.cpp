@@ -10,9 +10,9 @@
 #include "core/services/HelpIds.h"
 #include "platform/Profile.h"
 #include "tests/browser/search/FullBookFixture.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/services/HelpIds.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 // with the texts a test sets (none: Cancel) and notes how it was asked.
 class ScriptedCallWindows : public CallLogWindows {
  public:
-  std::optional<CallTexts> answer;
+  std::optional<CallLogRow> answer;
   std::vector<CallEditRequest> requests;
-  std::vector<CallTexts> opened;  // the texts each edit opened with
+  std::vector<CallLogRow> opened;  // the texts each edit opened with
   int callLogRuns = 0;
   std::string first, last;
 
@@ -38,17 +38,17 @@ class ScriptedCallWindows : public CallLogWindows {
 // A temporary home with its call log and the regional settings a test sets.
 class CallLogFixture : public IntlFixture {
  protected:
-  static CallTexts Call(const std::string& name, const std::string& date, const std::string& time,
+  static CallLogRow Call(const std::string& name, const std::string& date, const std::string& time,
                         const std::string& number = "555-0100") {
-    return CallTexts{name, number, "", date, time, "00:01:00", ""};
+    return CallLogRow{name, number, "", date, time, "00:01:00", ""};
   }
 
   std::string Path() const { return home_.Path("PHONELOG.FIL"); }
 
   // Adds the call through the Enter Call dialog; its index.
-  int Add(CPhoneCallList& list, const CallTexts& texts) {
+  int Add(CPhoneCallList& list, const CallLogRow& texts) {
     windows_.answer = texts;
-    return list.Add(CallTexts{}, false, true, "");
+    return list.Add(CallLogRow{}, false, true, "");
   }
 
   // Writes calls straight into the book at path, in one batch.

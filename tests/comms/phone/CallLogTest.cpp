@@ -22,7 +22,7 @@ class CallLogTest : public CallLogFixture {};
 
 TEST_F(CallLogTest, EachFieldIsWrittenWhereTheLogKeepsIt) {
   CPhoneCall call;
-  call.Set(CallTexts{"  Ann Lee  ", "555-0100 x12", "Called back", "1/20/2026", "10:30 AM", "00:05:07", "Offer"});
+  call.Set(CallLogRow{"  Ann Lee  ", "555-0100 x12", "Called back", "1/20/2026", "10:30 AM", "00:05:07", "Offer"});
   AddrRecBuffer buffer;
   call.ToRecord(buffer.rec);
   const AddrRec& rec = buffer.rec;
@@ -40,7 +40,7 @@ TEST_F(CallLogTest, EachFieldIsWrittenWhereTheLogKeepsIt) {
   buffer.rec.kind = 1;
   ASSERT_TRUE(back.FromRecord(buffer.rec));
   EXPECT_EQ(back.GetTexts(),
-            (CallTexts{"Ann Lee", "555-0100 x12", "Called back", "1/20/2026", "10:30 AM", "00:05:07", "Offer"}));
+            (CallLogRow{"Ann Lee", "555-0100 x12", "Called back", "1/20/2026", "10:30 AM", "00:05:07", "Offer"}));
 }
 
 // The extension is split at the first "x"; each part loses its blanks and
@@ -61,7 +61,7 @@ TEST_F(CallLogTest, TheNumberIsSplitAtItsExtension) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     CPhoneCall call;
-    call.Set(CallTexts{"N", c.number, "", "", "", "", ""});
+    call.Set(CallLogRow{"N", c.number, "", "", "", "", ""});
     AddrRecBuffer buffer;
     buffer.rec.kind = 1;
     call.ToRecord(buffer.rec);
@@ -105,7 +105,7 @@ TEST_F(CallLogTest, TheDateTimeAndDurationAreReadBetweenSeparators) {
 
 TEST_F(CallLogTest, TheStampKeepsTwentyCharactersOfTheDateAndFitsItsField) {
   CPhoneCall call;
-  call.Set(CallTexts{"N", "", "", std::string(25, 'D'), std::string(15, 'T'), std::string(10, 'S'), ""});
+  call.Set(CallLogRow{"N", "", "", std::string(25, 'D'), std::string(15, 'T'), std::string(10, 'S'), ""});
   AddrRecBuffer buffer;
   call.ToRecord(buffer.rec);
   EXPECT_EQ(std::string(buffer.rec.custom1), std::string(20, 'D') + "_" + std::string(15, 'T') + "_" + "SS");
@@ -328,7 +328,7 @@ TEST_F(CallLogTest, TheLogIsTheCallLogTheReportReads) {
     EXPECT_EQ(log.GetCallCount(), 0);
     EXPECT_FALSE(log.GetCallAt(0, row));
     ASSERT_TRUE(log.Open(Path()));
-    const CallTexts baker{"Baker", "555-0100 x12", "Call back", "1/2/26", "9:00", "00:01:00", "Budget"};
+    const CallLogRow baker{"Baker", "555-0100 x12", "Call back", "1/2/26", "9:00", "00:01:00", "Budget"};
     windows_.answer = baker;
     log.LogCallForAddress(nullptr);
     windows_.answer = Call("Able", "1/1/26", "9:00");
@@ -393,7 +393,7 @@ TEST_F(CallLogTest, ACallForAnAddressTakesTheTelephoneOfItsDialChoice) {
     Put(rec.ext->spousePhone, "SP-9");
     Put(rec.ext->spouseExt, "sp");
     rec.phoneToDial = static_cast<uint8_t>(c.choice);
-    CallTexts texts;
+    CallLogRow texts;
     std::string extension = "old";
     CPhoneLog::CallForAddress(rec, texts, extension);
     EXPECT_EQ(texts.name, "John Q Smith");
@@ -405,7 +405,7 @@ TEST_F(CallLogTest, ACallForAnAddressTakesTheTelephoneOfItsDialChoice) {
 TEST_F(CallLogTest, AnAddressWithoutNamesIsLoggedUnderItsOrganisationOrJobTitle) {
   AddrRecBuffer buffer;
   Put(buffer.rec.jobTitle, "Plumber");
-  CallTexts texts;
+  CallLogRow texts;
   std::string extension;
   CPhoneLog::CallForAddress(buffer.rec, texts, extension);
   EXPECT_EQ(texts.name, "Plumber");

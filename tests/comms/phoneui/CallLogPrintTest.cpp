@@ -15,10 +15,10 @@
 #include "comms/phoneui/DlgCallLog.h"
 #include "printengine/PrintJobSettings.h"
 #include "tests/browser/OpenBookFixture.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/comms/phone/CallLogFixture.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/PrivatePrintServer.h"
+#include "tests/support/gui/DriveDialog.h"
 #include "tests/support/print/PdfText.h"
 
 namespace {
@@ -41,9 +41,9 @@ class CallLogPrintTest : public OpenBookTest {
     OpenBookTest::TearDown();
   }
 
-  void Add(const CallTexts& texts) {
+  void Add(const CallLogRow& texts) {
     windows_.answer = texts;
-    ASSERT_GE(log_.GetList().Add(CallTexts{}, false, true, ""), 0);
+    ASSERT_GE(log_.GetList().Add(CallLogRow{}, false, true, ""), 0);
   }
 
   // Runs the dialog over the main window; drive works it while it is up

@@ -13,11 +13,11 @@
 #include "comms/phoneui/DlgDialStatus.h"
 #include "comms/phoneui/DlgNoLineNotice.h"
 #include "resources/StringIds.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/comms/PtyModem.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

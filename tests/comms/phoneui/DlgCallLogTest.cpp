@@ -15,10 +15,10 @@
 #include "comms/phoneui/CallLogColumnList.h"
 #include "comms/phoneui/DlgCallLog.h"
 #include "core/store/ABProgramSettings.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/comms/phone/CallLogFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "comms/phoneui/DlgDial.h"
 #include "core/record/AddrRec.h"
 #include "resources/StringIds.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/comms/phone/QuietDialerWindow.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "core/services/HelpIds.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/ui/draw/MaskedBitmapButton.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/core/services/IntlFixture.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class DlgEnterCallTest : public IntlFixture {
   }
 
   // Runs the dialog on the texts; drive works it while it is up.
-  int Run(const CallTexts& texts, bool running, bool editMode, const std::function<void(CDlgEnterCall&)>& drive) {
+  int Run(const CallLogRow& texts, bool running, bool editMode, const std::function<void(CDlgEnterCall&)>& drive) {
     CDlgEnterCall dialog(nullptr);
     dialog.SetTexts(texts);
     dialog.SetStartRunning(running);
@@ -49,7 +49,7 @@ class DlgEnterCallTest : public IntlFixture {
   static std::string Duration(CDlgEnterCall& dialog) { return Edit(dialog, CDlgEnterCall::kIdDuration).GetValue().utf8_string(); }
 
   uint32_t now_ = 500000;
-  CallTexts taken_;
+  CallLogRow taken_;
 };
 
 // 15 March 2026, 14:05 local time.
@@ -66,7 +66,7 @@ time_t March15() {
 
 TEST_F(DlgEnterCallTest, ANewCallGetsTodayAndCountsFromZero) {
   Clock::Fixed moment(March15());
-  const int result = Run(CallTexts{"Ann Lee", "5550123", "", "", "", "", ""}, true, false, [this](CDlgEnterCall& d) {
+  const int result = Run(CallLogRow{"Ann Lee", "5550123", "", "", "", "", ""}, true, false, [this](CDlgEnterCall& d) {
     EXPECT_EQ(d.GetTitle(), "Enter Call");
     EXPECT_TRUE(static_cast<CMaskedBitmapButton*>(d.FindWindow(CDlgEnterCall::kIdStopwatch))->HasPicture());
     EXPECT_EQ(Edit(d, CDlgEnterCall::kIdDate).GetValue(), "3/15/2026");
@@ -88,7 +88,7 @@ TEST_F(DlgEnterCallTest, ANewCallGetsTodayAndCountsFromZero) {
 }
 
 TEST_F(DlgEnterCallTest, AStoredDurationStartsPausedAndResumesFromThere) {
-  Run(CallTexts{"Ann Lee", "555-0123", "", "3/1/2026", "9:00", "01:02:03", ""}, false, true,
+  Run(CallLogRow{"Ann Lee", "555-0123", "", "3/1/2026", "9:00", "01:02:03", ""}, false, true,
       [this](CDlgEnterCall& d) {
         EXPECT_EQ(d.GetTitle(), "Edit Call");
         EXPECT_EQ(d.GetInitialSeconds(), 3723);
@@ -118,7 +118,7 @@ TEST_F(DlgEnterCallTest, OnlyAFullTimeOfDayIsAStartValue) {
   for (const Case& c : {Case{"24:00:00", 0}, Case{"7:05:00", 0}, Case{"23:59:59", 86399}, Case{"00:60:00", 0},
                         Case{"x", 0}}) {
     SCOPED_TRACE(c.shown);
-    Run(CallTexts{"Ann", "", "", "3/1/2026", "9:00", c.shown, ""}, true, false, [&](CDlgEnterCall& d) {
+    Run(CallLogRow{"Ann", "", "", "3/1/2026", "9:00", c.shown, ""}, true, false, [&](CDlgEnterCall& d) {
       EXPECT_EQ(d.GetInitialSeconds(), c.initial);
       if (c.initial == 0 && std::string(c.shown).size() > 1) {
         EXPECT_EQ(Duration(d), c.shown);
@@ -127,7 +127,7 @@ TEST_F(DlgEnterCallTest, OnlyAFullTimeOfDayIsAStartValue) {
       Press(d, wxID_CANCEL);
     });
   }
-  Run(CallTexts{"Ann", "", "", "3/1/2026", "9:00", "7:05:00", ""}, true, false, [&](CDlgEnterCall& d) {
+  Run(CallLogRow{"Ann", "", "", "3/1/2026", "9:00", "7:05:00", ""}, true, false, [&](CDlgEnterCall& d) {
     After(d, 2000);
     EXPECT_EQ(Duration(d), "00:00:02");
     Press(d, wxID_CANCEL);
@@ -135,7 +135,7 @@ TEST_F(DlgEnterCallTest, OnlyAFullTimeOfDayIsAStartValue) {
 }
 
 TEST_F(DlgEnterCallTest, OkWithoutAChangeSavesNothing) {
-  const CallTexts stored{"Ann Lee", "555-0123", "notes", "3/1/2026", "9:00", "00:10:00", "Offer"};
+  const CallLogRow stored{"Ann Lee", "555-0123", "notes", "3/1/2026", "9:00", "00:10:00", "Offer"};
   EXPECT_EQ(Run(stored, false, true, [](CDlgEnterCall& d) { Press(d, wxID_OK); }), wxID_CANCEL);
   EXPECT_EQ(Run(stored, false, true,
                 [](CDlgEnterCall& d) {
@@ -147,7 +147,7 @@ TEST_F(DlgEnterCallTest, OkWithoutAChangeSavesNothing) {
 }
 
 TEST_F(DlgEnterCallTest, ADateOrTimeThatCannotBeReadKeepsTheDialogOpen) {
-  const CallTexts stored{"Ann", "", "", "3/1/2026", "9:00", "00:10:00", ""};
+  const CallLogRow stored{"Ann", "", "", "3/1/2026", "9:00", "00:10:00", ""};
   struct Case {
     int field;
     const char* text;
@@ -171,7 +171,7 @@ TEST_F(DlgEnterCallTest, ADateOrTimeThatCannotBeReadKeepsTheDialogOpen) {
 }
 
 TEST_F(DlgEnterCallTest, ClearEmptiesAllButTheDateTimeAndDuration) {
-  Run(CallTexts{"Ann", "555-0123", "n", "3/1/2026", "9:00", "00:10:00", "t"}, false, false, [](CDlgEnterCall& d) {
+  Run(CallLogRow{"Ann", "555-0123", "n", "3/1/2026", "9:00", "00:10:00", "t"}, false, false, [](CDlgEnterCall& d) {
     Press(d, CDlgEnterCall::kIdClear);
     for (int id : {CDlgEnterCall::kIdName, CDlgEnterCall::kIdNumber, CDlgEnterCall::kIdTopic, CDlgEnterCall::kIdNote})
       EXPECT_EQ(Edit(d, id).GetValue(), "");

@@ -16,9 +16,9 @@
 #include "comms/reminders/CardExchangeFile.h"
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
-#include "tests/browser/find/DriveDialog.h"
 #include "tests/comms/reminderui/CardProgramFixture.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
+#include <optional>
+#include <vector>
+
 #include "core/ui/draw/AnimationWnd.h"
 #include "tests/support/EventPump.h"
 
@@ -53,6 +56,30 @@ TEST_F(AnimationWndTest, EachStepShowsTheNextFrameAndTheLastIsFollowedByTheFirst
   EXPECT_EQ(animation_->GetFrame(), 0);
   animation_->Stop();
   EXPECT_FALSE(animation_->IsRunning());
+}
+
+// A load without an interval, or with one not above zero, leaves the timer
+// at the default interval rather than spinning it.
+TEST_F(AnimationWndTest, ItsTimerRunsAtTheIntervalLoadedElseAtTheDefault) {
+  struct Case {
+    const char* name;
+    std::optional<int> loaded;  // none: the load without an interval
+    int expected;
+  };
+  const Case cases[] = {
+      {"no interval", std::nullopt, CAnimationWnd::kDefaultIntervalMs},
+      {"40 ms", 40, 40},
+      {"then no interval keeps 40 ms", std::nullopt, 40},
+      {"zero", 0, CAnimationWnd::kDefaultIntervalMs},
+      {"below zero", -5, CAnimationWnd::kDefaultIntervalMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.loaded ? animation_->Load("BMP651", 5, true, *c.loaded) : animation_->Load("BMP651", 5, true));
+    animation_->Start();
+    EXPECT_EQ(animation_->GetInterval(), c.expected);
+    animation_->Stop();
+  }
 }
 
 TEST_F(AnimationWndTest, ItsTimerMovesTheFramesOnAtTheInterval) {

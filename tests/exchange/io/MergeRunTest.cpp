@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -96,6 +97,22 @@ TEST_F(MergeRunTest, AtTheBooksLimitTheRestIsCountedInOneMessage) {
   EXPECT_EQ(db_.GetRecordCount(), kMaxBookRecords);
   EXPECT_EQ(prompts_.shown,
             (std::vector<std::string>{Message(kMsgMergeBookFull, {"3"}), Message(kMsgMerged, {"7"})}));
+}
+
+// A book whose counter of ids lags behind its addresses refuses each add
+// that is given an id it already holds; the merge goes on past them and says
+// once that it is incomplete.
+TEST_F(MergeRunTest, AddsTheBookRefusesAreReportedOnceAndTheRestMerged) {
+  for (const char* name : {"Old1", "Old2", "Old3"}) Add({{kFieldLastName, name}});
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &file), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(file, "UPDATE book SET last_record_id = 0", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(file);
+  ASSERT_TRUE(Merge(MakeSource({}, {{"Ada", {}}, {"Bo", {}}, {"Cy", {}}, {"Di", {}}, {"Ed", {}}})));
+  EXPECT_EQ(merged_, 2);
+  EXPECT_EQ(Book(), (std::vector<std::string>{"Di", "Ed", "Old1", "Old2", "Old3"}));
+  EXPECT_EQ(prompts_.shown,
+            (std::vector<std::string>{Message(kMsgImportIncomplete), Message(kMsgMerged, {"2"})}));
 }
 
 TEST_F(MergeRunTest, AnEmptySourceMergesNothingAndAddsNoGroup) {

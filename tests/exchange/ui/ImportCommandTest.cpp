@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browser/KelvorViewImport.h"
+#include "exchange/io/ImportFileChooser.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportCommand.h"
 #include "platform/ProgramFolders.h"
@@ -151,7 +152,7 @@ TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectRowZero) {
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(utf8),
             MatchInDialog({{kFieldLastName, 0}, {kFieldOrganization, 0}}));
   EXPECT_EQ(offered_.fileName, "*.txt");
-  EXPECT_EQ(offered_.helpId, CImporter::kHelpFileDialog);
+  EXPECT_EQ(offered_.helpId, CImportFileChooser::kHelpFileDialog);
   EXPECT_EQ(prompts_.shown.front(), Message(kMsgConfirmImport, {utf8, book_}));
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"3"}));
   EXPECT_EQ(Db()->GetRecordCount(), 5);
@@ -276,6 +277,9 @@ TEST_F(MergeCommandTest, AnotherBooksAddressesAreAddedAfterTheQuestionAndListed)
   const std::string other = MakeOther({"Lee", "Ng"});
   wxTEST_DIALOG(Merge(), PickOpenPath(other));
   EXPECT_EQ(offered_.fileName, "*.AB2");
+  EXPECT_EQ(offered_.wildcard, "Kelvor (*.ab2)|*.[aA][bB]2|All Files (*.*)|*.*");
+  EXPECT_EQ(offered_.directory + "/", wxString::FromUTF8(ProgramFolders::DataDir()));
+  EXPECT_EQ(offered_.helpId, CImportFileChooser::kHelpFileDialog);
   EXPECT_EQ(prompts_.shown,
             (std::vector<std::string>{Message(kMsgConfirmMerge, {other, book_}), Message(kMsgMerged, {"2"})}));
   EXPECT_EQ(Db()->GetRecordCount(), 3);

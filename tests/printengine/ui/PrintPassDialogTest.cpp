@@ -12,7 +12,7 @@
 
 #include "printengine/ui/PrintPassDialog.h"
 #include "printengine/ui/PrintPassDialogIds.h"
-#include "tests/browser/find/DriveDialog.h"
+#include "tests/support/gui/DriveDialog.h"
 
 namespace {
 
