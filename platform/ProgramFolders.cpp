@@ -46,6 +46,11 @@ std::string ProgramFolders::ResourceDir() {
   return ResourceDirOf(std::filesystem::read_symlink("/proc/self/exe", ec).string());
 }
 
+bool ProgramFolders::IsSourceResourceDir(const std::string& folder) {
+  std::error_code ec;
+  return std::filesystem::equivalent(folder, KV_SOURCE_RESOURCES, ec) && !ec;
+}
+
 bool ProgramFolders::EnsureDir(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -28,6 +28,11 @@ std::string ResourceDirOf(const std::string& executable);
 // ResourceDirOf the running program.
 std::string ResourceDir();
 
+// Whether the folder is the resources folder of the source tree this program
+// was built from (however the path is written), which holds what the build
+// reads but not the files it generates; false for a folder that is missing.
+bool IsSourceResourceDir(const std::string& folder);
+
 // Creates a folder and its parents; true when it exists afterwards.
 bool EnsureDir(const std::string& path);
 

@@ -1,7 +1,6 @@
 #include "printdefs/ABPrintStore.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -44,9 +43,12 @@ std::string CABPrintStore::GetPath() {
 
 std::string CABPrintStore::GetStockPath() {
   // An installed program, or one pointed at other resources, ships the store
-  // with its resources; a build that is not installed finds the one it made.
-  const std::string shipped = ProgramFolders::ResourceDir() + "print/print60.dat";
-  if (IsFile(shipped) || std::getenv("KELVOR_RESOURCE_DIR")) return shipped;
+  // with its resources. The source tree's resources hold only its
+  // description: a program using them (a build that is not installed, or one
+  // pointed at them) finds the store its build made.
+  const std::string resources = ProgramFolders::ResourceDir();
+  const std::string shipped = resources + "print/print60.dat";
+  if (IsFile(shipped) || !ProgramFolders::IsSourceResourceDir(resources)) return shipped;
   return KV_BUILT_PRINT_STOCK;
 }
 

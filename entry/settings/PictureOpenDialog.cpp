@@ -1,6 +1,30 @@
 #include "entry/settings/PictureOpenDialog.h"
 
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
 #include "entry/settings/PicturePreview.h"
+
+namespace {
+
+// The filter alternates descriptions and patterns.
+wxArrayString FilterParts() { return wxStringTokenize(CPictureOpenDialog::kFilter, "|", wxTOKEN_RET_EMPTY_ALL); }
+
+// kFilter with each letter of its patterns matching both cases: the system
+// dialog matches patterns with letter case, and a picture named "LOGO.BMP"
+// would otherwise be hidden by "*.bmp" (and its type left unchosen).
+wxString CaseBlindFilter() {
+  wxArrayString parts = FilterParts();
+  for (size_t part = 1; part < parts.size(); part += 2) {
+    wxString pattern;
+    for (const wxUniChar c : parts[part])
+      pattern += wxIsalpha(c) ? "[" + wxString(c).Lower() + wxString(c).Upper() + "]" : wxString(c);
+    parts[part] = pattern;
+  }
+  return wxJoin(parts, '|', '\0');
+}
+
+}  // namespace
 
 void CPictureOpenDialog::SplitInitialPath(const std::string& path, std::string& folder, std::string& name) {
   const size_t slash = path.rfind('/');
@@ -13,10 +37,23 @@ void CPictureOpenDialog::SplitInitialPath(const std::string& path, std::string& 
   name.assign(path, slash + 1, std::string::npos);
 }
 
+int CPictureOpenDialog::FilterIndexOf(const std::string& name) {
+  const wxString extension = wxFileName(wxString::FromUTF8(name)).GetExt();
+  const wxArrayString parts = FilterParts();
+  for (size_t part = 1; part < parts.size(); part += 2) {
+    wxString pattern = parts[part];
+    if (!extension.empty() && pattern.StartsWith("*.", &pattern) && pattern.IsSameAs(extension, false))
+      return static_cast<int>(part / 2);
+  }
+  return 0;
+}
+
 CPictureOpenDialog::CPictureOpenDialog(wxWindow* owner, const std::string& initialPath) {
   std::string folder, name;
   SplitInitialPath(initialPath, folder, name);
-  dialog_.Create(owner, "Open", wxString::FromUTF8(folder), wxString::FromUTF8(name), kFilter, wxFD_OPEN);
+  dialog_.Create(owner, "Open", wxString::FromUTF8(folder), wxString::FromUTF8(name), CaseBlindFilter(),
+                 wxFD_OPEN);
+  dialog_.SetFilterIndex(FilterIndexOf(name));
   dialog_.SetExtraControlCreator(&CPictureOpenDialog::CreatePreview);
 }
 

@@ -35,6 +35,9 @@ class CPictureOpenDialog {
   // The folder and the file name the dialog starts from: the path split at
   // its last '/', a path without one being all name in the root folder.
   static void SplitInitialPath(const std::string& path, std::string& folder, std::string& name);
+  // The entry of kFilter whose pattern ("*.<extension>") matches the file
+  // name's extension, letter case ignored; the first entry when none does.
+  static int FilterIndexOf(const std::string& name);
 
  private:
   static wxWindow* CreatePreview(wxWindow* parent);

@@ -20,6 +20,7 @@
 #include "printwizard/CustomPageIds.h"
 #include "printwizard/PrintWizardState.h"
 #include "printwizard/ui/PrCusGraphicPreview.h"
+#include "printwizard/ui/PrWizControls.h"
 #include "printwizard/ui/PrWizSht.h"
 
 namespace {
@@ -84,7 +85,7 @@ void CPrCusP11::ShowOptions(ReturnAddressOptions options) {
   graphicPath_->ChangeValue(PathText(options.graphicPath));
   includeGraphic_->SetValue(options.includeGraphic != 0);
   if (options.text.empty() && !nameList_->IsEmpty()) {
-    nameList_->SetSelection(0);
+    SelectListRows(*nameList_, {0});
     ComposeFromChosenName();
   }
 }

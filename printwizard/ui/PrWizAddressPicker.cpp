@@ -19,6 +19,7 @@
 #include "core/store/KelvorDocData.h"
 #include "printengine/PrintJobSettings.h"
 #include "printwizard/OptionPageIds.h"
+#include "printwizard/ui/PrWizControls.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ void CPrWizAddressPicker::SetRange(int32_t range) {
 }
 
 void CPrWizAddressPicker::SelectRows(const std::vector<int>& rows) {
-  list_->DeselectAll();
-  for (int row : rows) list_->SetSelection(row);
+  SelectListRows(*list_, rows);
 }
 
 AddressChoice CPrWizAddressPicker::Choice() const {

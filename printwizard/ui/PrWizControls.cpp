@@ -1,5 +1,6 @@
 #include "printwizard/ui/PrWizControls.h"
 
+#include <wx/listbox.h>
 #include <wx/stattext.h>
 
 #include <cmath>
@@ -31,4 +32,10 @@ void AddIndented(wxWindow* parent, wxSizer* sizer, const char* label, wxWindow* 
 
 int32_t CountOf(CCMeasureEdit& edit) {
   return static_cast<int32_t>(std::lround(edit.GetValueInUnits(CCMeasureEdit::kAsShown)));
+}
+
+void SelectListRows(wxListBox& list, const std::vector<int>& rows) {
+  list.DeselectAll();
+  for (int row : rows) list.SetSelection(row);
+  if (!rows.empty()) list.SetFirstItem(rows.front());
 }

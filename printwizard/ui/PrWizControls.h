@@ -2,15 +2,17 @@
 
 // What the print wizard's option pages build their controls from: tables of
 // check boxes over one option each, and the count edits (1 to 100, whole
-// numbers) with their text before and after.
+// numbers) with their text before and after, and the selection of list rows.
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class CCMeasureEdit;
+class wxListBox;
 class wxStaticBox;
 
 // A check box of a page and the option it shows.
@@ -48,3 +50,8 @@ CCMeasureEdit* AddCountEdit(wxWindow* parent, wxSizer* sizer, int id, const char
 void AddIndented(wxWindow* parent, wxSizer* sizer, const char* label, wxWindow* control, int rightRoom = 0);
 // The whole number a whole-number edit shows (a count or a year).
 int32_t CountOf(CCMeasureEdit& edit);
+// Selects exactly these rows of the list (in ascending order) and scrolls
+// the first of them to the list's top, also when the list is not laid out
+// yet: scrolling to each row while the list has no size leaves it scrolled
+// past them.
+void SelectListRows(wxListBox& list, const std::vector<int>& rows);

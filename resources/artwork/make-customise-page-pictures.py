@@ -48,7 +48,8 @@ def column_order():
 
 
 def line_style():
-    """The six grid lines a spreadsheet may have, one under the other."""
+    """The six grid lines a spreadsheet may have, one under the other; none is
+    marked, since the page's list shows the one chosen."""
     body = rect(10, 20, 99, 200, PAPER)
     body += f'<text x="59.5" y="46" font-family="sans-serif" font-size="10" fill="{GREY}" text-anchor="middle">&lt;NONE&gt;</text>'
     for i, width in enumerate((1, 2, 3)):
@@ -57,7 +58,6 @@ def line_style():
     body += f'<line x1="20" y1="152" x2="99" y2="152" stroke="{GREY}" stroke-width="1.5"/>'
     body += f'<line x1="20" y1="157" x2="99" y2="157" stroke="{GREY}" stroke-width="1.5"/>'
     body += f'<line x1="20" y1="184" x2="99" y2="184" stroke="{GREY}" stroke-width="1.5" stroke-dasharray="2 3"/>'
-    body += rect(14, 142, 91, 24, "none", GREEN, 2)
     return body
 
 

@@ -75,4 +75,32 @@ TEST_F(StockStore, AStoreAlreadyThereIsKept) {
   EXPECT_EQ(again.GetCount(), 0);
 }
 
+// Where the stock store is taken from, by the resource folder the variable
+// names: the source tree's resources (as a trial run from a checkout sets
+// it), however written, hold no store and lead to the one the build made; a
+// folder that ships a store gives it; any other folder gives its own
+// (missing) store, so that the store starts empty.
+TEST(StockStorePath, FollowsTheResourceFolderAndFindsTheBuiltStoreForTheSourceTree) {
+  TempHome home;
+  std::filesystem::create_directories(home.Path("shipping/print"));
+  const std::string shipping = home.Path("shipping/print/print60.dat");
+  std::filesystem::copy_file(KV_BUILT_PRINT_STOCK, shipping);
+  const std::string source = KV_SOURCE_RESOURCES;
+  struct Case {
+    std::string folder;
+    std::string stock;
+  } const cases[] = {
+      {source, KV_BUILT_PRINT_STOCK},
+      {source + "/", KV_BUILT_PRINT_STOCK},
+      {source + "/../resources", KV_BUILT_PRINT_STOCK},
+      {home.Path("shipping"), shipping},
+      {home.Root(), home.Root() + "print/print60.dat"},
+  };
+  for (const Case& c : cases) {
+    setenv("KELVOR_RESOURCE_DIR", c.folder.c_str(), 1);
+    EXPECT_EQ(CABPrintStore::GetStockPath(), c.stock) << c.folder;
+  }
+  unsetenv("KELVOR_RESOURCE_DIR");
+}
+
 }  // namespace

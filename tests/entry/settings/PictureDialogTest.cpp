@@ -275,4 +275,39 @@ TEST(PictureOpenDialog, TheSelectedFileIsPreviewedByItself) {
   EXPECT_EQ(previewed, wxString::FromUTF8(picture));
 }
 
+// The dialog opens with the file type of the current picture chosen (its
+// extension in any letter case), as the type choice of the real dialog
+// shows it.
+TEST(PictureOpenDialog, OpensOnTheFileTypeOfTheCurrentPicture) {
+  TempHome home;
+  wxImage bitmap(8, 8);
+  struct Case {
+    const char* name;
+    const char* type;
+  } const cases[] = {
+      {"logo.bmp", "Bitmap Files (*.bmp)"}, {"LOGO.BMP", "Bitmap Files (*.bmp)"}, {"card.wmf", "Metafiles (*.wmf)"}};
+  for (const Case& c : cases) {
+    const std::string picture = home.Path(c.name);
+    if (wxFileName(c.name).GetExt().IsSameAs("bmp", false)) {
+      ASSERT_TRUE(bitmap.SaveFile(wxString::FromUTF8(picture), wxBITMAP_TYPE_BMP));
+    } else {
+      WriteAll(picture, ReadAll(DefaultMetafilePath()));
+    }
+    std::string shownType;
+    wxTheApp->CallAfter([&] {
+      CPictureOpenDialog* showing = CPictureOpenDialog::Showing();
+      if (!showing) return;
+      GtkFileChooser* chooser = GTK_FILE_CHOOSER(showing->GetDialog().GetHandle());
+      PumpUntil([&] { return showing->GetDialog().GetCurrentlySelectedFilename() == wxString::FromUTF8(picture); });
+      GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+      const char* type = filter ? gtk_file_filter_get_name(filter) : nullptr;
+      shownType = type ? type : "";
+      showing->GetDialog().EndModal(wxID_CANCEL);
+    });
+    std::string path = picture;
+    EXPECT_EQ(BrowseForPicture(nullptr, path), 0);
+    EXPECT_EQ(shownType, c.type) << c.name;
+  }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 // store after the user changed them.
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
 #include <wx/combobox.h>
+#include <wx/image.h>
 
 #include <array>
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/record/TextCompare.h"
+#include "core/ui/draw/BitmapResource.h"
 #include "entry/controls/ColorListBox.h"
 #include "printcustom/ColumnOrderChoices.h"
 #include "printcustom/ui/CusPagesIds.h"
@@ -139,6 +142,30 @@ TEST_F(SpreadsheetPages, LineStyleOpensOnTheEntryOfTheStoredStyleAndStoresTheCho
     saved.LoadAt(position);
     EXPECT_EQ(saved.GetLineStyle(), c.saved) << c.stored;
   }
+}
+
+// Each style opens on the list row that draws that style, and the page's
+// side picture, which shows all six, marks none of them as the chosen one.
+TEST_F(SpreadsheetPages, LineStyleListAndSampleAgreeForEveryStyle) {
+  const int32_t styles[] = {CColorListBox::kNone,   CColorListBox::kSolid1, CColorListBox::kSolid2,
+                            CColorListBox::kSolid3, CColorListBox::kDouble, CColorListBox::kDotted};
+  for (int32_t style : styles) {
+    host_.Open<CPrCusPg6>(Store(Columns{}, style));
+    const auto* list = host_.Find<CColorListBox>(kIdLineStyleList);
+    EXPECT_EQ(list->GetCode(list->GetSelection()), style);
+    host_.Close();
+  }
+  wxBitmap picture;
+  ASSERT_TRUE(LoadBitmapResource("BMP" + std::to_string(kLineStylePicture), picture));
+  const wxImage image = picture.ConvertToImage();
+  // The green of a mark around one of the sample lines.
+  const auto marked = [&image](int x, int y) {
+    return image.GetGreen(x, y) > 120 && image.GetRed(x, y) < 80 && image.GetBlue(x, y) < 110;
+  };
+  int markedPixels = 0;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) markedPixels += marked(x, y) ? 1 : 0;
+  EXPECT_EQ(markedPixels, 0);
 }
 
 }  // namespace
