@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "exchange/io/MailMergeExporter.h"
 #include "printwizard/OptionPageIds.h"
 #include "printwizard/PrintWizardIds.h"
@@ -26,12 +27,6 @@
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
-
-std::string TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return text;
-}
 
 class LettersPage : public WizardBookFixture {
  protected:
