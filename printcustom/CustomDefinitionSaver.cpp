@@ -29,7 +29,7 @@ bool CustomDefinitionSaver::Save(int position, int wizardPosition) {
   std::string key;
   if (chosen->GetKeyAt(wizardPosition, key) && chosen->Get(key)) {
     chosen->SetSavedCopyFlag(0);
-    chosen->SaveAt(wizardPosition);
+    return chosen->SaveAt(wizardPosition);
   }
   return true;
 }

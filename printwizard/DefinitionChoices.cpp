@@ -63,18 +63,18 @@ bool DefinitionChoices::RestoreDefaults(int position) {
   const std::string name = definition->GetName();
   const std::string folder = definition->GetGroupText();
   const int32_t stock = definition->GetStockFlag();
-  definition->RevertToDefault(position);
+  if (!definition->RevertToDefault(position)) return false;
   definition->SetName(name);
   definition->SetGroupText(folder);
   definition->SetStockFlag(stock);
-  definition->Put(key);
+  if (!definition->Put(key)) return false;
 
   const std::string& templateName = definition->GetTemplateName();
   const int templatePosition = templateName.empty() ? -1 : CABTemplateCatalog::FindTemplate(templateName);
   if (templatePosition >= 0) {
     CABAddrRecTemp templates;
     templates.LoadAt(templatePosition);
-    templates.RevertToDefault(templatePosition);
+    if (!templates.RevertToDefault(templatePosition)) return false;
   }
   definitions_[static_cast<size_t>(position)] = Read(*definition);
   return true;

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "printdefs/ABTemplateCatalog.h"
 #include "printwizard/DefinitionChoices.h"
+#include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
+#include "tests/support/WritesRefused.h"
 
 namespace {
 
@@ -171,6 +177,41 @@ TEST_F(DefinitionChoicesTest, DefaultsRestoreTheDefinitionAndItsTemplateButKeepN
   templates.LoadAt(1);
   EXPECT_EQ(templates.GetRowCount(), 7);
   EXPECT_FALSE(choices.RestoreDefaults(1));
+}
+
+// A store that takes no write: Delete and Defaults say so once, report
+// failure, and leave the choices and the stored definitions as they were.
+TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
+  const struct {
+    const char* change;
+    std::function<bool(DefinitionChoices&)> run;
+  } cases[] = {{"Delete", [](DefinitionChoices& c) { return c.Delete(3); }},
+               {"Defaults", [](DefinitionChoices& c) { return c.RestoreDefaults(3); }}};
+  AddReports();
+  {
+    CABReportClass reports;
+    reports.LoadAt(3);
+    reports.SetDescription("Changed");
+    ASSERT_TRUE(reports.SaveAt(3));
+    ASSERT_TRUE(reports.MakeDefaultCopy(3));
+    reports.SetDescription("Customised");
+    reports.SetSavedCopyFlag(0);
+    ASSERT_TRUE(reports.SaveAt(3));
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    DefinitionChoices choices(kWizardReport);
+    const std::vector<std::string> before = Names(choices);
+    PromptLog prompts;
+    {
+      const WritesRefused refused;
+      EXPECT_FALSE(c.run(choices));
+    }
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"PutRes unsuccessful"});
+    EXPECT_EQ(Names(choices), before);
+    EXPECT_FALSE(choices.At(3)->savedCopy);
+    EXPECT_EQ(Names(DefinitionChoices(kWizardReport)), before);  // as stored
+  }
 }
 
 }  // namespace
