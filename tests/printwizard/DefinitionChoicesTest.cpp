@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABPrintStore.h"
 #include "printdefs/ABReportKinds.h"
 #include "printdefs/ABTemplateCatalog.h"
 #include "printwizard/DefinitionChoices.h"
@@ -210,6 +212,30 @@ TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
     EXPECT_EQ(prompts.shown, std::vector<std::string>{"PutRes unsuccessful"});
     EXPECT_EQ(Names(choices), before);
     EXPECT_FALSE(choices.At(3)->savedCopy);
+    EXPECT_EQ(Names(DefinitionChoices(kWizardReport)), before);  // as stored
+  }
+}
+
+// A store that cannot be read when the page changes it (its journal path
+// taken by a folder): the change is refused with the same one message.
+TEST_F(DefinitionChoicesTest, AStoreThatCannotBeReadRefusesTheChangeWithOneMessage) {
+  const struct {
+    const char* change;
+    std::function<bool(DefinitionChoices&)> run;
+  } cases[] = {{"Delete", [](DefinitionChoices& c) { return c.Delete(3); }},
+               {"Defaults", [](DefinitionChoices& c) { return c.RestoreDefaults(3); }}};
+  AddReports();
+  const std::string blocker = thePrintStore.GetPath() + "-journal";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    DefinitionChoices choices(kWizardReport);
+    const std::vector<std::string> before = Names(choices);
+    PromptLog prompts;
+    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(c.run(choices));
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"PutRes unsuccessful"});
+    EXPECT_EQ(Names(choices), before);
     EXPECT_EQ(Names(DefinitionChoices(kWizardReport)), before);  // as stored
   }
 }
