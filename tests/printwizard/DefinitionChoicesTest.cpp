@@ -72,6 +72,15 @@ class DefinitionChoicesTest : public PrintWizardFixture {
       names.push_back(d.name + "|" + d.description + "|" + std::to_string(d.previewId));
     return names;
   }
+  // The page's two changes to the store, of the definition at position 3.
+  struct Change {
+    const char* name;
+    std::function<bool(DefinitionChoices&)> run;
+  };
+  static std::vector<Change> Changes() {
+    return {{"Delete", [](DefinitionChoices& c) { return c.Delete(3); }},
+            {"Defaults", [](DefinitionChoices& c) { return c.RestoreDefaults(3); }}};
+  }
   static std::string FolderOf(const DefinitionTree& tree) {
     std::string children;
     for (const DefinitionTree::Item& top : tree.TopLevel())
@@ -184,11 +193,6 @@ TEST_F(DefinitionChoicesTest, DefaultsRestoreTheDefinitionAndItsTemplateButKeepN
 // A store that takes no write: Delete and Defaults say so once, report
 // failure, and leave the choices and the stored definitions as they were.
 TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
-  const struct {
-    const char* change;
-    std::function<bool(DefinitionChoices&)> run;
-  } cases[] = {{"Delete", [](DefinitionChoices& c) { return c.Delete(3); }},
-               {"Defaults", [](DefinitionChoices& c) { return c.RestoreDefaults(3); }}};
   AddReports();
   {
     CABReportClass reports;
@@ -200,8 +204,8 @@ TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
     reports.SetSavedCopyFlag(0);
     ASSERT_TRUE(reports.SaveAt(3));
   }
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.change);
+  for (const Change& c : Changes()) {
+    SCOPED_TRACE(c.name);
     DefinitionChoices choices(kWizardReport);
     const std::vector<std::string> before = Names(choices);
     PromptLog prompts;
@@ -219,15 +223,10 @@ TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
 // A store that cannot be read when the page changes it (its journal path
 // taken by a folder): the change is refused with the same one message.
 TEST_F(DefinitionChoicesTest, AStoreThatCannotBeReadRefusesTheChangeWithOneMessage) {
-  const struct {
-    const char* change;
-    std::function<bool(DefinitionChoices&)> run;
-  } cases[] = {{"Delete", [](DefinitionChoices& c) { return c.Delete(3); }},
-               {"Defaults", [](DefinitionChoices& c) { return c.RestoreDefaults(3); }}};
   AddReports();
   const std::string blocker = thePrintStore.GetPath() + "-journal";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.change);
+  for (const Change& c : Changes()) {
+    SCOPED_TRACE(c.name);
     DefinitionChoices choices(kWizardReport);
     const std::vector<std::string> before = Names(choices);
     PromptLog prompts;
