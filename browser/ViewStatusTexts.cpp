@@ -3,25 +3,22 @@
 #include <string>
 
 #include "core/record/AddrRec.h"
+#include "core/services/TableText.h"
 #include "core/store/KelvorDocData.h"
 #include "resources/StringIds.h"
-#include "resources/StringTable.h"
 
 namespace {
 
 // Status texts are taken at most this long from the table.
 constexpr size_t kLongestTableText = 200;
 
-std::string TableText(int id) {
-  const char* text = StringTable::Find(id);
-  return text ? std::string(text).substr(0, kLongestTableText) : std::string();
-}
+std::string StatusText(int id) { return TableText(id).substr(0, kLongestTableText); }
 
 // The table text with its two "%d" filled in order (the text is never used
 // as a format, so a table text with other markers cannot misread the
 // arguments).
 std::string FillTwoCounts(int id, int first, int second) {
-  std::string text = TableText(id);
+  std::string text = StatusText(id);
   for (int value : {first, second}) {
     size_t at = text.find("%d");
     if (at == std::string::npos) break;
@@ -42,12 +39,12 @@ int ShownNamedGroups(const GroupFilter& filter, const GroupNameTable* names) {
 
 namespace ViewStatusTexts {
 
-std::string Modified(const std::string& dateText) { return TableText(kStrModified) + dateText; }
+std::string Modified(const std::string& dateText) { return StatusText(kStrModified) + dateText; }
 
 std::string Count(int selected, int rows) { return FillTwoCounts(kStrRowCount, selected, rows); }
 
 std::string Groups(const GroupFilter& filter, const GroupNameTable* names, int namedGroups) {
-  if (filter.showAll) return TableText(filter.showUngrouped ? kStrAllAddressesShown : kStrAllGroupsShown);
+  if (filter.showAll) return StatusText(filter.showUngrouped ? kStrAllAddressesShown : kStrAllGroupsShown);
   return FillTwoCounts(kStrGroupsShown, ShownNamedGroups(filter, names), namedGroups < 0 ? 0 : namedGroups);
 }
 

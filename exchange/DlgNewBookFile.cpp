@@ -12,6 +12,7 @@
 #include "core/store/ABAddressDatabase.h"
 #include "exchange/BookBrowseHelp.h"
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "core/record/Cp1252.h"
 #include "core/record/TextCompare.h"
 #include "resources/StringIds.h"
@@ -28,9 +29,7 @@ constexpr int kInstructionWidth = 300;
 
 // A string-table text in UTF-8 (empty when the table has none).
 std::string Text(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return Cp1252::ToUtf8(text);
+  return Cp1252::ToUtf8(TableText(id));
 }
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }

@@ -3,6 +3,7 @@
 #include <wx/defs.h>
 
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "printcustom/CustomKinds.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABBaseReportDef.h"
@@ -28,7 +29,7 @@ bool CustomDefinitionSaver::Save(int position, int wizardPosition) {
   std::string key;
   if (chosen->GetKeyAt(wizardPosition, key) && chosen->Get(key)) {
     chosen->SetSavedCopyFlag(0);
-    chosen->SaveAt(wizardPosition);
+    return chosen->SaveAt(wizardPosition);
   }
   return true;
 }
@@ -54,11 +55,9 @@ int CustomDefinitionSaver::SaveAs(const std::string& name, const std::string& de
     }
     definition_.SetTemplateName(key);
   }
-  std::string folder;
-  theUtility.LoadText(kStrSavedReportsGroup, folder);
   definition_.SetName(name);
   definition_.SetDescription(description);
-  definition_.SetGroupText(folder);
+  definition_.SetGroupText(TableText(kStrSavedReportsGroup));
   definition_.SetPreviewId(info.savedPreviewId);
   definition_.SetStockFlag(0);
   // The default copy is made from the state saved now (and the record is

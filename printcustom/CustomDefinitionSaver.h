@@ -35,8 +35,9 @@ class CustomDefinitionSaver {
   static std::string SaveAsName(const std::string& chosenName);
 
   // Writes the definition at the position, then clears the saved-copy flag
-  // of the stored definition at the wizard's position. False, with nothing
-  // written, when the position names no definition or the write failed.
+  // of the stored definition at the wizard's position. False when the
+  // position names no definition or a write failed (nothing is written
+  // when the definition's own write fails).
   bool Save(int position, int wizardPosition);
 
   // Writes the definition as a new one; its position, or -1 when nothing

@@ -53,13 +53,13 @@ void CABAddrRecTemp::Reset() {
   fields_.widths.fill(0);
 }
 
-void CABAddrRecTemp::RevertToDefault(int position) {
+bool CABAddrRecTemp::RevertToDefault(int position) {
   const std::string name = fields_.name;
   std::string key;
   const bool named = GetKeyAt(position, key);
   Get(GetDefaultKey());
   fields_.name = name;
-  if (named) Put(key);
+  return named && Put(key);
 }
 
 CABTemplateCell* CABAddrRecTemp::CellAt(int column, int row) {

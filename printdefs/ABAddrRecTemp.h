@@ -91,7 +91,7 @@ class CABAddrRecTemp : public CABBaseResource {
   std::string GetName() const override { return fields_.name; }
   void Reset() override;
   std::string GetDefaultKeyPrefix() const override { return "DAR"; }
-  void RevertToDefault(int position) override;
+  bool RevertToDefault(int position) override;
   // Takes a record body of the previous version (its name included).
   bool LoadFromBlob(const std::vector<uint8_t>& body) override;
 

@@ -72,13 +72,13 @@ void CABBaseReportDef::Reset() {
   fields_ = std::move(empty);
 }
 
-void CABBaseReportDef::RevertToDefault(int position) {
+bool CABBaseReportDef::RevertToDefault(int position) {
   const std::string name = fields_.name;
   std::string key;
   const bool named = GetKeyAt(position, key);
   Get(GetDefaultKey());
   fields_.name = name;
-  if (named) Put(key);
+  return named && Put(key);
 }
 
 void CABBaseReportDef::SetName(const std::string& name) { fields_.name = name.substr(0, kDefTextMax); }

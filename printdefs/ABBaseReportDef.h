@@ -137,7 +137,7 @@ class CABBaseReportDef : public CABBaseResource {
   std::string GetKeyPrefix() const override { return {}; }
   std::string GetName() const override { return fields_.name; }
   void Reset() override;
-  void RevertToDefault(int position) override;
+  bool RevertToDefault(int position) override;
   // Merges a record body of the previous version into the definition.
   bool LoadFromBlob(const std::vector<uint8_t>& body) override;
 

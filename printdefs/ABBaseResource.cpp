@@ -152,7 +152,9 @@ bool CABBaseResource::DeleteAt(int position) {
   if (!GetKeyAt(position, key)) return false;
   ResourceFlags stored;
   if (ReadFlags(key, stored) && !stored.defaultKey.empty()) DropDefaultCopy(stored.defaultKey, key);
-  return FreeKey(key, position);
+  if (FreeKey(key, position)) return true;
+  ShowWriteFailure();
+  return false;
 }
 
 int CABBaseResource::AddNew() {

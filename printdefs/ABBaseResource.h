@@ -50,8 +50,9 @@ class CABBaseResource {
   // Empties the object's content (each record class says which fields).
   virtual void Reset() {}
   virtual std::string GetDefaultKeyPrefix() const { return {}; }
-  // Rewrites the record at a position from its default copy.
-  virtual void RevertToDefault(int) {}
+  // Rewrites the record at a position from its default copy; false when
+  // nothing was written (a failed write has been shown).
+  virtual bool RevertToDefault(int) { return false; }
   // Takes a record body of the previous version into this object; false,
   // with the object unchanged, when the body is damaged. Kinds without one
   // take nothing.
@@ -80,7 +81,9 @@ class CABBaseResource {
   // Resets, loads the record at the position and returns its name (empty
   // when the position names no record).
   std::string LoadAt(int position);
-  // Deletes the record at the position together with its default copy.
+  // Deletes the record at the position together with its default copy;
+  // false when the position names no record or the store was not changed
+  // (a failed write has been shown).
   bool DeleteAt(int position);
   // Writes this object as a new record; its position, or -1 when the kind is
   // full or a write failed (then the lists are as before).

@@ -51,9 +51,10 @@ bool CABTemplateCatalog::DeleteSavedDefinition(CABBaseReportDef& definition, int
   if (!definition.GetKeyAt(position, key)) return false;
   definition.LoadAt(position);
   const std::string templateName = definition.GetTemplateName();
-  if (!templateName.empty() && !IsNamedByDefinition(templateName, key)) {
-    const int templatePosition = FindTemplate(templateName);
-    if (templatePosition >= 0) CABAddrRecTemp().DeleteAt(templatePosition);
-  }
-  return definition.DeleteAt(position);
+  const bool ownTemplate = !templateName.empty() && !IsNamedByDefinition(templateName, key);
+  // The definition goes first: when its delete fails, its template stays.
+  if (!definition.DeleteAt(position)) return false;
+  const int templatePosition = ownTemplate ? FindTemplate(templateName) : -1;
+  if (templatePosition >= 0) CABAddrRecTemp().DeleteAt(templatePosition);
+  return true;
 }

@@ -1,14 +1,27 @@
 #include "printwizard/DefinitionChoices.h"
 
+#include <wx/defs.h>
+
+#include "core/services/ABUtility.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "printdefs/ABTemplateCatalog.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 StoredDefinition Read(const CABBaseReportDef& definition) {
   return {definition.GetName(),       definition.GetGroupText(),         definition.GetDescription(),
           definition.GetPreviewId(), definition.GetStockFlag() != 0, definition.GetSavedCopyFlag() != 0};
+}
+
+// The key of the stored definition at the position. When the store does not
+// give it (it cannot be read), the change cannot be written: the user is told
+// as for a failed write.
+bool StoredKey(const CABBaseReportDef& definition, int position, std::string& key) {
+  if (definition.GetKeyAt(position, key)) return true;
+  theUtility.MessageBoxId(kStrPutResFailed, wxOK, -1);
+  return false;
 }
 
 }  // namespace
@@ -49,7 +62,9 @@ DefinitionTree DefinitionChoices::Tree() const {
 bool DefinitionChoices::Delete(int position) {
   if (!At(position)) return false;
   const std::unique_ptr<CABBaseReportDef> definition = MakeDefinition(kind_);
-  if (!CABTemplateCatalog::DeleteSavedDefinition(*definition, position)) return false;
+  std::string key;
+  if (!StoredKey(*definition, position, key) || !CABTemplateCatalog::DeleteSavedDefinition(*definition, position))
+    return false;
   definitions_.erase(definitions_.begin() + position);
   return true;
 }
@@ -58,23 +73,23 @@ bool DefinitionChoices::RestoreDefaults(int position) {
   if (!At(position)) return false;
   const std::unique_ptr<CABBaseReportDef> definition = MakeDefinition(kind_);
   std::string key;
-  if (!definition->GetKeyAt(position, key)) return false;
+  if (!StoredKey(*definition, position, key)) return false;
   definition->LoadAt(position);
   const std::string name = definition->GetName();
   const std::string folder = definition->GetGroupText();
   const int32_t stock = definition->GetStockFlag();
-  definition->RevertToDefault(position);
+  if (!definition->RevertToDefault(position)) return false;
   definition->SetName(name);
   definition->SetGroupText(folder);
   definition->SetStockFlag(stock);
-  definition->Put(key);
+  if (!definition->Put(key)) return false;
 
   const std::string& templateName = definition->GetTemplateName();
   const int templatePosition = templateName.empty() ? -1 : CABTemplateCatalog::FindTemplate(templateName);
   if (templatePosition >= 0) {
     CABAddrRecTemp templates;
     templates.LoadAt(templatePosition);
-    templates.RevertToDefault(templatePosition);
+    if (!templates.RevertToDefault(templatePosition)) return false;
   }
   definitions_[static_cast<size_t>(position)] = Read(*definition);
   return true;

@@ -25,6 +25,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/TableText.h"
 #include "core/store/ABDatabase.h"
 #include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
@@ -56,12 +57,6 @@ constexpr int kLastCardYear = kFirstCardYear + 9;
 constexpr const char* kSentMarkText = "\xE2\x9C\x93";  // a check mark
 
 wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::ToUtf8(windowsText)); }
-
-std::string Message(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return text;
-}
 
 // The "Send Card To:" text of a recipient text.
 std::string Recipients(const std::string& reminder, std::int32_t choice) {
@@ -245,7 +240,7 @@ bool CDlgEventReminder::IsOpenBook(const std::string& database) const {
 
 std::string CDlgEventReminder::DatabaseLine() const {
   char line[512];
-  std::snprintf(line, sizeof line, Message(kStrDatabaseLine).c_str(),
+  std::snprintf(line, sizeof line, TableText(kStrDatabaseLine).c_str(),
                 ShortFileName(selectedDatabase_.empty() ? book_.path : selectedDatabase_).c_str());
   return line;
 }

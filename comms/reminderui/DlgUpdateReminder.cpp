@@ -8,26 +8,19 @@
 #include <string>
 
 #include "comms/reminders/ReminderDriver.h"
-#include "core/record/Cp1252.h"
-#include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "core/ui/draw/AnimationWnd.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-wxString Text(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return wxString::FromUTF8(Cp1252::ToUtf8(text));
-}
-
 }  // namespace
 
 CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
-    : wxDialog(parent, wxID_ANY, Text(kStrUpdatingReminder)), update_(std::move(update)) {
+    : wxDialog(parent, wxID_ANY, WindowTableText(kStrUpdatingReminder)), update_(std::move(update)) {
   auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, wxID_ANY, Text(kStrUpdatingReminder)), 0, wxALL, 10);
-  top->Add(new wxStaticText(this, wxID_ANY, Text(kStrUpdatingPatience)), 0, wxLEFT | wxRIGHT, 10);
+  top->Add(new wxStaticText(this, wxID_ANY, WindowTableText(kStrUpdatingReminder)), 0, wxALL, 10);
+  top->Add(new wxStaticText(this, wxID_ANY, WindowTableText(kStrUpdatingPatience)), 0, wxLEFT | wxRIGHT, 10);
   auto* frame = new wxWindow(this, kAnimationFrame, wxDefaultPosition, wxSize(64, 48));
   top->Add(frame, 0, wxALIGN_CENTRE | wxTOP, 10);
   animation_ = new CAnimationWnd(frame);

@@ -3,17 +3,10 @@
 #include <string>
 
 #include "core/record/CommandIds.h"
-#include "core/record/Cp1252.h"
-#include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "resources/StringIds.h"
 
 namespace {
-
-wxString Text(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return wxString::FromUTF8(Cp1252::ToUtf8(text));
-}
 
 struct ModeRow {
   PreviewSample sample;
@@ -45,18 +38,19 @@ PreviewSample PreviewSampleMode::SampleOf(int mode) {
 }
 
 wxString PreviewSampleText::NameLine(bool lastFirst) {
-  return Text(lastFirst ? kStrSampleLastFirst : kStrSampleFirstLast);
+  return WindowTableText(lastFirst ? kStrSampleLastFirst : kStrSampleFirstLast);
 }
 
 wxString PreviewSampleText::Body(PreviewSample sample, bool lastFirst) {
   switch (sample) {
     case PreviewSample::kPrimary:
-      return Text(lastFirst ? kStrSampleSpouseLastFirst : kStrSampleSpouseFirstLast) + "\n" + Text(kStrSamplePrimary);
-    case PreviewSample::kOrganization: return Text(kStrSampleOrganization);
-    case PreviewSample::kPhones: return Text(kStrSamplePhones);
-    case PreviewSample::kSecondary: return Text(kStrSampleSecondary);
-    case PreviewSample::kCustom: return Text(kStrSampleCustom);
-    case PreviewSample::kEvents: return Text(kStrSampleEvents);
+      return WindowTableText(lastFirst ? kStrSampleSpouseLastFirst : kStrSampleSpouseFirstLast) + "\n" +
+             WindowTableText(kStrSamplePrimary);
+    case PreviewSample::kOrganization: return WindowTableText(kStrSampleOrganization);
+    case PreviewSample::kPhones: return WindowTableText(kStrSamplePhones);
+    case PreviewSample::kSecondary: return WindowTableText(kStrSampleSecondary);
+    case PreviewSample::kCustom: return WindowTableText(kStrSampleCustom);
+    case PreviewSample::kEvents: return WindowTableText(kStrSampleEvents);
   }
   return {};
 }

@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <new>
 
-#include "core/record/Cp1252.h"
-#include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "entry/controls/MeterBar.h"
 #include "exchange/backup/BackupSetReader.h"
 #include "exchange/backup/BackupSetWriter.h"
@@ -21,12 +20,6 @@ namespace {
 constexpr int kMeterRange = 100;
 constexpr int kBorder = 10;
 constexpr int kMeterWidth = 300;
-
-wxString TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return wxString::FromUTF8(Cp1252::ToUtf8(text));
-}
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -51,10 +44,10 @@ CBackupProgressDlg::CBackupProgressDlg(wxWindow* parent)
 
 void CBackupProgressDlg::CreateControls() {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  waitText_ = new wxStaticText(this, kIdWaitText, TableText(kStrBackupWait));
+  waitText_ = new wxStaticText(this, kIdWaitText, WindowTableText(kStrBackupWait));
   sizer->Add(waitText_, 0, wxALL, kBorder);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  label_ = new wxStaticText(this, kIdLabel, TableText(kStrBackingUpLabel));
+  label_ = new wxStaticText(this, kIdLabel, WindowTableText(kStrBackingUpLabel));
   fileName_ = new wxStaticText(this, kIdFileName, wxString());
   row->Add(label_, 0, wxRIGHT, kBorder);
   row->Add(fileName_, 1);
@@ -65,8 +58,8 @@ void CBackupProgressDlg::CreateControls() {
 }
 
 void CBackupProgressDlg::Begin(int waitTextId, int labelId, const std::string& fileName) {
-  waitText_->SetLabel(TableText(waitTextId));
-  label_->SetLabel(TableText(labelId));
+  waitText_->SetLabel(WindowTableText(waitTextId));
+  label_->SetLabel(WindowTableText(labelId));
   fileName_->SetLabel(wxString::FromUTF8(fileName));
   meter_->SetRange(kMeterRange);
   meter_->SetPosition(0);

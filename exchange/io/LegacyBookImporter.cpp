@@ -8,6 +8,7 @@
 
 #include "core/record/FieldIds.h"
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/LegacyBookLayout.h"
@@ -46,12 +47,6 @@ bool HasText(const std::string& bytes, size_t offset, const std::string& text) {
   return bytes.compare(offset, text.size(), text) == 0;
 }
 
-std::string LoadText(int stringId) {
-  std::string text;
-  theUtility.LoadText(stringId, text);
-  return text;
-}
-
 }  // namespace
 
 int CLegacyBookImporter::MissingFileMessage() const { return kMsgLegacyRecordsMissing; }
@@ -62,9 +57,9 @@ void CLegacyBookImporter::ReadSideFile(const std::string& path, std::string& byt
 }
 
 bool CLegacyBookImporter::Open(const std::string& path) {
-  const std::string records = LoadText(kStrLegacyRecordExtension);
-  const std::string schema = LoadText(kStrLegacySchemaExtension);
-  const std::string groups = LoadText(kStrLegacyGroupExtension);
+  const std::string records = TableText(kStrLegacyRecordExtension);
+  const std::string schema = TableText(kStrLegacySchemaExtension);
+  const std::string groups = TableText(kStrLegacyGroupExtension);
   if (records.empty() || schema.empty() || groups.empty()) return false;
   const std::string base = std::filesystem::path(path).replace_extension().string();
   schemaPath_ = base + schema;
@@ -101,7 +96,7 @@ bool CLegacyBookImporter::OpenRecords() { return CheckSignatures() && ReadHeader
 
 bool CLegacyBookImporter::CheckSignatures() {
   const auto check = [](const std::string& bytes, size_t offset, int signatureId) {
-    const std::string signature = LoadText(signatureId);
+    const std::string signature = TableText(signatureId);
     if (bytes.size() < offset + signature.size()) {
       Report(kMsgImportIncomplete);
       return false;

@@ -13,6 +13,7 @@
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/TableText.h"
 #include "exchange/io/ExportFieldChoice.h"
 #include "exchange/ui/DlgExportOptions.h"
 #include "exchange/ui/ExchangeDialogLayout.h"
@@ -28,12 +29,6 @@ constexpr int kFirstFormatRow = 2;
 constexpr const char* kTextFormats[] = {"Comma Delimited", "Tab Delimited", "Fixed Width"};
 // Names the system keeps for devices.
 constexpr const char* kDeviceNames[] = {"CON", "PRN", "AUX", "NUL", "LPT1", "COM1", "COM2", "COM3", "COM4", "CLOCK$"};
-
-std::string TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return text;
-}
 
 bool SameNoCase(const std::string& a, const std::string& b) { return CompareNoCase1252(a.c_str(), b.c_str()) == 0; }
 

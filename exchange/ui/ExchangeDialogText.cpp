@@ -4,16 +4,13 @@
 
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 
 wxString CExchangeDialogText::ToWx(const std::string& text1252) { return wxString::FromUTF8(Cp1252::ToUtf8(text1252)); }
 
 std::string CExchangeDialogText::From(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
 
-wxString CExchangeDialogText::Table(int stringId) {
-  std::string text;
-  theUtility.LoadText(stringId, text);
-  return ToWx(text);
-}
+wxString CExchangeDialogText::Table(int stringId) { return ToWx(TableText(stringId)); }
 
 wxString CExchangeDialogText::Wildcard(const std::string& filter1252) {
   std::istringstream parts(filter1252);

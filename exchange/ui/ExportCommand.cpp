@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExportRun.h"
 #include "exchange/io/MailMergeExporter.h"
@@ -14,12 +15,6 @@
 #include "resources/StringIds.h"
 
 namespace {
-
-std::string TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return text;
-}
 
 bool Contains(const std::string& text, int formatId) {
   const std::string format = TableText(formatId);

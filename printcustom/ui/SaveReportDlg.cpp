@@ -5,19 +5,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/WindowText.h"
 #include "printcustom/CustomSheetIds.h"
 #include "printdefs/ui/DialogHelp.h"
 
 namespace {
-
-wxString TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return WindowText(text);
-}
 
 }  // namespace
 
@@ -40,9 +33,9 @@ CSaveReportDlg::CSaveReportDlg(wxWindow* parent) : wxDialog(parent, kIdSaveRepor
 }
 
 void CSaveReportDlg::SetTexts(int captionId, int promptId, int descriptionLabelId) {
-  SetTitle(TableText(captionId));
-  prompt_->SetLabel(TableText(promptId));
-  descriptionLabel_->SetLabel(TableText(descriptionLabelId));
+  SetTitle(WindowTableText(captionId));
+  prompt_->SetLabel(WindowTableText(promptId));
+  descriptionLabel_->SetLabel(WindowTableText(descriptionLabelId));
   Fit();
 }
 

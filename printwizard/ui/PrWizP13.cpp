@@ -44,7 +44,9 @@ bool CPrWizP13::OnWizardFinish() {
   const std::vector<int32_t> rows = all ? view->GetListedRecordIds() : view->GetSelectedRecordIds();
   MailMergeDriver* installed = MailMergeDriver::Installed();
   CLibreOfficeDriver office;
-  RunWordMailMerge(*book, rows, all, installed ? *installed : office);
+  // Each way the merge can stop has shown the user its message; whatever its
+  // result, the wizard ends without printing.
+  static_cast<void>(RunWordMailMerge(*book, rows, all, installed ? *installed : office));
   Sheet().EndMerged();
   return true;
 }

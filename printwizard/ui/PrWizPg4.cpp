@@ -5,7 +5,6 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "core/services/ABUtility.h"
 #include "core/services/WindowText.h"
 #include "core/store/KelvorDocData.h"
 #include "core/ui/draw/BitmapResource.h"
@@ -45,12 +44,6 @@ HintLines HintLinesOf(PrintWizardKind kind) {
   }
 }
 
-wxString TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return WindowText(text);
-}
-
 }  // namespace
 
 CPrWizPg4::CPrWizPg4(CPrWizSht* sheet) : CPrWizPage(sheet, kIdFinishPage) {
@@ -75,7 +68,7 @@ CPrWizPg4::CPrWizPg4(CPrWizSht* sheet) : CPrWizPage(sheet, kIdFinishPage) {
   body->Add(new wxButton(this, kIdCustomize, "&Customize"), 0, wxBOTTOM, 10);
   body->AddStretchSpacer();
   body->Add(new wxStaticText(this, kIdFinishClosingLine,
-                             TableText(sheet->State().Preview() ? kStrFinishToPreview : kStrFinishToPrint)));
+                             WindowTableText(sheet->State().Preview() ? kStrFinishToPreview : kStrFinishToPrint)));
   top->Add(body, 1, wxEXPAND | wxALL, 8);
   SetSizer(top);
   FillHints();
@@ -92,7 +85,7 @@ void CPrWizPg4::FillHints() {
   const HintLines lines = HintLinesOf(Sheet().State().Kind());
   for (int row = 0; row < kHintRows; ++row) {
     const bool shown = row < lines.count;
-    FindWindow(kIdFirstHint + row)->SetLabel(shown ? TableText(lines.first + row) : wxString());
+    FindWindow(kIdFirstHint + row)->SetLabel(shown ? WindowTableText(lines.first + row) : wxString());
     FindWindow(kIdFirstHint + row)->Show(shown);
     FindWindow(kIdFirstHintIcon + row)->Show(shown);
   }

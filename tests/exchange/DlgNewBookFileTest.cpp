@@ -13,11 +13,11 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
 #include "exchange/BookBrowseHelp.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
-#include "resources/StringTable.h"
 #include "tests/exchange/ui/PickFilePath.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/RecordingHelp.h"
@@ -25,8 +25,6 @@
 #include "tests/support/WindowProbe.h"
 
 namespace {
-
-wxString TableText(int id) { return wxString::FromUTF8(StringTable::Find(id)); }
 
 class DlgNewBookFileTest : public ::testing::Test {
  protected:
@@ -94,7 +92,7 @@ TEST_F(DlgNewBookFileTest, StartsWithTheDefaultNameInTheProgramFolder) {
   ASSERT_NE(instruction, nullptr);
   wxString shown = instruction->GetLabel();
   shown.Replace("\n", " ");
-  EXPECT_EQ(shown, TableText(kStrNewBookInstruction));
+  EXPECT_EQ(shown, WindowTableText(kStrNewBookInstruction));
   EXPECT_EQ(dialog_->FindWindow(CDlgNewBookFile::kIdBrowse)->GetLabel(), "&Browse");
   ExpectRefusedEdit(NameEdit());
 }
@@ -105,7 +103,7 @@ TEST_F(DlgNewBookFileTest, ProposesAWildcardNameWhenTheDefaultBookExists) {
   EXPECT_EQ(NameEdit()->GetValue(), "*.AB2");
   // The wildcard is not a name: OK refuses it until the user types one.
   const ShownMessage shown = PressOkRefused();
-  EXPECT_EQ(shown.message, TableText(kMsgBadBookName));
+  EXPECT_EQ(shown.message, WindowTableText(kMsgBadBookName));
 }
 
 TEST_F(DlgNewBookFileTest, EditsHoldAtMost260Characters) {
@@ -152,7 +150,7 @@ TEST_F(DlgNewBookFileTest, RefusesBadNamesInTheNameEdit) {
     Open();
     Type(name, home_.Path("books"));
     const ShownMessage shown = PressOkRefused();
-    EXPECT_EQ(shown.message, TableText(kMsgBadBookName));
+    EXPECT_EQ(shown.message, WindowTableText(kMsgBadBookName));
     EXPECT_EQ(shown.helpId, kMsgBadBookName);
     ExpectRefusedEdit(NameEdit());
   }
@@ -166,7 +164,7 @@ TEST_F(DlgNewBookFileTest, RefusesFoldersThatDoNotExistInTheFolderEdit) {
     Open();
     Type("family", folder);
     const ShownMessage shown = PressOkRefused();
-    EXPECT_EQ(shown.message, TableText(kMsgBadFolder));
+    EXPECT_EQ(shown.message, WindowTableText(kMsgBadFolder));
     EXPECT_EQ(shown.helpId, kMsgBadFolder);
     ExpectRefusedEdit(FolderEdit());
   }
@@ -188,7 +186,7 @@ TEST_F(DlgNewBookFileTest, RefusesAPathThatReachesTheMaximumLength) {
   Open();
   Type(std::string(55, 'n'), folder);
   const ShownMessage shown = PressOkRefused();
-  EXPECT_EQ(shown.message, TableText(kMsgPathTooLong));
+  EXPECT_EQ(shown.message, WindowTableText(kMsgPathTooLong));
   EXPECT_EQ(shown.helpId, kMsgPathTooLong);
   ExpectRefusedEdit(NameEdit());
 }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "printcustom/CustomDefinitionSaver.h"
 #include "printcustom/CustomKinds.h"
@@ -14,7 +16,9 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "tests/printcustom/StoreFixture.h"
+#include "tests/printengine/picture/PromptLog.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/WritesRefused.h"
 
 namespace {
 
@@ -140,6 +144,37 @@ TEST_F(CustomSave, AFullKindShowsTheLimitAndWritesNothing) {
   EXPECT_EQ(definition->GetName(), "Envelope");
   EXPECT_EQ(MakeCustomDefinition(kCustomEnvelope)->GetCount(), CABBaseResource::kMaxRecords);
   EXPECT_EQ(TemplateCount(), templates);
+}
+
+// A store that takes no write: Save and Save As report failure after one
+// message, and the sheet's object and the store are as they were.
+TEST_F(CustomSave, ARefusedWriteIsShownOnceAndKeepsTheObjectAndTheStore) {
+  const struct {
+    const char* action;
+    std::function<bool(CustomDefinitionSaver&, int)> run;
+  } cases[] = {{"Save", [](CustomDefinitionSaver& s, int at) { return s.Save(at, at); }},
+               {"Save As", [](CustomDefinitionSaver& s, int) { return s.SaveAs("My List", "", &CopyTemplate) >= 0; }}};
+  AddTemplate(kStockTemplate);
+  const int chosen = AddStock(kCustomReport, "Phone List");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    const auto definition = Load(kCustomReport, chosen);
+    definition->SetRows(6);
+    CustomDefinitionSaver saver(kCustomReport, *definition);
+    PromptLog prompts;
+    {
+      const WritesRefused refused;
+      EXPECT_FALSE(c.run(saver, chosen));
+    }
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"PutRes unsuccessful"});
+    EXPECT_EQ(definition->GetName(), "Phone List");
+    EXPECT_EQ(definition->GetRows(), 6);
+    EXPECT_EQ(definition->GetCount(), 1);
+    const auto stored = Load(kCustomReport, chosen);
+    EXPECT_EQ(stored->GetRows(), 0);
+    EXPECT_EQ(stored->GetSavedCopyFlag(), 1);
+    EXPECT_EQ(TemplateCount(), 1);
+  }
 }
 
 TEST_F(CustomSave, AFullTemplateStoreLeavesNoDefinitionNamingAMissingTemplate) {

@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABPrintStore.h"
 #include "printdefs/ABReportKinds.h"
 #include "printdefs/ABTemplateCatalog.h"
 #include "printwizard/DefinitionChoices.h"
+#include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
+#include "tests/support/WritesRefused.h"
 
 namespace {
 
@@ -63,6 +71,15 @@ class DefinitionChoicesTest : public PrintWizardFixture {
     for (const StoredDefinition& d : choices.Definitions())
       names.push_back(d.name + "|" + d.description + "|" + std::to_string(d.previewId));
     return names;
+  }
+  // The page's two changes to the store, of the definition at position 3.
+  struct Change {
+    const char* name;
+    std::function<bool(DefinitionChoices&)> run;
+  };
+  static std::vector<Change> Changes() {
+    return {{"Delete", [](DefinitionChoices& c) { return c.Delete(3); }},
+            {"Defaults", [](DefinitionChoices& c) { return c.RestoreDefaults(3); }}};
   }
   static std::string FolderOf(const DefinitionTree& tree) {
     std::string children;
@@ -171,6 +188,55 @@ TEST_F(DefinitionChoicesTest, DefaultsRestoreTheDefinitionAndItsTemplateButKeepN
   templates.LoadAt(1);
   EXPECT_EQ(templates.GetRowCount(), 7);
   EXPECT_FALSE(choices.RestoreDefaults(1));
+}
+
+// A store that takes no write: Delete and Defaults say so once, report
+// failure, and leave the choices and the stored definitions as they were.
+TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
+  AddReports();
+  {
+    CABReportClass reports;
+    reports.LoadAt(3);
+    reports.SetDescription("Changed");
+    ASSERT_TRUE(reports.SaveAt(3));
+    ASSERT_TRUE(reports.MakeDefaultCopy(3));
+    reports.SetDescription("Customised");
+    reports.SetSavedCopyFlag(0);
+    ASSERT_TRUE(reports.SaveAt(3));
+  }
+  for (const Change& c : Changes()) {
+    SCOPED_TRACE(c.name);
+    DefinitionChoices choices(kWizardReport);
+    const std::vector<std::string> before = Names(choices);
+    PromptLog prompts;
+    {
+      const WritesRefused refused;
+      EXPECT_FALSE(c.run(choices));
+    }
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"PutRes unsuccessful"});
+    EXPECT_EQ(Names(choices), before);
+    EXPECT_FALSE(choices.At(3)->savedCopy);
+    EXPECT_EQ(Names(DefinitionChoices(kWizardReport)), before);  // as stored
+  }
+}
+
+// A store that cannot be read when the page changes it (its journal path
+// taken by a folder): the change is refused with the same one message.
+TEST_F(DefinitionChoicesTest, AStoreThatCannotBeReadRefusesTheChangeWithOneMessage) {
+  AddReports();
+  const std::string blocker = thePrintStore.GetPath() + "-journal";
+  for (const Change& c : Changes()) {
+    SCOPED_TRACE(c.name);
+    DefinitionChoices choices(kWizardReport);
+    const std::vector<std::string> before = Names(choices);
+    PromptLog prompts;
+    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(c.run(choices));
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(prompts.shown, std::vector<std::string>{"PutRes unsuccessful"});
+    EXPECT_EQ(Names(choices), before);
+    EXPECT_EQ(Names(DefinitionChoices(kWizardReport)), before);  // as stored
+  }
 }
 
 }  // namespace

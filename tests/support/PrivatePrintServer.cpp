@@ -69,6 +69,8 @@ std::vector<std::string> PrivatePrintServer::SpooledFiles() const {
 
 void PrivatePrintServer::AddPaperQueue(const std::string& name, const std::vector<std::string>& sources,
                                        bool twoSided) {
+  // The printer description names its first source as the default one.
+  if (sources.empty()) throw std::invalid_argument("a paper queue needs at least one paper source");
   const std::string ppd = folder_ + "/" + name + ".ppd";
   std::ofstream out(ppd);
   out << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"

@@ -20,7 +20,9 @@ class PrivatePrintServer {
 
   // Adds a held queue whose printer offers letter and #10 envelope paper
   // from the paper sources given (PPD input slot names such as "Tray1",
-  // "Manual" or "Envelope"), and with twoSided printing on both sides.
+  // "Manual" or "Envelope"; the first is the default), and with twoSided
+  // printing on both sides. Throws std::invalid_argument, adding nothing,
+  // when no source is given.
   void AddPaperQueue(const std::string& name, const std::vector<std::string>& sources, bool twoSided = false);
   // Stops the server; CUPS_SERVER keeps pointing at its (now dead) socket.
   void Stop();

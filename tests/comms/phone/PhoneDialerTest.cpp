@@ -11,6 +11,7 @@
 #include "comms/phone/DialerWindow.h"
 #include "comms/phone/ModemSettings.h"
 #include "comms/phone/PhoneDialer.h"
+#include "core/services/TableText.h"
 #include "resources/StringIds.h"
 #include "tests/comms/PtyModem.h"
 #include "tests/support/AnswerPrompt.h"
@@ -62,11 +63,6 @@ class PhoneDialerTest : public testing::Test {
     int result = -1;
     ANSWER_PROMPT(result = dialer_.Dial(number), AnswerPrompt(shown));
     return result;
-  }
-  static std::string Text(int id) {
-    std::string text;
-    theUtility.LoadText(id, text);
-    return text;
   }
 
   TempHome home_;
@@ -135,7 +131,7 @@ TEST_F(PhoneDialerTest, EachReplyGivesItsOutcome) {
     };
     ShownMessage shown;
     EXPECT_EQ(DialWithMessage("5550123", shown), 0);
-    EXPECT_EQ(shown.message.utf8_string(), Text(c.message));
+    EXPECT_EQ(shown.message.utf8_string(), TableText(c.message));
     EXPECT_EQ(shown.helpId, c.message);
     EXPECT_EQ(dialer_.WasDisconnected(), c.disconnected);
     EXPECT_EQ(modem_.Sent(), c.dialReply ? kCallBytes : "ATZ\rATH\r");

@@ -14,6 +14,7 @@
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
 #include "core/services/Clock.h"
+#include "core/services/TableText.h"
 #include "resources/StringIds.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
@@ -36,12 +37,6 @@ enum NewEventId : int {
 };
 // The Edit Event controls met here.
 enum EditEventId : int { kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
-
-std::string Message(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return text;
-}
 
 // Picks the rows of these names in Selected Addresses and clicks OK.
 class ChooseRecipients : public wxExpectModalBase<CDlgCardRecipients, ChooseRecipients> {
@@ -182,7 +177,7 @@ TEST_F(CardEventDialogsTest, WithAllTenCardListsTakenNothingIsStored) {
   Find<wxComboBox>(dialog, kOccasion)->SetValue("Wedding");
   ShownMessage shown;
   ANSWER_PROMPT(AddEvent(dialog, "8/1/2030", false, kNobodyRadio), AnswerPrompt(shown));
-  EXPECT_EQ(shown.message.utf8_string(), Message(kMsgCardListsFull));
+  EXPECT_EQ(shown.message.utf8_string(), TableText(kMsgCardListsFull));
   EXPECT_EQ(driver_.GetNumberofEvents(), events);
   EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
 
@@ -229,7 +224,7 @@ TEST_F(CardRecipientsTest, NamesPastTwoThousandCharactersAreNotDroppedSilently) 
   for (unsigned item = 0; item < list->GetCount(); ++item) list->SetSelection(static_cast<int>(item));
   ShownMessage shown;
   ANSWER_PROMPT(Click(dialog, wxID_OK), AnswerPrompt(shown));
-  EXPECT_EQ(shown.message.utf8_string(), Message(kMsgTooManyRecipients));
+  EXPECT_EQ(shown.message.utf8_string(), TableText(kMsgTooManyRecipients));
   EXPECT_EQ(dialog.GetRecipients(), "");
   EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
 }

@@ -164,7 +164,7 @@ TEST_F(MergeTest, AFullGroupTableTakesNoMore) {
   StoreFieldText(other.names[1], sizeof other.names[1], "New 2");
   ShownMessage shown;
   wxTEST_DIALOG(doc->MergeGroupNames(*own.GetGroupTable(), other), ExpectMessageBox(shown));
-  EXPECT_EQ(shown.message, TableText(kMsgTooManyGroups));
+  EXPECT_EQ(shown.message, WindowTableText(kMsgTooManyGroups));
   EXPECT_EQ(Groups(own).back(), "New 1");
 }
 

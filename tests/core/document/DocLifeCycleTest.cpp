@@ -22,7 +22,7 @@ TEST_F(LifeCycleTest, NewCreatesTheBookNamedInTheDialog) {
   ShownMessage refused;
   CKelvorDoc* doc = nullptr;
   wxTEST_DIALOG(doc = New(), FillNewBook(Books(), {"   ", "Family"}), ExpectMessageBox(refused));
-  EXPECT_EQ(refused.message, TableText(kMsgBadBookName));
+  EXPECT_EQ(refused.message, WindowTableText(kMsgBadBookName));
 
   ASSERT_NE(doc, nullptr);
   const std::string path = BookPath("Family.AB2");
@@ -52,7 +52,7 @@ TEST_F(LifeCycleTest, NewOnAnExistingFileOffersToOpenIt) {
     ShownMessage offer;
     CKelvorDoc* doc = nullptr;
     wxTEST_DIALOG(doc = New(), FillNewBook(Books(), {"Old"}), ExpectMessageBox(offer, answer));
-    EXPECT_EQ(offer.message, TableText(kMsgOpenExisting));
+    EXPECT_EQ(offer.message, WindowTableText(kMsgOpenExisting));
     EXPECT_EQ(doc, nullptr);  // the new document goes; the old book opens as another
     ASSERT_EQ(OpenDocuments(), answer == wxID_YES ? 1u : 0u);
     if (answer == wxID_YES) {
@@ -111,14 +111,14 @@ TEST_F(LifeCycleTest, TheTwelfthBookIsRefused) {
   CKelvorDoc* doc = nullptr;
   wxTEST_DIALOG(doc = Open(twelfth), ExpectMessageBox(atOpen));
   EXPECT_EQ(doc, nullptr);
-  EXPECT_EQ(atOpen.message, TableText(kMsgTooManyBooks));
+  EXPECT_EQ(atOpen.message, WindowTableText(kMsgTooManyBooks));
   EXPECT_EQ(atOpen.helpId, 61697);
 
   // New asks only after the dialog, and creates no file.
   ShownMessage atNew;
   wxTEST_DIALOG(doc = New(), FillNewBook(Books(), {"Another"}), ExpectMessageBox(atNew));
   EXPECT_EQ(doc, nullptr);
-  EXPECT_EQ(atNew.message, TableText(kMsgTooManyBooks));
+  EXPECT_EQ(atNew.message, WindowTableText(kMsgTooManyBooks));
   EXPECT_EQ(atNew.helpId, kMsgTooManyBooks);
   EXPECT_FALSE(std::filesystem::exists(BookPath("Another.AB2")));
   EXPECT_EQ(OpenDocuments(), 11u);

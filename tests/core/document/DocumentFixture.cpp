@@ -6,7 +6,6 @@
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/document/KelvorHint.h"
-#include "resources/StringTable.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HintView, wxView);
@@ -25,8 +24,6 @@ int FillNewBook::OnInvoked(CDlgNewBookFile* dialog) const {
   }
   return wxID_CANCEL;
 }
-
-wxString TableText(int id) { return wxString::FromUTF8(StringTable::Find(id)); }
 
 void DocumentTest::SetUp() {
   std::filesystem::create_directories(Books());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/record/CommandIds.h"
+#include "core/services/WindowText.h"
 #include "core/store/DocViewLink.h"
 #include "core/document/KelvorDoc.h"
 #include "exchange/DlgNewBookFile.h"
@@ -94,4 +95,3 @@ class DocumentTest : public ::testing::Test {
   wxDocManager* manager_ = nullptr;
 };
 
-wxString TableText(int id);

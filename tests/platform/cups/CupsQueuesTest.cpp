@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ TEST_F(CupsQueuesTest, AQueueOffersTheSizesAndSourcesOfItsPrinter) {
   EXPECT_FALSE(CupsQueues::Paper("NoSuchQueue").answered);
   server.Stop();
   EXPECT_FALSE(CupsQueues::Paper("Paper").answered);
+}
+
+TEST_F(CupsQueuesTest, APaperQueueWithoutSourcesIsRefusedAndNotAdded) {
+  EXPECT_THROW(server.AddPaperQueue("NoSources", {}), std::invalid_argument);
+  EXPECT_FALSE(CupsQueues::Paper("NoSources").answered);
 }
 
 TEST(CupsMediaSizeTest, ASizeNameGivesItsMeasuresInHundredthsOfAMillimetre) {

@@ -16,9 +16,11 @@
 #include "printdefs/ABTemplateCatalog.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizPg2.h"
+#include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
 #include "tests/printwizard/ui/WizardDriving.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/WritesRefused.h"
 
 namespace {
 
@@ -262,6 +264,49 @@ TEST_F(ChoicesPage, DefaultsReturnACustomisedDefinitionToItsDefaultCopy) {
   reports.LoadAt(1);
   EXPECT_EQ(reports.GetDescription(), "About Address List");
   EXPECT_EQ(reports.GetStockFlag(), 1);
+}
+
+// When the store takes no write, Delete Saved and Defaults show the failure
+// after the question, and the page goes on with what it showed.
+TEST_F(ChoicesPage, AFailedStoreWriteIsShownAndThePageStaysAsItWas) {
+  AddReports();
+  {
+    CABReportClass reports;
+    reports.LoadAt(3);
+    ASSERT_TRUE(reports.MakeDefaultCopy(3));
+    reports.SetDescription("Changed");
+    reports.SetSavedCopyFlag(0);
+    ASSERT_TRUE(reports.SaveAt(3));
+  }
+  const struct {
+    int button;
+    const char* question;
+  } cases[] = {{kIdDeleteSaved, "Delete Mine?"}, {kIdDefaults, "Replace customized settings with the defaults?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    SetLastReportChoice("Mine", 3);
+    OnChoicesPage(kWizardReport, [&](CPrWizSht& sheet, CPrWizPg2& page) {
+      const std::string shape = Shape(page);
+      ASSERT_TRUE(Enabled(page, c.button));
+      PromptLog prompts;
+      {
+        const WritesRefused refused;
+        Click(page, c.button);
+      }
+      EXPECT_EQ(prompts.shown, (std::vector<std::string>{c.question, "PutRes unsuccessful"}));
+      EXPECT_EQ(Shape(page), shape);
+      EXPECT_EQ(page.Tree().GetSelection(), page.ItemOf(3));
+      EXPECT_EQ(Description(page), "Changed");
+      EXPECT_EQ(sheet.State().Chosen().name, "Mine");
+      EXPECT_TRUE(Enabled(page, kIdDeleteSaved));
+      EXPECT_TRUE(Enabled(page, kIdDefaults));
+    });
+  }
+  CABReportClass reports;
+  EXPECT_EQ(reports.GetCount(), 5);
+  reports.LoadAt(3);
+  EXPECT_EQ(reports.GetDescription(), "Changed");
+  EXPECT_EQ(reports.GetSavedCopyFlag(), 0);
 }
 
 // The id of the page that follows page in the sheet's chain.

@@ -10,11 +10,13 @@
 #include <wx/testing.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "exchange/io/MailMergeExporter.h"
 #include "printwizard/OptionPageIds.h"
 #include "printwizard/PrintWizardIds.h"
@@ -26,12 +28,6 @@
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
-
-std::string TableText(int id) {
-  std::string text;
-  theUtility.LoadText(id, text);
-  return text;
-}
 
 class LettersPage : public WizardBookFixture {
  protected:
@@ -162,6 +158,17 @@ TEST_F(LettersPage, EachRefusedStepShowsItsMessageAndEndsWithoutPrinting) {
     EXPECT_EQ(LastWizardKind, kWizardLetters);
     EXPECT_EQ(thePrintJob.printKind, kPrintKindLetters);
   }
+}
+
+TEST_F(LettersPage, ADataFileThatCannotBeWrittenIsShownAndReachesNoWordProcessor) {
+  char folder[4096] = {};
+  theUtility.GetProgramDir(folder, sizeof folder);
+  std::filesystem::create_directories(std::string(folder) + CMailMergeExporter::kWordMergeFile + "/kept");
+  std::vector<wxString> shown;
+  EXPECT_EQ(RunOnLetters([&](CPrWizSht& sheet, wxWindow&) { shown = Finish(sheet, 1); }), CPrWizSht::kResultNothing);
+  EXPECT_EQ(shown, std::vector<wxString>{TableText(kMsgExportReadOnly)});
+  EXPECT_TRUE(driver_.calls.empty());
+  EXPECT_EQ(LastWizardKind, kWizardLetters);
 }
 
 TEST_F(LettersPage, WithoutAViewThePageStaysOpen) {
