@@ -19,13 +19,19 @@ wait_active() {
   fail "expected \"$1\" in front, found \"$(active)\""
 }
 
-# Escapes the windows the start shows until the book's window is in front.
+# Escapes the windows the start shows until the book's window stays in front
+# for a second: on a slow machine a window the new book opens (Add Address)
+# can come up after the book's window first shows.
 to_book() {
-  for _ in $(seq 100); do
+  settled=0
+  for _ in $(seq 200); do
     case "$(active)" in
-      "Address Book - Session.AB2") return 0 ;;
-      "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") xdotool key Escape; sleep 0.5 ;;
-      *) sleep 0.1 ;;
+      "Address Book - Session.AB2")
+        settled=$((settled + 1))
+        [ $settled -ge 10 ] && return 0
+        sleep 0.1 ;;
+      "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") settled=0; xdotool key Escape; sleep 0.5 ;;
+      *) settled=0; sleep 0.1 ;;
     esac
   done
   fail "the book's window did not come to the front, found \"$(active)\""
