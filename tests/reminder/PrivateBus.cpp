@@ -1,5 +1,6 @@
 #include "tests/reminder/PrivateBus.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,7 +40,16 @@ PrivateBus::PrivateBus() {
   std::ofstream(config) << Config(socket, services);
   const std::string configArg = "--config-file=" + config;
   const char* argv[] = {"dbus-daemon", configArg.c_str(), "--nofork", nullptr};
-  if (posix_spawnp(&daemon_, "dbus-daemon", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+  // The daemon and the programs it starts write to nowhere: holding the
+  // test's own output, they would outlive a test that crashed and keep its
+  // runner waiting for the end of that output.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawnp(&daemon_, "dbus-daemon", &quiet, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) {
     daemon_ = -1;
     return;
   }

@@ -156,8 +156,8 @@ class CardEventPrintTest : public OpenBookTest {
 
 // The first word of page 1 with the text on the line of `line`.
 const PdfText::Word* OnLine(const PdfText& pdf, const PdfText::Word& line, const std::string& text) {
-  for (const PdfText::Word& word : pdf.WordsOn(1))
-    if (word.text == text && std::abs(word.yMin - line.yMin) < 1) return &word;
+  for (const PdfText::Word& word : pdf.Words())
+    if (word.page == 1 && word.text == text && std::abs(word.yMin - line.yMin) < 1) return &word;
   return nullptr;
 }
 
