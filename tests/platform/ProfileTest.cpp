@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/IntlSettings.h"
 #include "platform/ProgramFolders.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempHome.h"
 
 TEST(ProgramFolders, FollowKelvorHome) {
@@ -35,13 +34,6 @@ TEST(Profile, ValuesRoundTripThroughTheFile) {
 
 namespace {
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 ino_t FileNode(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -62,10 +54,10 @@ TEST(Profile, ABatchSavesItsWritesTogetherAtItsEnd) {
       ASSERT_TRUE(p.WriteInt("Recent File List", "Count", 4));
       EXPECT_TRUE(inner.Commit());
     }
-    EXPECT_EQ(FileText(p.Path()), "");
+    EXPECT_EQ(ReadFileBytes(p.Path()), "");
     EXPECT_EQ(p.GetString("Program", "Last,First", ""), "No");
     EXPECT_TRUE(outer.Commit());
-    const std::string saved = FileText(p.Path());
+    const std::string saved = ReadFileBytes(p.Path());
     EXPECT_NE(saved.find("First=No"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Count=4"), std::string::npos) << saved;
   }
