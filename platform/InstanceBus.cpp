@@ -8,7 +8,6 @@ namespace {
 
 constexpr const char* kObjectPath = "/org/tovrane/Kelvor";
 constexpr const char* kInterface = "org.tovrane.Kelvor";
-constexpr int kCallTimeoutMs = 5000;
 
 constexpr const char* kIntrospection =
     "<node>"
@@ -33,8 +32,8 @@ std::optional<int> CallInstance(const std::string& busName, const char* method, 
   GError* error = nullptr;
   GVariant* reply =
       g_dbus_connection_call_sync(connection, busName.c_str(), kObjectPath, kInterface, method, parameters,
-                                  G_VARIANT_TYPE("(i)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr,
-                                  &error);
+                                  G_VARIANT_TYPE("(i)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, SessionBus::kCallTimeoutMs,
+                                  nullptr, &error);
   std::optional<int> answer;
   if (reply) {
     gint32 value = 0;

@@ -17,7 +17,6 @@ std::string SessionBusAddress() {
   return {};
 }
 
-constexpr int kCallTimeoutMs = 5000;
 // The reply of the bus's RequestName when the caller became the only owner.
 constexpr guint32 kPrimaryOwner = 1;
 // RequestName flag: fail at once rather than wait in the queue for the name.
@@ -28,8 +27,8 @@ GVariant* CallBus(GDBusConnection* connection, const char* method, GVariant* par
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                 "org.freedesktop.DBus", method, parameters,
-                                                G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs,
-                                                nullptr, &error);
+                                                G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE,
+                                                SessionBus::kCallTimeoutMs, nullptr, &error);
   if (error) g_error_free(error);
   return reply;
 }

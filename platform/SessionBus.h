@@ -9,6 +9,9 @@
 // session bus simply has none.
 namespace SessionBus {
 
+// How long a call on the session bus waits for its reply.
+inline constexpr int kCallTimeoutMs = 5000;
+
 // A new connection to the session bus; null when there is none. The caller
 // closes and releases it.
 GDBusConnection* Connect();
