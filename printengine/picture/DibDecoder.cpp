@@ -12,8 +12,6 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-constexpr uint32_t kColourBytes = 4;  // blue, green, red, reserved
-
 struct Layout {
   BitmapInfoHeader info{};
   uint32_t colours = 0;
@@ -35,7 +33,7 @@ bool ReadLayout(const uint8_t* info, size_t infoSize, Layout& layout) {
     const uint32_t all = 1u << bits;
     layout.colours = h.colorsUsed == 0 || h.colorsUsed > all ? all : h.colorsUsed;
   }
-  if (h.size + static_cast<uint64_t>(layout.colours) * kColourBytes > infoSize) return false;
+  if (h.size + static_cast<uint64_t>(layout.colours) * kColourTableEntryBytes > infoSize) return false;
   layout.stride = ((static_cast<size_t>(h.width) * bits + 31) / 32) * 4;
   return true;
 }
@@ -48,7 +46,7 @@ void DecodePixel(const Layout& layout, const uint8_t* colours, const uint8_t* ro
     const unsigned shift = 8 - bits - (bit % 8);
     uint32_t index = (row[bit / 8] >> shift) & ((1u << bits) - 1);
     if (index >= layout.colours) index = 0;  // a colour outside the table shows as the first
-    const uint8_t* c = colours + index * kColourBytes;
+    const uint8_t* c = colours + index * kColourTableEntryBytes;
     rgb[0] = c[2], rgb[1] = c[1], rgb[2] = c[0];
   } else if (bits == 16) {
     const uint16_t v = static_cast<uint16_t>(row[x * 2] | row[x * 2 + 1] << 8);  // 5 bits each, red highest
@@ -87,7 +85,7 @@ namespace {
 // or SIZE_MAX when the table or the rows do not fit before the end.
 size_t BitsStart(const uint8_t* dib, size_t size, size_t bits, Layout& layout) {
   if (!dib || !ReadLayout(dib, size, layout)) return SIZE_MAX;
-  const size_t table = layout.info.size + layout.colours * kColourBytes;
+  const size_t table = layout.info.size + layout.colours * kColourTableEntryBytes;
   if (bits == 0) bits = table;
   if (bits < table || bits > size || layout.stride * static_cast<size_t>(layout.height) > size - bits) return SIZE_MAX;
   return bits;

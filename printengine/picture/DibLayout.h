@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>  // offsetof
+#include <cstddef>  // offsetof, size_t
 #include <cstdint>
 
 // The headers of a Windows bitmap file, little-endian.
@@ -48,3 +48,5 @@ static_assert(offsetof(BitmapInfoHeader, colorsImportant) == 36);
 
 constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
 constexpr uint32_t kBitmapUncompressed = 0;    // BI_RGB
+// An entry of the colour table after the info header: blue, green, red, reserved.
+constexpr size_t kColourTableEntryBytes = 4;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "printengine/picture/MetaRecords.h"
 #include "printengine/picture/ReplayAdapter.h"
 
 namespace {
@@ -9,27 +10,10 @@ namespace {
 // A record: its type (4 bytes), its size in bytes (4 bytes), then its
 // fields; most drawing records start with their bounds (16 bytes).
 constexpr size_t kType = 0, kBounds = 8;
-constexpr uint32_t kPolygonType = 3, kPolygonSize = 60;
-// A text's options: the box is filled or clips.
-constexpr uint32_t kTextWithBox = 6;
+constexpr uint32_t kPolygonSize = 60;
 // An EMRTEXT: reference point, characters, string offset, options, box,
 // spacing offset; 40 bytes.
 constexpr size_t kTextCount = 8, kTextOptions = 16, kTextBox = 20, kTextSpacing = 36, kTextBytes = 40;
-
-// The record types adapted here.
-enum Type : uint32_t {
-  kPolyBezier = 2, kPolygon = 3, kPolyline = 4, kPolyBezierTo = 5, kPolylineTo = 6, kPolyPolyline = 7,
-  kPolyPolygon = 8, kSetWindowExtEx = 9, kSetWindowOrgEx = 10, kSetPixelV = 15, kSetTextColor = 24,
-  kSetBkColor = 25, kOffsetClipRgn = 26, kMoveToEx = 27, kExcludeClipRect = 29, kIntersectClipRect = 30,
-  kScaleWindowExtEx = 32, kSaveDc = 33, kRestoreDc = 34, kCreatePen = 38, kCreateBrushIndirect = 39,
-  kAngleArc = 41, kEllipse = 42, kRectangle = 43, kRoundRect = 44, kArc = 45, kChord = 46, kPie = 47,
-  kCreatePalette = 49, kSetPaletteEntries = 50, kExtFloodFill = 53, kLineTo = 54, kArcTo = 55, kPolyDraw = 56,
-  kBitBlt = 76, kStretchBlt = 77, kMaskBlt = 78, kPlgBlt = 79, kSetDiBitsToDevice = 80, kStretchDiBits = 81,
-  kExtCreateFontIndirectW = 82, kExtTextOutA = 83, kExtTextOutW = 84, kPolyBezier16 = 85, kPolygon16 = 86,
-  kPolyline16 = 87, kPolyBezierTo16 = 88, kPolylineTo16 = 89, kPolyPolyline16 = 90, kPolyPolygon16 = 91,
-  kPolyDraw16 = 92, kCreateMonoBrush = 93, kCreateDibPatternBrushPt = 94, kExtCreatePen = 95,
-  kPolyTextOutA = 96, kPolyTextOutW = 97,
-};
 
 // The records played as they are: header, viewport and brush origin, end,
 // modes, colour adjustment, meta region, world transforms, objects,
@@ -41,47 +25,50 @@ bool Unchanged(uint32_t type) {
          (type >= 57 && type <= 68) || (type >= 70 && type <= 75) || type == 98;
 }
 
-class Adapter : CReplayAdapter {
+class EmfAdapter : CReplayAdapter {
  public:
   using CReplayAdapter::CReplayAdapter;
 
   uint32_t Run() {
     if (!r_.Has(kType, 8)) return 0;
-    const uint32_t type = r_.U32(kType);
+    const uint32_t number = r_.U32(kType);
+    const auto type = static_cast<EmfRecord>(number);
     if (State(type) || Colours(type) || Points(type) || Shapes(type) || Text(type) || Bitmaps(type) ||
-        Unchanged(type))
+        Unchanged(number))
       return status_;
     return OtherRecord();
   }
 
  private:
+  using enum EmfRecord;
+
   // A bitmap's colour table, where the record's colour use for it is RGB
   // and its offset is given.
   void TableOf(size_t usage, size_t offset) {
     if (r_.U32(usage) == 0 && r_.U32(offset) != 0) r_.ColourTable(r_.U32(offset));
   }
 
-  bool State(uint32_t type) {
+  bool State(EmfRecord type) {
     const bool two = r_.Has(kBounds, 8);
     switch (type) {
       case kSaveDc: m_.Save(); return true;
       case kRestoreDc:
         if (!m_.Restore()) status_ |= ReplayStatus::kRestoreWithoutSave;
         return true;
-      case kSetWindowExtEx:
+      case kSetWindowExt:
         if (two) m_.SetWindowExtent(r_.I32(8), r_.I32(12));
         return true;
-      case kSetWindowOrgEx:
+      case kSetWindowOrg:
         if (two) m_.SetWindowOrigin(r_.I32(8), r_.I32(12));
         return true;
-      case kScaleWindowExtEx:
+      case kScaleWindowExt:
         if (r_.Has(8, 16)) m_.ScaleWindowExtent(r_.I32(8), r_.I32(12), r_.I32(16), r_.I32(20));
         return true;
       default: return false;
     }
   }
 
-  bool Colours(uint32_t type) {
+  bool Colours(EmfRecord type) {
     switch (type) {
       case kSetTextColor:
       case kSetBkColor: r_.Colour(8); return true;
@@ -107,14 +94,14 @@ class Adapter : CReplayAdapter {
     }
   }
 
-  bool Points(uint32_t type) {
+  bool Points(EmfRecord type) {
     switch (type) {
       case kSetPixelV:
       case kExtFloodFill:
         r_.Colour(16);
         r_.Point32(8, 12);
         return true;
-      case kMoveToEx:
+      case kMoveTo:
       case kLineTo:
       case kOffsetClipRgn: r_.Point32(8, 12); return true;
       case kPolyBezier: case kPolygon: case kPolyline: case kPolyBezierTo: case kPolylineTo: case kPolyDraw:
@@ -132,7 +119,7 @@ class Adapter : CReplayAdapter {
     }
   }
 
-  bool Shapes(uint32_t type) {
+  bool Shapes(EmfRecord type) {
     switch (type) {
       case kExcludeClipRect:
       case kIntersectClipRect:
@@ -177,7 +164,7 @@ class Adapter : CReplayAdapter {
     const int32_t left = r_.I32(8), top = r_.I32(12), right = r_.I32(16), bottom = r_.I32(20);
     const int32_t xs[4] = {left, right, right, left}, ys[4] = {top, top, bottom, bottom};
     instead_.assign(kPolygonSize, 0);
-    const uint32_t head[2] = {kPolygonType, kPolygonSize};
+    const uint32_t head[2] = {static_cast<uint32_t>(kPolygon), kPolygonSize};
     const int32_t bounds[4] = {left, top, right, bottom};
     const uint32_t corners = 4;
     std::memcpy(instead_.data() + kType, head, sizeof head);
@@ -191,7 +178,7 @@ class Adapter : CReplayAdapter {
     return true;
   }
 
-  bool Text(uint32_t type) {
+  bool Text(EmfRecord type) {
     switch (type) {
       case kExtTextOutA:
       case kExtTextOutW:
@@ -217,7 +204,7 @@ class Adapter : CReplayAdapter {
       for (size_t i = 0; i < count; ++i) r_.ScaleWidth32(spacing + 4 * i);
   }
 
-  bool Bitmaps(uint32_t type) {
+  bool Bitmaps(EmfRecord type) {
     switch (type) {
       case kBitBlt:
       case kStretchBlt:
@@ -265,5 +252,5 @@ class Adapter : CReplayAdapter {
 }  // namespace
 
 uint32_t EmfReplay::Adapt(CReplayRecord& record, CReplayMapping& mapping, std::vector<uint8_t>& instead) {
-  return Adapter(record, mapping, instead).Run();
+  return EmfAdapter(record, mapping, instead).Run();
 }

@@ -21,7 +21,6 @@ constexpr uint16_t kVersion100 = 0x100, kVersion300 = 0x300;
 // The end record of an enhanced metafile: its palette entry count at 8 and
 // their offset from the record's start at 12.
 constexpr size_t kEofPaletteCount = 8, kEofPaletteOffset = 12;
-constexpr size_t kPaletteEntryBytes = 4;
 
 EnhancedMetafileHeader EnhancedHeader(const std::vector<uint8_t>& bits) { return LayoutAt<EnhancedMetafileHeader>(bits); }
 

@@ -7,6 +7,7 @@
 
 #include "printengine/picture/DibDecoder.h"
 #include "printengine/picture/DibLayout.h"
+#include "printengine/picture/MetaRecords.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ double MillimetresPerUnit(int32_t mode) {
 // A colour reference's high byte: 1 for a palette index (in its low 16 bits).
 constexpr uint32_t kPaletteIndexMark = 1;
 constexpr uint32_t kRgbBits = 0x00FFFFFF;
-constexpr size_t kPaletteEntryBytes = 4;
 // A palette grows to this many entries at the most (the records' own
 // entries aside, which the file holds).
 constexpr size_t kLargestPalette = 1024;

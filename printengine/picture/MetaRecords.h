@@ -1,18 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-// The record types the metafile player draws or keeps track of; any other
-// record is skipped.
+// The record types the metafile player draws or keeps track of, and those the
+// replays adapt; the player skips any other record.
 
 // Windows metafile records: a 32-bit size in words, a 16-bit function
 // number, then the parameters.
 enum class WmfRecord : uint16_t {
   kEof = 0x0000,
   kSaveDc = 0x001E,
+  kRealizePalette = 0x0035,
   kSetBkMode = 0x0102,
   kSetMapMode = 0x0103,
+  kSetRop2 = 0x0104,
   kSetPolyFillMode = 0x0106,
+  kSetStretchBltMode = 0x0107,
+  kSetTextCharExtra = 0x0108,
   kRestoreDc = 0x0127,
   kSelectObject = 0x012D,
   kSetTextAlign = 0x012E,
@@ -20,6 +25,9 @@ enum class WmfRecord : uint16_t {
   kCreatePalette = 0x00F7,
   kSetPalEntries = 0x0037,
   kResizePalette = 0x0139,
+  kSetTextJustification = 0x020A,
+  kOffsetClipRgn = 0x0220,
+  kSetMapperFlags = 0x0231,
   kSelectPalette = 0x0234,
   kSetBkColor = 0x0201,
   kSetTextColor = 0x0209,
@@ -38,11 +46,19 @@ enum class WmfRecord : uint16_t {
   kPolyline = 0x0325,
   kScaleWindowExt = 0x0410,
   kScaleViewportExt = 0x0412,
+  kExcludeClipRect = 0x0415,
+  kIntersectClipRect = 0x0416,
   kEllipse = 0x0418,
+  kFloodFill = 0x0419,
   kRectangle = 0x041B,
+  kSetPixel = 0x041F,
+  kAnimatePalette = 0x0436,
   kTextOut = 0x0521,
   kPolyPolygon = 0x0538,
+  kExtFloodFill = 0x0548,
   kRoundRect = 0x061C,
+  kPatBlt = 0x061D,
+  kEscape = 0x0626,
   kArc = 0x0817,
   kPie = 0x081A,
   kChord = 0x0830,
@@ -52,6 +68,7 @@ enum class WmfRecord : uint16_t {
   kDibCreatePatternBrush = 0x0142,
   kCreatePatternBrush = 0x01F9,
   kCreateRegion = 0x06FF,
+  kSetDibToDev = 0x0D33,
   kStretchDib = 0x0F43,
 };
 
@@ -71,13 +88,18 @@ enum class EmfRecord : uint32_t {
   kSetViewportExt = 11,
   kSetViewportOrg = 12,
   kEof = 14,
+  kSetPixelV = 15,
   kSetMapMode = 17,
   kSetBkMode = 18,
   kSetPolyFillMode = 19,
   kSetTextAlign = 22,
   kSetTextColor = 24,
   kSetBkColor = 25,
+  kOffsetClipRgn = 26,
   kMoveTo = 27,
+  kExcludeClipRect = 29,
+  kIntersectClipRect = 30,
+  kScaleWindowExt = 32,
   kSaveDc = 33,
   kRestoreDc = 34,
   kSetWorldTransform = 35,
@@ -86,6 +108,7 @@ enum class EmfRecord : uint32_t {
   kCreatePen = 38,
   kCreateBrushIndirect = 39,
   kDeleteObject = 40,
+  kAngleArc = 41,
   kSelectPalette = 48,
   kCreatePalette = 49,
   kSetPaletteEntries = 50,
@@ -96,9 +119,15 @@ enum class EmfRecord : uint32_t {
   kArc = 45,
   kChord = 46,
   kPie = 47,
+  kExtFloodFill = 53,
   kLineTo = 54,
+  kArcTo = 55,
+  kPolyDraw = 56,
   kBitBlt = 76,
   kStretchBlt = 77,
+  kMaskBlt = 78,
+  kPlgBlt = 79,
+  kSetDiBitsToDevice = 80,
   kStretchDiBits = 81,
   kExtCreateFontIndirectW = 82,
   kExtTextOutA = 83,
@@ -110,7 +139,15 @@ enum class EmfRecord : uint32_t {
   kPolylineTo16 = 89,
   kPolyPolyline16 = 90,
   kPolyPolygon16 = 91,
+  kPolyDraw16 = 92,
   kCreateMonoBrush = 93,
   kCreateDibPatternBrushPt = 94,
   kExtCreatePen = 95,
+  kPolyTextOutA = 96,
+  kPolyTextOutW = 97,
 };
+
+// A palette entry of a palette record: red, green, blue, flags.
+constexpr size_t kPaletteEntryBytes = 4;
+// A text record's options: the text's box is filled or clips the text.
+constexpr uint16_t kTextWithBox = 0x0006;

@@ -13,7 +13,6 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-constexpr size_t kColourBytes = 4;    // a colour table entry: blue, green, red, reserved
 constexpr uint8_t kExplicitEntry = 2;  // a palette entry's flag: a device colour index, not a colour
 constexpr uint16_t kLargestTableBits = 8;
 
@@ -209,8 +208,8 @@ void CReplayRecord::ColourTable(size_t info) {
   const uint32_t used = U32(info + offsetof(BitmapInfoHeader, colorsUsed));
   const size_t count = used != 0 ? used : bits >= 1 && bits <= kLargestTableBits ? size_t{1} << bits : 0;
   const size_t from = info + sizeof(BitmapInfoHeader);
-  for (size_t i = 0; i < count && Writable(from + i * kColourBytes, kColourBytes); ++i) {
-    uint8_t* entry = data_ + from + i * kColourBytes;
+  for (size_t i = 0; i < count && Writable(from + i * kColourTableEntryBytes, kColourTableEntryBytes); ++i) {
+    uint8_t* entry = data_ + from + i * kColourTableEntryBytes;
     const uint32_t mapped = mapping_.MapColour(ReferenceOf(entry));
     entry[2] = mapped & 0xFF, entry[1] = (mapped >> 8) & 0xFF, entry[0] = (mapped >> 16) & 0xFF;
   }

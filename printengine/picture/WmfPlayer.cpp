@@ -14,8 +14,6 @@ namespace {
 
 // The longest face name a font record carries.
 constexpr size_t kFaceBytes = 32;
-// Text drawn with its box given: ETO_OPAQUE or ETO_CLIPPED.
-constexpr uint16_t kTextWithBox = 0x0006;
 
 int16_t Word(CByteReader& p, size_t index) { return p.At<int16_t>(index * 2); }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "printengine/picture/MetaRecords.h"
 #include "printengine/picture/ReplayAdapter.h"
 
 namespace {
@@ -11,38 +12,20 @@ namespace {
 constexpr size_t kFunction = 4, kHead = 6;
 // Point lists reaching this parameter word are left as they are.
 constexpr size_t kLastMappedWord = 32000;  // a word index, not ids
-constexpr uint16_t kPolygon = 0x0324;
 constexpr uint32_t kPolygonWords = 12;
-
-// The functions adapted here.
-enum Function : uint16_t {
-  kSaveDc = 0x001E, kRestoreDc = 0x0127, kSetWindowOrg = 0x020B, kSetWindowExt = 0x020C, kOffsetWindowOrg = 0x020F,
-  kScaleWindowExt = 0x0410, kSetBkColor = 0x0201, kSetTextColor = 0x0209, kCreateBrushIndirect = 0x02FC,
-  kCreatePenIndirect = 0x02FA, kCreateFontIndirect = 0x02FB, kCreatePalette = 0x00F7, kSetPalEntries = 0x0037,
-  kAnimatePalette = 0x0436, kSetTextCharExtra = 0x0108, kSetTextJustification = 0x020A, kMoveTo = 0x0214,
-  kLineTo = 0x0213, kOffsetClipRgn = 0x0220, kPolygonFunction = 0x0324, kPolyline = 0x0325, kPolyPolygon = 0x0538,
-  kSetPixel = 0x041F, kFloodFill = 0x0419, kExtFloodFill = 0x0548, kTextOut = 0x0521, kExtTextOut = 0x0A32,
-  kRectangle = 0x041B, kRoundRect = 0x061C, kEllipse = 0x0418, kArc = 0x0817, kPie = 0x081A, kChord = 0x0830,
-  kExcludeClipRect = 0x0415, kIntersectClipRect = 0x0416, kPatBlt = 0x061D, kDibBitBlt = 0x0940,
-  kDibStretchBlt = 0x0B41, kStretchDib = 0x0F43, kSetDibToDev = 0x0D33, kDibCreatePatternBrush = 0x0142,
-  kRealizePalette = 0x0035, kSetBkMode = 0x0102, kSetMapMode = 0x0103, kSetRop2 = 0x0104,
-  kSetPolyFillMode = 0x0106, kSetStretchBltMode = 0x0107, kSelectObject = 0x012D, kSetTextAlign = 0x012E,
-  kResizePalette = 0x0139, kDeleteObject = 0x01F0, kSetMapperFlags = 0x0231, kSelectPalette = 0x0234,
-  kEscape = 0x0626,
-};
 
 // The byte offset of parameter word i.
 constexpr size_t P(size_t i) { return kHead + 2 * i; }
 
 size_t Padded(size_t bytes) { return (bytes + 1) & ~size_t{1}; }
 
-class Adapter : CReplayAdapter {
+class WmfAdapter : CReplayAdapter {
  public:
   using CReplayAdapter::CReplayAdapter;
 
   uint32_t Run() {
     if (!r_.Has(kFunction, 2)) return 0;
-    const uint16_t function = r_.U16(kFunction);
+    const auto function = static_cast<WmfRecord>(r_.U16(kFunction));
     return State(function) || Colours(function) || Objects(function) || Points(function) || Text(function) ||
                    Shapes(function) || Bitmaps(function) || Unchanged(function)
                ? status_
@@ -50,6 +33,8 @@ class Adapter : CReplayAdapter {
   }
 
  private:
+  using enum WmfRecord;
+
   int32_t S(size_t i) const { return static_cast<int16_t>(r_.U16(P(i))); }
   bool HasWords(size_t words) const { return r_.Has(P(0), 2 * words); }
   // A point list of count (x, y) pairs from parameter word first.
@@ -59,7 +44,7 @@ class Adapter : CReplayAdapter {
   // Rectangle parameters given bottom, right, top, left from word first.
   void RectFrom(size_t first) { r_.Rect16(P(first + 3), P(first + 2), P(first + 1), P(first)); }
 
-  bool State(uint16_t function) {
+  bool State(WmfRecord function) {
     switch (function) {
       case kSaveDc: m_.Save(); return true;
       case kRestoreDc:
@@ -81,7 +66,7 @@ class Adapter : CReplayAdapter {
     }
   }
 
-  bool Colours(uint16_t function) {
+  bool Colours(WmfRecord function) {
     switch (function) {
       case kSetBkColor:
       case kSetTextColor: r_.Colour(P(0)); return true;
@@ -93,7 +78,7 @@ class Adapter : CReplayAdapter {
     }
   }
 
-  bool Objects(uint16_t function) {
+  bool Objects(WmfRecord function) {
     switch (function) {
       case kCreatePenIndirect:
         r_.Colour(P(3));
@@ -111,12 +96,12 @@ class Adapter : CReplayAdapter {
     }
   }
 
-  bool Points(uint16_t function) {
+  bool Points(WmfRecord function) {
     switch (function) {
       case kMoveTo:
       case kLineTo:
       case kOffsetClipRgn: r_.Point16(P(1), P(0)); return true;
-      case kPolygonFunction:
+      case kPolygon:
       case kPolyline: PointList(1, r_.U16(P(0))); return true;
       case kPolyPolygon: {
         const size_t polygons = r_.U16(P(0));
@@ -138,7 +123,7 @@ class Adapter : CReplayAdapter {
     }
   }
 
-  bool Text(uint16_t function) {
+  bool Text(WmfRecord function) {
     if (function != kTextOut && function != kExtTextOut) return false;
     Approximate(m_.Angle() != 0);
     const size_t count = r_.U16(P(function == kTextOut ? 0 : 2));
@@ -156,7 +141,7 @@ class Adapter : CReplayAdapter {
     return true;
   }
 
-  bool Shapes(uint16_t function) {
+  bool Shapes(WmfRecord function) {
     switch (function) {
       case kRectangle:
       case kRoundRect: {
@@ -197,7 +182,8 @@ class Adapter : CReplayAdapter {
     const int32_t xs[4] = {left, right, right, left}, ys[4] = {top, top, bottom, bottom};
     instead_.assign(kPolygonWords * 2, 0);
     std::memcpy(instead_.data(), &kPolygonWords, 4);
-    std::memcpy(instead_.data() + kFunction, &kPolygon, 2);
+    const WmfRecord polygon = kPolygon;
+    std::memcpy(instead_.data() + kFunction, &polygon, 2);
     const uint16_t corners = 4;
     std::memcpy(instead_.data() + P(0), &corners, 2);
     for (size_t i = 0; i < 4; ++i) {
@@ -209,7 +195,7 @@ class Adapter : CReplayAdapter {
     return true;
   }
 
-  bool Bitmaps(uint16_t function) {
+  bool Bitmaps(WmfRecord function) {
     // The destination's first word (height, width, y, x follow) and where
     // the bitmap starts, for each blit.
     size_t destination, bitmap;
@@ -233,7 +219,7 @@ class Adapter : CReplayAdapter {
     return true;
   }
 
-  static bool Unchanged(uint16_t function) {
+  static bool Unchanged(WmfRecord function) {
     switch (function) {
       case kRealizePalette: case kSetBkMode: case kSetMapMode: case kSetRop2: case kSetPolyFillMode:
       case kSetStretchBltMode: case kSelectObject: case kSetTextAlign: case kResizePalette: case kDeleteObject:
@@ -246,5 +232,5 @@ class Adapter : CReplayAdapter {
 }  // namespace
 
 uint32_t WmfReplay::Adapt(CReplayRecord& record, CReplayMapping& mapping, std::vector<uint8_t>& instead) {
-  return Adapter(record, mapping, instead).Run();
+  return WmfAdapter(record, mapping, instead).Run();
 }
