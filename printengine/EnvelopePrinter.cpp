@@ -11,12 +11,8 @@
 
 namespace {
 
-// The picture box: 0.60 inch wide, its top 0.12 inch below the text's top;
-// the text starts one unit right of it.
-constexpr int kPictureWidth = 60;
+// The picture box's top is 0.12 inch below the text's top.
 constexpr int kPictureDrop = 12;
-
-constexpr PrintColour kBlack{0, 0, 0};
 
 // A definition's font, when it can be made (a face and a size).
 bool MakeFont(const DefFont& def, PrintFont& font) {
@@ -120,7 +116,8 @@ void CEnvelopePrinter::DrawReturnAddress(CPrintCanvas& canvas, const PrintRect& 
     // At least one line high, also for a return text of one line.
     const int lines = std::max(1, CReturnText::LineFeeds());
     const int textHeight = canvas.GetFontMetrics().height;
-    pictureBox_ = {text.left, text.top - kPictureDrop, text.left + kPictureWidth, text.top - lines * textHeight};
+    pictureBox_ = {text.left, text.top - kPictureDrop, text.left + CReturnText::kPictureWidth,
+                   text.top - lines * textHeight};
     if (LoadPicture(picture)) DrawPicture(canvas, pictureBox_);
     text.left = pictureBox_.right + 1;
   }

@@ -28,12 +28,8 @@ constexpr int kStockLength = 1100;
 // height below 0.10 inch, the smallest that stays readable.
 constexpr int kFitStep = 10;
 constexpr int kMinFitHeight = 10;
-// The picture beside a return label: 0.60 inch wide, at least three lines
-// high; the text starts one unit right of it.
-constexpr int kPictureWidth = 60;
+// The picture beside a return label is at least three lines high.
 constexpr int kPictureMinLines = 3;
-
-constexpr PrintColour kBlack{0, 0, 0};
 
 int Hundredths(float inches) { return static_cast<int>(inches * 100); }
 
@@ -251,7 +247,7 @@ void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& tex
     const int feeds = CReturnText::LineFeeds();
     const PrintFontMetrics metrics = canvas.GetFontMetrics();
     const int lineStep = metrics.height + metrics.externalLeading;
-    pictureBox_ = {cell.left, textTop, cell.left + kPictureWidth,
+    pictureBox_ = {cell.left, textTop, cell.left + CReturnText::kPictureWidth,
                    textTop - lineStep * std::max(feeds, kPictureMinLines)};
     if (LoadPicture(picture)) DrawPicture(canvas, pictureBox_);
     left = pictureBox_.right + 1;

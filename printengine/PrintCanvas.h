@@ -63,6 +63,8 @@ struct PrintColour {
   bool operator==(const PrintColour&) const = default;
 };
 
+constexpr PrintColour kBlack{0, 0, 0};
+
 // A rectangle in fractional logical units, for shapes whose edges fall
 // between hundredths (the bars of a bar code).
 struct PrintRectF {

@@ -11,6 +11,10 @@
 
 class CReturnText {
  public:
+  // The return-address picture beside the text is 0.60 inch wide; the text
+  // starts one unit right of it.
+  static constexpr int kPictureWidth = 60;
+
   // The job's return text (at most 255 characters), upper-cased when the
   // job prints capitals, every comma deleted when it removes punctuation.
   static std::string FromJob();

@@ -25,7 +25,6 @@ constexpr int kTextInset = 4;
 constexpr int kCellPadding = 8;
 // The gap kept free at the rectangle's right edge.
 constexpr int kRightGap = 2;
-constexpr PrintColour kBlack{0, 0, 0};
 constexpr PrintColour kShade{192, 192, 192};
 
 // The line width each style adds to a cell (styles 0 to 5).
