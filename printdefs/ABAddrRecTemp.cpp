@@ -9,7 +9,7 @@
 
 namespace {
 
-const auto kTransfer = [](auto& io, TemplateFields& f, ResourceFlags& flags) {
+const auto kTransferTemplate = [](auto& io, TemplateFields& f, ResourceFlags& flags) {
   CABAddrRecTemp::Transfer(io, f, flags);
 };
 
@@ -38,13 +38,13 @@ bool CABAddrRecTemp::Put(const std::string& key) {
   return false;
 }
 
-bool CABAddrRecTemp::Get(const std::string& key) { return ReadRecord(key, fields_, kTransfer); }
+bool CABAddrRecTemp::Get(const std::string& key) { return ReadRecord(key, fields_, kTransferTemplate); }
 
 bool CABAddrRecTemp::ReadFlags(const std::string& key, ResourceFlags& flags) {
-  return PeekFlags<TemplateFields>(key, flags, kTransfer);
+  return PeekFlags<TemplateFields>(key, flags, kTransferTemplate);
 }
 
-bool CABAddrRecTemp::LoadFromBlob(const std::vector<uint8_t>& body) { return ParseRecord(body, fields_, kTransfer); }
+bool CABAddrRecTemp::LoadFromBlob(const std::vector<uint8_t>& body) { return ParseRecord(body, fields_, kTransferTemplate); }
 
 void CABAddrRecTemp::Reset() {
   ClearCells();

@@ -26,7 +26,7 @@ std::string CurrentTemplateName(std::string name) {
   return name;
 }
 
-const auto kTransfer = [](auto& io, ReportDefFields& f, ResourceFlags& flags) {
+const auto kTransferReportDef = [](auto& io, ReportDefFields& f, ResourceFlags& flags) {
   CABBaseReportDef::Transfer(io, f, flags);
 };
 
@@ -40,15 +40,15 @@ bool CABBaseReportDef::Put(const std::string& key) {
   return false;
 }
 
-bool CABBaseReportDef::Get(const std::string& key) { return ReadRecord(key, fields_, kTransfer); }
+bool CABBaseReportDef::Get(const std::string& key) { return ReadRecord(key, fields_, kTransferReportDef); }
 
 bool CABBaseReportDef::ReadFlags(const std::string& key, ResourceFlags& flags) {
-  return PeekFlags<ReportDefFields>(key, flags, kTransfer);
+  return PeekFlags<ReportDefFields>(key, flags, kTransferReportDef);
 }
 
 bool CABBaseReportDef::LoadFromBlob(const std::vector<uint8_t>& body) {
   const ReportDefFields before = fields_;
-  if (!ParseRecord(body, fields_, kTransfer)) return false;
+  if (!ParseRecord(body, fields_, kTransferReportDef)) return false;
   if (!before.name.empty()) fields_.name = before.name;
   if (before.paperName == kDayTimerWide || before.paperName == kDayTimerTall)
     fields_.paperName = before.paperName;

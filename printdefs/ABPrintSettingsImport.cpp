@@ -12,6 +12,7 @@
 #include "core/services/ABUtility.h"
 #include "platform/durable/DurableFile.h"
 #include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABPrintStore.h"
 #include "printdefs/ABRecordLayout.h"
 #include "printdefs/ABReportKinds.h"
 #include "resources/StringIds.h"
@@ -43,10 +44,8 @@ struct CABPrintSettingsImport::KindPlan {
 
 namespace {
 
-constexpr size_t kPathSize = 260;
 // The previous version's store is opened for reading only.
 constexpr int kModeReadOnly = 1;
-constexpr int kKeyNumber = 1;
 constexpr int kMeterDone = 100;
 constexpr int kSavedReportPicture = 759;
 constexpr int kSavedLabelPicture = 760;
@@ -70,7 +69,7 @@ std::function<std::unique_ptr<CABBaseResource>()> Make() {
 }
 
 std::string ProgramFile(const char* name) {
-  char path[kPathSize];
+  char path[kPrintStorePathSize];
   theUtility.GetProgramDir(path, sizeof path);
   CABUtility::StrCatBounded(path, name, sizeof path);
   return path;
@@ -99,8 +98,8 @@ bool CABPrintSettingsImport::ReadOldRecord(const std::string& key, std::vector<u
   key.copy(k, kKcTextKeyMax);
   // One byte more than the record buffer tells a record that is too long.
   record.assign(kRecordBufferSize + 1, 0);
-  if (Korctl40::Read(&oldFile_, kKeyNumber, k, 0, record.data(), static_cast<int32_t>(record.size())) != kKcOk)
-    return false;
+  const int32_t size = static_cast<int32_t>(record.size());
+  if (Korctl40::Read(&oldFile_, kPrintStoreKeyNumber, k, 0, record.data(), size) != kKcOk) return false;
   const int32_t length = oldFile_.length;
   if (length < 0 || static_cast<size_t>(length) > kRecordBufferSize) return false;
   record.resize(static_cast<size_t>(length));

@@ -15,8 +15,6 @@ namespace {
 
 // The store keeps text keys and opens for reading and writing.
 constexpr int kModeReadWrite = 2;
-constexpr int kKeyNumber = 1;
-constexpr size_t kPathSize = 260;
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
@@ -33,9 +31,9 @@ CABPrintStore::~CABPrintStore() {
 }
 
 std::string CABPrintStore::GetPath() {
-  char path[kPathSize];
+  char path[kPrintStorePathSize];
   theUtility.GetProgramDir(path, sizeof path);
-  char name[kPathSize];
+  char name[kPrintStorePathSize];
   theUtility.LoadText(kStrPrintStoreFile, name, sizeof name);
   CABUtility::StrCatBounded(path, name, sizeof path);
   return path;
@@ -101,7 +99,7 @@ PrintStoreKey CABPrintStore::MakeKey(const std::string& key) {
 bool CABPrintStore::Put(const std::string& key, const void* data, size_t length) {
   if (!IsOpen() || length > kPrintStoreMaxRecord) return false;
   const PrintStoreKey k = MakeKey(key);
-  return Korctl40::Replace(&block_, kKeyNumber, k.data(), 0, data, static_cast<int32_t>(length)) == kKcOk;
+  return Korctl40::Replace(&block_, kPrintStoreKeyNumber, k.data(), 0, data, static_cast<int32_t>(length)) == kKcOk;
 }
 
 bool CABPrintStore::Get(const std::string& key, std::vector<uint8_t>& record, size_t maxLength) {
@@ -109,7 +107,7 @@ bool CABPrintStore::Get(const std::string& key, std::vector<uint8_t>& record, si
   const PrintStoreKey k = MakeKey(key);
   // One byte more than allowed tells a record that is too long.
   record.assign(maxLength + 1, 0);
-  const int result = Korctl40::Read(&block_, kKeyNumber, k.data(), 0, record.data(),
+  const int result = Korctl40::Read(&block_, kPrintStoreKeyNumber, k.data(), 0, record.data(),
                                     static_cast<int32_t>(record.size()));
   // The block is packed: its length is copied before it is compared.
   const int32_t length = block_.length;
@@ -125,5 +123,5 @@ bool CABPrintStore::Get(const std::string& key, std::vector<uint8_t>& record, si
 bool CABPrintStore::Delete(const std::string& key) {
   if (!IsOpen()) return false;
   const PrintStoreKey k = MakeKey(key);
-  return Korctl40::Delete(&block_, kKeyNumber, k.data(), 0) == kKcOk;
+  return Korctl40::Delete(&block_, kPrintStoreKeyNumber, k.data(), 0) == kKcOk;
 }

@@ -24,6 +24,10 @@ using PrintStoreKey = std::array<char, 11>;
 
 // Records are passed to the library with a 16-bit length.
 constexpr size_t kPrintStoreMaxRecord = 65535;
+// Records are found by their text key, the file's key number 1.
+constexpr int kPrintStoreKeyNumber = 1;
+// The buffer of a store file's path: at most 259 characters.
+constexpr size_t kPrintStorePathSize = 260;
 
 class CABPrintStore {
  public:
