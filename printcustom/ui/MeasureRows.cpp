@@ -4,11 +4,11 @@
 #include <wx/stattext.h>
 
 #include "entry/controls/CCMeasureEdit.h"
+#include "printcustom/ui/ControlGap.h"
 
 namespace {
 
 constexpr int kEditWidth = 72;
-constexpr int kGap = 4;
 // Room right of an edit for its spinner.
 constexpr int kSpinnerRoom = CCSpinner::kWidth + 8;
 constexpr int kRowsPerLine = 2;
@@ -16,7 +16,7 @@ constexpr int kRowsPerLine = 2;
 }  // namespace
 
 std::vector<CMeasureField> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std::span<const MeasureRow> rows) {
-  auto* grid = new wxFlexGridSizer(2 * kRowsPerLine, kGap, kGap);
+  auto* grid = new wxFlexGridSizer(2 * kRowsPerLine, kControlGap, kControlGap);
   std::vector<CMeasureField> edits;
   for (const MeasureRow& row : rows) {
     auto* edit = new CCMeasureEdit;
@@ -27,6 +27,6 @@ std::vector<CMeasureField> AddMeasureRows(wxWindow* parent, wxSizer* sizer, std:
     grid->Add(edit, 0, wxRIGHT, kSpinnerRoom);
     edits.emplace_back(edit);
   }
-  sizer->Add(grid, 0, wxALL, kGap);
+  sizer->Add(grid, 0, wxALL, kControlGap);
   return edits;
 }

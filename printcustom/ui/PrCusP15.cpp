@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr MeasureRow kMarginRows[] = {
+constexpr MeasureRow kLabelMarginRows[] = {
     {kIdLabelTop, "&Top:", kInchMeasure},
     {kIdLabelBottom, "&Bottom:", kInchMeasure},
     {kIdLabelLeft, "&Left:", kInchMeasure},
@@ -24,7 +24,7 @@ constexpr float LabelMarginValues::*kMargins[] = {&LabelMarginValues::top, &Labe
 
 CPrCusP15::CPrCusP15(wxWindow* parent, CustomSheetContext& context)
     : CPrCusPage(parent, context, kIdLabelMarginsPage, context.marginsPictureId) {
-  edits_ = AddMeasureRows(this, Body(), kMarginRows);
+  edits_ = AddMeasureRows(this, Body(), kLabelMarginRows);
   AddFontRow(this, Body(), kIdLabelFont, "&Font", kIdLabelFontLabel);
   Body()->Add(new wxButton(this, kIdMarginsResetDefaults, "Reset &Defaults"), 0, wxALL, 4);
   Bind(

@@ -20,7 +20,7 @@ struct MarginRow {
   const char* label;
 };
 // In the order of the page's margins: top, bottom, left, right.
-constexpr MarginRow kMarginRows[] = {
+constexpr MarginRow kPageMarginRows[] = {
     {kIdTopMargin, "&Top:"}, {kIdBottomMargin, "&Bottom:"}, {kIdLeftMargin, "&Left:"}, {kIdRightMargin, "&Right:"}};
 
 }  // namespace
@@ -33,8 +33,8 @@ CPrCusPg1::CPrCusPg1(wxWindow* parent, CustomSheetContext& context) : CPrCusPage
   auto* lower = new wxBoxSizer(wxHORIZONTAL);
   auto* margins = new wxFlexGridSizer(2, 4, 6);
   for (size_t i = 0; i < kMarginCount; ++i) {
-    margins->Add(new wxStaticText(this, wxID_ANY, kMarginRows[i].label), 0, wxALIGN_CENTER_VERTICAL);
-    marginEdits_[i] = new wxTextCtrl(this, kMarginRows[i].id, wxEmptyString, wxDefaultPosition, wxSize(80, -1));
+    margins->Add(new wxStaticText(this, wxID_ANY, kPageMarginRows[i].label), 0, wxALIGN_CENTER_VERTICAL);
+    marginEdits_[i] = new wxTextCtrl(this, kPageMarginRows[i].id, wxEmptyString, wxDefaultPosition, wxSize(80, -1));
     margins->Add(marginEdits_[i]);
   }
   auto* marginBox = new wxStaticBoxSizer(wxVERTICAL, this, "Margins (inches)");

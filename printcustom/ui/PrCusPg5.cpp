@@ -6,6 +6,7 @@
 
 #include "core/record/Cp1252.h"
 #include "printcustom/ColumnOrderChoices.h"
+#include "printcustom/ui/ControlGap.h"
 #include "printcustom/ui/CusPagesIds.h"
 
 namespace {
@@ -13,8 +14,7 @@ namespace {
 constexpr const char* kColumnNames[kDefColumnFields] = {
     "&1st:", "&2nd:", "&3rd:", "&4th:", "&5th:", "&6th:", "&7th:", "&8th:", "&9th:", "1&0th:"};
 static_assert(kIdLastColumnList - kIdFirstColumnList + 1 == kDefColumnFields);
-constexpr int kListWidth = 220;
-constexpr int kGap = 4;
+constexpr int kColumnListWidth = 220;
 
 wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
@@ -22,10 +22,10 @@ wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252:
 
 CPrCusPg5::CPrCusPg5(wxWindow* parent, CustomSheetContext& context)
     : CPrCusPage(parent, context, kIdColumnOrderPage, kColumnOrderPicture) {
-  auto* grid = new wxFlexGridSizer(2, kGap, kGap);
+  auto* grid = new wxFlexGridSizer(2, kControlGap, kControlGap);
   for (size_t column = 0; column < lists_.size(); ++column) {
     lists_[column] = new wxComboBox(this, kIdFirstColumnList + static_cast<int>(column), wxEmptyString,
-                                    wxDefaultPosition, wxSize(kListWidth, -1), 0, nullptr, wxCB_DROPDOWN);
+                                    wxDefaultPosition, wxSize(kColumnListWidth, -1), 0, nullptr, wxCB_DROPDOWN);
     grid->Add(new wxStaticText(this, wxID_ANY, kColumnNames[column]), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(lists_[column]);
   }

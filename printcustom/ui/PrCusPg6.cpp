@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int kListWidth = 200;
-constexpr int kListHeight = 180;
+constexpr int kStyleListWidth = 200;
+constexpr int kStyleListHeight = 180;
 
 }  // namespace
 
 CPrCusPg6::CPrCusPg6(wxWindow* parent, CustomSheetContext& context)
     : CPrCusPage(parent, context, kIdLineStylePage, kLineStylePicture) {
   styles_ = new CColorListBox(this, kIdLineStyleList, wxBORDER_SUNKEN);
-  styles_->SetMinSize(wxSize(kListWidth, kListHeight));
+  styles_->SetMinSize(wxSize(kStyleListWidth, kStyleListHeight));
   for (int style = CColorListBox::kNone; style <= CColorListBox::kDotted; ++style) styles_->AddColor(style);
   Body()->Add(styles_);
 }
