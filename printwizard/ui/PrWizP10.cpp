@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr CheckRow<EnvelopeOptions> kChecks[] = {
+constexpr CheckRow<EnvelopeOptions> kEnvelopeChecks[] = {
     {kIdCapitalizeEnvelope, "&Capitalize entire address", &EnvelopeOptions::capitalize},
     {kIdBarCodeEnvelope, "Prin&t bar code", &EnvelopeOptions::barCode},
     {kIdRemovePunctuation, "&Remove Punctuation", &EnvelopeOptions::removePunctuation},
 };
 
-constexpr CPrWizAddressPicker::Ids kPickerIds{kIdRangeAll, kIdGroupEnvelope, kIdSortCheck, kIdSortEnvelope, false,
-                                               false};
+constexpr CPrWizAddressPicker::Ids kEnvelopePickerIds{kIdRangeAll, kIdGroupEnvelope, kIdSortCheck, kIdSortEnvelope,
+                                                      false, false};
 
 // The feed buttons in feed-position order: the envelope laid horizontally
 // at the left, centre or right of the feeder, then upright.
@@ -36,10 +36,10 @@ constexpr struct {
 CPrWizP10::CPrWizP10(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdEnvelopeOptionsPage) {
   PrintWizardState& state = sheet->State();
   const EnvelopeOptions options = LoadEnvelopeOptions(state);
-  picker_ = new CPrWizAddressPicker(this, kPickerIds, state.Book(), options.addresses);
+  picker_ = new CPrWizAddressPicker(this, kEnvelopePickerIds, state.Book(), options.addresses);
   auto* right = new wxBoxSizer(wxVERTICAL);
-  AddChecks<EnvelopeOptions>(this, right, kChecks);
-  ShowChecks<EnvelopeOptions>(this, kChecks, options);
+  AddChecks<EnvelopeOptions>(this, right, kEnvelopeChecks);
+  ShowChecks<EnvelopeOptions>(this, kEnvelopeChecks, options);
 
   auto* feedBox = new wxStaticBoxSizer(wxVERTICAL, this, "Envelope Feed ");
   auto* feedGrid = new wxGridSizer(2, kFeedPositions / 2, 4, 4);
@@ -58,7 +58,7 @@ CPrWizP10::CPrWizP10(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdEnvelopeOpti
 
 EnvelopeOptions CPrWizP10::Options() const {
   EnvelopeOptions options;
-  ReadChecks<EnvelopeOptions>(this, kChecks, options);
+  ReadChecks<EnvelopeOptions>(this, kEnvelopeChecks, options);
   options.addresses = picker_->Choice();
   for (size_t position = 0; position < feeds_.size(); ++position)
     if (feeds_[position]->GetCheck()) options.feedPosition = static_cast<int32_t>(position);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr CheckRow<ReturnLabelOptions> kChecks[] = {
+constexpr CheckRow<ReturnLabelOptions> kReturnLabelChecks[] = {
     {kIdCapitalizeReturnLabel, "&Capitalize entire address", &ReturnLabelOptions::capitalize},
     {kIdRemovePunctuation, "&Remove Punctuation", &ReturnLabelOptions::removePunctuation},
 };
@@ -21,8 +21,8 @@ constexpr CheckRow<ReturnLabelOptions> kChecks[] = {
 CPrWizP12::CPrWizP12(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnLabelOptionsPage) {
   const ReturnLabelOptions options = LoadReturnLabelOptions(sheet->State());
   auto* left = new wxBoxSizer(wxVERTICAL);
-  AddChecks<ReturnLabelOptions>(this, left, kChecks);
-  ShowChecks<ReturnLabelOptions>(this, kChecks, options);
+  AddChecks<ReturnLabelOptions>(this, left, kReturnLabelChecks);
+  ShowChecks<ReturnLabelOptions>(this, kReturnLabelChecks, options);
 
   auto* number = new wxStaticBoxSizer(wxVERTICAL, this, "Number to print");
   wxWindow* box = number->GetStaticBox();
@@ -43,7 +43,7 @@ CPrWizP12::CPrWizP12(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnLabelO
 
 ReturnLabelOptions CPrWizP12::Options() const {
   ReturnLabelOptions options;
-  ReadChecks<ReturnLabelOptions>(this, kChecks, options);
+  ReadChecks<ReturnLabelOptions>(this, kReturnLabelChecks, options);
   options.feed = pinFeed_->GetValue() ? 1 : 0;
   options.pages = CountOf(*pages_);
   options.labels = CountOf(*labels_);

@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr CPrWizAddressPicker::Ids kPickerIds{kIdRangeAllLetters, kIdGroupLetters, kIdSortCheck, kIdSortListPage,
-                                               false, false, false};
+constexpr CPrWizAddressPicker::Ids kLetterPickerIds{kIdRangeAllLetters, kIdGroupLetters, kIdSortCheck, kIdSortListPage,
+                                                    false, false, false};
 
 }  // namespace
 
 CPrWizP13::CPrWizP13(CPrWizSht* sheet) : CPrWizPage(sheet, kIdLettersPage) {
-  picker_ = new CPrWizAddressPicker(this, kPickerIds, sheet->State().Book(), AddressChoice{});
+  picker_ = new CPrWizAddressPicker(this, kLetterPickerIds, sheet->State().Book(), AddressChoice{});
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(new wxStaticText(this, wxID_ANY, "Which addresses do you want to create letters for?"), 0, wxALL, 4);
   top->Add(picker_, 1, wxEXPAND | wxALL, 4);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr CheckRow<CallLogOptions> kChecks[] = {
+constexpr CheckRow<CallLogOptions> kCallLogChecks[] = {
     {kIdBreakPages, "Brea&k pages alphabetically", &CallLogOptions::breakPages},
     {kIdCapitalizeList, "&Capitalize entire address", &CallLogOptions::capitalize},
     {kIdShadeAlternate, "Shade &every other record", &CallLogOptions::shadeAlternate},
@@ -43,8 +43,8 @@ CPrWizP15::CPrWizP15(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdCallLogOptio
   left->Add(new wxStaticText(this, wxID_ANY, "Sort by"), 0, wxTOP, 6);
   left->Add(sortCombo_, 0, wxEXPAND);
   auto* right = new wxBoxSizer(wxVERTICAL);
-  AddChecks<CallLogOptions>(this, right, kChecks);
-  ShowChecks<CallLogOptions>(this, kChecks, options);
+  AddChecks<CallLogOptions>(this, right, kCallLogChecks);
+  ShowChecks<CallLogOptions>(this, kCallLogChecks, options);
   copies_ = AddCountEdit(this, right, kIdCopiesList, "P&rint:", "copies", options.copies);
 
   PlaceColumns(left, right);
@@ -52,7 +52,7 @@ CPrWizP15::CPrWizP15(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdCallLogOptio
 
 CallLogOptions CPrWizP15::Options() const {
   CallLogOptions options;
-  ReadChecks<CallLogOptions>(this, kChecks, options);
+  ReadChecks<CallLogOptions>(this, kCallLogChecks, options);
   options.sortBy = BookText(sortCombo_->GetStringSelection());
   options.copies = CountOf(*copies_);
   return options;

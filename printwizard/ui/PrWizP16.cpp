@@ -10,24 +10,24 @@
 
 namespace {
 
-constexpr CheckRow<LabelOptions> kChecks[] = {
+constexpr CheckRow<LabelOptions> kLabelChecks[] = {
     {kIdCapitalizeLabel, "&Capitalize entire address", &LabelOptions::capitalize},
     {kIdBarCodeLabel, "Prin&t bar code", &LabelOptions::barCode},
     {kIdRemovePunctuation, "R&emove Punctuation", &LabelOptions::removePunctuation},
 };
 
-constexpr CPrWizAddressPicker::Ids kPickerIds{kIdRangeAll, kIdGroupLabel, kIdSortCheckLabel, kIdSortLabel, true,
-                                               true};
+constexpr CPrWizAddressPicker::Ids kLabelPickerIds{kIdRangeAll, kIdGroupLabel, kIdSortCheckLabel, kIdSortLabel, true,
+                                                   true};
 
 }  // namespace
 
 CPrWizP16::CPrWizP16(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdLabelOptionsPage) {
   PrintWizardState& state = sheet->State();
   const LabelOptions options = LoadLabelOptions(state);
-  picker_ = new CPrWizAddressPicker(this, kPickerIds, state.Book(), options.addresses);
+  picker_ = new CPrWizAddressPicker(this, kLabelPickerIds, state.Book(), options.addresses);
   auto* right = new wxBoxSizer(wxVERTICAL);
-  AddChecks<LabelOptions>(this, right, kChecks);
-  ShowChecks<LabelOptions>(this, kChecks, options);
+  AddChecks<LabelOptions>(this, right, kLabelChecks);
+  ShowChecks<LabelOptions>(this, kLabelChecks, options);
   partialPage_ = new CPrWizPartialPage(this, kIdPartialPageLabel, "&Row:", options.startRow, options.startColumn);
   right->Add(partialPage_, 0, wxALL, 3);
 
@@ -36,7 +36,7 @@ CPrWizP16::CPrWizP16(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdLabelOptions
 
 LabelOptions CPrWizP16::Options() const {
   LabelOptions options;
-  ReadChecks<LabelOptions>(this, kChecks, options);
+  ReadChecks<LabelOptions>(this, kLabelChecks, options);
   options.addresses = picker_->Choice();
   options.startRow = partialPage_->Row();
   options.startColumn = partialPage_->Column();

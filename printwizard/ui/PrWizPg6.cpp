@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr CheckRow<ListOptions> kChecks[] = {
+constexpr CheckRow<ListOptions> kReportChecks[] = {
     {kIdBreakPages, "Br&eak pages alphabetically", &ListOptions::breakPages},
     {kIdCapitalizeList, "&Capitalize entire address", &ListOptions::capitalize},
     {kIdShadeAlternate, "S&hade every other record", &ListOptions::shadeAlternate},
@@ -20,18 +20,18 @@ constexpr CheckRow<ListOptions> kChecks[] = {
     {kIdRemovePunctuation, "&Remove Punctuation", &ListOptions::removePunctuation},
 };
 
-constexpr CPrWizAddressPicker::Ids kPickerIds{kIdRangeAllListPage, kIdGroupListPage, kIdSortCheck, kIdSortListPage,
-                                               true, false};
+constexpr CPrWizAddressPicker::Ids kReportPickerIds{kIdRangeAllListPage, kIdGroupListPage, kIdSortCheck,
+                                                    kIdSortListPage, true, false};
 
 }  // namespace
 
 CPrWizPg6::CPrWizPg6(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdListOptionsPage) {
   PrintWizardState& state = sheet->State();
   const ListOptions options = LoadListOptions(state);
-  picker_ = new CPrWizAddressPicker(this, kPickerIds, state.Book(), options.addresses);
+  picker_ = new CPrWizAddressPicker(this, kReportPickerIds, state.Book(), options.addresses);
   auto* right = new wxBoxSizer(wxVERTICAL);
-  AddChecks<ListOptions>(this, right, kChecks);
-  ShowChecks<ListOptions>(this, kChecks, options);
+  AddChecks<ListOptions>(this, right, kReportChecks);
+  ShowChecks<ListOptions>(this, kReportChecks, options);
   copies_ = AddCountEdit(this, right, kIdCopiesList, "Prin&t:", "copies", options.copies);
   // A spreadsheet has no blank lines.
   if (state.Kind() == kWizardSpreadsheet)
@@ -56,7 +56,7 @@ void CPrWizPg6::OnSetActive() {
 
 ListOptions CPrWizPg6::Options() const {
   ListOptions options;
-  ReadChecks<ListOptions>(this, kChecks, options);
+  ReadChecks<ListOptions>(this, kReportChecks, options);
   options.addresses = picker_->Choice();
   options.copies = CountOf(*copies_);
   return options;
