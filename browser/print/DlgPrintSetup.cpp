@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kGap = 6;
+// The space between the setup dialog's controls, in pixels.
+constexpr int kSetupGap = 6;
 constexpr int kValueWidth = 300;
 
 struct Row {
@@ -74,7 +75,7 @@ std::string SideName(const std::string& side) {
 }
 
 wxSizer* Rows(wxWindow* parent, const Row* rows, size_t count, wxWindow* first, const char* firstLabel) {
-  auto* grid = new wxFlexGridSizer(2, kGap, 2 * kGap);
+  auto* grid = new wxFlexGridSizer(2, kSetupGap, 2 * kSetupGap);
   grid->AddGrowableCol(1);
   if (first) {
     grid->Add(new wxStaticText(parent, wxID_ANY, firstLabel), 0, wxALIGN_CENTRE_VERTICAL);
@@ -91,7 +92,7 @@ wxSizer* Rows(wxWindow* parent, const Row* rows, size_t count, wxWindow* first, 
 
 wxSizer* Group(wxWindow* parent, const char* caption, wxSizer* rows) {
   auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, caption);
-  box->Add(rows, 1, wxEXPAND | wxALL, kGap);
+  box->Add(rows, 1, wxEXPAND | wxALL, kSetupGap);
   return box;
 }
 
@@ -104,10 +105,10 @@ CDlgPrintSetup::CDlgPrintSetup(wxWindow* parent) : wxDialog(parent, kDialogId, "
   for (const std::string& queue : queues_) name_->Append(wxString::FromUTF8(queue));
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(Group(this, "Printer", Rows(this, kPrinterRows, std::size(kPrinterRows), name_, "&Name:")), 0,
-           wxEXPAND | wxALL, 2 * kGap);
+           wxEXPAND | wxALL, 2 * kSetupGap);
   top->Add(Group(this, "Properties", Rows(this, kPropertyRows, std::size(kPropertyRows), nullptr, nullptr)), 0,
-           wxEXPAND | wxLEFT | wxRIGHT, 2 * kGap);
-  top->Add(MakeDialogButtons(*this, wxID_HELP, "&Help", kHelpPrintSetup), 0, wxALIGN_RIGHT | wxALL, 2 * kGap);
+           wxEXPAND | wxLEFT | wxRIGHT, 2 * kSetupGap);
+  top->Add(MakeDialogButtons(*this, wxID_HELP, "&Help", kHelpPrintSetup), 0, wxALIGN_RIGHT | wxALL, 2 * kSetupGap);
   SetSizerAndFit(top);
   Centre();
 

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int kTextWidth = 280;
-constexpr int kGap = 8;
+// The space between the status window's texts, in pixels.
+constexpr int kStatusGap = 8;
 
 // A string-table text with "%1" or "%u" replaced by the value.
 wxString Filled(int stringId, const char* placeholder, const std::string& value) {
@@ -37,10 +38,10 @@ CPrintStatusWindow::CPrintStatusWindow(wxWindow* parent, const std::string& docu
                            wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL | wxST_ELLIPSIZE_END);
   page_ = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(kTextWidth, -1),
                            wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
-  for (wxStaticText* text : {name, printer_, port_, page_}) top->Add(text, 0, wxLEFT | wxRIGHT | wxTOP, 2 * kGap);
+  for (wxStaticText* text : {name, printer_, port_, page_}) top->Add(text, 0, wxLEFT | wxRIGHT | wxTOP, 2 * kStatusGap);
   auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
   cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
-  top->Add(cancel, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 2 * kGap);
+  top->Add(cancel, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 2 * kStatusGap);
   SetSizerAndFit(top);
   Centre();
   // Only the Cancel button stops the job: Escape, which the pass dialogs
