@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "comms/verify/AmsStatus.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/BrowserLauncher.h"
@@ -14,17 +15,14 @@
 namespace {
 
 constexpr size_t kPathSize = 4096;
-constexpr int kNotResident = 1;
-constexpr int kNotReady = 2;
-constexpr int kExpired = 3;
 
 }  // namespace
 
 int CDlgAmsRequired::StringOf(int status) {
   switch (status) {
-    case kNotResident: return kMsgAmsNotResident;
-    case kNotReady: return kMsgAmsNotReady;
-    case kExpired: return kMsgAmsExpired;
+    case AmsStatus::kNotResident: return kMsgAmsNotResident;
+    case AmsStatus::kNotReady: return kMsgAmsNotReady;
+    case AmsStatus::kExpired: return kMsgAmsExpired;
     default: return 0;
   }
 }

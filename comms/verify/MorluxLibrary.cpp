@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "comms/verify/AmsStatus.h"
 #include "verify/Morlux32.h"
 
 namespace {
@@ -21,8 +22,6 @@ std::filesystem::path ProgramFolder() {
   if (length <= 0) return {};
   return std::filesystem::path(std::string(path, static_cast<size_t>(length))).parent_path();
 }
-
-constexpr int kNotResident = 1;
 
 }  // namespace
 
@@ -55,5 +54,5 @@ void* CMorluxLibrary::FindSymbol(const char* name) const { return handle_ ? ::dl
 int IsAmsReady() {
   CMorluxLibrary library;
   const auto ready = library.Find<Z4ReadyFunction>(Morlux32::kZ4Ready);
-  return ready ? ready() : kNotResident;
+  return ready ? ready() : AmsStatus::kNotResident;
 }
