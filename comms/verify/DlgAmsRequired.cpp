@@ -6,11 +6,11 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "comms/verify/AmsStatus.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/BrowserLauncher.h"
 #include "resources/StringIds.h"
+#include "verify/ams/Ams.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ constexpr size_t kPathSize = 4096;
 
 int CDlgAmsRequired::StringOf(int status) {
   switch (status) {
-    case AmsStatus::kNotResident: return kMsgAmsNotResident;
-    case AmsStatus::kNotReady: return kMsgAmsNotReady;
-    case AmsStatus::kExpired: return kMsgAmsExpired;
+    case kAmsNotResident: return kMsgAmsNotResident;
+    case kAmsNotReady: return kMsgAmsNotReady;
+    case kAmsExpired: return kMsgAmsExpired;
     default: return 0;
   }
 }

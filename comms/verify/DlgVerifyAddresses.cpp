@@ -10,7 +10,6 @@
 
 #include "browser/lists/AddressList.h"
 #include "browser/KelvorView.h"
-#include "comms/verify/AmsStatus.h"
 #include "comms/verify/DlgAmsRequired.h"
 #include "comms/verify/DlgVerifyOptions.h"
 #include "comms/verify/DlgVerifyResults.h"
@@ -28,6 +27,7 @@
 #include "core/store/KelvorDocData.h"
 #include "platform/Profile.h"
 #include "verify/Morlux32.h"
+#include "verify/ams/Ams.h"
 #include "verify/engine/CassSettings.h"
 
 namespace {
@@ -197,7 +197,7 @@ void CDlgVerifyAddresses::OnBegin() {
 
 bool CDlgVerifyAddresses::RunVerification() {
   wxWindow* owner = GetParent();
-  for (int status = IsAmsReady(); status != AmsStatus::kReady; status = IsAmsReady()) {
+  for (int status = IsAmsReady(); status != kAmsReady; status = IsAmsReady()) {
     const int text = CDlgAmsRequired::StringOf(status);
     if (!text) return false;
     CDlgAmsRequired required(owner, text);

@@ -6,8 +6,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "comms/verify/AmsStatus.h"
 #include "verify/Morlux32.h"
+#include "verify/ams/Ams.h"
 
 namespace {
 
@@ -54,5 +54,6 @@ void* CMorluxLibrary::FindSymbol(const char* name) const { return handle_ ? ::dl
 int IsAmsReady() {
   CMorluxLibrary library;
   const auto ready = library.Find<Z4ReadyFunction>(Morlux32::kZ4Ready);
-  return ready ? ready() : AmsStatus::kNotResident;
+  if (!ready) return kAmsNotResident;
+  return ready();
 }
