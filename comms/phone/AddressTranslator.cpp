@@ -1,7 +1,5 @@
 #include "comms/phone/AddressTranslator.h"
 
-#include <cctype>
-
 #include "comms/phone/DialLocation.h"
 #include "comms/phone/DialableText.h"
 
@@ -15,8 +13,6 @@ struct CanonicalParts {
   std::string subscriber;
 };
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 void SkipBlanks(const std::string& text, size_t& at) {
   while (at < text.size() && text[at] == ' ') ++at;
 }
@@ -26,7 +22,7 @@ void SkipBlanks(const std::string& text, size_t& at) {
 bool ParseCanonical(const std::string& number, CanonicalParts& parts) {
   if (number.empty() || number[0] != '+') return false;
   size_t at = 1;
-  while (at < number.size() && IsDigit(number[at])) parts.country += number[at++];
+  while (at < number.size() && DialableText::IsDigit(number[at])) parts.country += number[at++];
   if (parts.country.empty()) return false;
   SkipBlanks(number, at);
   if (at < number.size() && number[at] == '(') {

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-}  // namespace
-
 std::string DialableText::Keep(std::string_view text) {
   std::string kept;
   for (char c : text)
@@ -23,3 +17,5 @@ std::string DialableText::Digits(std::string_view text) {
 }
 
 bool DialableText::HasDigit(std::string_view text) { return std::any_of(text.begin(), text.end(), IsDigit); }
+
+bool DialableText::IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }

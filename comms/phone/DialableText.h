@@ -17,4 +17,6 @@ class DialableText {
   // The digits 0-9 of text, in order.
   static std::string Digits(std::string_view text);
   static bool HasDigit(std::string_view text);
+  // Whether c is one of the digits 0-9.
+  static bool IsDigit(char c);
 };

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kFrameInset = 2;
-constexpr int kTextWidth = 260;
+constexpr int kStatusLineWidth = 260;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ CDlgDialStatus::CDlgDialStatus(wxWindow* parent, CPhoneDialer& dialer)
       dialer_(dialer) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   const auto text = [&](int id, const std::string& initial) {
-    column->Add(new wxStaticText(this, id, WindowText(initial), wxDefaultPosition, wxSize(kTextWidth, -1)), 0,
+    column->Add(new wxStaticText(this, id, WindowText(initial), wxDefaultPosition, wxSize(kStatusLineWidth, -1)), 0,
                 wxLEFT | wxRIGHT | wxTOP, 12);
   };
   text(CPhoneDialer::kTitleText, dialer.GetTitle());

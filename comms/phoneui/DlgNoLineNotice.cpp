@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kTextWidth = 380;
+constexpr int kNoticeWrapWidth = 380;
 constexpr const char* kTexts[] = {
     "Address Book was unable to access a properly configured modem/phone line. In order to configure Address Book "
     "for dialing, you will need to perform Dial Setup. ",
@@ -26,7 +26,7 @@ CDlgNoLineNotice::CDlgNoLineNotice(wxWindow* parent) : wxDialog(parent, kId, "Ad
   auto* column = new wxBoxSizer(wxVERTICAL);
   for (const char* text : kTexts) {
     auto* label = new wxStaticText(this, wxID_ANY, text);
-    label->Wrap(kTextWidth);
+    label->Wrap(kNoticeWrapWidth);
     column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 12);
   }
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);

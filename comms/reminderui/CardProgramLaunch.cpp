@@ -19,8 +19,9 @@ namespace {
 constexpr int kKindEverybody = 0;
 constexpr int kKindSelected = 1;
 constexpr int kKindGroup = 2;
-// More lines than this name several people.
-constexpr long kOnePersonLines = 2;
+// More lines than this name several people, who go to the card program
+// through the merge file.
+constexpr long kMergeAfterLines = 2;
 // Files made while it lives are readable and writable by the user only.
 class UserOnlyFiles {
  public:
@@ -47,7 +48,7 @@ bool CCardProgramLaunch::UsesMergeFile(const CardRequest& card) {
     case kKindGroup:
       return true;
     case kKindSelected:
-      return std::count(card.recipients.begin(), card.recipients.end(), '\r') > kOnePersonLines;
+      return std::count(card.recipients.begin(), card.recipients.end(), '\r') > kMergeAfterLines;
     default:
       return false;
   }

@@ -17,10 +17,10 @@
 #include "comms/reminders/CardEventDate.h"
 #include "comms/reminders/RecipientText.h"
 #include "core/record/AddrRec.h"
-#include "core/record/Cp1252.h"
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "resources/StringIds.h"
 
@@ -31,9 +31,6 @@ constexpr const char* kChoiceLabels[] = {"&All in database", "&These selected", 
 constexpr const char* kEverybody = "All";
 constexpr const char* kNobodyText = " ";
 
-wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::ToUtf8(windowsText)); }
-std::string Windows(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
-
 bool BeginsWith(const std::string& text, const std::string& start) {
   return text.size() >= start.size() && CompareNoCase1252(text.substr(0, start.size()).c_str(), start.c_str()) == 0;
 }
@@ -43,7 +40,7 @@ bool BeginsWith(const std::string& text, const std::string& start) {
 int FindItem(const wxComboBox& combo, const std::string& name) {
   int begins = -1;
   for (unsigned item = 0; item < combo.GetCount(); ++item) {
-    const std::string text = Windows(combo.GetString(item));
+    const std::string text = BookText(combo.GetString(item));
     if (CompareNoCase1252(text.c_str(), name.c_str()) == 0) return static_cast<int>(item);
     if (begins < 0 && BeginsWith(text, name)) begins = static_cast<int>(item);
   }
@@ -121,7 +118,7 @@ void CDlgCardEvent::FillGroupCombo() {
   for (int group = 0; group < kGroupCount; ++group) {
     const std::string name(table->names[group], strnlen(table->names[group], sizeof table->names[group]));
     if (name.empty()) continue;
-    group_->SetSelection(group_->Append(Wx(name), reinterpret_cast<void*>(static_cast<std::intptr_t>(group))));
+    group_->SetSelection(group_->Append(WindowText(name), reinterpret_cast<void*>(static_cast<std::intptr_t>(group))));
   }
 }
 
@@ -132,26 +129,26 @@ void CDlgCardEvent::ShowValues() {
     const int item = FindItem(*group_, values_.group);
     if (item >= 0) group_->SetSelection(item);
   }
-  date_->SetValue(Wx(values_.date));
+  date_->SetValue(WindowText(values_.date));
   yearly_->SetValue(values_.yearly);
   const int occasion = FindItem(*occasion_, values_.occasion);
   if (occasion >= 0)
     occasion_->SetSelection(occasion);
   else
-    occasion_->SetValue(Wx(values_.occasion));
+    occasion_->SetValue(WindowText(values_.occasion));
   tracker_->SetValue(values_.tracker);
-  note_->SetValue(Wx(values_.note));
+  note_->SetValue(WindowText(values_.note));
 }
 
 void CDlgCardEvent::TakeValues() {
   for (int choice = kAll; choice <= kNobody; ++choice)
     if (radio_[choice]->GetValue()) values_.choice = choice;
-  values_.group = Windows(group_->GetValue());
-  values_.date = Windows(date_->GetValue());
+  values_.group = BookText(group_->GetValue());
+  values_.date = BookText(date_->GetValue());
   values_.yearly = yearly_->GetValue();
-  values_.occasion = Windows(occasion_->GetValue());
+  values_.occasion = BookText(occasion_->GetValue());
   values_.tracker = tracker_->GetValue();
-  values_.note = Windows(note_->GetValue());
+  values_.note = BookText(note_->GetValue());
 }
 
 void CDlgCardEvent::OnChoice() {

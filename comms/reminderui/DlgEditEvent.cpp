@@ -6,7 +6,7 @@
 
 namespace {
 
-const CDlgCardEvent::Layout kLayout = {
+const CDlgCardEvent::Layout kEditLayout = {
     "Edit Event", "Sa&ve", {1569, 1570, 1571, 1573}, 1533, 1572, 1575, 1113, 1577, 1578, 1008, 1576,
     kHelpEditCardEvent,
 };
@@ -14,7 +14,7 @@ const CDlgCardEvent::Layout kLayout = {
 }  // namespace
 
 CDlgEditEvent::CDlgEditEvent(CDlgEventReminder& reminder, std::int32_t key)
-    : CDlgCardEvent(reminder, kLayout), key_(key) {
+    : CDlgCardEvent(reminder, kEditLayout), key_(key) {
   CReminderDriver& driver = reminder_.Driver();
   values_.choice = driver.LoadChoice(key);
   const std::string text = driver.LoadReminder(key);

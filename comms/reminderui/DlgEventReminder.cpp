@@ -21,11 +21,11 @@
 #include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
 #include "core/record/AddrRec.h"
-#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
 #include "core/services/TableText.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
 #include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
@@ -49,19 +49,17 @@ constexpr std::int32_t kSentMark = 1;
 constexpr std::int32_t kChoiceEverybody = 0;
 constexpr std::int32_t kChoiceSelected = 1;
 constexpr std::int32_t kChoiceGroup = 2;
-// More carriage returns than this name several people.
-constexpr int kOnePersonLines = 3;
+// More carriage returns than this name several people: the list says "Several".
+constexpr int kSeveralAfterLines = 3;
 constexpr std::size_t kShortestRecipient = 3;
 constexpr int kLastCardYear = kFirstCardYear + 9;
 // The sent mark the list draws in the Sent column (UTF-8, not record text).
 constexpr const char* kSentMarkText = "\xE2\x9C\x93";  // a check mark
 
-wxString Wx(const std::string& windowsText) { return wxString::FromUTF8(Cp1252::ToUtf8(windowsText)); }
-
 // The "Send Card To:" text of a recipient text.
 std::string Recipients(const std::string& reminder, std::int32_t choice) {
   const auto lines = std::count(reminder.begin(), reminder.end(), '\r');
-  if (lines > kOnePersonLines) return "Several";
+  if (lines > kSeveralAfterLines) return "Several";
   if (lines > 0) {
     const std::size_t end = reminder.find('\r');
     return end == 0 ? std::string() : reminder.substr(0, end);
@@ -89,7 +87,7 @@ class CEventRowList : public wxListCtrl {
   wxString OnGetItemText(long item, long column) const override {
     const auto row = static_cast<std::size_t>(item);
     if (column == kColSent) return owner_->IsSentRow(row) ? wxString::FromUTF8(kSentMarkText) : wxString();
-    return Wx(owner_->GetCellText(row, static_cast<int>(column)));
+    return WindowText(owner_->GetCellText(row, static_cast<int>(column)));
   }
   wxItemAttr* OnGetItemAttr(long item) const override {
     return owner_->IsDueRow(static_cast<std::size_t>(item)) ? &due_ : nullptr;
@@ -253,7 +251,7 @@ void CDlgEventReminder::OnSelectEvent() {
   for (int id : {kMakeCard, kPrintEvents, kEdit, kMarkSent}) FindWindow(id)->Enable(ours);
   FindWindow(kMarkSent)->SetLabel(row && row->sent == kSentMark ? "Mark Un&Sent" : "Mark &Sent");
   FindWindow(kDelete)->Enable(row != nullptr);
-  databaseLine_->SetLabel(Wx(DatabaseLine()));
+  databaseLine_->SetLabel(WindowText(DatabaseLine()));
 }
 
 void CDlgEventReminder::OnRowActivated() {

@@ -7,14 +7,14 @@
 
 namespace {
 
-const CDlgCardEvent::Layout kLayout = {
+const CDlgCardEvent::Layout kNewLayout = {
     "New Card Event", "Add E&vent", {1563, 1564, 1565, 1566}, 1554, 1555, 1557, 1558, 1567, 1560, 1561, 1562,
     kHelpNewCardEvent,
 };
 
 }  // namespace
 
-CDlgNewCardEvent::CDlgNewCardEvent(CDlgEventReminder& reminder) : CDlgCardEvent(reminder, kLayout) {
+CDlgNewCardEvent::CDlgNewCardEvent(CDlgEventReminder& reminder) : CDlgCardEvent(reminder, kNewLayout) {
   values_.occasion = kDefaultOccasion;
   CABUtility::TodayText(values_.date);
   ShowValues();

@@ -12,19 +12,16 @@
 
 #include "comms/reminderui/CardOccasions.h"
 #include "comms/reminderui/CardProgramLaunch.h"
-#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/Clock.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/WindowText.h"
 
 namespace {
 
 constexpr int kTmYearBase = 1900;
 constexpr int kDecember = 12;
-
-std::string Windows(const wxString& text) { return Cp1252::FromUtf8(text.utf8_string()); }
-wxString Wx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 std::string DateText(int day, int month, int year) {
   std::string text;
@@ -70,8 +67,8 @@ void CDlgPrintCardEvents::CreateControls() {
   range->Add(ranges_[kRangeAll], 0, wxALL, 3);
   auto* dates = new wxBoxSizer(wxHORIZONTAL);
   ranges_[kRangeDates] = new wxRadioButton(box, kRange, "&Range:");
-  fromText_ = new wxTextCtrl(box, kFrom, Wx(from_));
-  toText_ = new wxTextCtrl(box, kTo, Wx(to_));
+  fromText_ = new wxTextCtrl(box, kFrom, WindowText(from_));
+  toText_ = new wxTextCtrl(box, kTo, WindowText(to_));
   dates->Add(ranges_[kRangeDates], 0, wxALIGN_CENTRE_VERTICAL | wxALL, 3);
   dates->Add(fromText_, 1, wxALL, 3);
   dates->Add(new wxStaticText(box, wxID_ANY, "through"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 3);
@@ -112,9 +109,9 @@ void CDlgPrintCardEvents::OnOK(wxCommandEvent&) {
   calendar_ = calendarChoice_ && calendarChoice_->GetValue();
   for (int range = kRangeAll; range <= kRangeOccasion; ++range)
     if (ranges_[range]->GetValue()) range_ = range;
-  occasion_ = Windows(occasions_->GetValue());
-  from_ = Windows(fromText_->GetValue());
-  to_ = Windows(toText_->GetValue());
+  occasion_ = BookText(occasions_->GetValue());
+  from_ = BookText(fromText_->GetValue());
+  to_ = BookText(toText_->GetValue());
   if (calendar_) CCardProgramLaunch::ShowCalendar(program_);
   SetReturnCode(wxID_OK);
   EndDialog(wxID_OK);

@@ -10,21 +10,19 @@
 #include "core/services/ABUtility.h"
 #include "core/services/BrowserLauncher.h"
 #include "resources/StringIds.h"
+#include "verify/ams/Ams.h"
 
 namespace {
 
 constexpr size_t kPathSize = 4096;
-constexpr int kNotResident = 1;
-constexpr int kNotReady = 2;
-constexpr int kExpired = 3;
 
 }  // namespace
 
 int CDlgAmsRequired::StringOf(int status) {
   switch (status) {
-    case kNotResident: return kMsgAmsNotResident;
-    case kNotReady: return kMsgAmsNotReady;
-    case kExpired: return kMsgAmsExpired;
+    case kAmsNotResident: return kMsgAmsNotResident;
+    case kAmsNotReady: return kMsgAmsNotReady;
+    case kAmsExpired: return kMsgAmsExpired;
     default: return 0;
   }
 }

@@ -22,10 +22,12 @@
 #include "core/record/UpdateHints.h"
 #include "core/services/ABUtility.h"
 #include "core/services/UserPrompts.h"
+#include "core/services/WindowText.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "platform/Profile.h"
 #include "verify/Morlux32.h"
+#include "verify/ams/Ams.h"
 #include "verify/engine/CassSettings.h"
 
 namespace {
@@ -34,11 +36,8 @@ constexpr const char* kNoAddresses = "No addresses selected to verify.";
 constexpr const char* kNoGroupAddresses = "No addresses exist in group selected.";
 constexpr const char* kLoadFailed = "Failed to load the Morlux library or one of the it's components.";
 constexpr const char* kWriteFailed = "Error writing changes to Address Book!";
-constexpr int kAmsReady = 0;
 
 void Tell(const char* text) { theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, -1); }
-
-wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text.c_str())); }
 
 void* RowData(int32_t id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
 int32_t RowId(const wxListBox& list, unsigned row) {

@@ -5,15 +5,13 @@
 #include <wx/stattext.h>
 
 #include "comms/verify/VerifyEntries.h"
-#include "core/record/Cp1252.h"
+#include "core/services/WindowText.h"
 #include "verify/ams/AmsFields.h"
 #include "verify/engine/VerifyTexts.h"
 
 namespace {
 
 constexpr const char* kAllVerified = "All addresses were successfully verified!";
-
-wxString WindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text.c_str())); }
 
 // Name, address lines, city, state and ZIP code, each separator only after a
 // part that is there.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "verify/Morlux32.h"
+#include "verify/ams/Ams.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ std::filesystem::path ProgramFolder() {
   if (length <= 0) return {};
   return std::filesystem::path(std::string(path, static_cast<size_t>(length))).parent_path();
 }
-
-constexpr int kNotResident = 1;
 
 }  // namespace
 
@@ -55,5 +54,6 @@ void* CMorluxLibrary::FindSymbol(const char* name) const { return handle_ ? ::dl
 int IsAmsReady() {
   CMorluxLibrary library;
   const auto ready = library.Find<Z4ReadyFunction>(Morlux32::kZ4Ready);
-  return ready ? ready() : kNotResident;
+  if (!ready) return kAmsNotResident;
+  return ready();
 }

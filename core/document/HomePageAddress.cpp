@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char kBlanks[] = " \t\r\n";
+constexpr char kBlanksAndLineEnds[] = " \t\r\n";
 constexpr char kDefaultScheme[] = "http://";
 
 bool IsSchemeChar(unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }
@@ -28,9 +28,9 @@ std::string SchemeOf(const std::string& text) {
 
 std::optional<std::string> HomePageAddress::ToWebAddress(const std::string& text) {
   const std::string taken = text.substr(0, kMaxLength);
-  const size_t first = taken.find_first_not_of(kBlanks);
+  const size_t first = taken.find_first_not_of(kBlanksAndLineEnds);
   if (first == std::string::npos) return std::nullopt;
-  const std::string address = taken.substr(first, taken.find_last_not_of(kBlanks) - first + 1);
+  const std::string address = taken.substr(first, taken.find_last_not_of(kBlanksAndLineEnds) - first + 1);
   const std::string scheme = SchemeOf(address);
   if (scheme.empty()) return kDefaultScheme + address;
   if (scheme == "http" || scheme == "https") return address;

@@ -10,7 +10,8 @@
 
 namespace {
 
-const wxPoint kOffset(70, 42);
+// Where an offset dialog stands: centred, then moved this far right and down.
+const wxPoint kSetupOffset(70, 42);
 
 }  // namespace
 
@@ -36,7 +37,7 @@ CDlgGroupSetup::CDlgGroupSetup(wxWindow* parent, CABDatabase& db, bool offset)
   editor_->Fill();
   if (!list_->IsEmpty()) list_->SetSelection(0);
   Centre();
-  if (offset) Move(GetPosition() + kOffset);
+  if (offset) Move(GetPosition() + kSetupOffset);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNew(); }, kIdNew);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRename(); }, kIdRename);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); }, kIdDelete);

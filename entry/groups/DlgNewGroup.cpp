@@ -13,7 +13,7 @@
 namespace {
 
 // Where the dialog stands: centred, then moved this far right and down.
-const wxPoint kOffset(50, 140);
+const wxPoint kNewGroupOffset(50, 140);
 
 wxString Caption(bool rename) {
   std::string text = "New Group";
@@ -33,7 +33,7 @@ CDlgNewGroup::CDlgNewGroup(wxWindow* parent, const std::string& name, bool renam
   top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizerAndFit(top);
   Centre();
-  Move(GetPosition() + kOffset);
+  Move(GetPosition() + kNewGroupOffset);
   edit_->SetFocus();
   edit_->SelectAll();
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(TakeName()); }, wxID_OK);

@@ -13,6 +13,7 @@
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
 #include "core/services/WindowText.h"
+#include "entry/settings/OptionCheck.h"
 #include "entry/settings/ReminderStartupShortcut.h"
 #include "resources/StringIds.h"
 
@@ -26,13 +27,7 @@ const std::array<CDlgSettings::LabelEdit, 5> CDlgSettings::kLabelEdits = {{
 
 namespace {
 
-struct Check {
-  int id;
-  const char* text;
-  bool ProgramOptions::*flag;
-};
-
-constexpr Check kProgramChecks[] = {
+constexpr OptionCheck kProgramChecks[] = {
     {CDlgSettings::kLastFirst, "&Show name as Last, First", &ProgramOptions::lastFirst},
     {CDlgSettings::kSplash, "&Display Splash Screen on Start Up", &ProgramOptions::splash},
     {CDlgSettings::kSaveDesktop, "Sa&ve Desktop on Exit", &ProgramOptions::saveDesktop},
@@ -40,7 +35,7 @@ constexpr Check kProgramChecks[] = {
     {CDlgSettings::kEnterAsTab, "Use E&nter as Tab", &ProgramOptions::enterAsTab},
     {CDlgSettings::kRegisterEffect, "Shade Ever&y Other Record", &ProgramOptions::registerEffect},
 };
-constexpr Check kReminderChecks[] = {
+constexpr OptionCheck kReminderChecks[] = {
     {CDlgSettings::kRemindBirthdays, "Remind all &Birthdays", &ProgramOptions::remindBirthdays},
     {CDlgSettings::kRemindAnniversaries, "Remind all &Anniversaries", &ProgramOptions::remindAnniversaries},
     {CDlgSettings::kReminderAtStartup, "Show Event &Reminder on program Start Up", &ProgramOptions::reminderAtStartup},
@@ -82,7 +77,7 @@ CDlgSettings::CDlgSettings(wxWindow* parent) : wxDialog(parent, kId, "Settings")
 void CDlgSettings::Build() {
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   auto* program = new wxStaticBoxSizer(wxVERTICAL, this, "Program Options");
-  for (const Check& c : kProgramChecks)
+  for (const OptionCheck& c : kProgramChecks)
     program->Add(new wxCheckBox(this, c.id, c.text, wxDefaultPosition, wxDefaultSize, 0,
                                 wxGenericValidator(&(options_.*c.flag))), 0, wxALL, 3);
   program->Add(new wxCheckBox(this, kWelcome, "Display &Welcome Screen on Start Up", wxDefaultPosition,
@@ -108,7 +103,7 @@ void CDlgSettings::Build() {
   labels->Add(grid, 0, wxALL, 3);
   right->Add(labels, 0, wxEXPAND | wxALL, 5);
   auto* reminders = new wxStaticBoxSizer(wxVERTICAL, this, "Reminder Options");
-  for (const Check& c : kReminderChecks)
+  for (const OptionCheck& c : kReminderChecks)
     reminders->Add(new wxCheckBox(this, c.id, c.text, wxDefaultPosition, wxDefaultSize, 0,
                                   wxGenericValidator(&(options_.*c.flag))), 0, wxALL, 3);
   right->Add(reminders, 0, wxEXPAND | wxALL, 5);
@@ -137,8 +132,8 @@ void CDlgSettings::SetValues(const ProgramOptions& options, bool welcome) {
 
 void CDlgSettings::OnDefaults() {
   TransferDataFromWindow();
-  for (const Check& c : kProgramChecks) options_.*c.flag = true;
-  for (const Check& c : kReminderChecks) options_.*c.flag = c.id != kReminderAtLogin;
+  for (const OptionCheck& c : kProgramChecks) options_.*c.flag = true;
+  for (const OptionCheck& c : kReminderChecks) options_.*c.flag = c.id != kReminderAtLogin;
   welcome_ = true;
   millimetre_ = false;
   inches_ = true;

@@ -55,6 +55,10 @@ class CDlgAddPage : public wxPanel {
   void BindLists();
 
  protected:
+  // The spacing between and around the controls of a page that lays out
+  // its own controls.
+  static constexpr int kPageGap = 6;
+
   // Makes the table's edits with their labels in a grid of that many
   // label-edit pairs a row, and adds the grid to the column.
   void AddFieldGrid(wxSizer* column, const AddressPageField* fields, size_t count, int pairs, int proportion);

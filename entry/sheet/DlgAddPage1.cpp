@@ -18,7 +18,7 @@ using Fmt = CSmartFormatedEdit;
 
 // The fields as the page shows them, two to a row from the top left, which
 // is also the order the Tab key walks: the title first, where typing starts.
-const AddressPageField kFields[] = {
+const AddressPageField kPrimaryFields[] = {
     {kIdP1Title, "Title", kFieldTitle, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1First, "First", kFieldFirstName, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP1Middle, "MI", kFieldMiddleInitial, 1, F::kPlain, Fmt::kFormatNone},
@@ -45,7 +45,7 @@ const AddressPageField kFields[] = {
 
 CDlgAddPage1::CDlgAddPage1(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
-  AddFieldGrid(column, kFields, std::size(kFields), 2, 1);
+  AddFieldGrid(column, kPrimaryFields, std::size(kPrimaryFields), 2, 1);
   AddMoreInfo(column, false, true);
   SetSizer(column);
   BindCompanion(kIdP1City, kIdP1State);

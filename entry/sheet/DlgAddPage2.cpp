@@ -13,7 +13,7 @@ namespace {
 using F = AddressPageField;
 using Fmt = CSmartFormatedEdit;
 
-const AddressPageField kFields[] = {
+const AddressPageField kWorkFields[] = {
     {kIdP2JobTitle, "Job Title", kFieldJobTitle, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP2WorkPhone, "Work Phone", kFieldWorkPhone, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP2WorkExt, "Work Ext", kFieldWorkPhoneExt, 9, F::kPlain, Fmt::kFormatNone},
@@ -29,7 +29,7 @@ const AddressPageField kFields[] = {
 CDlgAddPage2::CDlgAddPage2(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP2Header);
-  AddFieldGrid(column, kFields, std::size(kFields), 1, 1);
+  AddFieldGrid(column, kWorkFields, std::size(kWorkFields), 1, 1);
   column->Add(new wxStaticText(this, wxID_ANY, "Example:  name@company.com    www.company.com"), 0, wxALL, 6);
   AddMoreInfo(column, true, true);
   SetSizer(column);

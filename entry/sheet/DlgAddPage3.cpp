@@ -17,7 +17,7 @@ namespace {
 using F = AddressPageField;
 using Fmt = CSmartFormatedEdit;
 
-const AddressPageField kFields[] = {
+const AddressPageField kSecondaryFields[] = {
     {kIdP3Address1, "Address Line 1", kFieldSecondAddressLine1, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP3Address2, "Address Line 2", kFieldSecondAddressLine2, 39, F::kCompleting, Fmt::kFormatNone},
     {kIdP3City, "City", kFieldSecondCity, 39, F::kCompleting, Fmt::kFormatNone},
@@ -40,7 +40,7 @@ constexpr Choice kChoices[] = {
 CDlgAddPage3::CDlgAddPage3(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP3Header);
-  AddFieldGrid(column, kFields, std::size(kFields), 2, 0);
+  AddFieldGrid(column, kSecondaryFields, std::size(kSecondaryFields), 2, 0);
   auto* use = new wxBoxSizer(wxHORIZONTAL);
   for (const Choice& choice : kChoices) {
     auto* button = new wxRadioButton(this, choice.id, choice.label, wxDefaultPosition, wxDefaultSize,

@@ -17,7 +17,7 @@ using Fmt = CSmartFormatedEdit;
 using L = CSmartEntryLists;
 
 // The fields in exchange order.
-const AddressPageField kFields[] = {
+const AddressPageField kFamilyFields[] = {
     {kIdP4SpousePhone, "Spouse Phone", kFieldSpousePhone, 39, F::kFormatting, Fmt::kFormatPhone},
     {kIdP4SpouseExt, "Ext", kFieldSpousePhoneExt, 9, F::kPlain, Fmt::kFormatNone},
     {kIdP4Child1, "Child 1", kFieldChild1, 79, F::kPlain, Fmt::kFormatNone},
@@ -52,7 +52,7 @@ constexpr int kCheckedDates[] = {kIdP4Birthday,           kIdP4Anniversary,     
 CDlgAddPage4::CDlgAddPage4(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP4Header);
-  AddFieldGrid(column, kFields, std::size(kFields), 2, 1);
+  AddFieldGrid(column, kFamilyFields, std::size(kFamilyFields), 2, 1);
   AddMoreInfo(column, true, true);
   SetSizer(column);
 }

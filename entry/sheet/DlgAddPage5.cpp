@@ -50,14 +50,12 @@ const CustomRow kRows[] = {
 constexpr int kLabelIds[CustomLabels::kCount] = {kIdP5Field1Label, kIdP5Field2Label, kIdP5Field3Label,
                                                  kIdP5Phone1Label, kIdP5Phone2Label};
 
-constexpr int kGap = 6;
-
 }  // namespace
 
 CDlgAddPage5::CDlgAddPage5(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP5Header);
-  auto* grid = new wxFlexGridSizer(2, wxSize(kGap, 3));
+  auto* grid = new wxFlexGridSizer(2, wxSize(kPageGap, 3));
   grid->AddGrowableCol(1);
   for (const CustomRow& row : kRows) {
     wxStaticText* caption = nullptr;
@@ -75,10 +73,10 @@ CDlgAddPage5::CDlgAddPage5(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(
     if (row.field.control == kIdP5Event1) event1Date_ = AddEventDate(*grid, kIdP5Event1Date, "Date of Event 1");
     if (row.field.control == kIdP5Event2) event2Date_ = AddEventDate(*grid, kIdP5Event2Date, "Date of Event 2");
   }
-  column->Add(grid, 1, wxEXPAND | wxALL, kGap);
+  column->Add(grid, 1, wxEXPAND | wxALL, kPageGap);
   auto* customize = new wxButton(this, kIdCustomize, "&Customize...");
   customize->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RenameLabels(); });
-  column->Add(customize, 0, wxLEFT, kGap);
+  column->Add(customize, 0, wxLEFT, kPageGap);
   AddMoreInfo(column, true, true);
   SetSizer(column);
   Bind(wxEVT_MOTION, &CDlgAddPage5::OnMouseMove, this);

@@ -15,12 +15,6 @@
 #include "entry/sheet/DlgAddSheet.h"
 #include "entry/sheet/GroupMemberList.h"
 
-namespace {
-
-constexpr int kGap = 6;
-
-}  // namespace
-
 CDlgAddPage6::CDlgAddPage6(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(parent, sheet) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   AddHeader(column, kIdP6Header);
@@ -30,8 +24,8 @@ CDlgAddPage6::CDlgAddPage6(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(
   left->Add(groups_, 1, wxEXPAND);
   auto* setup = new wxButton(this, kIdGroupSetup, "&Group Setup...");
   setup->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GroupSetup(); });
-  left->Add(setup, 0, wxTOP, kGap);
-  row->Add(left, 1, wxEXPAND | wxALL, kGap);
+  left->Add(setup, 0, wxTOP, kPageGap);
+  row->Add(left, 1, wxEXPAND | wxALL, kPageGap);
   auto* notes = new CMMEdit(this, kIdNotesEdit);
   // A multi-line edit takes no typing limit of its own: what goes past the
   // limit (typed or pasted) is taken off again.
@@ -42,7 +36,7 @@ CDlgAddPage6::CDlgAddPage6(wxWindow* parent, CDlgAddSheet& sheet) : CDlgAddPage(
     }
     event.Skip();
   });
-  row->Add(notes, 2, wxEXPAND | wxALL, kGap);
+  row->Add(notes, 2, wxEXPAND | wxALL, kPageGap);
   column->Add(row, 1, wxEXPAND);
   AddMoreInfo(column, true, false);
   SetSizer(column);

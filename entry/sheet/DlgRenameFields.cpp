@@ -15,7 +15,7 @@ namespace {
 
 // The dialog stands this far right of and below the centre of its parent.
 const wxPoint kOffset(90, 52);
-constexpr int kGap = 6;
+constexpr int kDialogGap = 6;
 
 struct LabelEdit {
   int control;
@@ -36,7 +36,7 @@ constexpr LabelEdit kEdits[] = {
 
 CDlgRenameFields::CDlgRenameFields(wxWindow* parent) : wxDialog(parent, wxID_ANY, "Rename Field Names") {
   auto* column = new wxBoxSizer(wxVERTICAL);
-  auto* grid = new wxFlexGridSizer(2, wxSize(kGap, kGap));
+  auto* grid = new wxFlexGridSizer(2, wxSize(kDialogGap, kDialogGap));
   grid->AddGrowableCol(1);
   for (const LabelEdit& entry : kEdits) {
     grid->Add(new wxStaticText(this, wxID_ANY, entry.caption), 0, wxALIGN_CENTER_VERTICAL);
@@ -44,12 +44,12 @@ CDlgRenameFields::CDlgRenameFields(wxWindow* parent) : wxDialog(parent, wxID_ANY
     edit->SetMaxLength(kLabelLimit);
     grid->Add(edit, 1, wxEXPAND);
   }
-  column->Add(grid, 0, wxEXPAND | wxALL, kGap);
+  column->Add(grid, 0, wxEXPAND | wxALL, kDialogGap);
   column->Add(new wxRadioButton(this, kIdRenameThisAddress, "&This Address Only", wxDefaultPosition, wxDefaultSize,
                                 wxRB_GROUP),
-              0, wxLEFT | wxRIGHT, kGap);
-  column->Add(new wxRadioButton(this, kIdRenameAllAddresses, "&All Addresses"), 0, wxALL, kGap);
-  column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, kGap);
+              0, wxLEFT | wxRIGHT, kDialogGap);
+  column->Add(new wxRadioButton(this, kIdRenameAllAddresses, "&All Addresses"), 0, wxALL, kDialogGap);
+  column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, kDialogGap);
   SetSizerAndFit(column);
   dynamic_cast<wxRadioButton*>(FindWindow(kIdRenameThisAddress))->SetValue(true);
   CentreOnParent();

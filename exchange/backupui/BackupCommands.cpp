@@ -21,7 +21,6 @@
 namespace {
 
 constexpr size_t kFolderSize = 4096;
-constexpr const char* kFirstPieceExtension = ".001";
 
 wxWindow* Parent() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
@@ -81,7 +80,7 @@ CBackupCommands::Start CBackupCommands::BackupStart(const std::string& bookFolde
 CBackupCommands::Start CBackupCommands::RestoreStart(const std::string& folder) {
   const std::string stored = StoredDirectory();
   if (stored.empty()) return {folder, DefaultSetName()};
-  return {FolderOf(stored), LastComponent(stored) + kFirstPieceExtension};
+  return {FolderOf(stored), LastComponent(stored) + CBackupFileDialog::kFirstPieceExtension};
 }
 
 void CBackupCommands::Backup() {

@@ -8,13 +8,6 @@
 #include "exchange/backupui/FileDialogText.h"
 #include "resources/StringIds.h"
 
-namespace {
-
-constexpr const char* kFirstPieceExtension = ".001";
-constexpr long kErrorStyle = wxOK | wxICON_EXCLAMATION;
-
-}  // namespace
-
 CBackupFileDialog::CBackupFileDialog(wxWindow* parent, const std::string& folder, const std::string& name)
     : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
                    CFileDialogText::Wildcard(kStrBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT) {}
@@ -23,7 +16,7 @@ bool CBackupFileDialog::OnFileNameOK(CBackupSetWriter& writer) {
   const std::filesystem::path chosen(GetPath().utf8_string());
   const std::string extension = chosen.extension().string();
   if (!extension.empty() && extension != kFirstPieceExtension) {
-    CBackupMessages::Show(kMsgBackupExtension, kErrorStyle);
+    CBackupMessages::Show(kMsgBackupExtension, CBackupMessages::kErrorStyle);
     return true;
   }
   basePath_ = (extension.empty() ? chosen : std::filesystem::path(chosen).replace_extension()).string();
@@ -31,14 +24,15 @@ bool CBackupFileDialog::OnFileNameOK(CBackupSetWriter& writer) {
     case BackupError::kOk:
       return false;
     case BackupError::kFreeSpaceUnreadable:
-      CBackupMessages::Show(kMsgBackupDriveUnreadable, kErrorStyle, basePath_);
-      CBackupMessages::Show(kMsgBackupNoRoomToStart, kErrorStyle);
+      CBackupMessages::Show(kMsgBackupDriveUnreadable, CBackupMessages::kErrorStyle, basePath_);
+      CBackupMessages::Show(kMsgBackupNoRoomToStart, CBackupMessages::kErrorStyle);
       return true;
     case BackupError::kTargetTooSmall:
-      CBackupMessages::Show(kMsgBackupNoRoomToStart, kErrorStyle);
+      CBackupMessages::Show(kMsgBackupNoRoomToStart, CBackupMessages::kErrorStyle);
       return true;
     default:
-      CBackupMessages::Show(kMsgBackupTargetUnopenable, kErrorStyle, CBackupLayout::PieceName(basePath_, 1));
+      CBackupMessages::Show(kMsgBackupTargetUnopenable, CBackupMessages::kErrorStyle,
+                            CBackupLayout::PieceName(basePath_, 1));
       return true;
   }
 }

@@ -10,6 +10,9 @@ class CBackupSetWriter;
 // "ABBACK.001" both name the set whose first piece is ABBACK.001.
 class CBackupFileDialog : public wxFileDialog {
  public:
+  // The extension of a set's first piece.
+  static constexpr const char* kFirstPieceExtension = ".001";
+
   // Starts in folder with name proposed.
   CBackupFileDialog(wxWindow* parent, const std::string& folder, const std::string& name);
 

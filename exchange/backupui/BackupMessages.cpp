@@ -1,7 +1,5 @@
 #include "exchange/backupui/BackupMessages.h"
 
-#include <wx/defs.h>
-
 #include <filesystem>
 
 #include "core/record/Cp1252.h"
@@ -9,8 +7,6 @@
 #include "resources/StringIds.h"
 
 namespace {
-
-constexpr long kErrorStyle = wxOK | wxICON_EXCLAMATION;
 
 // The failures that concern the book file itself rather than the set.
 bool IsBookFailure(BackupError error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/defs.h>
+
 #include <string>
 
 #include "exchange/backup/BackupError.h"
@@ -8,6 +10,9 @@
 // with at most one "%s", filled in with a path or a number.
 class CBackupMessages {
  public:
+  // The style of a box that reports a failure.
+  static constexpr long kErrorStyle = wxOK | wxICON_EXCLAMATION;
+
   // Shows the text of stringId with argument (UTF-8) in place of its "%s";
   // the button chosen, as wxMessageBox returns it.
   static int Show(int stringId, long style, const std::string& argument = std::string());

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr long kErrorStyle = wxOK | wxICON_EXCLAMATION;
-
 // An earlier backup is known only by its name: ABBACK with any extension.
 bool HasEarlierBackupName(const std::filesystem::path& path) {
   std::string defaultName;
@@ -34,19 +32,19 @@ bool CRestoreFileDialog::OnFileNameOK(CBackupSetReader& reader) {
     case BackupError::kOk:
       return false;
     case BackupError::kBackupUnopenable:
-      CBackupMessages::Show(kMsgRestoreUnopenable, kErrorStyle, path);
+      CBackupMessages::Show(kMsgRestoreUnopenable, CBackupMessages::kErrorStyle, path);
       return true;
     case BackupError::kNotABackup:
       earlier_ = HasEarlierBackupName(path);
       if (earlier_) return false;
       break;
     case BackupError::kNotABookName:
-      CBackupMessages::Show(kMsgRestoreNotABookName, kErrorStyle, reader.BookName());
+      CBackupMessages::Show(kMsgRestoreNotABookName, CBackupMessages::kErrorStyle, reader.BookName());
       return true;
     default:
       // A signature followed by fields that do not hold together.
       break;
   }
-  CBackupMessages::Show(kMsgNotABackupFile, kErrorStyle);
+  CBackupMessages::Show(kMsgNotABackupFile, CBackupMessages::kErrorStyle);
   return true;
 }

@@ -9,6 +9,9 @@
 
 class CExchangeMessages {
  public:
+  // The help id of a box that offers no help.
+  static constexpr int kNoHelp = 0;
+
   // The text of stringId with its places filled; empty when the table lacks it.
   static std::string Text(int stringId, std::initializer_list<std::string> values = {});
   // Shows it in an OK box (or of style) under helpId; the button chosen.

@@ -18,17 +18,14 @@
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ExportWriterSet.h"
 #include "exchange/io/MailMergeExporter.h"
+#include "exchange/io/RunStatusBar.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kMessagePane = 0;
-constexpr int kMeterDone = -1;
 constexpr int kTextExportHelp = 0;
 // Every column of a text export is this wide in the fixed-width format.
 constexpr const char* kTextColumnWidth = "80";
-
-void ClearMessagePane() { theUtility.SetStatusText(kMessagePane, std::string()); }
 
 void ReportStopped(size_t written, size_t total) {
   CExchangeMessages::Show(kMsgExportIncomplete, CExporter::kHelpExport,
@@ -58,14 +55,14 @@ bool CExportRun::RunExport(CExporter& writer, const std::string& path, const std
   if (!writer.Init()) return false;
   writer.Attach(&document_);
   if (!writer.Open(path)) return false;
-  ClearMessagePane();
+  RunStatusBar::ClearMessagePane();
   writer.SetToExport(static_cast<int>(rows.size()));
   const size_t written = WriteRows(rows, [&] { return writer.WriteRecord(); });
   for (size_t k = 0; k < written; ++k) writer.CountExported();
   const bool complete = written == rows.size();
   const bool placed = complete ? writer.Close() : (writer.Abandon(), false);
-  theUtility.StepMeter(kMeterDone);
-  ClearMessagePane();
+  theUtility.StepMeter(RunStatusBar::kMeterDone);
+  RunStatusBar::ClearMessagePane();
   if (complete && !placed)
     CExchangeMessages::Show(kMsgExportIncompleteFile, CExporter::kHelpExport);
   else if (placed && CMailMergeExporter::IsWordMergeFile(path))
@@ -161,12 +158,12 @@ void CExportRun::ExportText(const std::string& formatText, const std::string& pa
     writers.Abandon();
     return;
   }
-  ClearMessagePane();
+  RunStatusBar::ClearMessagePane();
   const size_t written = WriteRows(rows, [&] { return WriteTextExportRecord(writers, include, ImportFieldOrder); });
   const bool complete = written == rows.size();
   const bool placed = complete ? writers.Close() : (writers.Abandon(), false);
-  theUtility.StepMeter(kMeterDone);
-  ClearMessagePane();
+  theUtility.StepMeter(RunStatusBar::kMeterDone);
+  RunStatusBar::ClearMessagePane();
   if (placed)
     CExchangeMessages::ShowText(kTextExportDone, kTextExportHelp, wxOK | wxICON_INFORMATION);
   else if (complete)

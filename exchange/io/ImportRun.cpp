@@ -1,7 +1,6 @@
 #include "exchange/io/ImportRun.h"
 
 #include <memory>
-#include <new>
 
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
@@ -13,27 +12,16 @@
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportView.h"
 #include "exchange/io/Importer.h"
+#include "exchange/io/RecordBuffer.h"
+#include "exchange/io/RunStatusBar.h"
 #include "resources/StringIds.h"
 
 namespace {
-
-constexpr int kMessagePane = 0;
-constexpr int kMeterDone = -1;
-
-void ClearMessagePane() { theUtility.SetStatusText(kMessagePane, std::string()); }
 
 void ReportIncomplete() { CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport); }
 
 // The one record buffer of an import, with its extension.
 using ImportBuffer = AddrRecBuffer;
-
-std::unique_ptr<ImportBuffer> NewBuffer() {
-  try {
-    return std::make_unique<ImportBuffer>();
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
 
 void StoreText(AddrRec& rec, int fieldId, const std::string& text) {
   if (char* bytes = GetFieldBytes(&rec, fieldId)) StoreFieldText(bytes, GetFieldPlace(fieldId).width, text.c_str());
@@ -48,11 +36,11 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   if (!reader.Init()) return;
   reader.Attach(&document_);
   if (!reader.ConfirmImport(path) || !reader.Open(path)) return;
-  ClearMessagePane();
-  const std::unique_ptr<ImportBuffer> buffer = NewBuffer();
+  RunStatusBar::ClearMessagePane();
+  const std::unique_ptr<ImportBuffer> buffer = NewRecordBuffer();
   if (!buffer || !db->BeginBatch()) {
     reader.Close();
-    ClearMessagePane();
+    RunStatusBar::ClearMessagePane();
     theUtility.MessageBoxFailed();
     return;
   }
@@ -62,8 +50,8 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   reader.Close();
   Finish(reader, end);
   view_.EndRows();
-  theUtility.StepMeter(kMeterDone);
-  ClearMessagePane();
+  theUtility.StepMeter(RunStatusBar::kMeterDone);
+  RunStatusBar::ClearMessagePane();
   reader.ReportResult();
   view_.UpdateStatus();
 }

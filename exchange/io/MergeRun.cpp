@@ -1,7 +1,6 @@
 #include "exchange/io/MergeRun.h"
 
 #include <memory>
-#include <new>
 
 #include "core/services/ABUtility.h"
 #include "core/services/UserPrompts.h"
@@ -11,27 +10,17 @@
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportView.h"
 #include "exchange/io/Importer.h"
+#include "exchange/io/RecordBuffer.h"
+#include "exchange/io/RunStatusBar.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-constexpr int kMessagePane = 0;
-constexpr int kMeterDone = -1;
 // The walk of the source in the order of the engine's first index.
 constexpr int kSourceIndex = 1;
 
-void ClearMessagePane() { theUtility.SetStatusText(kMessagePane, std::string()); }
-
 void ShowCount(int stringId, size_t count) {
   CExchangeMessages::Show(stringId, CImporter::kHelpImport, {std::to_string(count)});
-}
-
-std::unique_ptr<AddrRecBuffer> NewBuffer() {
-  try {
-    return std::make_unique<AddrRecBuffer>();
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
 }
 
 }  // namespace
@@ -42,7 +31,7 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   CABAddressDatabase source;
   if (!source.StartSession(true) || !source.OpenFile(sourcePath, std::string())) return false;
   BusyScope busy;
-  ClearMessagePane();
+  RunStatusBar::ClearMessagePane();
   added_.clear();
   incomplete_ = false;
   if (!db->BeginBatch()) {
@@ -55,8 +44,8 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   source.CloseFile();
   const bool kept = Finish();
   view_.EndRows();
-  theUtility.StepMeter(kMeterDone);
-  ClearMessagePane();
+  theUtility.StepMeter(RunStatusBar::kMeterDone);
+  RunStatusBar::ClearMessagePane();
   if (incomplete_) CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
   if (leftOut > 0) ShowCount(kMsgMergeBookFull, static_cast<size_t>(leftOut));
   ShowCount(kMsgMerged, added_.size());
@@ -66,8 +55,8 @@ bool CMergeRun::Run(const std::string& sourcePath) {
 
 int CMergeRun::AddRecords(CABDatabase& source) {
   CABDatabase& db = *document_.GetDatabase();
-  const std::unique_ptr<AddrRecBuffer> read = NewBuffer();
-  const std::unique_ptr<AddrRecBuffer> copy = NewBuffer();
+  const std::unique_ptr<AddrRecBuffer> read = NewRecordBuffer();
+  const std::unique_ptr<AddrRecBuffer> copy = NewRecordBuffer();
   if (!read || !copy) return 0;
   const GroupNameTable& groups = *source.GetGroupTable();
   int count = db.GetRecordCount();

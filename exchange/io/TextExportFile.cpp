@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kNoHelp = 0;
 constexpr const char* kAskOverwrite = "File already exists.  Overwrite?";
 constexpr const char* kReadOnly = "File is Read Only, Hidden, or System!";
 constexpr const char* kCannotCreate = "Unable to create file!";
@@ -50,14 +49,16 @@ bool CTextExportFile::Open(const std::string& path) {
   if (IsOpen()) return false;
   const bool existed = CExportFile::Exists(path);
   const auto ask = [] {
-    return CExchangeMessages::ShowText(kAskOverwrite, kNoHelp, wxYES_NO | wxNO_DEFAULT) == wxYES;
+    return CExchangeMessages::ShowText(kAskOverwrite, CExchangeMessages::kNoHelp, wxYES_NO | wxNO_DEFAULT) == wxYES;
   };
   switch (file_.Open(path, ask)) {
     case CExportFile::Opened::kOpened: return true;
     case CExportFile::Opened::kDeclined: return false;
-    case CExportFile::Opened::kReadOnly: CExchangeMessages::ShowText(kReadOnly, kNoHelp); return false;
+    case CExportFile::Opened::kReadOnly:
+      CExchangeMessages::ShowText(kReadOnly, CExchangeMessages::kNoHelp);
+      return false;
     case CExportFile::Opened::kFailed:
-      CExchangeMessages::ShowText(existed ? kCannotReplace : kCannotCreate, kNoHelp);
+      CExchangeMessages::ShowText(existed ? kCannotReplace : kCannotCreate, CExchangeMessages::kNoHelp);
       return false;
   }
   return false;
@@ -72,7 +73,7 @@ bool CTextExportFile::WriteHeader(const std::string& headerText, bool writeLine)
   widths_.clear();
   captions_.clear();
   if (items_.size() % 2 != 0) {
-    CExchangeMessages::ShowText(kUnmatchedPair, kNoHelp);
+    CExchangeMessages::ShowText(kUnmatchedPair, CExchangeMessages::kNoHelp);
     return false;
   }
   for (size_t k = 0; k < items_.size(); k += 2) {

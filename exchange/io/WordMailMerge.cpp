@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kNoHelp = 0;
 constexpr const char* kNotStartedText = "LibreOffice Writer could not be started.";
 constexpr const char* kFailedText =
     "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be damaged or in "
@@ -61,15 +60,15 @@ WordMergeResult RunWordMailMerge(CKelvorDocData& book, const std::vector<int32_t
   if (!WriteDataFile(book, data, rows, allRows)) return WordMergeResult::kNoDataFile;
   BusyScope busy;
   if (!driver.Available()) {
-    CExchangeMessages::Show(kMsgNoWordProcessor, kNoHelp);
+    CExchangeMessages::Show(kMsgNoWordProcessor, CExchangeMessages::kNoHelp);
     return WordMergeResult::kNoWordProcessor;
   }
   if (!driver.FindOrStart()) {
-    CExchangeMessages::ShowText(kNotStartedText, kNoHelp, wxOK | wxICON_INFORMATION);
+    CExchangeMessages::ShowText(kNotStartedText, CExchangeMessages::kNoHelp, wxOK | wxICON_INFORMATION);
     return WordMergeResult::kNotStarted;
   }
   if (!DriveMerge(driver, folder + kFormLetterFile, data)) {
-    CExchangeMessages::ShowText(kFailedText, kNoHelp, wxOK | wxICON_INFORMATION);
+    CExchangeMessages::ShowText(kFailedText, CExchangeMessages::kNoHelp, wxOK | wxICON_INFORMATION);
     return WordMergeResult::kFailed;
   }
   return WordMergeResult::kOpened;

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kListWidth = 260;
-constexpr int kListHeight = 260;
+constexpr int kFieldListWidth = 260;
+constexpr int kFieldListHeight = 260;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void CDlgExportOptions::CreateControls() {
   standard_ = new wxRadioButton(this, kIdStandard, "&Standard Export", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   select_ = new wxRadioButton(this, kIdSelect, "Select &Fields to Export:");
   fields_ = new CCheckMarkListBox(this, kIdFields);
-  fields_->SetMinSize(wxSize(kListWidth, kListHeight));
+  fields_->SetMinSize(wxSize(kFieldListWidth, kFieldListHeight));
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(standard_, 0, wxBOTTOM, 6);
   left->Add(select_, 0, wxBOTTOM, 6);

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kListWidth = 220;
-constexpr int kListHeight = 120;
+constexpr int kFormatListWidth = 220;
+constexpr int kFormatListHeight = 120;
 // The longest text of a row that the dialog keeps.
 constexpr size_t kRowTextMax = 256;
 
@@ -35,8 +35,8 @@ CDlgImport::CDlgImport(wxWindow* parent) : wxDialog(parent, kIdDialog, "Import")
 
 void CDlgImport::CreateControls() {
   auto* left = new wxBoxSizer(wxVERTICAL);
-  formats_ = new wxListBox(this, kIdFormats, wxDefaultPosition, wxSize(kListWidth, kListHeight), 0, nullptr,
-                           wxLB_SINGLE | wxLB_SORT);
+  formats_ = new wxListBox(this, kIdFormats, wxDefaultPosition, wxSize(kFormatListWidth, kFormatListHeight), 0,
+                           nullptr, wxLB_SINGLE | wxLB_SORT);
   left->Add(new wxStaticText(this, wxID_ANY, "&Select Import Format:"), 0, wxBOTTOM, 4);
   left->Add(formats_, 1, wxEXPAND);
   auto* ok = new wxButton(this, wxID_OK);

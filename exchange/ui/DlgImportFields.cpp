@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kListWidth = 260;
-constexpr int kListHeight = 240;
+constexpr int kMatchListWidth = 260;
+constexpr int kMatchListHeight = 240;
 
 }  // namespace
 
@@ -38,8 +38,8 @@ void CDlgImportFields::CreateControls() {
   auto* lists = new wxFlexGridSizer(2, wxSize(12, 4));
   lists->Add(new wxStaticText(this, wxID_ANY, "&Address Book fields:"));
   lists->Add(new wxStaticText(this, wxID_ANY, "&Fields to import:"));
-  fields_ = new wxListBox(this, kIdFields, wxDefaultPosition, wxSize(kListWidth, kListHeight));
-  columns_ = new wxListBox(this, kIdColumns, wxDefaultPosition, wxSize(kListWidth, kListHeight));
+  fields_ = new wxListBox(this, kIdFields, wxDefaultPosition, wxSize(kMatchListWidth, kMatchListHeight));
+  columns_ = new wxListBox(this, kIdColumns, wxDefaultPosition, wxSize(kMatchListWidth, kMatchListHeight));
   lists->Add(fields_, 1, wxEXPAND);
   lists->Add(columns_, 1, wxEXPAND);
 
