@@ -1,10 +1,9 @@
 #include "core/record/TextCompare.h"
+#include "tests/core/record/CompareSign.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 TEST(TextCompare, IgnoresLetterCaseOfWindows1252Letters) {
   struct Case {
