@@ -1,7 +1,8 @@
 #include "core/record/TextCompare.h"
-#include "tests/core/record/CompareSign.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/core/record/CompareSign.h"
 
 namespace {
 
