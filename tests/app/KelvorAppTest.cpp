@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr int kNewBookDialog = CDlgNewBookFile::kIdDialog;
-
 // Runs the call on another thread while this one keeps the event loop going,
 // so that a bus call can reach a listener of this very process.
 template <class F>
@@ -141,7 +139,7 @@ class KelvorAppTest : public AppTest {
     SetStartupWindows(false, true, false);
     ModalScript script;
     script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
-        .Then(kNewBookDialog, CreateBook(home_.Root(), name));
+        .Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), name));
     EXPECT_TRUE(Start());
     EXPECT_TRUE(script.Done());
     return home_.Path(name + ".AB2");
@@ -182,10 +180,10 @@ TEST_F(KelvorAppTest, WelcomeNewCreatesABookWithItsEmptyPanesBeforeTheTip) {
   SetStartupWindows(false, true, true);
   ModalScript script;
   script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
-      .Then(kNewBookDialog, CreateBook(home_.Root(), "Friends"))
+      .Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Friends"))
       .Then(CDlgTipOfDay::kId, Dismiss);
   ASSERT_TRUE(Start());
-  EXPECT_EQ(script.Seen(), (std::vector<int>{CDlgWelcome::kId, kNewBookDialog, CDlgTipOfDay::kId}));
+  EXPECT_EQ(script.Seen(), (std::vector<int>{CDlgWelcome::kId, CDlgNewBookFile::kIdDialog, CDlgTipOfDay::kId}));
   EXPECT_TRUE(app_->GetNewChosenAtStartup());
   ASSERT_EQ(OpenPaths(), std::vector<std::string>{home_.Path("Friends.AB2")});
   EXPECT_TRUE(std::filesystem::exists(home_.Path("Friends.AB2")));
@@ -226,7 +224,7 @@ TEST_F(KelvorAppTest, AClearedTipAndAFinishedWizardAreNotShownAtTheNextStart) {
   {
     ModalScript script;
     script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
-        .Then(kNewBookDialog, CreateBook(home_.Root(), "Friends"))
+        .Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Friends"))
         .Then(CDlgTipOfDay::kId,
               [](wxDialog& d) {
                 static_cast<wxCheckBox*>(d.FindWindow(CDlgTipOfDay::kShowCheck))->SetValue(false);

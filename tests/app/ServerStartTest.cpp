@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kNewBookDialog = CDlgNewBookFile::kIdDialog;
-
 TEST(CommandText, EmbeddingAndAutomationMarkAStartToServeAnotherProgram) {
   const std::pair<std::vector<std::string>, bool> cases[] = {
       {{}, false},
@@ -74,9 +72,9 @@ TEST_F(ServerStartTest, AutomationRefusesOnlyTheNextNew) {
   }
   {
     ModalScript script;
-    script.Then(kNewBookDialog, CreateBook(home_.Root(), "Served"));
+    script.Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Served"));
     app_->GetDocManager()->CreateNewDocument();
-    EXPECT_EQ(script.Seen(), std::vector<int>{kNewBookDialog});
+    EXPECT_EQ(script.Seen(), std::vector<int>{CDlgNewBookFile::kIdDialog});
   }
   EXPECT_EQ(app_->CountOpenDocuments(), 1);
   Stop();

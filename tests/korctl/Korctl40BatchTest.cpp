@@ -6,11 +6,10 @@
 #include <string>
 
 #include "korctl/Korctl40.h"
+#include "tests/korctl/IdKey.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-const uint8_t kIdKey[kKcKeyDescriptionSize] = {1, 5};
 
 class Korctl40BatchTest : public ::testing::Test {
  protected:

@@ -13,11 +13,10 @@
 
 #include <sqlite3.h>
 
+#include "tests/korctl/IdKey.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-const uint8_t kIdKey[kKcKeyDescriptionSize] = {1, 5};
 
 // An 11-byte text key buffer, zero-filled before the key is copied in.
 struct TextKey {

@@ -16,11 +16,10 @@
 #include "printwizard/DefinitionChoices.h"
 #include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
+#include "tests/printwizard/SavedReportsFolder.h"
 #include "tests/support/WritesRefused.h"
 
 namespace {
-
-constexpr const char* kSaved = "Open Your Saved Reports";
 
 class DefinitionChoicesTest : public PrintWizardFixture {
  protected:

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "printwizard/DefinitionTree.h"
+#include "tests/printwizard/SavedReportsFolder.h"
 
 namespace {
 
-constexpr const char* kSaved = "Open Your Saved Reports";
 using Item = DefinitionTree::Item;
 
 // The tree as text: "name@position" per definition, "[folder]" with its

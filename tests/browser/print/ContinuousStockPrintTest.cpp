@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 // How far the printed page may be from the stock's size.
-constexpr double kTolerancePoints = 0.5;
+constexpr double kStockSizeTolerancePoints = 0.5;
 
 // A stock: labels across, their pitch and width across, the pitch down.
 struct Stock {
@@ -72,8 +71,8 @@ TEST_F(ReportPrintTest, ContinuousStockPrintsOnPagesOfItsExactSize) {
     const PdfText printed(spooled.back());
     // The book's 40 addresses, a row of labels a page.
     EXPECT_EQ(printed.Pages(), (40 + stock.across - 1) / stock.across);
-    EXPECT_NEAR(printed.PageWidth(), stock.widthInches * kPointsPerInch, kTolerancePoints);
-    EXPECT_NEAR(printed.PageHeight(), stock.verticalPitch * kPointsPerInch, kTolerancePoints);
+    EXPECT_NEAR(printed.PageWidth(), stock.widthInches * kPointsPerInch, kStockSizeTolerancePoints);
+    EXPECT_NEAR(printed.PageHeight(), stock.verticalPitch * kPointsPerInch, kStockSizeTolerancePoints);
   }
 }
 

@@ -26,10 +26,9 @@
 
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 // How far a text or bar may lie from where it belongs, and a page's size
 // from the envelope's.
-constexpr double kTolerancePoints = 2.0;
+constexpr double kPlaceTolerancePoints = 2.0;
 constexpr double kPageTolerancePoints = 1.0;
 constexpr int kScanDpi = 300;
 // The stock envelope definitions' positions: the return address a quarter
@@ -98,8 +97,8 @@ void ExpectAt(const PdfText::Word* word, double x, double y, const char* what) {
   ASSERT_NE(word, nullptr) << what;
   // Upright: wider than high.
   EXPECT_GT(word->xMax - word->xMin, word->yMax - word->yMin) << what << " \"" << word->text << "\"";
-  EXPECT_NEAR(word->xMin, x, kTolerancePoints) << what;
-  EXPECT_NEAR(word->yMin, y, kTolerancePoints) << what;
+  EXPECT_NEAR(word->xMin, x, kPlaceTolerancePoints) << what;
+  EXPECT_NEAR(word->yMin, y, kPlaceTolerancePoints) << what;
 }
 
 // The bar code on the upright drawing: every bar of a five-digit ZIP, the
@@ -121,8 +120,8 @@ void ExpectBarCode(const GreyRaster& raster, double left, double top) {
     }
   }
   ASSERT_EQ(best.size(), kZipBars);
-  EXPECT_NEAR(points(best.front().first), left, kTolerancePoints);
-  EXPECT_NEAR(points(raster.ColumnRunThrough(best.front().first, bestRow).first), top, kTolerancePoints);
+  EXPECT_NEAR(points(best.front().first), left, kPlaceTolerancePoints);
+  EXPECT_NEAR(points(raster.ColumnRunThrough(best.front().first, bestRow).first), top, kPlaceTolerancePoints);
   EXPECT_LT(best.back().last, raster.Width() - 1);
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The resolution of GTK's printer context.
-constexpr int kPrinterDpi = 300;
 // The report definition of the direct print; the stock store has fewer, so
 // the test's store gets copies of its first report up to it.
 constexpr int kDirectDefinition = 10;

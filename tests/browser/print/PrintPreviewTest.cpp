@@ -17,7 +17,6 @@ namespace {
 // A preview has the printer's page (300 dots per inch) drawn onto a bitmap
 // of the page's size on the screen, here at 100 pixels per inch; the
 // printout scales the printer's dots to it.
-constexpr int kPrinterDpi = 300;
 constexpr int kScreenDpi = 100;
 static_assert(kScreenDpi == 100, "one pixel per logical unit");
 

@@ -13,7 +13,7 @@
 namespace {
 
 // How far a text may lie from where the recording canvas puts it.
-constexpr double kTolerancePoints = 2.0;
+constexpr double kCanvasTolerancePoints = 2.0;
 
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 
@@ -37,8 +37,9 @@ TEST_F(ReportPrintTest, ThePrintoutPutsEveryTextWhereTheRecordingCanvasDoes) {
       const double y = -draw.box.top * 0.72;
       bool found = false;
       for (const PdfText::Word& word : pdf.WordsOn(static_cast<int>(page) + 1))
-        found = found || (word.text == FirstWord(draw.text) && std::abs(word.xMin - x) <= kTolerancePoints &&
-                          std::abs(word.yMin - y) <= kTolerancePoints);
+        found = found || (word.text == FirstWord(draw.text) &&
+                          std::abs(word.xMin - x) <= kCanvasTolerancePoints &&
+                          std::abs(word.yMin - y) <= kCanvasTolerancePoints);
       EXPECT_TRUE(found) << "page " << page + 1 << ": \"" << draw.text << "\" at " << x << ", " << y;
     }
     EXPECT_GT(texts, 2) << "page " << page + 1;

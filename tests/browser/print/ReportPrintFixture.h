@@ -17,6 +17,10 @@
 
 // Letter paper at the PDF's own resolution.
 constexpr int kPdfPpi = 72;
+// The same for lengths in inches turned into points.
+constexpr double kPointsPerInch = kPdfPpi;
+// The resolution of GTK's printer context.
+constexpr int kPrinterDpi = 300;
 const wxSize kLetterPoints(612, 792);
 
 inline PrintDeviceCaps LetterCaps(int ppi) {

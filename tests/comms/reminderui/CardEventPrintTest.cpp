@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr char kGolf[] = "Golf";
 constexpr double kPointsPerInch = 72;
 // The tab stops of the printout's columns, in widths of the letter X.
 constexpr int kTabStops[] = {0, 4, 12, 27, 45};

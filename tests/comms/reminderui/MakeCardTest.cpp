@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr char kGolf[] = "Golf";
 constexpr char kFamily[] = "Family";
 constexpr char kChristmas[] = "Christmas";
 

@@ -16,6 +16,9 @@
 #include "core/store/KelvorDocData.h"
 #include "tests/reminder/PrivateBus.h"
 
+// The group the card tests gather their golfers in.
+inline constexpr char kGolf[] = "Golf";
+
 // Clicks the button of a dialog as a user would.
 inline void Click(wxWindow& dialog, int id) {
   wxWindow* button = dialog.FindWindow(id);

@@ -3,13 +3,12 @@
 #include <wx/testing.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/store/ABAddressDatabase.h"
 #include "resources/StringIds.h"
 #include "tests/core/document/DocumentFixture.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -30,11 +29,6 @@ class ChooseSaveAs : public wxExpectModalBase<wxFileDialog, ChooseSaveAs> {
   std::string path_;
   int filterIndex_;
 };
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class SaveAsHtmlTest : public DocumentTest {
  protected:
@@ -64,7 +58,7 @@ TEST_F(SaveAsHtmlTest, TheHtmlTypeWritesTheListedAddressesAndMakesNoCopy) {
   // The name follows the chosen type; no book copy is made.
   EXPECT_FALSE(std::filesystem::exists(chosen));
   EXPECT_EQ(doc_->GetFilename().utf8_string(), book_);
-  const std::string page = FileBytes(home_.Path("page.htm"));
+  const std::string page = ReadFileBytes(home_.Path("page.htm"));
   ASSERT_FALSE(page.empty());
   EXPECT_EQ(page.rfind("<HTML>\r\n<HEAD>\r\n", 0), 0u);
   EXPECT_NE(page.find("<TITLE>Address Book</TITLE>\r\n</HEAD>\r\n<BODY><PRE>\r\n"), std::string::npos);

@@ -1,20 +1,13 @@
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "core/record/CommandIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "resources/StringIds.h"
 #include "tests/core/document/DocumentFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 
 namespace {
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Save As with the file prompt answered by a path.
 class SaveAsTest : public DocumentTest {
@@ -81,7 +74,7 @@ TEST_F(SaveAsTest, SavingOntoTheBookItselfIsRefusedAndLeavesItIntact) {
   ASSERT_EQ(::link(path.c_str(), BookPath("Alias.AB2").c_str()), 0);
   CKelvorDoc* doc = Open(path);
   ASSERT_NE(doc, nullptr);
-  const std::string before = FileBytes(path);
+  const std::string before = ReadFileBytes(path);
   for (const std::string& chosen : {path, Books() + "/./Family.AB2", BookPath("Alias.AB2")}) {
     SCOPED_TRACE(chosen);
     AnswerPrompt(chosen);
@@ -91,7 +84,7 @@ TEST_F(SaveAsTest, SavingOntoTheBookItselfIsRefusedAndLeavesItIntact) {
     EXPECT_TRUE(doc->IsAttached());
     EXPECT_EQ(doc->GetBookPath(), path);
     EXPECT_EQ(doc->GetDatabase()->GetRecordCount(), 2);
-    EXPECT_TRUE(FileBytes(path) == before);  // neither truncated nor rewritten
+    EXPECT_TRUE(ReadFileBytes(path) == before);  // neither truncated nor rewritten
   }
   manager_->CloseDocuments(true);
   EXPECT_EQ(CountAddresses(path), 2);

@@ -10,6 +10,7 @@
 
 #include "core/record/Cp1252.h"
 #include "core/record/TextCompare.h"
+#include "tests/core/record/CompareSign.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ Texts SortedByKeys(Texts texts) {
   std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) { return Key(a) < Key(b); });
   return texts;
 }
-
-int Sign(int v) { return (v > 0) - (v < 0); }
 
 // Accented names stand beside their base letters, letter case ignored; a
 // plain letter comes before its accented forms where the names are otherwise

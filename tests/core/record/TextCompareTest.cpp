@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/core/record/CompareSign.h"
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+namespace {
 
 TEST(TextCompare, IgnoresLetterCaseOfWindows1252Letters) {
   struct Case {

@@ -7,13 +7,11 @@
 #include "core/services/IntlTimeFormat.h"
 #include "platform/Profile.h"
 #include "resources/StringIds.h"
+#include "tests/support/NoSuchString.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-// An id the string table has no row for.
-constexpr int kNoSuchString = 987654;
 
 TEST(MessageBoxId, ShowsTheStringWithTheHelpIdWhileUp) {
   ShownMessage shown;

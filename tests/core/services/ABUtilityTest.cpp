@@ -5,11 +5,9 @@
 
 #include "core/services/ABUtility.h"
 #include "resources/StringIds.h"
+#include "tests/support/NoSuchString.h"
 
 namespace {
-
-// An id the string table has no row for.
-constexpr int kNoSuchString = 987654;
 
 TEST(LoadText, ExistingMissingAndTooLong) {
   char buffer[80];

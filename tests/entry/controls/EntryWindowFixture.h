@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 
 #include <map>
 
 #include "core/services/IntlTimeFormat.h"
 #include "platform/Profile.h"
 #include "tests/support/WindowProbe.h"
+
+// A colour of the system's theme, as the controls draw with it.
+inline wxColour Sys(wxSystemColour index) { return wxSystemSettings::GetColour(index); }
 
 // A shown frame for the controls under test, and input sent to them as the
 // windowing system would.

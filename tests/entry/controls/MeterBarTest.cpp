@@ -8,8 +8,6 @@
 
 namespace {
 
-wxColour Sys(wxSystemColour index) { return wxSystemSettings::GetColour(index); }
-
 class MeterTest : public EntryWindowTest {
  protected:
   void SetUp() override {

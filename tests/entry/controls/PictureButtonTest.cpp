@@ -12,8 +12,6 @@
 
 namespace {
 
-wxColour Sys(wxSystemColour index) { return wxSystemSettings::GetColour(index); }
-
 TEST(DrawTransparentBitmap, KeyColouredPixelsLeaveTheDestination) {
   wxBitmap picture(3, 1, 24);
   {

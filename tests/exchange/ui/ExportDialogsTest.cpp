@@ -23,7 +23,7 @@
 
 namespace {
 
-using Dlg = CDlgExport;
+using ExportDlg = CDlgExport;
 using Options = CDlgExportOptions;
 
 wxString EditText(wxWindow* dialog, int id) { return ControlOf<wxTextCtrl>(dialog, id)->GetValue(); }
@@ -60,8 +60,8 @@ class ChooseExport : public wxExpectModalBase<CDlgExport, ChooseExport> {
 
  protected:
   int OnInvoked(CDlgExport* dialog) const override {
-    ChooseText(dialog, Dlg::kIdFormat, format_);
-    ChooseRadio(dialog, selectedOnly_ ? Dlg::kIdSelectedRows : Dlg::kIdAllRows);
+    ChooseText(dialog, ExportDlg::kIdFormat, format_);
+    ChooseRadio(dialog, selectedOnly_ ? ExportDlg::kIdSelectedRows : ExportDlg::kIdAllRows);
     Press(dialog, wxID_OK);
     return dialog->GetFileName().empty() ? wxID_CANCEL : wxID_OK;
   }
@@ -77,8 +77,8 @@ class ExportDialogsTest : public BookFixture {
     for (wxWindow* window : windows_) window->Destroy();
     BookFixture::TearDown();
   }
-  Dlg* OpenExport(bool allRows = true) {
-    auto* dialog = new Dlg(nullptr, doc_, home_.Root(), "FAMILY.AB2", allRows);
+  ExportDlg* OpenExport(bool allRows = true) {
+    auto* dialog = new ExportDlg(nullptr, doc_, home_.Root(), "FAMILY.AB2", allRows);
     dialog->Show();
     windows_.push_back(dialog);
     return dialog;
@@ -95,19 +95,19 @@ class ExportDialogsTest : public BookFixture {
 };
 
 TEST_F(ExportDialogsTest, StartsWithMailMergeAndTheBooksName) {
-  Dlg* dialog = OpenExport();
+  ExportDlg* dialog = OpenExport();
   EXPECT_EQ(dialog->GetTitle(), "Export");
-  EXPECT_EQ(ControlOf<wxChoice>(dialog, Dlg::kIdFormat)->GetStringSelection(), "Mail Merge");
-  EXPECT_EQ(ControlOf<wxChoice>(dialog, Dlg::kIdFormat)->GetCount(), 6u);
-  EXPECT_EQ(EditText(dialog, Dlg::kIdFileName), "FAMILY.MMF");
-  EXPECT_EQ(EditText(dialog, Dlg::kIdFolder), wxString::FromUTF8(home_.Root()));
-  EXPECT_TRUE(ControlOf<wxRadioButton>(dialog, Dlg::kIdAllRows)->GetValue());
-  EXPECT_EQ(Label(dialog, Dlg::kIdCurrentOptions), "Standard");
-  EXPECT_TRUE(ControlOf<wxRadioButton>(OpenExport(false), Dlg::kIdSelectedRows)->GetValue());
+  EXPECT_EQ(ControlOf<wxChoice>(dialog, ExportDlg::kIdFormat)->GetStringSelection(), "Mail Merge");
+  EXPECT_EQ(ControlOf<wxChoice>(dialog, ExportDlg::kIdFormat)->GetCount(), 6u);
+  EXPECT_EQ(EditText(dialog, ExportDlg::kIdFileName), "FAMILY.MMF");
+  EXPECT_EQ(EditText(dialog, ExportDlg::kIdFolder), wxString::FromUTF8(home_.Root()));
+  EXPECT_TRUE(ControlOf<wxRadioButton>(dialog, ExportDlg::kIdAllRows)->GetValue());
+  EXPECT_EQ(Label(dialog, ExportDlg::kIdCurrentOptions), "Standard");
+  EXPECT_TRUE(ControlOf<wxRadioButton>(OpenExport(false), ExportDlg::kIdSelectedRows)->GetValue());
 }
 
 TEST_F(ExportDialogsTest, TheExtensionAndTheOptionsFollowTheFormat) {
-  Dlg* dialog = OpenExport();
+  ExportDlg* dialog = OpenExport();
   const struct {
     const char* format;
     const char* name;
@@ -116,9 +116,9 @@ TEST_F(ExportDialogsTest, TheExtensionAndTheOptionsFollowTheFormat) {
                {"Fixed Width", "FAMILY.TXT", true},     {"PhoneTree", "FAMILY.MMF", false},
                {"Tab Delimited", "FAMILY.TXT", true},    {"Mail Merge", "FAMILY.MMF", true}};
   for (const auto& c : cases) {
-    ChooseText(dialog, Dlg::kIdFormat, c.format);
-    EXPECT_EQ(EditText(dialog, Dlg::kIdFileName), c.name) << c.format;
-    EXPECT_EQ(IsEnabled(dialog, Dlg::kIdOptions), c.options) << c.format;
+    ChooseText(dialog, ExportDlg::kIdFormat, c.format);
+    EXPECT_EQ(EditText(dialog, ExportDlg::kIdFileName), c.name) << c.format;
+    EXPECT_EQ(IsEnabled(dialog, ExportDlg::kIdOptions), c.options) << c.format;
   }
 }
 
@@ -134,9 +134,9 @@ TEST_F(ExportDialogsTest, OkChecksTheNameAndTheFolder) {
                {"CON.TXT", "", 0, "CON.TXT"},          {" family ", "", 0, "family.MMF"},
                {"exported.csv", "", 0, "exported.csv"}};
   for (const auto& c : cases) {
-    Dlg* dialog = OpenExport();
-    Type(dialog, Dlg::kIdFileName, c.name);
-    if (*c.folder) Type(dialog, Dlg::kIdFolder, c.folder);
+    ExportDlg* dialog = OpenExport();
+    Type(dialog, ExportDlg::kIdFileName, c.name);
+    if (*c.folder) Type(dialog, ExportDlg::kIdFolder, c.folder);
     prompts_.shown.clear();
     Press(dialog, wxID_OK);
     if (c.refusal) {
@@ -151,17 +151,17 @@ TEST_F(ExportDialogsTest, OkChecksTheNameAndTheFolder) {
 }
 
 TEST_F(ExportDialogsTest, BrowseChoosesTheFolderAndTheName) {
-  Dlg* dialog = OpenExport();
-  ChooseText(dialog, Dlg::kIdFormat, "Tab Delimited");
+  ExportDlg* dialog = OpenExport();
+  ChooseText(dialog, ExportDlg::kIdFormat, "Tab Delimited");
   const std::string folder = home_.Path("out/");
   std::filesystem::create_directories(folder);
   OfferedFile offered;
-  wxTEST_DIALOG(Press(dialog, Dlg::kIdBrowse), PickFilePath(folder + "people.txt", offered));
+  wxTEST_DIALOG(Press(dialog, ExportDlg::kIdBrowse), PickFilePath(folder + "people.txt", offered));
   EXPECT_EQ(offered.fileName, "FAMILY.TXT");
   EXPECT_EQ(offered.wildcard, "Tab/Comma Delimited(*.txt)|*.txt|All Files(*.*)|*.*");
-  EXPECT_EQ(offered.helpId, Dlg::kHelpFileDialog);
-  EXPECT_EQ(EditText(dialog, Dlg::kIdFolder), wxString::FromUTF8(folder));
-  EXPECT_EQ(EditText(dialog, Dlg::kIdFileName), "people.txt");
+  EXPECT_EQ(offered.helpId, ExportDlg::kHelpFileDialog);
+  EXPECT_EQ(EditText(dialog, ExportDlg::kIdFolder), wxString::FromUTF8(folder));
+  EXPECT_EQ(EditText(dialog, ExportDlg::kIdFileName), "people.txt");
 }
 
 TEST_F(ExportDialogsTest, TheFieldChoiceIsStoredAndComesBack) {
@@ -189,8 +189,8 @@ TEST_F(ExportDialogsTest, TheFieldChoiceIsStoredAndComesBack) {
   fields->GetEventHandler()->ProcessEvent(click);
   EXPECT_FALSE(fields->IsSelected(1));
 
-  Dlg* dialog = OpenExport();
-  EXPECT_EQ(Label(dialog, Dlg::kIdCurrentOptions), "Selected");
+  ExportDlg* dialog = OpenExport();
+  EXPECT_EQ(Label(dialog, ExportDlg::kIdCurrentOptions), "Selected");
   EXPECT_EQ(dialog->GetIncludeFlags()[0], 1);
   EXPECT_EQ(dialog->GetIncludeFlags()[1], 0);
   EXPECT_EQ(dialog->GetIncludeFlags()[2], 1);
@@ -206,9 +206,9 @@ TEST_F(ExportDialogsTest, SelectFieldsWithoutAFieldIsRefused) {
 }
 
 TEST_F(ExportDialogsTest, TheOptionsButtonTakesTheChosenFields) {
-  Dlg* dialog = OpenExport();
-  wxTEST_DIALOG(Press(dialog, Dlg::kIdOptions), ChooseOptions({1}));
-  EXPECT_EQ(Label(dialog, Dlg::kIdCurrentOptions), "Selected");
+  ExportDlg* dialog = OpenExport();
+  wxTEST_DIALOG(Press(dialog, ExportDlg::kIdOptions), ChooseOptions({1}));
+  EXPECT_EQ(Label(dialog, ExportDlg::kIdCurrentOptions), "Selected");
   EXPECT_EQ(dialog->GetIncludeFlags()[0], 0);
   EXPECT_EQ(dialog->GetIncludeFlags()[1], 1);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Dlg = CDlgImportFields;
+using FieldsDlg = CDlgImportFields;
 
 wxString RowText(wxWindow* dialog, int list, int row) { return ControlOf<wxListBox>(dialog, list)->GetString(row); }
 
@@ -33,7 +33,7 @@ class ImportFieldsDialogTest : public BookFixture {
     BookFixture::TearDown();
   }
   void Open(const std::vector<std::string>& names) {
-    dialog_ = new Dlg(nullptr, doc_, names);
+    dialog_ = new FieldsDlg(nullptr, doc_, names);
     dialog_->Show();
   }
   int Selected(int list) { return ControlOf<wxListBox>(dialog_, list)->GetSelection(); }
@@ -51,72 +51,73 @@ class ImportFieldsDialogTest : public BookFixture {
     return opened;
   }
 
-  Dlg* dialog_ = nullptr;
+  FieldsDlg* dialog_ = nullptr;
 };
 
 TEST_F(ImportFieldsDialogTest, ListsTheFieldsAndTheNamedColumns) {
   Open({"First", "", "Last", "Org"});
   EXPECT_EQ(dialog_->GetTitle(), "Import File");
-  EXPECT_EQ(ControlOf<wxListBox>(dialog_, Dlg::kIdFields)->GetCount(), static_cast<unsigned>(kExchangeFieldCount));
-  EXPECT_EQ(RowText(dialog_, Dlg::kIdFields, 0), "Name - First");
-  EXPECT_EQ(Rows(dialog_, Dlg::kIdColumns), (std::vector<wxString>{"First", "Last", "Org"}));
-  EXPECT_EQ(Selected(Dlg::kIdFields), 0);
-  EXPECT_EQ(Selected(Dlg::kIdColumns), 0);
+  EXPECT_EQ(ControlOf<wxListBox>(dialog_, FieldsDlg::kIdFields)->GetCount(),
+            static_cast<unsigned>(kExchangeFieldCount));
+  EXPECT_EQ(RowText(dialog_, FieldsDlg::kIdFields, 0), "Name - First");
+  EXPECT_EQ(Rows(dialog_, FieldsDlg::kIdColumns), (std::vector<wxString>{"First", "Last", "Org"}));
+  EXPECT_EQ(Selected(FieldsDlg::kIdFields), 0);
+  EXPECT_EQ(Selected(FieldsDlg::kIdColumns), 0);
   EXPECT_FALSE(IsEnabled(dialog_, wxID_OK));
-  EXPECT_FALSE(IsEnabled(dialog_, Dlg::kIdUnmatch));
-  EXPECT_TRUE(IsEnabled(dialog_, Dlg::kIdMatch));
+  EXPECT_FALSE(IsEnabled(dialog_, FieldsDlg::kIdUnmatch));
+  EXPECT_TRUE(IsEnabled(dialog_, FieldsDlg::kIdMatch));
 }
 
 TEST_F(ImportFieldsDialogTest, MatchAndUnmatchMoveColumnsBetweenTheLists) {
   Open({"First", "", "Last", "Org"});
-  Press(dialog_, Dlg::kIdMatch);
-  EXPECT_EQ(RowText(dialog_, Dlg::kIdFields, 0), "Name - First\tFirst");
+  Press(dialog_, FieldsDlg::kIdMatch);
+  EXPECT_EQ(RowText(dialog_, FieldsDlg::kIdFields, 0), "Name - First\tFirst");
   EXPECT_EQ(dialog_->GetMap()[0], 0);
-  EXPECT_EQ(Rows(dialog_, Dlg::kIdColumns), (std::vector<wxString>{"Last", "Org"}));
-  EXPECT_EQ(Selected(Dlg::kIdFields), 1);
+  EXPECT_EQ(Rows(dialog_, FieldsDlg::kIdColumns), (std::vector<wxString>{"Last", "Org"}));
+  EXPECT_EQ(Selected(FieldsDlg::kIdFields), 1);
   EXPECT_TRUE(IsEnabled(dialog_, wxID_OK));
-  EXPECT_TRUE(IsEnabled(dialog_, Dlg::kIdMatch));
-  EXPECT_FALSE(IsEnabled(dialog_, Dlg::kIdUnmatch));
+  EXPECT_TRUE(IsEnabled(dialog_, FieldsDlg::kIdMatch));
+  EXPECT_FALSE(IsEnabled(dialog_, FieldsDlg::kIdUnmatch));
 
   // The last column matched to the last field row.
-  SelectRow(dialog_, Dlg::kIdColumns, 1);
-  DoubleClickRow(dialog_, Dlg::kIdFields, kExchangeFieldCount - 1);
+  SelectRow(dialog_, FieldsDlg::kIdColumns, 1);
+  DoubleClickRow(dialog_, FieldsDlg::kIdFields, kExchangeFieldCount - 1);
   EXPECT_EQ(dialog_->GetMap()[kExchangeFieldCount - 1], 3);
-  EXPECT_EQ(Selected(Dlg::kIdFields), kExchangeFieldCount - 1);
-  EXPECT_EQ(Selected(Dlg::kIdColumns), 0);
-  EXPECT_TRUE(IsEnabled(dialog_, Dlg::kIdUnmatch));
+  EXPECT_EQ(Selected(FieldsDlg::kIdFields), kExchangeFieldCount - 1);
+  EXPECT_EQ(Selected(FieldsDlg::kIdColumns), 0);
+  EXPECT_TRUE(IsEnabled(dialog_, FieldsDlg::kIdUnmatch));
 
   // Unmatching First puts it back before Last, selected.
-  SelectRow(dialog_, Dlg::kIdFields, 0);
-  EXPECT_TRUE(IsEnabled(dialog_, Dlg::kIdUnmatch));
-  Press(dialog_, Dlg::kIdUnmatch);
-  EXPECT_EQ(RowText(dialog_, Dlg::kIdFields, 0), "Name - First");
+  SelectRow(dialog_, FieldsDlg::kIdFields, 0);
+  EXPECT_TRUE(IsEnabled(dialog_, FieldsDlg::kIdUnmatch));
+  Press(dialog_, FieldsDlg::kIdUnmatch);
+  EXPECT_EQ(RowText(dialog_, FieldsDlg::kIdFields, 0), "Name - First");
   EXPECT_EQ(dialog_->GetMap()[0], -1);
-  EXPECT_EQ(Rows(dialog_, Dlg::kIdColumns), (std::vector<wxString>{"First", "Last"}));
-  EXPECT_EQ(Selected(Dlg::kIdColumns), 0);
+  EXPECT_EQ(Rows(dialog_, FieldsDlg::kIdColumns), (std::vector<wxString>{"First", "Last"}));
+  EXPECT_EQ(Selected(FieldsDlg::kIdColumns), 0);
   EXPECT_TRUE(IsEnabled(dialog_, wxID_OK));
-  EXPECT_TRUE(IsEnabled(dialog_, Dlg::kIdMatch));
+  EXPECT_TRUE(IsEnabled(dialog_, FieldsDlg::kIdMatch));
 
   // With nothing matched OK goes.
-  DoubleClickRow(dialog_, Dlg::kIdFields, kExchangeFieldCount - 1);
+  DoubleClickRow(dialog_, FieldsDlg::kIdFields, kExchangeFieldCount - 1);
   EXPECT_EQ(dialog_->GetMap()[kExchangeFieldCount - 1], -1);
   EXPECT_FALSE(IsEnabled(dialog_, wxID_OK));
 }
 
 TEST_F(ImportFieldsDialogTest, AMatchedRowTakesNoSecondColumn) {
   Open({"A", "B"});
-  Press(dialog_, Dlg::kIdMatch);
-  SelectRow(dialog_, Dlg::kIdFields, 0);
-  EXPECT_FALSE(IsEnabled(dialog_, Dlg::kIdMatch));
-  Press(dialog_, Dlg::kIdMatch);
+  Press(dialog_, FieldsDlg::kIdMatch);
+  SelectRow(dialog_, FieldsDlg::kIdFields, 0);
+  EXPECT_FALSE(IsEnabled(dialog_, FieldsDlg::kIdMatch));
+  Press(dialog_, FieldsDlg::kIdMatch);
   EXPECT_EQ(dialog_->GetMap()[0], 0);
-  EXPECT_EQ(Rows(dialog_, Dlg::kIdColumns), (std::vector<wxString>{"B"}));
+  EXPECT_EQ(Rows(dialog_, FieldsDlg::kIdColumns), (std::vector<wxString>{"B"}));
 }
 
 TEST_F(ImportFieldsDialogTest, EitherOfTwoColumnsOfOneNameMatchesTheFirst) {
   Open({"Name", "Name"});
-  SelectRow(dialog_, Dlg::kIdColumns, 1);
-  Press(dialog_, Dlg::kIdMatch);
+  SelectRow(dialog_, FieldsDlg::kIdColumns, 1);
+  Press(dialog_, FieldsDlg::kIdMatch);
   EXPECT_EQ(dialog_->GetMap()[0], 0);
 }
 

@@ -46,7 +46,7 @@ class RowsPage : public CPrCusPage {
   int loads = 0;
 };
 
-class CustomPage : public CustomFixture {
+class CustomPageTest : public CustomFixture {
  protected:
   void SetUp() override {
     CustomFixture::SetUp();
@@ -69,7 +69,7 @@ class CustomPage : public CustomFixture {
   RowsPage* page_ = nullptr;
 };
 
-TEST_F(CustomPage, LoadsOnceFromTheDefinitionWhenInitialised) {
+TEST_F(CustomPageTest, LoadsOnceFromTheDefinitionWhenInitialised) {
   EXPECT_FALSE(page_->IsInitialised());
   EXPECT_EQ(page_->edit->GetValue(), "7");
   page_->InitDialog();
@@ -79,7 +79,7 @@ TEST_F(CustomPage, LoadsOnceFromTheDefinitionWhenInitialised) {
   EXPECT_EQ(page_->edit->GetValue(), "4");
 }
 
-TEST_F(CustomPage, WithoutAPositionKeepsTheControlDefaults) {
+TEST_F(CustomPageTest, WithoutAPositionKeepsTheControlDefaults) {
   context_.position = -1;
   page_->InitDialog();
   EXPECT_TRUE(page_->IsInitialised());
@@ -87,7 +87,7 @@ TEST_F(CustomPage, WithoutAPositionKeepsTheControlDefaults) {
   EXPECT_EQ(page_->edit->GetValue(), "7");
 }
 
-TEST_F(CustomPage, StoresOnlyWhenInitialised) {
+TEST_F(CustomPageTest, StoresOnlyWhenInitialised) {
   page_->edit->SetValue("9");
   page_->Store();
   EXPECT_EQ(definition_->GetRows(), 4);
@@ -97,7 +97,7 @@ TEST_F(CustomPage, StoresOnlyWhenInitialised) {
   EXPECT_EQ(definition_->GetRows(), 9);
 }
 
-TEST_F(CustomPage, HelpOpensThePageTemplate) {
+TEST_F(CustomPageTest, HelpOpensThePageTemplate) {
   RecordingHelp help;
   wxCommandEvent press(wxEVT_BUTTON, kCmdDialogHelp);
   page_->GetEventHandler()->ProcessEvent(press);
@@ -105,7 +105,7 @@ TEST_F(CustomPage, HelpOpensThePageTemplate) {
   EXPECT_EQ(help.contexts[0], kHelpDialogBase + kTemplate);
 }
 
-TEST_F(CustomPage, HoldsTheSidePictureWhileShown) {
+TEST_F(CustomPageTest, HoldsTheSidePictureWhileShown) {
   auto* frame = dynamic_cast<CSidePicture*>(page_->FindWindow(kIdSidePicture));
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetSize(), wxSize(CSidePicture::kWidth, CSidePicture::kHeight));
@@ -116,7 +116,7 @@ TEST_F(CustomPage, HoldsTheSidePictureWhileShown) {
   EXPECT_FALSE(frame->HasPicture());
 }
 
-TEST_F(CustomPage, FontLabelShowsNoneWithoutAFace) {
+TEST_F(CustomPageTest, FontLabelShowsNoneWithoutAFace) {
   EXPECT_EQ(CPrCusPage::FontLabel(DefFont{10, "Arial", 1, 0}), "Arial, Bold; font size = 10");
   EXPECT_EQ(CPrCusPage::FontLabel(DefFont{}), "None");
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -11,6 +10,8 @@
 #include "printengine/picture/Archive.h"
 #include "printengine/picture/Dib.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
+#include "tests/printengine/picture/PictureBytes.h"
+#include "tests/printengine/picture/PictureFixtures.h"
 #include "tests/printengine/picture/PromptLog.h"
 #include "tests/support/TempHome.h"
 
@@ -18,19 +19,9 @@ namespace {
 
 constexpr const char* kNoMessage = "";
 
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-// A bitmap file with one 32-bit field changed (or the file cut to a length).
+// A bitmap file with one 32-bit field changed.
 std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t offset, uint32_t value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
-  return bytes;
-}
-std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
-  bytes.resize(size);
   return bytes;
 }
 
@@ -128,7 +119,7 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
   all.insert(all.end(), std::begin(lying), std::end(lying));
   for (const Case& c : all) {
     const std::string path = home.Path("picture.bmp");
-    WriteFile(path, c.bytes);
+    PictureFixtures::Write(path, c.bytes);
     PromptLog prompts;
     CDib dib;
     EXPECT_EQ(dib.Load(path), c.loads) << c.what;
@@ -160,7 +151,7 @@ TEST(Dib, AMissingFileIsNoPictureAndNoMessage) {
 TEST(Dib, ArchiveRoundTripsByteForByte) {
   TempHome home;
   const std::vector<uint8_t> file = BitmapFile(7, 5, 8, 0x00FF00);
-  WriteFile(home.Path("green.bmp"), file);
+  PictureFixtures::Write(home.Path("green.bmp"), file);
   CDib dib;
   ASSERT_TRUE(dib.Load(home.Path("green.bmp")));
   std::stringstream stored;
@@ -247,7 +238,7 @@ TEST(Dib, ArchiveFailuresShowTheirMessages) {
 
 TEST(Dib, AWriteThatFailsShowsTheDiskFullMessage) {
   TempHome home;
-  WriteFile(home.Path("a.bmp"), BitmapFile(40, 40, 24, 0xFF));
+  PictureFixtures::Write(home.Path("a.bmp"), BitmapFile(40, 40, 24, 0xFF));
   CDib dib;
   ASSERT_TRUE(dib.Load(home.Path("a.bmp")));
   PromptLog prompts;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,20 +13,11 @@
 #include "printengine/picture/LoadMetafileResource.h"
 #include "printengine/picture/MetaFileInfo.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
+#include "tests/printengine/picture/PictureBytes.h"
+#include "tests/printengine/picture/PictureFixtures.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
-  bytes.resize(size);
-  return bytes;
-}
 
 std::vector<uint8_t> Drawing() {
   return WmfBuilder().Pen(0xFF).Brush(0xFF0000).Add(WmfRecord::kRectangle, {50, 80, 10, 20}).Bits();
@@ -49,7 +39,7 @@ void LoadFrom(const std::string& bytes, CMetaFileInfo& picture) {
 class MetaFileInfoTest : public testing::Test {
  protected:
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    WriteFile(home_.Path(name), bytes);
+    PictureFixtures::Write(home_.Path(name), bytes);
     return home_.Path(name);
   }
   TempHome home_;
@@ -221,9 +211,9 @@ class MetafileResourceTest : public testing::Test {
 };
 
 TEST_F(MetafileResourceTest, LoadMetafileResourceFillsThePicture) {
-  WriteFile(home_.Path("res/metafiles/756.wmf"), WmfBuilder().Pen(0xFF).Placeable(0, 0, 300, 200));
-  WriteFile(home_.Path("res/metafiles/757.wmf"), WmfBuilder().Pen(0xFF).Bits());
-  WriteFile(home_.Path("res/metafiles/758.wmf"), {1, 2, 3});
+  PictureFixtures::Write(home_.Path("res/metafiles/756.wmf"), WmfBuilder().Pen(0xFF).Placeable(0, 0, 300, 200));
+  PictureFixtures::Write(home_.Path("res/metafiles/757.wmf"), WmfBuilder().Pen(0xFF).Bits());
+  PictureFixtures::Write(home_.Path("res/metafiles/758.wmf"), {1, 2, 3});
   CMetaFileInfo picture;
   ASSERT_TRUE(LoadMetafileResource(-1, picture));
   EXPECT_EQ(picture.GetWidth(), 300);

@@ -18,13 +18,13 @@
 #include "printwizard/ui/PrWizPg2.h"
 #include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
+#include "tests/printwizard/SavedReportsFolder.h"
 #include "tests/printwizard/ui/WizardDriving.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/WritesRefused.h"
 
 namespace {
 
-constexpr const char* kSaved = "Open Your Saved Reports";
 constexpr int kStockPreview = 756;  // the one picture every test store has
 
 class ChoicesPage : public PrintWizardFixture {

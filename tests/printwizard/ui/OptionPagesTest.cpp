@@ -25,22 +25,10 @@
 #include "printwizard/ui/PrWizSht.h"
 #include "tests/printwizard/FakeCallLog.h"
 #include "tests/printwizard/WizardBookFixture.h"
+#include "tests/printwizard/ui/WizardDriving.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
-
-void Click(wxWindow& sheet, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(sheet.FindWindow(id));
-  sheet.GetEventHandler()->ProcessEvent(click);
-}
-
-template <class Control>
-Control& Find(wxWindow& page, int id) {
-  auto* control = dynamic_cast<Control*>(page.FindWindow(id));
-  EXPECT_NE(control, nullptr) << id;
-  return *control;
-}
 
 bool Checked(wxWindow& page, int id) { return Find<wxCheckBox>(page, id).GetValue(); }
 void Check(wxWindow& page, int id, bool on) { Find<wxCheckBox>(page, id).SetValue(on); }
@@ -48,7 +36,6 @@ wxString Count(wxWindow& page, int id) { return Find<CCMeasureEdit>(page, id).Ge
 void SetCount(wxWindow& page, int id, int n) { Find<CCMeasureEdit>(page, id).ChangeValue(wxString::Format("%d", n)); }
 wxString Chosen(wxWindow& page, int id) { return Find<wxChoice>(page, id).GetStringSelection(); }
 void Choose(wxWindow& page, int id, const char* text) { ASSERT_TRUE(Find<wxChoice>(page, id).SetStringSelection(text)); }
-bool On(wxWindow& page, int id) { return Find<wxRadioButton>(page, id).GetValue(); }
 
 // A radio button clicked by the user.
 void ClickRadio(wxWindow& page, int id) {

@@ -31,16 +31,8 @@
 
 namespace {
 
-template <class Control>
-Control& Find(wxWindow& page, int id) {
-  auto* control = dynamic_cast<Control*>(page.FindWindow(id));
-  EXPECT_NE(control, nullptr) << id;
-  return *control;
-}
-
 std::string Text(wxWindow& page, int id) { return Find<wxTextCtrl>(page, id).GetValue().utf8_string(); }
 void SetText(wxWindow& page, int id, const char* text) { Find<wxTextCtrl>(page, id).ChangeValue(text); }
-bool On(wxWindow& page, int id) { return Find<wxRadioButton>(page, id).GetValue(); }
 void ChooseRadio(wxWindow& page, int id) { Find<wxRadioButton>(page, id).SetValue(true); }
 wxString Year(wxWindow& page, int id) { return Find<CCMeasureEdit>(page, id).GetValue(); }
 

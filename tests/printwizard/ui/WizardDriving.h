@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <wx/radiobut.h>
 #include <wx/window.h>
 
 #include <filesystem>
@@ -24,6 +26,18 @@ inline void Click(wxWindow& window, int id) {
   click.SetEventObject(window.FindWindow(id));
   window.GetEventHandler()->ProcessEvent(click);
 }
+
+// The control with the id on a page; a failure when the page has none of
+// the class.
+template <class Control>
+Control& Find(wxWindow& page, int id) {
+  auto* control = dynamic_cast<Control*>(page.FindWindow(id));
+  EXPECT_NE(control, nullptr) << id;
+  return *control;
+}
+
+// Whether the page's radio button is chosen.
+inline bool On(wxWindow& page, int id) { return Find<wxRadioButton>(page, id).GetValue(); }
 
 inline void Choose(CPrWizSht& sheet, PrintWizardKind kind) { sheet.KindPage().Button(kind).CheckExclusive(); }
 

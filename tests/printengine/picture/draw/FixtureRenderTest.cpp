@@ -7,12 +7,12 @@
 #include <wx/dc.h>
 #include <wx/image.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "printengine/picture/MetaFileInfo.h"
 #include "tests/printengine/picture/PictureFixtures.h"
+#include "tests/printengine/picture/draw/DrawCanvas.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
@@ -20,16 +20,10 @@ namespace {
 
 namespace fx = PictureFixtures;
 
-const wxSize kCanvas(200, 200);
-const wxColour kWhite(255, 255, 255);
 // Anything darker than this in some channel is ink.
 constexpr int kPaper = 235;
 // Antialiased edges may spill this far out of a shape's box.
 constexpr int kEdge = 2;
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 // A see-through pixel (of an outside renderer's image) is paper too.
 bool Ink(const wxImage& image, int x, int y) {
@@ -99,10 +93,10 @@ void ExpectShapes(const Rendered& drawn, const wxRect& target, bool flipped) {
 CMetaFileInfo Picture(const TempHome& home, bool enhanced, bool flipped) {
   CMetaFileInfo picture;
   if (enhanced) {
-    WriteFile(home.Path("fixture.emf"), fx::EmfBytes(flipped));
+    fx::Write(home.Path("fixture.emf"), fx::EmfBytes(flipped));
     picture.LoadEnhanced(home.Path("fixture.emf"));
   } else {
-    WriteFile(home.Path("fixture.wmf"), fx::Wmf(flipped).Placeable(0, 0, fx::kWindow, fx::kWindow));
+    fx::Write(home.Path("fixture.wmf"), fx::Wmf(flipped).Placeable(0, 0, fx::kWindow, fx::kWindow));
     picture.LoadPlaceable(home.Path("fixture.wmf"));
   }
   return picture;
@@ -160,7 +154,7 @@ TEST(FixtureRender, AMetafileWithoutTheKeyDrawsAtItsOwnExtents) {
   TempHome home;
   for (const bool flipped : {false, true}) {
     SCOPED_TRACE(flipped ? "its own window" : "no window");
-    WriteFile(home.Path("plain.wmf"), fx::Wmf(flipped).Bits());
+    fx::Write(home.Path("plain.wmf"), fx::Wmf(flipped).Bits());
     CMetaFileInfo picture;
     picture.LoadPlaceable(home.Path("plain.wmf"));
     ASSERT_FALSE(picture.IsEmpty());

@@ -12,16 +12,15 @@
 #include "printengine/picture/Dib.h"
 #include "printengine/picture/MetaFileInfo.h"
 #include "tests/printengine/picture/PictureFixtures.h"
+#include "tests/printengine/picture/PictureBytes.h"
 #include "tests/printengine/picture/PromptLog.h"
+#include "tests/printengine/picture/draw/DrawCanvas.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
 namespace {
 
 namespace fx = PictureFixtures;
-
-const wxSize kCanvas(200, 200);
-const wxColour kWhite(255, 255, 255);
 
 enum class Kind { kBitmap, kPlaceable, kWindows, kEnhanced };
 
@@ -31,11 +30,6 @@ struct Damaged {
   std::vector<uint8_t> bytes;
   bool loads;  // the damage lies past the headers: a picture that draws nothing
 };
-
-std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
-  bytes.resize(size);
-  return bytes;
-}
 
 template <class T>
 std::vector<uint8_t> Put(std::vector<uint8_t> bytes, size_t at, T value) {

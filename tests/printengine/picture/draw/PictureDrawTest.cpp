@@ -2,13 +2,14 @@
 #include <wx/dcmemory.h>
 #include <wx/dcgraph.h>  // after a header that sets up wx
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "printengine/picture/Dib.h"
 #include "printengine/picture/MetaFileInfo.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
+#include "tests/printengine/picture/PictureFixtures.h"
+#include "tests/printengine/picture/draw/DrawCanvas.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
@@ -18,11 +19,6 @@ const wxColour kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255), kBlack(0, 0
 constexpr uint32_t kRedRef = 0x0000FF, kGreenRef = 0x00FF00, kBlueRef = 0xFF0000;
 constexpr int kNullPen = 5;
 constexpr int kTextTop = 0;
-const wxSize kCanvas(200, 200);
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 // Counts the pixels of the rectangle that are nearly black.
 int DarkPixels(const Rendered& drawn, const wxRect& area) {
@@ -58,7 +54,7 @@ std::vector<uint8_t> Drawing() {
 // context of its own (as printouts do).
 TEST(PictureDraw, AWindowsMetafileIsDrawnIntoTheRectangle) {
   TempHome home;
-  WriteFile(home.Path("drawing.wmf"), Drawing());
+  PictureFixtures::Write(home.Path("drawing.wmf"), Drawing());
   CMetaFileInfo picture;
   picture.LoadPlaceable(home.Path("drawing.wmf"));
   ASSERT_FALSE(picture.IsEmpty());
@@ -104,7 +100,7 @@ TEST(PictureDraw, AnEnhancedMetafileIsDrawnOverTheRectangle) {
   for (uint32_t v : {1u, 5u, 0u, 0u, 0u}) Append(pen, v);  // slot 1: a null pen
   std::vector<uint8_t> brush;
   for (uint32_t v : {2u, 0u, kRedRef, 0u}) Append(brush, v);  // slot 2: a red brush
-  WriteFile(home.Path("drawing.emf"), EmfBuilder()
+  PictureFixtures::Write(home.Path("drawing.emf"), EmfBuilder()
                                           .AddBytes(EmfRecord::kCreatePen, pen)
                                           .Add(EmfRecord::kSelectObject, {1})
                                           .AddBytes(EmfRecord::kCreateBrushIndirect, brush)
@@ -124,7 +120,7 @@ TEST(PictureDraw, AnEnhancedMetafileIsDrawnOverTheRectangle) {
 
 TEST(PictureDraw, ABitmapIsStretchedIntoTheRectangle) {
   TempHome home;
-  WriteFile(home.Path("red.bmp"), BitmapFile(4, 2, 4, kRedRef));
+  PictureFixtures::Write(home.Path("red.bmp"), BitmapFile(4, 2, 4, kRedRef));
   CDib dib;
   ASSERT_TRUE(dib.Load(home.Path("red.bmp")));
   const Rendered drawn(kCanvas, [&](wxDC& dc) { EXPECT_TRUE(dib.Draw(dc, 10, 10, 80, 40)); });
