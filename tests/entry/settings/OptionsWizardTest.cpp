@@ -82,7 +82,7 @@ std::string StoredListName(CABDatabase& db, int list) {
 
 // Shows the dialog as the user sees it, presses the button and tells whether
 // the dialog closed.
-bool Press(wxDialog& dialog, int button) {
+bool ClosedByPressing(wxDialog& dialog, int button) {
   dialog.Show();
   Click(dialog, button);
   return !dialog.IsShown();
@@ -262,14 +262,14 @@ TEST_F(OptionsWizardTest, CardListNamesStandWithEitherApostrophe) {
   RefuseDialogs refused;
   {
     CDlgShowCardList show(nullptr, data);
-    EXPECT_TRUE(Press(show, wxID_OK));
+    EXPECT_TRUE(ClosedByPressing(show, wxID_OK));
   }
   {
     CDlgChangeCardLists lists(nullptr, data);
     for (const auto& [list, name] : {std::pair{0, "Boss's Day"}, {1, "Mother's Day"}, {2, "Father's Day"}})
       EXPECT_EQ(static_cast<wxChoice*>(lists.FindWindow(1000 + list))->GetStringSelection(), name);
     Choose(lists, 1003, "Valentine's Day");
-    EXPECT_TRUE(Press(lists, wxID_OK));
+    EXPECT_TRUE(ClosedByPressing(lists, wxID_OK));
     EXPECT_FALSE(lists.IsListChanged(0));
     EXPECT_TRUE(lists.IsListChanged(3));
   }
