@@ -14,11 +14,10 @@
 
 #include "korctl/Korctl40.h"
 #include "platform/ProgramFolders.h"
+#include "tests/korctl/IdKey.h"
 #include "tests/support/TempHome.h"
 
 namespace {
-
-const uint8_t kIdKey[kKcKeyDescriptionSize] = {1, 5};
 
 std::string ConfigPath() { return ProgramFolders::DataDir() + "ab6.cfg"; }
 

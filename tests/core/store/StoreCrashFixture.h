@@ -26,6 +26,7 @@
 #include "kordex/Kordex32.h"
 #include "korctl/Korctl40.h"
 #include "platform/ProgramFolders.h"
+#include "tests/korctl/IdKey.h"
 #include "tests/support/TempHome.h"
 
 // One write the child was told is done.
@@ -111,8 +112,7 @@ class StoreCrashFixture : public ::testing::Test {
   static std::vector<int> StoredLayoutSeqs() {
     std::vector<int> seqs;
     KorctlBlock block{};
-    const uint8_t key[kKcKeyDescriptionSize] = {1, 5};
-    if (Korctl40::Open(&block, ConfigFilePath().c_str(), kKcLevel, 1, key) != kKcOk) return seqs;
+    if (Korctl40::Open(&block, ConfigFilePath().c_str(), kKcLevel, 1, kIdKey) != kKcOk) return seqs;
     for (uint32_t id = kCfgFirstLayoutId; id <= kCfgLastLayoutId; ++id) {
       BookLayoutRec layout{};
       if (Korctl40::Read(&block, 1, &id, 0, &layout, sizeof layout) != kKcOk) break;
@@ -127,9 +127,8 @@ class StoreCrashFixture : public ::testing::Test {
   // Fills every layout id, books first..first+999, in one batch.
   static void FillLayouts(int first) {
     KorctlBlock block{};
-    const uint8_t key[kKcKeyDescriptionSize] = {1, 5};
     std::filesystem::create_directories(ProgramFolders::DataDir());
-    ASSERT_EQ(Korctl40::Create(&block, ConfigFilePath().c_str(), kKcLevel, 3, key), kKcOk);
+    ASSERT_EQ(Korctl40::Create(&block, ConfigFilePath().c_str(), kKcLevel, 3, kIdKey), kKcOk);
     ASSERT_EQ(Korctl40::BeginBatch(&block), kKcOk);
     for (uint32_t id = kCfgFirstLayoutId; id <= kCfgLastLayoutId; ++id) {
       BookLayoutRec layout = CrashLayout(first + static_cast<int>(id - kCfgFirstLayoutId));

@@ -12,11 +12,9 @@
 #include "platform/Profile.h"
 #include "resources/StringIds.h"
 #include "tests/core/ui/FrameFixture.h"
+#include "tests/support/NoSuchString.h"
 
 namespace {
-
-// An id the string table has no row for.
-constexpr int kNoSuchString = 987654;
 
 class StatusBarTest : public FrameTest {
  protected:
