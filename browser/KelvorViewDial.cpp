@@ -48,7 +48,7 @@ void CKelvorView::DialRemembered() {
   if (!phone->RunDialDialog(buffer.rec, choice)) {
     std::string prompt;
     theUtility.LoadText(kStrHelpPrompt, prompt);
-    SetStatusText(0, prompt);
+    SetStatusText(CABUtility::kMessagePane, prompt);
     return;
   }
   // The dialog may have changed the numbers and the dial choices.

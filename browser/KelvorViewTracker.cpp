@@ -211,7 +211,7 @@ void CKelvorView::MarkSelected(bool mark) {
     ids = GetSelectedRecordIds();
   } catch (const std::bad_alloc&) {
     theUtility.MessageBoxId(kMsgNoMemory, wxOK | wxICON_EXCLAMATION, -1);
-    theUtility.SetStatusText(0, std::string());
+    theUtility.ClearMessagePane();
     return;
   }
   CABDatabase* db = book->GetDatabase();

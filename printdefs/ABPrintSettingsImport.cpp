@@ -119,7 +119,7 @@ void CABPrintSettingsImport::Advance(int ceiling) {
 void CABPrintSettingsImport::ImportPrevious(const std::string& oldPath) {
   if (theUtility.MessageBoxText(kImportQuestion, wxYES_NO, -1) != wxYES) return;
   theUtility.MessageBoxText(kImportNotice, wxOK, -1);
-  theUtility.SetStatusTextId(0, kStrImportingReports);
+  theUtility.SetStatusTextId(CABUtility::kMessagePane, kStrImportingReports);
   meter_ = 1;
   theUtility.StepMeter(meter_);
   theUtility.LoadText(kStrSavedReportsGroup, groupText_);
@@ -153,7 +153,7 @@ void CABPrintSettingsImport::ImportPrevious(const std::string& oldPath) {
   oldOpen_ = false;
   meter_ = std::max(meter_, kMeterDone);
   theUtility.StepMeter(kMeterDone);
-  theUtility.SetStatusText(0, std::string());
+  theUtility.ClearMessagePane();
 }
 
 void CABPrintSettingsImport::ImportKind(const KindPlan& plan) {

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kMessagePane = 0;
-constexpr int kMeterDone = -1;
 constexpr size_t kTimeTextSize = 64;
 
 // The bounded text of a record field.
@@ -79,7 +77,7 @@ bool CPrintEngine::PreparePrinting(PrintPageInfo&) { return true; }
 
 bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDocData& document) {
   recordTemplate_.reset();
-  theUtility.SetStatusTextId(kMessagePane, kStrFormattingReport);
+  theUtility.SetStatusTextId(CABUtility::kMessagePane, kStrFormattingReport);
   progressDone_ = 0;
   progressTotal_ = recordCount_;
   size_t accepted = 0;
@@ -91,8 +89,8 @@ bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDo
   }
   entries_.resize(accepted);
   if (thePrintJob.sortCode != 0) SortEntries();
-  theUtility.StepMeter(kMeterDone);
-  theUtility.SetStatusText(kMessagePane, std::string());
+  theUtility.StepMeter(CABUtility::kMeterDone);
+  theUtility.ClearMessagePane();
   return true;
 }
 

@@ -38,11 +38,16 @@ class CABUtility {
   static void TrimLeading(char* text, char c);
 
   // ---- Status bar (the main window's; nothing happens while it has none) --
+  // The pane that tells what the program is doing.
+  static constexpr int kMessagePane = 0;
+  // The meter step that ends the meter (100).
+  static constexpr int kMeterDone = -1;
   // Sets a pane's text (Windows-1252) and repaints it at once; an unloadable
   // string gives an empty text.
   void SetStatusText(int pane, const std::string& text);
   void SetStatusTextId(int pane, int stringId);
-  // Sets the progress meter to percent, -1 meaning 100 (done). While the
+  void ClearMessagePane() { SetStatusText(kMessagePane, std::string()); }
+  // Sets the progress meter to percent, kMeterDone meaning 100. While the
   // meter runs the main window is disabled, and each step repaints the
   // windows (only painting is dispatched).
   void StepMeter(int percent);

@@ -15,5 +15,5 @@ void CABUtility::StepMeter(int percent) {
   StatusPanes* panes = StatusPanes::Installed();
   if (!panes) return;
   panes->SetDispatchAll(false);
-  panes->SetMeter(percent == -1 ? 100 : percent, true);
+  panes->SetMeter(percent == kMeterDone ? 100 : percent, true);
 }

@@ -42,7 +42,7 @@ CDlgNewGroup::CDlgNewGroup(wxWindow* parent, const std::string& name, bool renam
 int CDlgNewGroup::TakeName() {
   name_ = Cp1252::FromUtf8(edit_->GetValue().utf8_string()).substr(0, kLongestName);
   CABUtility::TrimString(name_);
-  theUtility.SetStatusTextId(0, name_.empty() ? kStrGroupNotAdded : kStrGroupAdded);
+  theUtility.SetStatusTextId(CABUtility::kMessagePane, name_.empty() ? kStrGroupNotAdded : kStrGroupAdded);
   return name_.empty() ? wxID_CANCEL : wxID_OK;
 }
 

@@ -18,7 +18,6 @@
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ExportWriterSet.h"
 #include "exchange/io/MailMergeExporter.h"
-#include "exchange/io/RunStatusBar.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -55,14 +54,14 @@ bool CExportRun::RunExport(CExporter& writer, const std::string& path, const std
   if (!writer.Init()) return false;
   writer.Attach(&document_);
   if (!writer.Open(path)) return false;
-  RunStatusBar::ClearMessagePane();
+  theUtility.ClearMessagePane();
   writer.SetToExport(static_cast<int>(rows.size()));
   const size_t written = WriteRows(rows, [&] { return writer.WriteRecord(); });
   for (size_t k = 0; k < written; ++k) writer.CountExported();
   const bool complete = written == rows.size();
   const bool placed = complete ? writer.Close() : (writer.Abandon(), false);
-  theUtility.StepMeter(RunStatusBar::kMeterDone);
-  RunStatusBar::ClearMessagePane();
+  theUtility.StepMeter(CABUtility::kMeterDone);
+  theUtility.ClearMessagePane();
   if (complete && !placed)
     CExchangeMessages::Show(kMsgExportIncompleteFile, CExporter::kHelpExport);
   else if (placed && CMailMergeExporter::IsWordMergeFile(path))
@@ -158,12 +157,12 @@ void CExportRun::ExportText(const std::string& formatText, const std::string& pa
     writers.Abandon();
     return;
   }
-  RunStatusBar::ClearMessagePane();
+  theUtility.ClearMessagePane();
   const size_t written = WriteRows(rows, [&] { return WriteTextExportRecord(writers, include, ImportFieldOrder); });
   const bool complete = written == rows.size();
   const bool placed = complete ? writers.Close() : (writers.Abandon(), false);
-  theUtility.StepMeter(RunStatusBar::kMeterDone);
-  RunStatusBar::ClearMessagePane();
+  theUtility.StepMeter(CABUtility::kMeterDone);
+  theUtility.ClearMessagePane();
   if (placed)
     CExchangeMessages::ShowText(kTextExportDone, kTextExportHelp, wxOK | wxICON_INFORMATION);
   else if (complete)

@@ -13,7 +13,6 @@
 #include "exchange/io/ImportView.h"
 #include "exchange/io/Importer.h"
 #include "exchange/io/RecordBuffer.h"
-#include "exchange/io/RunStatusBar.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -36,11 +35,11 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   if (!reader.Init()) return;
   reader.Attach(&document_);
   if (!reader.ConfirmImport(path) || !reader.Open(path)) return;
-  RunStatusBar::ClearMessagePane();
+  theUtility.ClearMessagePane();
   const std::unique_ptr<ImportBuffer> buffer = NewRecordBuffer();
   if (!buffer || !db->BeginBatch()) {
     reader.Close();
-    RunStatusBar::ClearMessagePane();
+    theUtility.ClearMessagePane();
     theUtility.MessageBoxFailed();
     return;
   }
@@ -50,8 +49,8 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   reader.Close();
   Finish(reader, end);
   view_.EndRows();
-  theUtility.StepMeter(RunStatusBar::kMeterDone);
-  RunStatusBar::ClearMessagePane();
+  theUtility.StepMeter(CABUtility::kMeterDone);
+  theUtility.ClearMessagePane();
   reader.ReportResult();
   view_.UpdateStatus();
 }

@@ -11,7 +11,6 @@
 #include "exchange/io/ImportView.h"
 #include "exchange/io/Importer.h"
 #include "exchange/io/RecordBuffer.h"
-#include "exchange/io/RunStatusBar.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -31,7 +30,7 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   CABAddressDatabase source;
   if (!source.StartSession(true) || !source.OpenFile(sourcePath, std::string())) return false;
   BusyScope busy;
-  RunStatusBar::ClearMessagePane();
+  theUtility.ClearMessagePane();
   added_.clear();
   incomplete_ = false;
   if (!db->BeginBatch()) {
@@ -44,8 +43,8 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   source.CloseFile();
   const bool kept = Finish();
   view_.EndRows();
-  theUtility.StepMeter(RunStatusBar::kMeterDone);
-  RunStatusBar::ClearMessagePane();
+  theUtility.StepMeter(CABUtility::kMeterDone);
+  theUtility.ClearMessagePane();
   if (incomplete_) CExchangeMessages::Show(kMsgImportIncomplete, CImporter::kHelpImport);
   if (leftOut > 0) ShowCount(kMsgMergeBookFull, static_cast<size_t>(leftOut));
   ShowCount(kMsgMerged, added_.size());
