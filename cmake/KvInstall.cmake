@@ -12,6 +12,8 @@
 #   share/dbus-1/services/   the reminder program's bus activation
 #   share/icons/hicolor/     both programs' icons
 #   share/mime/packages/     the address-book file type ("*.AB2")
+#   share/man/man1/          the manual pages of the three programs
+#   share/doc/kelvor/        the package's copyright and change log
 #
 # Nothing is written into a user's own folders: the log-on option of the
 # settings writes the user's autostart entry itself.
@@ -36,6 +38,25 @@ install(DIRECTORY "${KV_SOURCE_RESOURCES}/icons/hicolor" DESTINATION "${CMAKE_IN
 install(FILES "${KV_SOURCE_RESOURCES}/icons/kelvor.svg" "${KV_SOURCE_RESOURCES}/icons/tesselt.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${KV_SOURCE_RESOURCES}/desktop/kelvor-book.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
+
+# The manual pages and the change log are installed compressed, as the
+# desktop's manual reader and Debian's policy expect them.
+set(KV_GZIPPED_DOCS "")
+foreach(source man/kelvor.1 man/tesselt.1 man/ams-build.1 package/changelog)
+  get_filename_component(name "${source}" NAME)
+  set(gzipped "${CMAKE_BINARY_DIR}/docs/${name}.gz")
+  add_custom_command(OUTPUT "${gzipped}"
+                     COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/docs"
+                     COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" gzip "${KV_SOURCE_RESOURCES}/${source}" "${gzipped}"
+                     DEPENDS "${KV_SOURCE_RESOURCES}/${source}" VERBATIM)
+  list(APPEND KV_GZIPPED_DOCS "${gzipped}")
+endforeach()
+add_custom_target(kv_gzipped_docs ALL DEPENDS ${KV_GZIPPED_DOCS})
+install(FILES "${CMAKE_BINARY_DIR}/docs/kelvor.1.gz" "${CMAKE_BINARY_DIR}/docs/tesselt.1.gz"
+              "${CMAKE_BINARY_DIR}/docs/ams-build.1.gz"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${KV_SOURCE_RESOURCES}/package/copyright" "${CMAKE_BINARY_DIR}/docs/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kelvor")
 
 # kv_install_naming_programs(template destination [name]): installs a file of
 # resources/desktop/ that names the installed programs by their absolute
@@ -81,6 +102,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The letters open in LibreOffice Writer, driven through Python-UNO.
+# The letters' helper script runs under python3; the letters open in
+# LibreOffice Writer, driven through Python-UNO.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer, libreoffice-base, python3-uno")
 include(CPack)
