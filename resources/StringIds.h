@@ -151,6 +151,8 @@
   X(kMsgRestoreTooLarge, 61774)   /* "The backup set expands to more than ..." */       \
   X(kMsgRestoreNoRoom, 61775)     /* "There is not enough free space in %s ..." */      \
   X(kMsgRestoreNotABook, 61776)   /* "The file %s in the backup set is not ..." */      \
+  X(kStrBackupButton, 61777)      /* "&Backup" */                                       \
+  X(kStrRestoreButton, 61778)     /* "&Restore" */                                      \
   /* Template grid, Layout page and the import of earlier print settings */           \
   X(kMsgColumnLimit, 399)         /* "Unable to create column:  only 15 columns ..." */ \
   X(kMsgColumnNotAdded, 401)      /* "Unable to create column:  unexpected error." */  \

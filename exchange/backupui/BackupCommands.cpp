@@ -99,9 +99,10 @@ void CBackupCommands::Backup() {
   prompts.SetBasePath(dialog.BasePath());
 
   manager->CloseDocument(book, true);
-  progress.RunBackup(writer, bookPath, dialog.BasePath());
+  const BackupError error = progress.RunBackup(writer, bookPath);
   OpenBooks(*manager, {bookPath});
   Profile::Get().WriteString(kProfileSection, kProfileKey, dialog.BasePath());
+  CBackupMessages::ReportBackup(error, bookPath, dialog.BasePath());
 }
 
 void CBackupCommands::Restore() {
@@ -131,15 +132,18 @@ void CBackupCommands::Restore() {
   // program's folder under the name the set gives.
   const std::string folder = ProgramFolder();
   const std::string restoredPath = folder + "/" + reader.BookName();
-  if (FileExists(restoredPath) && !MayReplace()) return;
+  if (FileExists(restoredPath) && !MayReplace(restoredPath)) return;
   manager->CloseDocuments(true);
-  progress.RunRestore(reader, folder);
+  const BackupError error = progress.RunRestore(reader, folder);
   openBooks.push_back(restoredPath);
   OpenBooks(*manager, openBooks);
+  CBackupMessages::ReportRestore(error, reader.BookName(), folder);
 }
 
-bool CBackupCommands::MayReplace() {
-  return CBackupMessages::Show(kMsgRestoreOverwrite, wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION) == wxYES;
+// The question names the book it would replace above its own text.
+bool CBackupCommands::MayReplace(const std::string& bookPath) {
+  return CBackupMessages::ShowAbout(bookPath, kMsgRestoreOverwrite, wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION) ==
+         wxYES;
 }
 
 // Books whose files are gone (a failed restore, a book deleted meanwhile)

@@ -39,8 +39,8 @@ class CBackupCommands : public BackupServices {
   };
   static Start BackupStart(const std::string& bookFolder);
   static Start RestoreStart(const std::string& folder);
-  // Asks before a restore replaces a book; true to go on.
-  static bool MayReplace();
+  // Asks before a restore replaces the book at bookPath; true to go on.
+  static bool MayReplace(const std::string& bookPath);
   static void OpenBooks(wxDocManager& manager, const std::vector<std::string>& paths);
 
   CVolumeSpace systemSpace_;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/services/WindowText.h"
+#include "core/ui/FileChooserText.h"
 #include "exchange/backup/BackupLayout.h"
 #include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backupui/BackupMessages.h"
@@ -10,7 +12,9 @@
 
 CBackupFileDialog::CBackupFileDialog(wxWindow* parent, const std::string& folder, const std::string& name)
     : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                   CFileDialogText::Wildcard(kStrBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT) {}
+                   CFileDialogText::Wildcard(kStrBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT) {
+  FileChooserText::SetAcceptButton(*this, WindowTableText(kStrBackupButton));
+}
 
 bool CBackupFileDialog::OnFileNameOK(CBackupSetWriter& writer) {
   const std::filesystem::path chosen(GetPath().utf8_string());

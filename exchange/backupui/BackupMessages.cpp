@@ -24,6 +24,12 @@ int CBackupMessages::Show(int stringId, long style, const std::string& argument)
   return theUtility.MessageBoxText(text, style, stringId);
 }
 
+int CBackupMessages::ShowAbout(const std::string& subject, int stringId, long style) {
+  std::string text;
+  theUtility.LoadText(stringId, text);
+  return theUtility.MessageBoxText(Cp1252::FromUtf8(subject) + "\n\n" + text, style, stringId);
+}
+
 void CBackupMessages::ReportBackup(BackupError error, const std::string& bookPath, const std::string& basePath) {
   if (error == BackupError::kOk) {
     Show(kMsgBackupDone, wxOK | wxICON_INFORMATION);

@@ -16,6 +16,9 @@ class CBackupMessages {
   // Shows the text of stringId with argument (UTF-8) in place of its "%s";
   // the button chosen, as wxMessageBox returns it.
   static int Show(int stringId, long style, const std::string& argument = std::string());
+  // Shows the text of stringId below the line subject (UTF-8), naming what
+  // the text speaks of; the button chosen.
+  static int ShowAbout(const std::string& subject, int stringId, long style);
 
   // How a backup of the book at bookPath into the set at basePath ended:
   // "Backup completed successfully!" only for kOk; otherwise the failing

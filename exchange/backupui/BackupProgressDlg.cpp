@@ -70,8 +70,7 @@ void CBackupProgressDlg::Begin(int waitTextId, int labelId, const std::string& f
   Update();
 }
 
-bool CBackupProgressDlg::RunBackup(CBackupSetWriter& writer, const std::string& bookPath,
-                                   const std::string& basePath) {
+BackupError CBackupProgressDlg::RunBackup(CBackupSetWriter& writer, const std::string& bookPath) {
   BackupError error = BackupError::kOk;
   {
     wxWindowDisabler others(this);
@@ -79,11 +78,10 @@ bool CBackupProgressDlg::RunBackup(CBackupSetWriter& writer, const std::string& 
     error = RunStep([&] { return writer.BackupFile(bookPath); }, BackupError::kWriteFailed);
     Hide();
   }
-  CBackupMessages::ReportBackup(error, bookPath, basePath);
-  return error == BackupError::kOk;
+  return error;
 }
 
-bool CBackupProgressDlg::RunRestore(CBackupSetReader& reader, const std::string& folder) {
+BackupError CBackupProgressDlg::RunRestore(CBackupSetReader& reader, const std::string& folder) {
   BackupError error = BackupError::kOk;
   {
     wxWindowDisabler others(this);
@@ -91,8 +89,7 @@ bool CBackupProgressDlg::RunRestore(CBackupSetReader& reader, const std::string&
     error = RunStep([&] { return reader.RestoreInto(folder); }, BackupError::kWriteFailed);
     Hide();
   }
-  CBackupMessages::ReportRestore(error, reader.BookName(), folder);
-  return error == BackupError::kOk;
+  return error;
 }
 
 void CBackupProgressDlg::SetMeter(int percent) {

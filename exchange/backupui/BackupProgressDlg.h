@@ -33,12 +33,13 @@ class CBackupProgressDlg : public wxDialog, public IBackupProgress {
 
   explicit CBackupProgressDlg(wxWindow* parent);
 
-  // Writes the book at bookPath into the set begun by writer, then reports
-  // how it ended; true when the set is complete.
-  bool RunBackup(CBackupSetWriter& writer, const std::string& bookPath, const std::string& basePath);
-  // Restores the set opened by reader into folder, then reports how it
-  // ended; true when the book is in place.
-  bool RunRestore(CBackupSetReader& reader, const std::string& folder);
+  // Writes the book at bookPath into the set begun by writer; how it ended
+  // (kOk when the set is complete). The command reports it once the books
+  // are open again, so that the report stands over the reopened book.
+  BackupError RunBackup(CBackupSetWriter& writer, const std::string& bookPath);
+  // Restores the set opened by reader into folder; how it ended (kOk when
+  // the book is in place), reported by the command as above.
+  BackupError RunRestore(CBackupSetReader& reader, const std::string& folder);
 
   // IBackupProgress
   void SetMeter(int percent) override;

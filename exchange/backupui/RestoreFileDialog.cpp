@@ -4,6 +4,8 @@
 
 #include "core/record/TextCompare.h"
 #include "core/services/ABUtility.h"
+#include "core/services/WindowText.h"
+#include "core/ui/FileChooserText.h"
 #include "core/ui/FileWildcard.h"
 #include "exchange/backup/BackupSetReader.h"
 #include "exchange/backupui/BackupMessages.h"
@@ -23,7 +25,9 @@ bool HasEarlierBackupName(const std::filesystem::path& path) {
 
 CRestoreFileDialog::CRestoreFileDialog(wxWindow* parent, const std::string& folder, const std::string& name)
     : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
-                   CaseBlindWildcard(CFileDialogText::Wildcard(kStrRestoreFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST) {}
+                   CaseBlindWildcard(CFileDialogText::Wildcard(kStrRestoreFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST) {
+  FileChooserText::SetAcceptButton(*this, WindowTableText(kStrRestoreButton));
+}
 
 bool CRestoreFileDialog::OnFileNameOK(CBackupSetReader& reader) {
   const std::string path = GetPath().utf8_string();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <sys/stat.h>
 #include <wx/app.h>
 #include <wx/docview.h>
@@ -63,7 +64,17 @@ class QueuedVolumeSpace : public IVolumeSpace {
 struct Offered {
   std::string folder;
   std::string name;
+  std::string accept;  // the text of the button that accepts, as shown
 };
+
+// The text shown on the file chooser's accepting button.
+std::string AcceptButtonText(wxFileDialog* dialog) {
+  GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog->GetHandle()), GTK_RESPONSE_ACCEPT);
+  if (!button) return std::string();
+  std::string text = gtk_button_get_label(GTK_BUTTON(button));
+  if (gtk_button_get_use_underline(GTK_BUTTON(button))) std::erase(text, '_');
+  return text;
+}
 
 // Picks a path in the next file dialog and notes what the dialog offered.
 // GTK's file chooser takes the path only once it has read the folder, which
@@ -75,7 +86,9 @@ class PickPath : public wxExpectModalBase<wxFileDialog, PickPath> {
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {
-    if (offered_) *offered_ = {dialog->GetDirectory().utf8_string(), dialog->GetFilename().utf8_string()};
+    if (offered_)
+      *offered_ = {dialog->GetDirectory().utf8_string(), dialog->GetFilename().utf8_string(),
+                   AcceptButtonText(dialog)};
     dialog->SetPath(path_);
     for (int wait = 0; wait < 300 && dialog->GetPath() != path_; ++wait) {
       wxMilliSleep(10);
@@ -106,6 +119,32 @@ void WriteWholeFile(const std::string& path, const Bytes& bytes) {
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// Answers the next message box, noting its text, its style and the books
+// that were open while it was up.
+class NoteOpenBooks : public wxExpectModalBase<wxMessageDialog, NoteOpenBooks> {
+ public:
+  struct Seen {
+    wxString message;
+    long style = 0;
+    std::vector<std::string> openBooks;
+  };
+  NoteOpenBooks(Seen& seen, int answer = wxID_OK) : seen_(&seen), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    seen_->message = dialog->GetMessage();
+    seen_->style = dialog->GetMessageDialogStyle();
+    seen_->openBooks.clear();
+    for (wxDocument* book : wxDocManager::GetDocumentManager()->GetDocumentsVector())
+      seen_->openBooks.push_back(book->GetFilename().utf8_string());
+    return answer_;
+  }
+
+ private:
+  Seen* seen_;
+  int answer_;
+};
 
 class NoSecondDisk : public IBackupDiskPrompt {
  public:
@@ -214,20 +253,24 @@ TEST_F(BackupCommandsTest, InstallsItselfAsTheBackupServicesForItsLifetime) {
 // The full book goes into a set of one piece, the book is reopened and the
 // set's base path remembered; a restore of the (read-only) set writes the
 // book into the program's folder and opens it beside the books that were
-// open.
+// open. Each file dialog accepts with its command's name, and each report
+// stands over the books opened again.
 TEST_F(BackupCommandsTest, BacksUpTheFullBookAndRestoresItIntoTheProgramFolder) {
   const std::string book = Book("Family.AB2");
   FixtureBooks::CopyFullBookTo(book);
   ASSERT_NE(Open(book), nullptr);
 
-  ShownMessage reminder, done;
+  ShownMessage reminder;
+  NoteOpenBooks::Seen done;
   Offered offered;
   wxTEST_DIALOG(commands_->Backup(), ExpectMessageBox(reminder), PickPath(Set("ABBACK"), &offered),
-                ExpectMessageBox(done));
+                NoteOpenBooks(done));
   EXPECT_EQ(reminder.message, Message(kMsgBackupReminder));
   EXPECT_EQ(done.message, Message(kMsgBackupDone));
+  EXPECT_EQ(done.openBooks, std::vector<std::string>{book});
   EXPECT_EQ(offered.folder, home_.Path("books"));
   EXPECT_EQ(offered.name, "ABBACK");
+  EXPECT_EQ(offered.accept, "Backup");
   EXPECT_TRUE(Exists(Set("ABBACK.001")));
   EXPECT_FALSE(Exists(Set("ABBACK.002")));
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
@@ -235,21 +278,25 @@ TEST_F(BackupCommandsTest, BacksUpTheFullBookAndRestoresItIntoTheProgramFolder) 
 
   // A backup on a read-only medium is restored all the same.
   ASSERT_EQ(::chmod(Set("ABBACK.001").c_str(), 0444), 0);
-  ShownMessage complete;
-  wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001"), &offered), ExpectMessageBox(complete));
+  NoteOpenBooks::Seen complete;
+  wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001"), &offered), NoteOpenBooks(complete));
   EXPECT_EQ(offered.folder, home_.Path("sets"));
   EXPECT_EQ(offered.name, "ABBACK.001");
+  EXPECT_EQ(offered.accept, "Restore");
   EXPECT_EQ(complete.message, Message(kMsgRestoreDone));
   const std::string restored = ProgramFolderBook("Family.AB2");
+  EXPECT_EQ(complete.openBooks, (std::vector<std::string>{book, restored}));
   EXPECT_EQ(OpenPaths(), (std::vector<std::string>{book, restored}));
   EXPECT_EQ(CountAddresses(restored), FixtureBooks::kRecords);
 
-  // Restoring again asks before the restored book is replaced; No leaves
-  // every book open as it was.
+  // Restoring again asks, naming the book, before the restored book is
+  // replaced, No being the safe answer that Enter gives; No leaves every
+  // book open as it was.
   const std::vector<wxDocument*> before = Documents();
-  ShownMessage question;
-  wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001")), ExpectMessageBox(question, wxID_NO));
-  EXPECT_EQ(question.message, Message(kMsgRestoreOverwrite));
+  NoteOpenBooks::Seen question;
+  wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001")), NoteOpenBooks(question, wxID_NO));
+  EXPECT_EQ(question.message, wxString::FromUTF8(restored) + "\n\n" + Message(kMsgRestoreOverwrite));
+  EXPECT_TRUE(question.style & wxNO_DEFAULT);
   EXPECT_EQ(Documents(), before);
 }
 
@@ -321,7 +368,7 @@ TEST_F(BackupCommandsTest, FailedRestoreIsReportedAndLeavesTheOldBookIntact) {
       wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001")), ExpectMessageBox(question, wxID_YES),
                     ExpectMessageBox(failure));
     }
-    EXPECT_EQ(question.message, Message(kMsgRestoreOverwrite));
+    EXPECT_EQ(question.message, wxString::FromUTF8(old) + "\n\n" + Message(kMsgRestoreOverwrite));
     if (damage.answer != 0) {
       EXPECT_EQ(disk.message, Message(kMsgInsertBackupDisk, "2"));
     }
