@@ -2,7 +2,10 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/display.h>
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/treectrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -10,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
@@ -87,6 +91,32 @@ class HtmlHelpLayerTest : public testing::Test {
 
   std::unique_ptr<CHtmlHelpLayer> layer_;
 };
+
+// The help window opens wide enough to show every line of its contents
+// whole beside the page, and lies on the screen.
+TEST_F(HtmlHelpLayerTest, TheContentsShowEveryLineWhole) {
+  layer_->ShowContents();
+  wxHtmlHelpWindow* window = layer_->GetShownWindow();
+  ASSERT_NE(window, nullptr);
+  wxTreeCtrl* tree = window->GetTreeCtrl();
+  ASSERT_NE(tree, nullptr);
+  tree->ExpandAll();
+  std::vector<wxTreeItemId> lines;
+  for (wxTreeItemId item = tree->GetFirstVisibleItem(); item.IsOk(); item = tree->GetNextVisible(item))
+    lines.push_back(item);
+  ASSERT_FALSE(lines.empty());
+  // The tree places its lines once the window is on screen.
+  wxRect first;
+  ASSERT_TRUE(PumpUntil([&] { return tree->GetBoundingRect(lines.front(), first, true) && first.width > 0; }));
+  const int visible = tree->GetClientSize().x;
+  for (const wxTreeItemId& line : lines) {
+    wxRect text;
+    if (!tree->GetBoundingRect(line, text, true)) continue;
+    EXPECT_LE(text.GetRight(), visible) << tree->GetItemText(line);
+  }
+  const wxRect screen = wxDisplay(layer_->GetFrame()).GetClientArea();
+  EXPECT_TRUE(screen.Contains(layer_->GetFrame()->GetRect()));
+}
 
 // Outside modal dialogs the page opens in the help window beside the program.
 TEST_F(HtmlHelpLayerTest, ContextsOpenTheirPagesAndUnknownOnesTheContents) {
