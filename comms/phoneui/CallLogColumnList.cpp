@@ -1,7 +1,11 @@
 #include "comms/phoneui/CallLogColumnList.h"
 
+#include <wx/control.h>
 #include <wx/dc.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
+
+#include <algorithm>
 
 #include "comms/phone/PhoneCallList.h"
 #include "core/services/WindowText.h"
@@ -26,7 +30,28 @@ std::string CCallLogColumnList::CellText(int row, int column) const {
   }
 }
 
-bool CCallLogColumnList::IsRightAligned(int column) { return column != kName && column != kTopic; }
+bool CCallLogColumnList::IsRightAligned(int column) { return !IsFreeText(column); }
+
+bool CCallLogColumnList::IsFreeText(int column) { return column == kName || column == kTopic; }
+
+void CCallLogColumnList::SetColumnWidths(const int (&widths)[kColumnCount]) {
+  SetColumnCount(kColumnCount);
+  wxClientDC dc(this);
+  dc.SetFont(GetFont());
+  for (int column = 0; column < kColumnCount; ++column) {
+    int width = widths[column];
+    if (!IsFreeText(column))
+      for (int row = 0; row < GetCount(); ++row)
+        width = std::max(width, dc.GetTextExtent(WindowText(CellText(row, column))).x + 2 * kCellMargin);
+    SetColumnWidth(column, width);
+  }
+}
+
+wxString CCallLogColumnList::ShownText(wxDC& dc, int row, int column) const {
+  const wxString text = WindowText(CellText(row, column));
+  const int room = GetColumnWidth(column) - 2 * kCellMargin;
+  return IsFreeText(column) ? wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, room) : text;
+}
 
 wxCoord CCallLogColumnList::OnMeasureItem(size_t n) const {
   if (rowHeight_ == 0) rowHeight_ = CListBxColumn::OnMeasureItem(n);
@@ -46,5 +71,5 @@ void CCallLogColumnList::DrawCell(wxDC& dc, long, int column, const wxRect& cell
   const wxRect inner = cell.Deflate(kCellMargin, 0);
   const int align = (IsRightAligned(column) ? wxALIGN_RIGHT : wxALIGN_LEFT) | wxALIGN_BOTTOM;
   wxDCClipper clip(dc, inner);
-  dc.DrawLabel(WindowText(CellText(drawnRow_, column)), inner, align);
+  dc.DrawLabel(ShownText(dc, drawnRow_, column), inner, align);
 }

@@ -21,9 +21,19 @@ class CCallLogColumnList : public CListBxColumn, public FindSource {
 
   explicit CCallLogColumnList(const CPhoneCallList& calls) : calls_(calls) {}
 
-  // What a cell shows, and whether it is aligned to the right.
+  // What a cell holds, and whether it is aligned to the right.
   std::string CellText(int row, int column) const;
   static bool IsRightAligned(int column);
+  // Whether a column holds free text (name, topic) rather than a value of
+  // a fixed form.
+  static bool IsFreeText(int column);
+  // Sets the columns to these widths (date, time, name, number, topic,
+  // duration), widening a column of dates, times, numbers or durations to
+  // its widest text so that none of them is cut.
+  void SetColumnWidths(const int (&widths)[kColumnCount]);
+  // The text a cell shows within its width: a name or topic too long for
+  // its column ends in an ellipsis.
+  wxString ShownText(wxDC& dc, int row, int column) const;
 
   // FindSource
   int GetCount() const override { return static_cast<int>(GetItemCount()); }

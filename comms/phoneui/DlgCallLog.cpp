@@ -1,12 +1,15 @@
 #include "comms/phoneui/DlgCallLog.h"
 
 #include <wx/button.h>
+#include <wx/settings.h>
 #include <wx/docview.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 #include "browser/KelvorView.h"
 #include "browser/find/DialogEnd.h"
@@ -109,13 +112,21 @@ int CDlgCallLog::ShowModal() {
   FillList();
   SelectRow(calls_.GetCount() > 0 ? 0 : -1);
   if (!first_.empty() || !last_.empty()) Preselect();
-  list_->SetColumnCount(CCallLogColumnList::kColumnCount);
-  for (int column = 0; column < CCallLogColumnList::kColumnCount; ++column)
-    list_->SetColumnWidth(column, kColumnWidths[column]);
+  FitList();
   noPrint_ = ActiveAddressView() == nullptr;
   UpdateButtons();
   Centre();
   return wxDialog::ShowModal();
+}
+
+// The columns fit their dates, times, numbers and durations, and the list
+// is wide enough for its columns beside a scroll bar.
+void CDlgCallLog::FitList() {
+  list_->SetColumnWidths(kColumnWidths);
+  const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list_);
+  const int frame = list_->GetSize().x - list_->GetClientSize().x;
+  list_->SetMinSize(wxSize(std::max(kListWidth, list_->GetTotalColumnWidth() + scrollBar + frame), kListHeight));
+  GetSizer()->SetSizeHints(this);
 }
 
 // Row i shows call i of the call list.
@@ -182,6 +193,7 @@ void CDlgCallLog::NewCall() {
   const int index = calls_.Add(CallLogRow{}, true, true, "");
   if (index < 0) return;
   list_->InsertRow(index, calls_.GetAt(index)->GetRecordId());
+  FitList();
   noteRow_ = -1;
   SelectRow(index);
 }
@@ -194,6 +206,7 @@ void CDlgCallLog::EditCall() {
   if (index < 0) return;
   list_->DeleteRow(row);
   list_->InsertRow(index, calls_.GetAt(index)->GetRecordId());
+  FitList();
   noteRow_ = -1;
   SelectRow(index);
 }

@@ -32,7 +32,7 @@ class CDlgCallLog : public wxDialog {
   static constexpr int kIdFindNext = 907;
   static constexpr int kIdPrint = 7;
   static constexpr int kIdHelp = wxID_HELP;
-  // The columns' widths: date, time, name, number, topic, duration.
+  // The columns' least widths: date, time, name, number, topic, duration.
   static constexpr int kColumnWidths[] = {80, 80, 150, 160, 100, 100};
   static constexpr int kLongestNote = 480;
   static constexpr size_t kLongestSearchText = 40;
@@ -63,6 +63,7 @@ class CDlgCallLog : public wxDialog {
  private:
   void Build();
   void FillList();
+  void FitList();
   void Preselect();
   int Selected() const;
   void SyncNote();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/listbox.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -76,6 +77,36 @@ TEST_F(DlgCallLogTest, RowsShowTheCallsInSixColumns) {
     EXPECT_TRUE(CCallLogColumnList::IsRightAligned(3));
     EXPECT_EQ(rows.GetColumnWidth(2), 150);
     EXPECT_EQ(rows.GetItemData(3), list_.GetAt(3)->GetRecordId());
+    Press(d, CDlgCallLog::kIdClose);
+  });
+}
+
+// A date, time, number or duration shows whole, however the user writes
+// dates; a topic too long for its column ends in an ellipsis; the list is
+// wide enough for its columns.
+TEST_F(DlgCallLogTest, ColumnsShowTheirValuesWholeAndCutTopicsVisibly) {
+  SetDatePicture("MM/dd/yyyy");
+  CallLogRow call = Call("Dana", "12/16/2026", "10:30:45 PM", "+44 (0)20 7946 0958 x1234");
+  call.topic = "Renewal of the long-standing service agreement and its schedules";
+  call.duration = "100:00:00";
+  Add(list_, call);
+  Run([](CDlgCallLog& d) {
+    CCallLogColumnList& rows = d.GetList();
+    wxClientDC dc(&rows);
+    dc.SetFont(rows.GetFont());
+    for (int row = 0; row < rows.GetCount(); ++row)
+      for (int column = 0; column < CCallLogColumnList::kColumnCount; ++column) {
+        const wxString shown = rows.ShownText(dc, row, column);
+        EXPECT_LE(dc.GetTextExtent(shown).x + 2 * CCallLogColumnList::kCellMargin, rows.GetColumnWidth(column))
+            << "row " << row << ", column " << column << ": " << shown;
+        if (!CCallLogColumnList::IsFreeText(column)) {
+          EXPECT_EQ(shown.utf8_string(), rows.CellText(row, column));
+        }
+      }
+    EXPECT_TRUE(rows.ShownText(dc, 3, 4).EndsWith(wxString::FromUTF8("\u2026")) ||
+                rows.ShownText(dc, 3, 4).EndsWith("..."));
+    EXPECT_EQ(rows.GetColumnWidth(2), CDlgCallLog::kColumnWidths[2]);
+    EXPECT_LE(rows.GetTotalColumnWidth(), rows.GetClientSize().x);
     Press(d, CDlgCallLog::kIdClose);
   });
 }
