@@ -27,6 +27,7 @@
 #include "core/services/TableText.h"
 #include "core/services/WindowText.h"
 #include "core/store/ABDatabase.h"
+#include "entry/controls/ReportColumnFit.h"
 #include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
 
@@ -81,6 +82,10 @@ class CEventRowList : public wxListCtrl {
       AppendColumn(kColumns[column].name, static_cast<wxListColumnFormat>(kColumns[column].align),
                    FromDIP(kColumns[column].width));
     due_.SetTextColour(*wxRED);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+      ReportColumnFit::StretchLast(*this);
+      event.Skip();
+    });
   }
 
  protected:
@@ -151,6 +156,9 @@ bool CDlgEventReminder::Open() {
   const std::int32_t count = driver_.GetNumberofEvents();
   rows_.assign(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)), Row());
   list_->SetItemCount(static_cast<long>(rows_.size()));
+  ReportColumnFit::Fit(*list_);
+  GetSizer()->SetSizeHints(this);
+  Centre();
   if (!rows_.empty()) list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
   OnSelectEvent();
   return true;
@@ -306,6 +314,7 @@ void CDlgEventReminder::InsertEventRow(std::int32_t key, std::int32_t position) 
   const std::size_t at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), 0, rows_.size());
   rows_.insert(rows_.begin() + static_cast<long>(at), ReadRow(key));
   list_->SetItemCount(static_cast<long>(rows_.size()));
+  ReportColumnFit::Fit(*list_);
   list_->Refresh();
   SelectEventRow(key);
   OnSelectEvent();

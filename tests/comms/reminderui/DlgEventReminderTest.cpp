@@ -43,6 +43,31 @@ TEST_F(EventReminderTest, DueEventIsRedUntilMarkedSent) {
   EXPECT_EQ(list->GetItemText(static_cast<long>(row), 0), wxString(wxUniChar(0x2713)));
 }
 
+// Every text of the list shows whole, with a margin on either side that
+// keeps it clear of its neighbours, and the columns fill the list.
+TEST_F(EventReminderTest, ColumnsFitTheirTextsAndTheList) {
+  AddEvent("Ann Lee-Montgomery\r1\r", 1, {2026, 12, 19}, path_, "Valentine's Day");
+  AddEvent(" ", 3, {2027, 12, 28}, path_, "Other");
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ASSERT_TRUE(dialog.Open());
+  auto* list = dynamic_cast<wxListCtrl*>(dialog.FindWindow(CDlgEventReminder::kList));
+  ASSERT_NE(list, nullptr);
+  const int margins = 2 * list->FromDIP(8);
+  int columns = 0;
+  for (int column = 0; column < list->GetColumnCount(); ++column) {
+    columns += list->GetColumnWidth(column);
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(column, heading);
+    EXPECT_LE(list->GetTextExtent(heading.GetText()).x + margins, list->GetColumnWidth(column)) << heading.GetText();
+    for (long row = 0; row < list->GetItemCount(); ++row) {
+      const wxString text = list->GetItemText(row, column);
+      EXPECT_LE(list->GetTextExtent(text).x + margins, list->GetColumnWidth(column)) << text;
+    }
+  }
+  EXPECT_GE(columns, list->GetClientSize().x);
+}
+
 TEST_F(EventReminderTest, AnotherBooksEventDisablesTheBookCommands) {
   const std::int32_t other = AddEvent("Ann Lee\r1\r", 1, {2030, 5, 1}, bus_.Home().Path("AddressesOld.AB2"));
   const std::int32_t holiday = AddEvent("All", 0, {2030, 5, 2}, "");
