@@ -338,14 +338,29 @@ void CKelvorApp::WriteProgramPath() const {
 }
 
 void CKelvorApp::PostStartupCommands() {
+  std::vector<int> commands;
   if (Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1) != 0)
-    PostCommand(kCmdOptionsWizard);
+    commands.push_back(kCmdOptionsWizard);
   else if (newChosenAtStartup_)
     PostStartupAdd();
   if (options_.reminderAtStartup && commandText_.empty() && !newChosenAtStartup_) {
     CloseSplash();
-    PostCommand(kCmdEventReminder);
+    commands.push_back(kCmdEventReminder);
   }
+  RunInTurn(std::move(commands));
+}
+
+// Each command starts once the window is idle and the one before it has
+// ended, so that their dialogs come one at a time, each in front while it
+// waits, instead of the second opening inside the first one's wait.
+void CKelvorApp::RunInTurn(std::vector<int> commands) {
+  if (commands.empty()) return;
+  CallAfter([this, commands = std::move(commands)] {
+    if (!frame_) return;
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(commands.front()));
+    frame_->GetEventHandler()->ProcessEvent(command);
+    RunInTurn(std::vector<int>(commands.begin() + 1, commands.end()));
+  });
 }
 
 void CKelvorApp::PostStartupAdd() {

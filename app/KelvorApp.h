@@ -139,6 +139,7 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void StartBenchTiming(bool noBook);
   void WriteProgramPath() const;
   void PostStartupCommands();
+  void RunInTurn(std::vector<int> commands);
   // The end of a start by another program: the main window, and the Welcome
   // loop while no book is open.
   void FinishServerStart();

@@ -23,6 +23,7 @@
 #include "core/ui/draw/ABDisplayFonts.h"
 #include "core/record/CommandIds.h"
 #include "core/ui/startup/DlgSurvey.h"
+#include "core/services/UserPrompts.h"
 #include "core/ui/startup/DlgTipOfDay.h"
 #include "core/ui/startup/DlgWelcome.h"
 #include "core/ui/frame/MainFrame.h"
@@ -291,6 +292,50 @@ TEST_F(KelvorAppTest, AMissingBookOnTheCommandLineIsIgnored) {
   ASSERT_TRUE(Start({home_.Path("gone.AB2")}));
   EXPECT_EQ(app_->CountOpenDocuments(), 0);
   EXPECT_TRUE(script.Seen().empty());
+}
+
+// Counts the message boxes shown, answering each as Enter does.
+class CountedMessages : public UserPrompts {
+ public:
+  CountedMessages() : previous_(Install(this)) {}
+  ~CountedMessages() override { Install(previous_); }
+
+  int ShowMessage(const std::string&, long style) override {
+    ++shown;
+    return DefaultAnswer(style);
+  }
+  void BeginBusy() override {}
+  void EndBusy() override {}
+
+  int shown = 0;
+
+ private:
+  UserPrompts* previous_;
+};
+
+// A start that brings the Options Wizard's question and the Event Reminder
+// shows them one after the other: while the question waits, everything
+// queued runs and still no reminder (here its message that no reminder
+// program answers) comes; it comes once the question is answered.
+TEST_F(KelvorAppTest, StartUpDialogsComeOneAtATime) {
+  StartWithNewBook("Family");
+  Stop();
+  Profile::Get().WriteString("Program", "ABReminder Startup", "Yes");
+  Profile::Get().WriteInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1);
+
+  MakeApp();
+  CountedMessages messages;
+  int besideTheQuestion = -1;
+  ModalScript script;
+  script.Then(CDlgStartWizIntro::kId, [&](wxDialog& question) {
+    wxTheApp->ProcessPendingEvents();
+    besideTheQuestion = messages.shown;
+    Dismiss(question);
+  });
+  ASSERT_TRUE(app_->InitInstance({}));
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && messages.shown > 0; }));
+  EXPECT_EQ(besideTheQuestion, 0);
+  EXPECT_EQ(messages.shown, 1);
 }
 
 // ---- Desktop and what is stored at exit ----------------------------------------------
