@@ -1,32 +1,47 @@
 #!/bin/sh
 # Starts the program the first time, as a new user does, on its own X display
 # with a window manager, and checks what only a window manager shows:
-#  - the Welcome window comes up in front with the focus, and Enter chooses
-#    New (the New Address Book dialog follows);
+#  - the Welcome window comes up in front with the focus, painted, and
+#    Enter chooses New (the New Address Book dialog follows, painted too);
 #  - the first-run window is maximised and restores to its intended size;
 #  - a start and exit prints no toolkit warning, and the exit is clean.
-# Usage: StartUnderWindowManager.sh <kelvor binary>   (run under xvfb-run)
+# Usage: StartUnderWindowManager.sh <kelvor binary> <window manager command...>
+# (run under xvfb-run and a session bus of its own)
 kelvor=$1
+shift
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
-# Waits up to five seconds for the active window's name to be $1.
+# Waits up to twenty seconds for the active window's name to be $1.
 wait_active() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
     sleep 0.1
   done
   fail "expected \"$1\" in front, found \"$(xdotool getactivewindow getwindowname 2>/dev/null)\""
 }
 
-openbox >/dev/null 2>&1 &
+# Waits up to twenty seconds for the active window to show its controls:
+# a window left black or empty holds a colour or two.
+wait_painted() {
+  for _ in $(seq 200); do
+    colours=$(import -window "$(xdotool getactivewindow)" -format %k info: 2>/dev/null || echo 0)
+    [ "${colours:-0}" -gt 16 ] && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" is in front but not painted"
+}
+
+"$@" >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 "$kelvor" >"$work/log" 2>&1 &
 app_pid=$!
 
 wait_active "Welcome to Address Book"
+wait_painted "Welcome to Address Book"
 xdotool key Return
 wait_active "New Address Book"
+wait_painted "New Address Book"
 xdotool key Escape
 wait_active "Welcome to Address Book"
 xdotool key Escape
