@@ -344,7 +344,7 @@ void CKelvorApp::PostStartupCommands() {
     PostStartupAdd();
   if (options_.reminderAtStartup && commandText_.empty() && !newChosenAtStartup_) {
     CloseSplash();
-    PostCommand(kCmdEventReminder);
+    PostStartupReminder();
   }
 }
 
@@ -353,7 +353,20 @@ void CKelvorApp::PostStartupAdd() {
     if (!frame_) return;
     wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
     frame_->GetEventHandler()->ProcessEvent(add);
-    if (options_.reminderAtStartup) PostCommand(kCmdEventReminder);
+    if (options_.reminderAtStartup) PostStartupReminder();
+  });
+}
+
+void CKelvorApp::PostStartupReminder() {
+  if (!frame_) return;
+  // Queued where the other start-up commands are, so that it keeps its place
+  // among them.
+  frame_->CallAfter([this] {
+    if (!frame_) return;
+    startupReminder_ = true;
+    wxCommandEvent reminder(wxEVT_MENU, WxCommandId(kCmdEventReminder));
+    frame_->GetEventHandler()->ProcessEvent(reminder);
+    startupReminder_ = false;
   });
 }
 

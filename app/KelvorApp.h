@@ -154,6 +154,10 @@ class CKelvorApp : public wxApp, public OpenBooks {
   // Add Address after a New chosen at start-up; the Event Reminder follows
   // the first address when its start-up option is on.
   void PostStartupAdd();
+  // The Event Reminder of the start-up option, as the active view's command;
+  // without a reminder program it shows nothing and says nothing (the user
+  // did not ask for it, and the Event Reminder command says it).
+  void PostStartupReminder();
   bool SurveyOffered(int runs) const;
   void WithdrawSurveyItem(int runs);
 
@@ -196,6 +200,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   int tipIndex_ = -1;
   bool welcomeShow_ = true;
   bool newChosenAtStartup_ = false;
+  // Set while the Event Reminder command runs for the start-up option.
+  bool startupReminder_ = false;
   bool skipNextNewDocument_ = false;
   std::string commandText_;
   // The book of the command text being run; empty otherwise.
