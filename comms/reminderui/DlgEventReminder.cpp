@@ -365,7 +365,7 @@ bool CDlgEventReminder::MarkCards(const Row& event, bool sent, bool& changed) {
   if (!driver_.LoadCardTracker(event.key)) return true;
   const int list = FindCardListIndex(event.occasion);
   const int year = event.date.year;
-  if (list < 0 || year < kFirstCardYear || year > kLastCardYear) return true;
+  if (!book_.db || list < 0 || year < kFirstCardYear || year > kLastCardYear) return true;
   CABDatabase& db = *book_.db;
   return CBookEdits(db).ChangeMarks(RecordsToMark(event), [&](CardMarksRec& marks) {
            const char mark = db.GetCardMark(list, year, &marks);
