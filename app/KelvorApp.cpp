@@ -357,10 +357,18 @@ void CKelvorApp::RunInTurn(std::vector<int> commands) {
   if (commands.empty()) return;
   CallAfter([this, commands = std::move(commands)] {
     if (!frame_) return;
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(commands.front()));
-    frame_->GetEventHandler()->ProcessEvent(command);
+    RunStartupCommand(commands.front());
     RunInTurn(std::vector<int>(commands.begin() + 1, commands.end()));
   });
+}
+
+// The Event Reminder that start-up opens says nothing when no reminder
+// program can be reached; the user's own Event Reminder command says so.
+void CKelvorApp::RunStartupCommand(int command) {
+  startupReminder_ = command == kCmdEventReminder;
+  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+  frame_->GetEventHandler()->ProcessEvent(event);
+  startupReminder_ = false;
 }
 
 void CKelvorApp::PostStartupAdd() {
@@ -368,7 +376,7 @@ void CKelvorApp::PostStartupAdd() {
     if (!frame_) return;
     wxCommandEvent add(wxEVT_MENU, WxCommandId(kCmdAddAddress));
     frame_->GetEventHandler()->ProcessEvent(add);
-    if (options_.reminderAtStartup) PostCommand(kCmdEventReminder);
+    if (options_.reminderAtStartup) RunInTurn({kCmdEventReminder});
   });
 }
 

@@ -139,7 +139,13 @@ class CKelvorApp : public wxApp, public OpenBooks {
   void StartBenchTiming(bool noBook);
   void WriteProgramPath() const;
   void PostStartupCommands();
+  // Runs the start-up commands one after another, each once the window is
+  // idle and the one before has ended.
   void RunInTurn(std::vector<int> commands);
+  // One start-up command as the active view's command; the Event Reminder of
+  // the start-up option shows nothing and says nothing without a reminder
+  // program (the user did not ask for it; the Event Reminder command says it).
+  void RunStartupCommand(int command);
   // The end of a start by another program: the main window, and the Welcome
   // loop while no book is open.
   void FinishServerStart();
@@ -197,6 +203,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   int tipIndex_ = -1;
   bool welcomeShow_ = true;
   bool newChosenAtStartup_ = false;
+  // Set while the Event Reminder command runs for the start-up option.
+  bool startupReminder_ = false;
   bool skipNextNewDocument_ = false;
   std::string commandText_;
   // The book of the command text being run; empty otherwise.

@@ -75,7 +75,7 @@ void CKelvorApp::BindViewCommands(CKelvorView& view) {
   view.GetCommands().SetHandler(kCmdAddressPreview, [this, &view] { RunAddressPreview(view); });
   view.GetCommands().SetHandler(kCmdOptionsWizard, [this, &view] { RunOptionsWizard(view); });
   view.GetCommands().SetHandler(kCmdEventReminder, [this, &view] {
-    CReminderPushService::RunEventReminder(frame_.get(), view, options_.reminderAtStartup);
+    CReminderPushService::RunEventReminder(frame_.get(), view, options_.reminderAtStartup, startupReminder_);
   });
   view.GetCommands().SetHandler(kCmdExport, [this, &view] {
     if (auto* book = dynamic_cast<CKelvorDoc*>(view.GetDocument()))

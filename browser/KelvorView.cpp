@@ -28,6 +28,7 @@
 #include "core/services/PhoneServices.h"
 #include "core/record/CommandIds.h"
 #include "core/record/Cp1252.h"
+#include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
@@ -240,6 +241,7 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
   }
   window_->ComputeLayout();
   panes_.RefreshMetrics(number);
+  if (number == kHintLayout) ResortAfterMarks();
   if (number == kHintRecordChanged) ReloadPreviewAndNotes();
   if (number == kHintPreviewFont) NewPreviewFonts();
   if (number == kHintStoreNote) StoreNote();
@@ -293,13 +295,28 @@ void CKelvorView::StoreNote() {
   Written(CBookEdits(*db).Update(rec));
 }
 
+void CKelvorView::ResortWhenKeyedOn(const std::function<bool(int32_t)>& test) {
+  const SortKeys& keys = panes_.GetActiveList()->GetSortKeys();
+  if (std::any_of(keys.begin(), keys.end(), test)) Resort(keys[0], keys[1], keys[2], true);
+}
+
 void CKelvorView::ResortAfterNameOrder() {
-  CABAddressList* list = panes_.GetActiveList();
-  const SortKeys& keys = list->GetSortKeys();
-  const bool keyedOnName = std::any_of(keys.begin(), keys.end(), [](int32_t key) {
+  ResortWhenKeyedOn([](int32_t key) {
     return std::find(std::begin(kNameKeys), std::end(kNameKeys), key) != std::end(kNameKeys);
   });
-  if (keyedOnName) Resort(keys[0], keys[1], keys[2], true);
+}
+
+void CKelvorView::ResortAfterMarks() {
+  CKelvorDoc* book = Book();
+  if (!cardTracker_ || !book || !book->IsAttached()) return;
+  const CKelvorDocData& data = book->GetData();
+  // A key may stand for a column's place; the column's field then counts.
+  ResortWhenKeyedOn([&data](int32_t key) {
+    const int column = CKelvorDocData::PositionalColumn(key);
+    const int field = column > 0 ? data.GetColumnField(column) : key;
+    return (field >= kFirstCardMarkField && field <= kLastCardMarkField) || field == kFieldSentColumn ||
+           field == kFieldReceivedColumn;
+  });
 }
 
 // Records were changed in the file behind the view: the remembered one is

@@ -294,6 +294,13 @@ class CKelvorView : public wxView,
   // the file, which the preview then shows.
   void ReplaceRecords();
   void ResortAfterNameOrder();
+  // Hint 0 on the Card Tracker: card marks may have changed behind the view
+  // (an Event Reminder card marked sent), so a list sorted by a card mark is
+  // sorted again.
+  void ResortAfterMarks();
+  // Sorts the active list again by its own keys when one of them satisfies
+  // the test.
+  void ResortWhenKeyedOn(const std::function<bool(int32_t)>& test);
   void FocusView();
   // FocusView; then, as the hint asks, the open row editor moves its focus on.
   void TakeFocusBack(const CViewFocusHint* hint);

@@ -24,8 +24,7 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 std::string ServerRegistration::ServicesDir() {
-  if (const char* home = std::getenv("KELVOR_HOME"); home && *home)
-    return WithSlash(home) + "data/dbus-1/services/";
+  if (const char* home = std::getenv("KELVOR_HOME"); home && *home) return std::string();
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return WithSlash(xdg) + "dbus-1/services/";
   const char* userHome = std::getenv("HOME");
   return WithSlash(userHome && *userHome ? userHome : "/tmp") + ".local/share/dbus-1/services/";

@@ -7,9 +7,11 @@
 // "Automation" switch when a client calls it and it does not run.
 namespace ServerRegistration {
 
-// The user's folder of session-bus service files:
-// $XDG_DATA_HOME/dbus-1/services (or ~/.local/share/...), or, when
-// KELVOR_HOME is set, data/dbus-1/services below it. Ends with '/'.
+// The user's folder of session-bus service files, where the session bus
+// looks: $XDG_DATA_HOME/dbus-1/services (or ~/.local/share/...). Ends with
+// '/'. Empty when KELVOR_HOME is set: the programs' files then live below
+// that folder, which no session bus reads, and the user's own folders are
+// not written.
 std::string ServicesDir();
 
 // The service file's text for the program at an absolute path.

@@ -42,6 +42,15 @@ std::int32_t CBookEventSync::RecordIdOf(const std::string& reminder) {
   return value;
 }
 
+bool CBookEventSync::IsPushed(std::int32_t key, bool& marked) {
+  ReminderDate::LocalTime date;
+  if (!driver_.LoadDate(key, date)) return false;
+  marked = date.hour == kPushedHour && date.minute == kPushedMinute;
+  if (marked) return true;
+  return driver_.LoadNote(key).empty() && driver_.LoadChoice(key) == kChoiceSelected &&
+         driver_.LoadReoccurs(key) == kYearly && driver_.LoadCardTracker(key) == kTracked;
+}
+
 void CBookEventSync::ReadIndex() {
   indexed_ = true;
   const std::int32_t count = driver_.GetNumberofEvents();
@@ -51,7 +60,10 @@ void CBookEventSync::ReadIndex() {
     std::string reminder = driver_.LoadReminder(key);
     const std::int32_t id = RecordIdOf(reminder);
     if (id < 0) continue;
-    byRecord_[id].push_back({key, driver_.LoadOccasion(key), std::move(reminder)});
+    std::string occasion = driver_.LoadOccasion(key);
+    bool marked = false;
+    if (!CRecordEvents::IsPushedOccasion(occasion) || !IsPushed(key, marked)) continue;
+    byRecord_[id].push_back({key, std::move(occasion), std::move(reminder), marked});
   }
 }
 
@@ -67,7 +79,10 @@ std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
   driver_.SetCardTracker(kTracked);
   driver_.SetOccasion(event.occasion);
   driver_.SetDatabaseName(bookPath_);
-  return driver_.SetDate(event.date) ? driver_.StoreEvent() : kNoKey;
+  ReminderDate::LocalTime date = event.date;
+  date.hour = kPushedHour;
+  date.minute = kPushedMinute;
+  return driver_.SetDate(date) ? driver_.StoreEvent() : kNoKey;
 }
 
 void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted) {
@@ -76,7 +91,8 @@ void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>&
   std::vector<const RecordEvent*> unmatched;
   std::vector<std::pair<std::int32_t, const RecordEvent*>> plan;
   // An event whose occasion and recipient text are unchanged keeps its key;
-  // then one of the same occasion takes a changed text (a renamed person).
+  // then a marked one of the same occasion takes a changed text (a renamed
+  // person).
   for (const RecordEvent& event : wanted) {
     const auto same = std::find_if(stored.begin(), stored.end(), [&](const Stored& s) {
       return s.occasion == event.occasion && s.reminder == event.reminder;
@@ -89,8 +105,8 @@ void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>&
     stored.erase(same);
   }
   for (const RecordEvent* event : unmatched) {
-    const auto other =
-        std::find_if(stored.begin(), stored.end(), [&](const Stored& s) { return s.occasion == event->occasion; });
+    const auto other = std::find_if(stored.begin(), stored.end(),
+                                    [&](const Stored& s) { return s.marked && s.occasion == event->occasion; });
     if (other == stored.end()) {
       plan.emplace_back(kNewEvent, event);
       continue;
@@ -98,10 +114,17 @@ void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>&
     plan.emplace_back(other->key, event);
     stored.erase(other);
   }
-  for (const Stored& gone : stored) driver_.DeleteEvent(gone.key);
-  stored.clear();
+  // An unmarked event that no wanted one took stays as it is.
+  std::vector<Stored> kept;
+  for (Stored& left : stored) {
+    if (left.marked)
+      driver_.DeleteEvent(left.key);
+    else
+      kept.push_back(std::move(left));
+  }
+  stored = std::move(kept);
   for (const auto& [key, event] : plan) {
     const std::int32_t storedKey = Store(key, *event);
-    if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder});
+    if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder, true});
   }
 }

@@ -15,8 +15,21 @@ class CReminderDriver;
 // line of its recipient text) and the occasion. Pushing an address again
 // updates its events in place, renaming follows, a cleared date removes its
 // event, and books whose short names collide keep their own events.
+//
+// The user's own events are never touched: a card event for one person
+// stores the same kind of recipient text, so the sync takes as its own only
+// birthday and anniversary events that carry its mark, the time of day
+// kPushedTime, which the event dialogs never store (they store midnight).
+// An event of the form the sync builds but without the mark, as earlier
+// versions pushed them, is taken over only when it is exactly what the sync
+// would push now (same occasion and recipient text, no note, one person,
+// yearly, tracked); such an event is never renamed or removed.
 class CBookEventSync {
  public:
+  // The time of day of every pushed event: 00:01.
+  static constexpr int kPushedHour = 0;
+  static constexpr int kPushedMinute = 1;
+
   CBookEventSync(CReminderDriver& driver, std::string bookPath);
 
   // Makes the record's events on the server the wanted ones.
@@ -34,10 +47,14 @@ class CBookEventSync {
     std::int32_t key;
     std::string occasion;
     std::string reminder;
+    bool marked;  // pushed with the mark: the sync's own to rename and remove
   };
 
   // Reads the book's pushed events from the server, once per sync object.
   void ReadIndex();
+  // Whether the event of the key is one the sync pushed: with its mark, or
+  // (marked false) of the unmarked form of earlier versions.
+  bool IsPushed(std::int32_t key, bool& marked);
   // Stores the event under the key (0: a new event); its key, or -1.
   std::int32_t Store(std::int32_t key, const RecordEvent& event);
 

@@ -46,6 +46,10 @@ void Add(std::vector<RecordEvent>& events, const std::string& occasion, const st
 
 }  // namespace
 
+bool CRecordEvents::IsPushedOccasion(const std::string& occasion) {
+  return occasion == Occasion(kStrBirthdayOccasion) || occasion == Occasion(kStrAnniversaryOccasion);
+}
+
 std::string CRecordEvents::ReminderText(const std::string& first, const std::string& second, int recordId) {
   std::string text = first.empty() ? std::string() : first + " ";
   return text + second + "\r" + std::to_string(recordId) + "\r";

@@ -29,6 +29,8 @@ class CRecordEvents {
 
   static std::vector<RecordEvent> Of(const AddrRec& record, Choice choice);
 
+  // Whether events of the occasion are pushed: "Birthday" and "Anniversary".
+  static bool IsPushedOccasion(const std::string& occasion);
   // The recipient text of one person of the record.
   static std::string ReminderText(const std::string& first, const std::string& second, int recordId);
   // The next day of that month and day that has not begun yet, from today

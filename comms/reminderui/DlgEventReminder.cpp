@@ -26,7 +26,10 @@
 #include "core/services/HelpLayer.h"
 #include "core/services/TableText.h"
 #include "core/services/WindowText.h"
+#include "core/document/KelvorHint.h"
+#include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/BookEdits.h"
 #include "entry/controls/ReportColumnFit.h"
 #include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
@@ -145,9 +148,10 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
   list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnRowActivated(); });
 }
 
-bool CDlgEventReminder::Open() {
+bool CDlgEventReminder::Open(bool quiet) {
   const CReminderDriver::ConnectResult result = driver_.Connect();
   if (result != CReminderDriver::ConnectResult::kConnected) {
+    if (quiet) return false;
     theUtility.MessageBoxId(
         result == CReminderDriver::ConnectResult::kNoServer ? kMsgNoReminderProgram : kMsgReminderNotStarted,
         wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
@@ -164,7 +168,7 @@ bool CDlgEventReminder::Open() {
   return true;
 }
 
-int CDlgEventReminder::Run() { return Open() ? ShowModal() : kNoReminder; }
+int CDlgEventReminder::Run(bool quiet) { return Open(quiet) ? ShowModal() : kNoReminder; }
 
 bool CDlgEventReminder::GetShowAtStartup() const { return startup_->GetValue(); }
 
@@ -343,28 +347,64 @@ void CDlgEventReminder::OnMarkSent(wxCommandEvent&) {
   MarkEventSent(key, sent);
 }
 
+// The book's card marks are written first, in one transaction, and the
+// event is stored only once they are committed: a failure (or an end of the
+// program between the two) leaves the event as it was, and marking it again
+// finds the marks already set.
 void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
   if (key == 0) key = GetSelectedKey();
   if (!driver_.LoadEvent(key)) return;
+  bool marksChanged = false;
+  if (!MarkCards(ReadRow(key), sent, marksChanged) || !driver_.LoadEvent(key)) {
+    theUtility.MessageBoxFailed();
+    return;
+  }
   driver_.SetSent(sent ? 0 : kSentMark);
-  driver_.StoreEvent();
-  const long index = FindRow(key);
-  if (index < 0) return;
-  RefreshRow(static_cast<std::size_t>(index));
-  SelectEventRow(key);
-  OnSelectEvent();
-  const auto found = rows_.begin() + index;
-  if (!driver_.LoadEvent(key) || !driver_.LoadCardTracker(key)) return;
-  const int list = FindCardListIndex(found->occasion);
-  const int year = found->date.year;
-  if (list < 0 || year < kFirstCardYear || year > kLastCardYear) return;
-  MarkRecords(RecordsToMark(*found), list, year, sent);
+  const bool stored = driver_.StoreEvent() > 0;
+  if (const long index = FindRow(key); index >= 0) {
+    RefreshRow(static_cast<std::size_t>(index));
+    SelectEventRow(key);
+    OnSelectEvent();
+  }
+  if (!stored) theUtility.MessageBoxFailed();
+  if (marksChanged) UpdateTrackerViews();
+}
+
+bool CDlgEventReminder::MarkCards(const Row& event, bool sent, bool& changed) {
+  if (!driver_.LoadCardTracker(event.key)) return true;
+  const int list = FindCardListIndex(event.occasion);
+  const int year = event.date.year;
+  if (!book_.db || list < 0 || year < kFirstCardYear || year > kLastCardYear) return true;
+  CABDatabase& db = *book_.db;
+  return CBookEdits(db).ChangeMarks(RecordsToMark(event), [&](CardMarksRec& marks) {
+           const char mark = db.GetCardMark(list, year, &marks);
+           const char marked = sent ? (mark == '1' ? '0' : mark == '3' ? '2' : mark)
+                                    : (mark == '0' ? '1' : mark == '2' ? '3' : mark);
+           if (marked == mark) return false;
+           db.SetCardMark(list, year, marked, &marks);
+           changed = true;
+           return true;
+         }) == EditResult::kDone;
+}
+
+// The Card Tracker shows the marks: every view of the book is told, and a
+// tracker sorted by a mark sorts again.
+void CDlgEventReminder::UpdateTrackerViews() {
+  if (!book_.view || !book_.view->IsCardTrackerMode()) return;
+  CKelvorHint hint(kHintLayout);
+  if (wxDocument* doc = book_.view->GetDocument()) doc->UpdateAllViews(nullptr, &hint);
 }
 
 std::vector<std::int32_t> CDlgEventReminder::RecordsToMark(const Row& row) {
   std::vector<std::int32_t> ids;
   if (!book_.db) return ids;
-  if (row.choice == kChoiceSelected) return CRecipientText::Ids(row.reminder);
+  AddrRecBuffer buffer;
+  if (row.choice == kChoiceSelected) {
+    // Ids the book no longer holds are passed over.
+    for (std::int32_t id : CRecipientText::Ids(row.reminder))
+      if (book_.db->LoadRecordInto(id, &buffer.rec)) ids.push_back(id);
+    return ids;
+  }
   int group = -1;
   if (row.choice == kChoiceGroup) {
     const std::string name = CRecipientText::FirstLine(row.reminder);
@@ -373,35 +413,11 @@ std::vector<std::int32_t> CDlgEventReminder::RecordsToMark(const Row& row) {
   } else if (row.choice != kChoiceEverybody) {
     return ids;
   }
-  AddrRecBuffer buffer;
   book_.db->ForEachRecord(0, false, &buffer.rec, [&](const AddrRec& rec) {
     if (group < 0 || IsInGroup(&rec, group)) ids.push_back(rec.id);
     return true;
   });
   return ids;
-}
-
-// Every changed mark of the action is written in one transaction.
-void CDlgEventReminder::MarkRecords(const std::vector<std::int32_t>& ids, int list, int year, bool sent) {
-  CABDatabase& db = *book_.db;
-  if (!db.BeginBatch()) return;
-  AddrRecBuffer record;
-  for (std::int32_t id : ids) {
-    if (!db.LoadRecordInto(id, &record.rec)) continue;
-    CardMarksRec marks{};
-    // A failed load leaves the blank side record of an address without one.
-    const bool existed = db.LoadCardMarksInto(id, &marks);
-    const char mark = existed ? db.GetCardMark(list, year, &marks) : '0';
-    const char changed = sent ? (mark == '1' ? '0' : mark == '3' ? '2' : mark)
-                              : (mark == '0' ? '1' : mark == '2' ? '3' : mark);
-    if (changed == mark) continue;
-    db.SetCardMark(list, year, changed, &marks);
-    if (!(existed ? db.UpdateCardMarksFrom(&marks) : db.InsertCardMarksFor(&record.rec, &marks))) {
-      db.CancelBatch();
-      return;
-    }
-  }
-  db.CommitBatch();
 }
 
 int CDlgEventReminder::FindCardListIndex(const std::string& name) const {

@@ -63,11 +63,11 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   CDlgEventReminder(wxWindow* parent, ReminderBook book, bool showAtStartup);
   ~CDlgEventReminder() override;
 
-  // Connects and fills the list; false (after saying why) when there is no
-  // reminder program.
-  bool Open();
+  // Connects and fills the list; false when there is no reminder program,
+  // after saying why unless quiet.
+  bool Open(bool quiet = false);
   // Open, then modal; kNoReminder without a reminder program.
-  int Run();
+  int Run(bool quiet = false);
   bool GetShowAtStartup() const;
 
   // The column text of a row (0 Sent, always empty: the list draws the
@@ -141,7 +141,11 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   void EditSelectedEvent();
   void RefreshRow(std::size_t row);
   std::vector<std::int32_t> RecordsToMark(const Row& row);
-  void MarkRecords(const std::vector<std::int32_t>& ids, int list, int year, bool sent);
+  // The card marks of the people the event names, for its card list and
+  // year, as one transaction of the book; false when it failed (nothing is
+  // written then). changed tells whether a mark changed.
+  bool MarkCards(const Row& event, bool sent, bool& changed);
+  void UpdateTrackerViews();
   bool IsOpenBook(const std::string& database) const;
   bool IsInPrintRange(const Row& row, const std::string& from, const std::string& to) const;
 

@@ -78,9 +78,9 @@ void CReminderPushService::RunEventReminderUpdate(wxView& view) {
   dialog.ShowModal();
 }
 
-void CReminderPushService::RunEventReminder(wxWindow* parent, wxView& view, bool& showAtStartup) {
+void CReminderPushService::RunEventReminder(wxWindow* parent, wxView& view, bool& showAtStartup, bool atStartup) {
   ReminderBook book;
   if (!BookOf(view, book)) return;
   CDlgEventReminder dialog(parent, book, showAtStartup);
-  if (dialog.Run() != CDlgEventReminder::kNoReminder) showAtStartup = dialog.GetShowAtStartup();
+  if (dialog.Run(atStartup) != CDlgEventReminder::kNoReminder) showAtStartup = dialog.GetShowAtStartup();
 }

@@ -22,8 +22,9 @@ class CReminderPushService : public ReminderPush {
   void SyncRecordEvents(wxView& view, const AddrRec& record) override;
 
   // The Event Reminder for the book of the view; showAtStartup goes in as
-  // the dialog's check box and comes back from it.
-  static void RunEventReminder(wxWindow* parent, wxView& view, bool& showAtStartup);
+  // the dialog's check box and comes back from it. Shown by the start-up
+  // option (atStartup), it says nothing when there is no reminder program.
+  static void RunEventReminder(wxWindow* parent, wxView& view, bool& showAtStartup, bool atStartup = false);
 
   // The open book of a view, as the reminder windows use it.
   static bool BookOf(wxView& view, ReminderBook& book);

@@ -39,8 +39,10 @@ CTesseltApp::CTesseltApp() {
 
 bool CTesseltApp::OnInit() {
   // A program that is not installed (run from its build tree) registers
-  // itself in the user's folder of service files.
-  if (!HasInstalledService(Executable())) ServerRegistration::Register(ServerRegistration::ServicesDir(), Executable());
+  // itself in the user's folder of service files, when the session bus
+  // reads that folder.
+  const std::string services = ServerRegistration::ServicesDir();
+  if (!services.empty() && !HasInstalledService(Executable())) ServerRegistration::Register(services, Executable());
   return true;
 }
 

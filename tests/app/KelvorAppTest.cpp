@@ -5,6 +5,8 @@
 #include <wx/process.h>
 #include <wx/snglinst.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/testing.h>
@@ -39,6 +41,7 @@
 #include "platform/ProgramFolders.h"
 #include "printengine/PrintJobSettings.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/FileDialogPath.h"
 #include "tests/support/books/FixtureBooks.h"
@@ -131,6 +134,27 @@ class NotingWizard : public PrintWizardWindow {
 
  private:
   PrintWizardWindow* previous_;
+};
+
+// While it lives, every message box is answered with OK at once, its text
+// noted.
+class NotedMessageBoxes : public wxModalDialogHook {
+ public:
+  NotedMessageBoxes() { Register(); }
+  ~NotedMessageBoxes() override { Unregister(); }
+  NotedMessageBoxes(const NotedMessageBoxes&) = delete;
+  NotedMessageBoxes& operator=(const NotedMessageBoxes&) = delete;
+
+  std::vector<std::string> texts;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    if (!box) return wxID_NONE;
+    texts.push_back(box->GetMessage().utf8_string());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
 };
 
 class KelvorAppTest : public AppTest {
@@ -627,6 +651,37 @@ TEST_F(KelvorAppTest, ASecondStartThatNobodyAnswersEndsWithAFailure) {
   const std::optional<int> status = RunSecondStart({KELVOR_BINARY, "-f", home_.Path("book.AB2").c_str()});
   ASSERT_TRUE(status.has_value());
   EXPECT_NE(*status, 0);
+}
+
+// ---- The reminder program -------------------------------------------------------------
+
+// A first start with the Event Reminder's start-up option on and no reminder
+// program to reach (no session bus at all): the first address is added and
+// nothing interrupts it; the Event Reminder command says why it cannot open.
+TEST_F(KelvorAppTest, WithoutAReminderProgramTheFirstAddIsNotInterrupted) {
+  const EnvironmentValue noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  const EnvironmentValue noRuntime("XDG_RUNTIME_DIR", "/nonexistent");
+  SetStartupWindows(false, true, false);
+  Profile::Get().WriteString("Program", "ABReminder Startup", "Yes");
+  NotedMessageBoxes boxes;
+  ModalScript script;
+  script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
+      .Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Friends"))
+      .ThenDialogOf<CDlgAddSheet>(Dismiss);
+  ASSERT_TRUE(Start());
+  for (int i = 0; i < 1000 && !script.Done(); ++i) Pump(10);
+  ASSERT_TRUE(script.Done());
+  // The start-up reminder was queued as the Add sheet's modal loop ended,
+  // before control came back here: what is queued now runs after it.
+  bool after = false;
+  app_->GetMainFrame()->CallAfter([&after] { after = true; });
+  for (int i = 0; i < 1000 && !after; ++i) Pump(10);
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+  wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdEventReminder));
+  app_->GetMainFrame()->GetEventHandler()->ProcessEvent(command);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Cannot start Event Reminder!"});
 }
 
 }  // namespace

@@ -23,44 +23,17 @@
 #include "entry/cardlists/DlgShowCardList.h"
 #include "entry/columns/ColPropPage.h"
 #include "entry/columns/ColPropertySht.h"
+#include "tests/browser/ChooseCardList.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
-
-// Presses a dialog's button as the user would; true when it closed.
-bool Press(wxDialog& dialog, int button) {
-  dialog.Show();
-  wxCommandEvent event(wxEVT_BUTTON, button);
-  dialog.ProcessWindowEvent(event);
-  return !dialog.IsShown();
-}
-
-void CheckList(wxDialog& dialog, int list) {
-  static_cast<wxRadioButton*>(dialog.FindWindow(CardListDialog::kListRadioIds[list]))->SetValue(true);
-}
 
 // Any dialog: Cancel.
 template <class Dialog>
 class CancelDialog : public wxExpectModalBase<Dialog, CancelDialog<Dialog>> {
  protected:
   int OnInvoked(Dialog*) const override { return wxID_CANCEL; }
-};
-
-// Show Card List or Clear Card List: picks the list and presses OK.
-template <class Dialog>
-class ChooseList : public wxExpectModalBase<Dialog, ChooseList<Dialog>> {
- public:
-  explicit ChooseList(int list) : list_(list) {}
-
- protected:
-  int OnInvoked(Dialog* dialog) const override {
-    CheckList(*dialog, list_);
-    return Press(*dialog, wxID_OK) ? wxID_OK : wxID_CANCEL;
-  }
-
- private:
-  int list_;
 };
 
 // Mark Selected / Unmark Selected: picks the year columns and presses OK.
@@ -71,7 +44,7 @@ class ChooseColumns : public wxExpectModalBase<CDlgMarkColumns, ChooseColumns> {
  protected:
   int OnInvoked(CDlgMarkColumns* dialog) const override {
     for (const std::string& caption : captions_) dialog->GetList()->SetSelection(dialog->GetList()->FindString(caption));
-    return Press(*dialog, wxID_OK) ? wxID_OK : wxID_CANCEL;
+    return ClosesOnPress(*dialog, wxID_OK) ? wxID_OK : wxID_CANCEL;
   }
 
  private:
@@ -88,9 +61,9 @@ class NameList : public wxExpectModalBase<CDlgChangeCardLists, NameList> {
   int OnInvoked(CDlgChangeCardLists* dialog) const override {
     auto* choice = static_cast<wxChoice*>(dialog->FindWindow(CDlgChangeCardLists::kFirstList + list_));
     choice->SetSelection(choice->FindString(name_));
-    if (!refused_) return Press(*dialog, wxID_OK) ? wxID_OK : wxID_CANCEL;
+    if (!refused_) return ClosesOnPress(*dialog, wxID_OK) ? wxID_OK : wxID_CANCEL;
     bool closed = true;
-    wxTEST_DIALOG(closed = Press(*dialog, wxID_OK), ExpectMessageBox(*refused_));
+    wxTEST_DIALOG(closed = ClosesOnPress(*dialog, wxID_OK), ExpectMessageBox(*refused_));
     EXPECT_FALSE(closed);
     return wxID_CANCEL;
   }

@@ -33,7 +33,8 @@ std::string Config(const std::string& socket, const std::string& services) {
 }  // namespace
 
 PrivateBus::PrivateBus() {
-  const std::string services = ServerRegistration::ServicesDir();
+  // The bus reads the service file from a folder of its own.
+  const std::string services = home_.Path("bus-services/");
   if (!ServerRegistration::Register(services, TESSELT_PATH)) return;
   const std::string socket = home_.Path("bus");
   const std::string config = home_.Path("bus.conf");

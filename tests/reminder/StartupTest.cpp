@@ -12,6 +12,7 @@
 #include "reminder/ServerRegistration.h"
 #include "reminder/TesseltCommandLine.h"
 #include "reminder/WindowsText.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/TempHome.h"
 
 extern char** environ;
@@ -46,10 +47,24 @@ TEST(TesseltCommandLineTest, ServerSwitches) {
 
 TEST(ServerRegistrationTest, ServiceFileStartsTheProgramAsServer) {
   TempHome home;
-  EXPECT_EQ(ServerRegistration::ServicesDir(), home.Path("data/dbus-1/services/"));
-  ASSERT_TRUE(ServerRegistration::Register(ServerRegistration::ServicesDir(), "/opt/it's here/tesselt"));
-  EXPECT_EQ(ReadFile(home.Path("data/dbus-1/services/org.tovrane.Tesselt.service")),
+  ASSERT_TRUE(ServerRegistration::Register(home.Path("services"), "/opt/it's here/tesselt"));
+  EXPECT_EQ(ReadFile(home.Path("services/org.tovrane.Tesselt.service")),
             "[D-BUS Service]\nName=org.tovrane.Tesselt\nExec='/opt/it'\\''s here/tesselt' -Automation\n");
+}
+
+// The folder of the service file is one the user's session bus reads; below
+// KELVOR_HOME, which no bus reads, there is none.
+TEST(ServerRegistrationTest, TheServiceFileGoesWhereTheSessionBusLooks) {
+  TempHome home;
+  EXPECT_EQ(ServerRegistration::ServicesDir(), "");
+  const EnvironmentValue noKelvorHome("KELVOR_HOME", nullptr);
+  const EnvironmentValue userHome("HOME", home.Path("user").c_str());
+  {
+    const EnvironmentValue data("XDG_DATA_HOME", home.Path("data").c_str());
+    EXPECT_EQ(ServerRegistration::ServicesDir(), home.Path("data/dbus-1/services/"));
+  }
+  const EnvironmentValue noData("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(ServerRegistration::ServicesDir(), home.Path("user/.local/share/dbus-1/services/"));
 }
 
 TEST(AutostartEntryTest, LogOnStartRunsTheProgramAsTheUserWould) {

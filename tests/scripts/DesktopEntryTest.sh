@@ -1,8 +1,12 @@
 #!/bin/sh
-# The build-tree run's desktop entry: the script puts it, the icons and the
-# book file type into the user's folders, the entry names the book file type
-# and starts the given program, and "*.AB2" books (any letter case) are that
-# type. (The installed entry is checked by tests/install/InstallTreeTest.sh.)
+# What the build-tree run puts into the user's folders. The desktop entry:
+# the script puts it, the icons and the book file type there, the entry names
+# the book file type and starts the given program, and "*.AB2" books (any
+# letter case) are that type. The bus service file: its script puts it where
+# the user's session bus reads service files ($XDG_DATA_HOME/dbus-1/services,
+# else ~/.local/share/dbus-1/services), naming the given reminder program as
+# the server of its bus name. (The installed files are checked by
+# tests/install/InstallTreeTest.sh.)
 set -eu
 source_dir="$1"
 tmp="$(mktemp -d)"
@@ -28,4 +32,23 @@ if XDG_DATA_HOME="$tmp/refused" "$source_dir/scripts/install-desktop-entry.sh" '
   fail "a program path the entry cannot name was taken"
 fi
 [ ! -e "$tmp/refused/applications/kelvor.desktop" ] || fail "an entry was written for a path it cannot name"
-echo "desktop entry and book type installed"
+
+tesselt="/opt/my tesselt & co/tesselt"
+service_in() {
+  file="$1/org.tovrane.Tesselt.service"
+  [ -f "$file" ] || fail "no service file in $1"
+  grep -qx "Name=org.tovrane.Tesselt" "$file" || fail "the bus name of $file"
+  grep -qx "Exec='$tesselt' -Automation" "$file" || fail "the Exec line of $file"
+  [ "$(ls -A "$1")" = "org.tovrane.Tesselt.service" ] || fail "more than the service file in $1"
+}
+XDG_DATA_HOME="$data" "$source_dir/scripts/install-bus-service.sh" "$tesselt"
+service_in "$data/dbus-1/services"
+(unset XDG_DATA_HOME; HOME="$tmp/home" "$source_dir/scripts/install-bus-service.sh" "$tesselt")
+service_in "$tmp/home/.local/share/dbus-1/services"
+for refused in "/opt/it's/tesselt" '/opt/$HOME/tesselt' 'build/app/tesselt'; do
+  if XDG_DATA_HOME="$tmp/refused" "$source_dir/scripts/install-bus-service.sh" "$refused" 2>/dev/null; then
+    fail "a program path the service file cannot name was taken: $refused"
+  fi
+done
+[ ! -e "$tmp/refused/dbus-1/services/org.tovrane.Tesselt.service" ] || fail "a service file was written for a path it cannot name"
+echo "desktop entry, book type and bus service file installed"

@@ -85,6 +85,59 @@ TEST_F(ReminderClientTest, PushingTwiceLeavesOneEventAndFollowsRenameAndClearing
   EXPECT_TRUE(Events().empty());
 }
 
+// Events that name one person of the book as a pushed one does, but that
+// the user made (a card event, an event with a note) or that an earlier
+// version pushed without the mark. The sync leaves the user's alone, takes
+// over an earlier push that is exactly what it would push now, and never
+// removes an unmarked event.
+TEST_F(ReminderClientTest, TheUsersOwnEventsOfOnePersonAreNeverTouched) {
+  const std::string book = bus_.Home().Path("Addresses.AB2");
+  struct Case {
+    const char* occasion;
+    const char* note;
+    int choice;
+    bool takenOver;  // the push updates it in place (an earlier push)
+  };
+  const Case cases[] = {
+      {"Christmas", "", 1, false},         // a card event for one person
+      {"Birthday", "Bring cake", 1, false},  // the user's own, with a note
+      {"Anniversary", "", 3, false},       // a reminder for nobody but the text
+      {"Birthday", "", 1, true},           // an earlier version's push
+  };
+  for (const Case& c : cases) {
+    AddrRecBuffer ann;
+    Person(ann, 42, "Ann", "Lee", "3/5/1970");
+    driver_.ClearEvent();
+    driver_.SetReoccurs(1);
+    driver_.SetReminder("Ann Lee\r42\r");
+    driver_.SetChoice(static_cast<std::int16_t>(c.choice));
+    driver_.StoreNumberofPeople(1);
+    driver_.SetCardTracker(1);
+    driver_.SetOccasion(c.occasion);
+    driver_.SetNote(c.note);
+    driver_.SetDatabaseName(book);
+    ASSERT_TRUE(driver_.SetDate({2026, 3, 6, 0, 0, 0}));
+    const std::int32_t users = driver_.StoreEvent();
+    ASSERT_GT(users, 0);
+
+    Push(book, ann.rec);
+    Push(book, ann.rec);
+    ReminderDate::LocalTime date;
+    ASSERT_TRUE(driver_.LoadDate(users, date)) << c.occasion;
+    EXPECT_EQ(date.day, c.takenOver ? 5 : 6) << c.occasion;
+    EXPECT_EQ(driver_.LoadNote(users), c.note) << c.occasion;
+    EXPECT_EQ(Events().size(), c.takenOver ? 1u : 2u) << c.occasion;
+
+    std::snprintf(ann.rec.lastName, sizeof ann.rec.lastName, "Park");
+    Push(book, ann.rec);
+    ann.ext.birthday[0] = '\0';
+    Push(book, ann.rec);
+    EXPECT_EQ(driver_.LoadReminder(users), c.takenOver ? "" : "Ann Lee\r42\r") << c.occasion;
+    EXPECT_EQ(Events().size(), c.takenOver ? 0u : 1u) << c.occasion;
+    driver_.DeleteEvent(users);
+  }
+}
+
 TEST_F(ReminderClientTest, BooksWhoseShortNamesCollideKeepTheirOwnEvents) {
   const std::string first = bus_.Home().Path("Addresses.AB2");
   const std::string second = bus_.Home().Path("AddressesOld.AB2");

@@ -7,17 +7,26 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "comms/reminderui/DlgCardRecipients.h"
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
+#include "comms/reminderui/ReminderPushService.h"
+#include "core/services/ReminderPush.h"
 #include "core/services/Clock.h"
 #include "core/services/TableText.h"
 #include "resources/StringIds.h"
+#include "core/record/FieldIds.h"
+#include "entry/cardlists/DlgShowCardList.h"
+#include "tests/browser/ChooseCardList.h"
+#include "tests/browser/OpenBookFixture.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/ExpectMessageBox.h"
+#include "tests/support/WritesRefused.h"
 #include "tests/support/LocalMoment.h"
 
 namespace {
@@ -227,6 +236,165 @@ TEST_F(CardRecipientsTest, NamesPastTwoThousandCharactersAreNotDroppedSilently) 
   EXPECT_EQ(shown.message.utf8_string(), TableText(kMsgTooManyRecipients));
   EXPECT_EQ(dialog.GetRecipients(), "");
   EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
+}
+
+// A book open in its view with the reminder options on: what the user made
+// in the event dialogs for one of its people stays as it was when that
+// person is edited and another is added, while the person's pushed birthday
+// follows the edit.
+class CardEventsOfAnOpenBookTest : public OpenBookTest {
+ protected:
+  void SetUp() override {
+    OpenBookTest::SetUp();
+    ASSERT_TRUE(bus_.Started());
+    ASSERT_TRUE(Open());
+    options_.remindBirthdays = true;
+    options_.remindAnniversaries = true;
+    ReminderPush::Install(&push_);
+    ASSERT_TRUE(CReminderPushService::BookOf(*view_, book_));
+    ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
+  }
+  void TearDown() override {
+    reminder_.reset();
+    driver_.Disconnect();
+    ReminderPush::Install(nullptr);
+    OpenBookTest::TearDown();
+  }
+
+  // Adds an event for the one person through New Card Event; its key.
+  std::int32_t AddCardEvent(const std::string& person, const char* occasion, const char* date, const char* note) {
+    CDlgEventReminder reminder(nullptr, book_, true);
+    EXPECT_TRUE(reminder.Open());
+    CDlgNewCardEvent dialog(reminder);
+    Find<wxRadioButton>(dialog, kSelectedRadio)->SetValue(true);
+    wxTEST_DIALOG(Click(dialog, kAddresses), ChooseRecipients({person}));
+    Find<wxComboBox>(dialog, kOccasion)->SetValue(occasion);
+    Find<wxTextCtrl>(dialog, kNote)->SetValue(note);
+    Find<wxTextCtrl>(dialog, kDate)->SetValue(date);
+    Click(dialog, wxID_OK);
+    return reminder.GetSelectedKey();
+  }
+
+  // The events of the book that name the person's text for the occasion.
+  int EventsOf(const std::string& reminder, const std::string& occasion) {
+    int found = 0;
+    for (std::int32_t position = 0; position < driver_.GetNumberofEvents(); ++position) {
+      const std::int32_t key = driver_.GetKeyFromPosition(position);
+      found += driver_.LoadDataBaseName(key) == book_.path && driver_.LoadReminder(key) == reminder &&
+               driver_.LoadOccasion(key) == occasion;
+    }
+    return found;
+  }
+
+  // The Card Tracker of the "Birthday" list, sorted by its 1999 Sent marks;
+  // a 1999 birthday card event for the address of its first row (id_),
+  // which has no mark yet; the Event Reminder open with that event (key_)
+  // selected.
+  void OpenTrackedEventOfFirstRow() {
+    ASSERT_TRUE(book_.EnsureCardList("Birthday"));
+    list_ = book_.findCardList("Birthday", false);
+    wxTEST_DIALOG(Command(kCmdCardTracker), ChooseList<CDlgShowCardList>(list_));
+    ASSERT_TRUE(view_->IsCardTrackerMode());
+    view_->Resort(kFieldSent1999, kFieldColumn1, -1, true);
+    id_ = List()->GetItemData(0);
+    driver_.ClearEvent();
+    driver_.SetReminder("First\r" + std::to_string(id_) + "\r");
+    driver_.SetChoice(1);
+    driver_.StoreNumberofPeople(1);
+    driver_.SetCardTracker(1);
+    driver_.SetOccasion("Birthday");
+    driver_.SetDatabaseName(book_.path);
+    ASSERT_TRUE(driver_.SetDate({1999, 3, 5, 0, 0, 0}));
+    key_ = driver_.StoreEvent();
+    ASSERT_GT(key_, 0);
+    reminder_ = std::make_unique<CDlgEventReminder>(nullptr, book_, true);
+    ASSERT_TRUE(reminder_->Open());
+    reminder_->SelectEventRow(key_);
+  }
+  char MarkOfFirstRow() {
+    CardMarksRec marks{};
+    return Db()->LoadCardMarksInto(id_, &marks) ? Db()->GetCardMark(list_, 1999, &marks) : '0';
+  }
+
+  Clock::Fixed now_{LocalMoment(2026, 6, 10, 10)};
+  PrivateBus bus_;
+  int list_ = -1;
+  std::int32_t id_ = 0;
+  std::int32_t key_ = 0;
+  std::unique_ptr<CDlgEventReminder> reminder_;
+  CReminderPushService push_{options_};
+  ReminderBook book_;
+  CReminderDriver driver_;
+};
+
+TEST_F(CardEventsOfAnOpenBookTest, TheUsersEventsOfOnePersonSurviveAnEditAndAnAdd) {
+  AddrRecBuffer ann;
+  const std::int32_t id = List()->GetItemData(0);
+  ASSERT_TRUE(Db()->LoadRecordInto(id, &ann.rec));
+  std::snprintf(ann.rec.firstName, sizeof ann.rec.firstName, "Ann");
+  std::snprintf(ann.rec.lastName, sizeof ann.rec.lastName, "Lee");
+  std::snprintf(ann.ext.birthday, sizeof ann.ext.birthday, "3/5/1970");
+  ASSERT_TRUE(view_->SaveEditedRecord(ann.rec, nullptr));
+  const std::string annText = "Ann Lee\r" + std::to_string(id) + "\r";
+  ASSERT_EQ(EventsOf(annText, "Birthday"), 1);
+
+  const std::int32_t christmas = AddCardEvent("Ann Lee", "Christmas", "12/24/2026", "");
+  const std::int32_t party = AddCardEvent("Ann Lee", "Birthday", "3/6/2027", "Bring cake");
+  ASSERT_GT(christmas, 0);
+  ASSERT_GT(party, 0);
+
+  std::snprintf(ann.ext.birthday, sizeof ann.ext.birthday, "3/7/1970");
+  ASSERT_TRUE(view_->SaveEditedRecord(ann.rec, nullptr));
+  // The full book has room for Cy once another address is gone.
+  List()->SetSel(-1, false);
+  List()->SetSel(List()->FindRowOfId(id) == 0 ? 1 : 0, true);
+  ASSERT_TRUE(view_->DeleteSelected(false));
+  AddrRecBuffer cy;
+  std::snprintf(cy.rec.firstName, sizeof cy.rec.firstName, "Cy");
+  std::snprintf(cy.rec.lastName, sizeof cy.rec.lastName, "Fox");
+  std::snprintf(cy.ext.birthday, sizeof cy.ext.birthday, "4/1/1980");
+  ASSERT_TRUE(view_->SaveNewRecord(cy.rec, nullptr));
+
+  EXPECT_EQ(driver_.LoadOccasion(christmas), "Christmas");
+  EXPECT_EQ(driver_.LoadReminder(christmas), annText);
+  EXPECT_EQ(driver_.LoadOccasion(party), "Birthday");
+  EXPECT_EQ(driver_.LoadNote(party), "Bring cake");
+  ReminderDate::LocalTime date;
+  ASSERT_TRUE(driver_.LoadDate(party, date));
+  EXPECT_EQ(CDlgEventReminder::DateText(date), "3/6/2027");
+  // The pushed birthday and the user's own.
+  EXPECT_EQ(EventsOf(annText, "Birthday"), 2);
+  EXPECT_EQ(EventsOf(annText, "Christmas"), 1);
+  EXPECT_EQ(EventsOf("Cy Fox\r" + std::to_string(cy.rec.id) + "\r", "Birthday"), 1);
+}
+
+// Mark Sent through the Event Reminder: the address's card mark is written,
+// then the event; the tracker sorted by that mark sorts the address to its
+// new place.
+TEST_F(CardEventsOfAnOpenBookTest, MarkSentResortsATrackerSortedByTheMark) {
+  ASSERT_NO_FATAL_FAILURE(OpenTrackedEventOfFirstRow());
+  ShownMessage asked;
+  wxTEST_DIALOG(Click(*reminder_, CDlgEventReminder::kMarkSent), ExpectMessageBox(asked, wxID_YES));
+  EXPECT_EQ(asked.message.utf8_string(), TableText(kMsgAskMarkSent));
+  EXPECT_EQ(driver_.LoadSent(key_), 1);
+  EXPECT_EQ(MarkOfFirstRow(), '1');
+  EXPECT_EQ(List()->FindRowOfId(id_), List()->GetCount() - 1);
+}
+
+// A book that cannot be written: the user is told, and the event stays not
+// sent, as the marks stay unset.
+TEST_F(CardEventsOfAnOpenBookTest, AFailedBookWriteLeavesTheEventUnsentAndSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(OpenTrackedEventOfFirstRow());
+  ShownMessage asked, failed;
+  {
+    const WritesRefused refused;
+    wxTEST_DIALOG(Click(*reminder_, CDlgEventReminder::kMarkSent), ExpectMessageBox(asked, wxID_YES),
+                  ExpectMessageBox(failed));
+  }
+  EXPECT_EQ(failed.message.utf8_string(), "Unable to complete operation.");
+  EXPECT_EQ(driver_.LoadSent(key_), 0);
+  EXPECT_EQ(MarkOfFirstRow(), '0');
+  EXPECT_EQ(List()->FindRowOfId(id_), 0);
 }
 
 }  // namespace
