@@ -7,12 +7,14 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "comms/reminderui/DlgCardRecipients.h"
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
+#include "comms/reminderui/DlgPrintCardEvents.h"
 #include "core/services/Clock.h"
 #include "core/services/TableText.h"
 #include "resources/StringIds.h"
@@ -92,6 +94,19 @@ TEST_F(CardEventDialogsTest, ANewEventStartsTodayForEveryoneWithOther) {
   wxCommandEvent chosen(wxEVT_RADIOBUTTON, kSelectedRadio);
   Find<wxRadioButton>(dialog, kSelectedRadio)->GetEventHandler()->ProcessEvent(chosen);
   EXPECT_TRUE(dialog.FindWindow(kAddresses)->IsEnabled());
+}
+
+// The date fields take four-digit years as a matter of course: no event
+// dialog asks for them.
+TEST_F(CardEventDialogsTest, NoEventDialogAsksForFourDigitYears) {
+  CDlgNewCardEvent added(*reminder_);
+  CDlgPrintCardEvents printed(nullptr, "", CDlgPrintCardEvents::kRangeAll);
+  std::function<void(const wxWindow&)> check = [&](const wxWindow& window) {
+    EXPECT_EQ(window.GetLabel().Find("Year 2000"), wxNOT_FOUND) << window.GetLabel();
+    for (const wxWindow* child : window.GetChildren()) check(*child);
+  };
+  check(added);
+  check(printed);
 }
 
 TEST_F(CardEventDialogsTest, TheYearOfANewEvent) {
