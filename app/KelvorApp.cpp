@@ -329,6 +329,9 @@ void CKelvorApp::WriteProgramPath() const {
   ProgramFolders::EnsureDir(folder);
   wxFileConfig ini(wxString(), wxString(), wxString::FromUTF8(folder + kSharedIni), wxString(),
                    wxCONFIG_USE_LOCAL_FILE);
+  // wx writes this file itself: it is made the user's alone, as every file
+  // of the settings folder is.
+  ini.SetUmask(0077);
   const wxString key = wxString("/") + kSharedSection + "/" + kSharedPathKey;
   const wxString path = wxStandardPaths::Get().GetExecutablePath();
   // The file is written only when the path in it is not this program's.

@@ -1,5 +1,8 @@
 #include "platform/ProgramFolders.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -51,8 +54,26 @@ bool ProgramFolders::IsSourceResourceDir(const std::string& folder) {
   return std::filesystem::equivalent(folder, KV_SOURCE_RESOURCES, ec) && !ec;
 }
 
-bool ProgramFolders::EnsureDir(const std::string& path) {
+namespace {
+
+// A folder the program makes is its owner's alone (0700, whatever the umask),
+// as the files in it are.
+constexpr mode_t kOwnerOnlyFolder = 0700;
+
+bool MakeFolder(const std::filesystem::path& folder) {
   std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  return std::filesystem::is_directory(path, ec);
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+  const std::filesystem::path parent = folder.parent_path();
+  if (parent != folder && !MakeFolder(parent)) return false;
+  if (::mkdir(folder.c_str(), kOwnerOnlyFolder) == 0) return ::chmod(folder.c_str(), kOwnerOnlyFolder) == 0;
+  return errno == EEXIST && std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace
+
+bool ProgramFolders::EnsureDir(const std::string& path) {
+  std::filesystem::path folder(path);
+  // "a/b/" names the folder "a/b".
+  while (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
+  return MakeFolder(folder);
 }

@@ -33,7 +33,8 @@ std::string ResourceDir();
 // reads but not the files it generates; false for a folder that is missing.
 bool IsSourceResourceDir(const std::string& folder);
 
-// Creates a folder and its parents; true when it exists afterwards.
+// Creates a folder and its parents, each folder it makes readable by the
+// user alone (0700); true when it exists afterwards.
 bool EnsureDir(const std::string& path);
 
 }  // namespace ProgramFolders

@@ -46,8 +46,8 @@ constexpr Entry kTexts[] = {
      "reminder, open Address Book to the Event Reminder, highlight the past due event, and mark it sent or "
      "delete it."},
     {kStartFailed,
-     "Failed to start Address Book!\nKELVOR.EXE and TESSELT.EXE must\nreside in the same directory or\n"
-     "KELVOR.EXE must be in the search PATH variable!"},
+     "Failed to start Address Book!\nkelvor and tesselt must\nreside in the same directory or\n"
+     "kelvor must be in the search PATH variable!"},
     {kFileMovedAside,
      "The reminder file could not be read.  It was kept as\n%s\nand a new reminder file was started."},
     {kNoSessionBus, "The reminder server needs the session bus, and there is none."},

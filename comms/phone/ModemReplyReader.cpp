@@ -13,6 +13,7 @@ constexpr ResultText kResults[] = {{"OK", ModemResult::kOk},
                                    {"NO DIALTONE", ModemResult::kNoDialtone},
                                    {"NO DIAL TONE", ModemResult::kNoDialtone},
                                    {"NO CARRIER", ModemResult::kNoCarrier},
+                                   {"NO ANSWER", ModemResult::kNoAnswer},
                                    {"ERROR", ModemResult::kError}};
 
 bool IsPrintable(char c) { return c >= ' ' && c <= '~'; }

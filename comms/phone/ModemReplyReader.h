@@ -6,7 +6,7 @@
 #include <vector>
 
 // The result codes of the modem's replies that a call follows.
-enum class ModemResult { kOk, kBusy, kNoDialtone, kNoCarrier, kError };
+enum class ModemResult { kOk, kBusy, kNoDialtone, kNoCarrier, kNoAnswer, kError };
 
 // Splits what the modem sends into lines. A line ends at a carriage return
 // or a line feed; blanks around it are dropped, and so are empty lines, the
@@ -24,7 +24,7 @@ class ModemReplyReader {
   void Reset();
 
   // The result code a line reports, if it is one ("OK", "BUSY", "NO
-  // DIALTONE", "NO DIAL TONE", "NO CARRIER", "ERROR").
+  // DIALTONE", "NO DIAL TONE", "NO CARRIER", "NO ANSWER", "ERROR").
   static std::optional<ModemResult> ResultOf(const std::string& line);
 
  private:

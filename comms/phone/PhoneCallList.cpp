@@ -7,6 +7,7 @@
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
+#include "kordex/Kordex32.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -35,7 +36,9 @@ bool CPhoneCallList::Open(const std::string& path) {
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
   if (!db_->StartSession(false) || !(exists ? db_->OpenFile(path, "") : db_->CreateFile(path)) || !LoadAll()) {
+    openResult_ = db_->GetLastResult();
     RemoveAll();
+    db_->CloseFile();
     db_.reset();
     return false;
   }
@@ -44,6 +47,10 @@ bool CPhoneCallList::Open(const std::string& path) {
   db_->UseWriteAheadLog();
   open_ = true;
   return true;
+}
+
+bool CPhoneCallList::IsUnreadable(int engineResult) {
+  return engineResult == kordex::kNotABook || engineResult == kordex::kDamaged;
 }
 
 std::unique_ptr<CPhoneCall> CPhoneCallList::NewCall() const {

@@ -26,8 +26,13 @@ class CPhoneCallList {
   // The call log of the program's data folder.
   static std::string GetFilePath();
   // Opens the book at path (made when it does not exist) and loads its
-  // calls; false, with no database left, when any step fails.
+  // calls; false, with no database left, when any step fails. The engine's
+  // result of the step that failed is then LastOpenResult.
   bool Open(const std::string& path);
+  int LastOpenResult() const { return openResult_; }
+  // Whether the result says the file is no call log the engine can read
+  // (damaged, or no address book at all).
+  static bool IsUnreadable(int engineResult);
   bool IsOpen() const { return open_; }
   CABDatabase* GetDatabase() const { return db_.get(); }
 
@@ -67,4 +72,5 @@ class CPhoneCallList {
   std::unique_ptr<CABDatabase> db_;
   std::vector<std::unique_ptr<CPhoneCall>> calls_;
   bool open_ = false;
+  int openResult_ = 0;
 };

@@ -26,6 +26,8 @@ constexpr const char* kNoLineOpen = "Unable to open the phone/modem line.";
 constexpr const char* kNoModem =
     "Address Book can't initialize your modem or phone line. Make sure that your modem is installed and your phone "
     "is attached properly.";
+constexpr const char* kLineBusy = "The line is busy.";
+constexpr const char* kNoAnswer = "No one answered the call.";
 constexpr const char* kTitlePrefix = "Dialing ";
 constexpr const char* kNorthAmericaPrefix = "+1 ";
 constexpr size_t kLongestTollNumber = 80;
@@ -65,6 +67,7 @@ int CPhoneDialer::Dial(const std::string& number) {
   if (!dialAsTyped_) FilterDialable(toDial, number, kFilterSize);
   SetDialingTitle(toDial);
   replyResult_ = -1;
+  refusal_.reset();
   phase_ = Phase::kInitialising;
   dialling_ = toDial;
   if (!port_.Send(ModemSettings::Load().initString)) {
@@ -77,6 +80,10 @@ int CPhoneDialer::Dial(const std::string& number) {
   const bool ok = window_.RunStatus(*this);
   popupShown_ = false;
   StopCountdown();
+  if (refusal_) {
+    ShowRefusal(*refusal_);
+    return 0;
+  }
   if (!ok) {
     HangUp();
     theUtility.MessageBoxId(kMsgModemNotReady, wxOK | wxICON_EXCLAMATION, kMsgModemNotReady);
@@ -121,7 +128,7 @@ void CPhoneDialer::OnResult(ModemResult result) {
       if (ok)
         DialToneReached();
       else
-        Disconnected();
+        DialRefused(result);
       break;
     case Phase::kProceeding:
       if (!ok) Disconnected();
@@ -151,6 +158,32 @@ void CPhoneDialer::DialToneReached() {
   ShowState(kStateText, kProceeding);
   phase_ = Phase::kProceeding;
   if (popupShown_) window_.OfferTalk();
+}
+
+// The modem answers the dial command at once with why no call came about;
+// waiting on would only end in the countdown's message.
+void CPhoneDialer::DialRefused(ModemResult result) {
+  refusal_ = result;
+  Disconnected();
+  HangUp();
+}
+
+void CPhoneDialer::ShowRefusal(ModemResult result) {
+  switch (result) {
+    case ModemResult::kBusy:
+      theUtility.MessageBoxText(kLineBusy, wxOK | wxICON_EXCLAMATION, kHelpNoContext);
+      break;
+    case ModemResult::kNoAnswer:
+    case ModemResult::kNoCarrier:
+      theUtility.MessageBoxText(kNoAnswer, wxOK | wxICON_EXCLAMATION, kHelpNoContext);
+      break;
+    case ModemResult::kNoDialtone:
+      theUtility.MessageBoxText(kNoModem, wxOK | wxICON_ERROR, kHelpNoContext);
+      break;
+    default:
+      theUtility.MessageBoxId(kMsgCallNotPlaced, wxOK | wxICON_EXCLAMATION, kMsgCallNotPlaced);
+      break;
+  }
 }
 
 void CPhoneDialer::Disconnected() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "comms/phone/ModemPort.h"
@@ -25,7 +26,8 @@ struct NumberPreparation {
 //   the initialisation string (ATZ) -> OK: the call is accepted ("Initializing Modem...")
 //                                   -> anything else: the call is refused, hang up
 //   ATDT<number>;                   -> OK: dial tone and call proceeding (Talk is offered)
-//                                   -> BUSY, NO DIALTONE, NO CARRIER, ERROR: disconnected
+//                                   -> BUSY, NO ANSWER, NO CARRIER, NO DIALTONE, ERROR:
+//                                      disconnected, hang up, and the user is told why at once
 //   Talk (the user has the call)    -> connected: the status window closes with OK, hang up
 //   hang up                         -> ATH, and the device is closed
 //
@@ -117,6 +119,10 @@ class CPhoneDialer {
   void OnResult(ModemResult result);
   void LineReply(bool accepted);
   void DialToneReached();
+  // The modem's answer to the dial command was a failure: the call ends now.
+  void DialRefused(ModemResult result);
+  // Tells the user why the dial command failed.
+  static void ShowRefusal(ModemResult result);
   void Disconnected();
   void LineGone();
   void HangUp();
@@ -129,6 +135,8 @@ class CPhoneDialer {
   ModemPort port_;
   Phase phase_ = Phase::kIdle;
   int replyResult_ = -1;
+  // The modem's failure answer to the dial command of the current call.
+  std::optional<ModemResult> refusal_;
   bool wasDisconnected_ = false;
   bool noLine_ = false;
   bool popupShown_ = false;

@@ -29,7 +29,10 @@ class CPhoneLog : public CallLogRowSource {
   CPhoneLog& operator=(const CPhoneLog&) = delete;
 
   // Opens the call log of the data folder; false when it could not be
-  // opened (the log then stays closed).
+  // opened (the log then stays closed, and the user is told). A log the
+  // engine cannot read is kept aside under a dated name
+  // (CDurableFile::SetAside), the user is told where, and a new log is
+  // started.
   bool Open();
   // The same for the book at path (tests).
   bool Open(const std::string& path);
@@ -62,6 +65,9 @@ class CPhoneLog : public CallLogRowSource {
 
  private:
   static void UpdateViews();
+  // After a failed opening: a new log in place of an unreadable one, or the
+  // message that calls are not logged.
+  bool Recover(const std::string& path);
 
   CallLogWindows& windows_;
   CallLogRowSource* previousSource_;

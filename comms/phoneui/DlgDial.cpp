@@ -107,10 +107,9 @@ void CDlgDial::Build(const Labels& labels) {
   noCallType_->Hide();
   types->Add(noCallType_);
 
-  auto* logRow = new wxBoxSizer(wxHORIZONTAL);
-  logCheck_ = new wxCheckBox(this, kIdLogCall, "Enter this call");
-  logRow->Add(logCheck_, 0, wxALIGN_CENTER_VERTICAL);
-  logRow->Add(new wxStaticText(this, wxID_ANY, " in the call log."), 0, wxALIGN_CENTER_VERTICAL);
+  // One text, so that it reads with one blank whatever the theme's spacing
+  // after a check box, and a click on any of its words sets the choice.
+  logCheck_ = new wxCheckBox(this, kIdLogCall, "Enter this call in the call log.");
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   dial_ = new wxButton(this, wxID_OK, "Dial");
@@ -125,7 +124,7 @@ void CDlgDial::Build(const Labels& labels) {
   column->Add(top, 0, wxEXPAND | wxALL, 12);
   column->Add(shownRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
   column->Add(types, 0, wxEXPAND | wxALL, 12);
-  column->Add(logRow, 0, wxLEFT | wxRIGHT, 12);
+  column->Add(logCheck_, 0, wxLEFT | wxRIGHT, 12);
   column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizerAndFit(column);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);

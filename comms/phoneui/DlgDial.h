@@ -34,11 +34,12 @@ class CDlgDial : public wxDialog {
   static constexpr int kIdLongDistance = 1222;
   static constexpr int kIdLocal = 1223;
   static constexpr int kIdOnSite = 1224;
-  // The keypad's keys "123456789*0#" from kIdFirstKey on.
-  static constexpr int kIdFirstKey = 1230;
-  static constexpr const char* kKeys = "123456789*0#";
   static constexpr int kIdDialSetup = 1250;
   static constexpr int kIdModemSetup = 1251;
+  // The keypad's keys "123456789*0#" from kIdFirstKey on, after every other
+  // id of the dialog.
+  static constexpr int kIdFirstKey = 1260;
+  static constexpr const char* kKeys = "123456789*0#";
   // The typed number's length, and the longest text shown beside "Dial:"
   // (a longer one shows its first 36 characters and "...").
   static constexpr int kLongestEntered = 18;

@@ -75,11 +75,13 @@ void CDlgDialStatus::Watch() {
     watch_.reset(wxEventLoopBase::AddSourceForFD(watched_, this, wxEVENT_SOURCE_INPUT | wxEVENT_SOURCE_EXCEPTION));
 }
 
-// Once the dialer has closed the modem, the watch goes (not from inside its
-// own call).
+// Once the dialer has closed the modem, the watch goes at once: a watch on a
+// closed descriptor is ready at every turn of the event loop, so that a
+// yield in between (a message box, a repaint) would never end. GLib lets a
+// source be removed from inside its own call.
 void CDlgDialStatus::FollowModem() {
   dialer_.OnModemInput();
-  if (watch_ && dialer_.ModemDescriptor() != watched_) CallAfter(&CDlgDialStatus::Unwatch);
+  if (watch_ && dialer_.ModemDescriptor() != watched_) Unwatch();
 }
 
 void CDlgDialStatus::Unwatch() {

@@ -79,8 +79,6 @@ void CDlgEnterCall::Build() {
   AddEdit(grid, kIdTopic, "&Topic:", kLongestTopic);
   AddEdit(grid, kIdNote, "N&ote:", kLongestNote, wxTE_MULTILINE)->SetMinSize(wxSize(260, 70));
   AddEdit(grid, kIdDate, "&Date:", kLongestStamp);
-  grid->AddSpacer(0);
-  grid->Add(new wxStaticText(this, wxID_ANY, "Year 2000, enter 4 digits."));
   AddEdit(grid, kIdTime, "Ti&me:", kLongestStamp);
   grid->Add(new wxStaticText(this, wxID_ANY, "Dur&ation:"), 0, wxALIGN_CENTER_VERTICAL);
   auto* durationRow = new wxBoxSizer(wxHORIZONTAL);

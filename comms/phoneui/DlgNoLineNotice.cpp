@@ -16,9 +16,9 @@ constexpr const char* kTexts[] = {
     "Address Book was unable to access a properly configured modem/phone line. In order to configure Address Book "
     "for dialing, you will need to perform Dial Setup. ",
     "See the \"Setting Up Automatic Dialing\" topic in the on-line help for a step by step example of how to "
-    "configure Address Book and the Control Panel Telephony application for dialing.",
-    "Note that pressing Dial Setup from within Address Book will take you directly to the Control Panel Telephony "
-    "application."};
+    "configure Address Book and its Modem Setup for dialing.",
+    "Note that pressing Dial Setup from within Address Book will take you directly to the Dialing Properties; "
+    "the modem is chosen with Modem Setup on the Tools menu."};
 
 }  // namespace
 

@@ -76,7 +76,6 @@ void CDlgCardEvent::CreateControls() {
   date_->SetMaxLength(40);
   dateRow->Add(date_, 1, wxALL, 2);
   when->Add(dateRow, 0, wxEXPAND);
-  when->Add(new wxStaticText(when->GetStaticBox(), wxID_ANY, "Year 2000, enter 4 digits."), 0, wxALL, 2);
   yearly_ = new wxCheckBox(when->GetStaticBox(), layout_.yearly, "&Reoccurs Yearly");
   when->Add(yearly_, 0, wxALL, 2);
   top->Add(when, 0, wxEXPAND | wxALL, 6);

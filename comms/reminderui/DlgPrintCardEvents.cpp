@@ -74,7 +74,6 @@ void CDlgPrintCardEvents::CreateControls() {
   dates->Add(new wxStaticText(box, wxID_ANY, "through"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 3);
   dates->Add(toText_, 1, wxALL, 3);
   range->Add(dates, 0, wxEXPAND);
-  range->Add(new wxStaticText(box, wxID_ANY, "Year 2000, enter 4 digits."), 0, wxALL, 3);
   auto* occasion = new wxBoxSizer(wxHORIZONTAL);
   ranges_[kRangeOccasion] = new wxRadioButton(box, kOccasion, "&This occasion:");
   wxArrayString items;

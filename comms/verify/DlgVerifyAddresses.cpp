@@ -39,6 +39,13 @@ constexpr const char* kWriteFailed = "Error writing changes to Address Book!";
 
 void Tell(const char* text) { theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, -1); }
 
+// A part of a row without the separator its field ends in when the field's
+// last piece is empty ("Anytown, " for a city without a state or ZIP code).
+std::string WithoutTrailingSeparator(const std::string& part) {
+  const size_t end = part.find_last_not_of(", ");
+  return end == std::string::npos ? std::string() : part.substr(0, end + 1);
+}
+
 void* RowData(int32_t id) { return reinterpret_cast<void*>(static_cast<intptr_t>(id)); }
 int32_t RowId(const wxListBox& list, unsigned row) {
   return static_cast<int32_t>(reinterpret_cast<intptr_t>(list.GetClientData(row)));
@@ -114,9 +121,10 @@ void CDlgVerifyAddresses::FillList() {
     data.GetFieldText(kFieldNameOrOrganization, name, false, false, false);
     data.GetFieldText(kFieldAddressLine1, line, false, false, false);
     data.GetFieldText(kFieldCityStateZip, city, false, false, false);
-    std::string row = name;
-    for (const std::string* part : {&line, &city})
-      if (!part->empty()) row += (row.empty() ? "" : ", ") + *part;
+    std::string row;
+    for (const std::string* part : {&name, &line, &city})
+      if (const std::string kept = WithoutTrailingSeparator(*part); !kept.empty())
+        row += (row.empty() ? "" : ", ") + kept;
     list_->Append(WindowText(row), RowData(id));
   }
 }

@@ -66,12 +66,12 @@ inline constexpr std::string_view kHelpContentsPage = "contents.htm";
   X(kHelpSearchReplace, kHelpDialogBase + 14073, "how-search-replace.htm")                          \
   X(kHelpReplaceConfirm, kHelpDialogBase + 126, "how-search-replace.htm")                           \
   /* The address sheet's six pages */                                                               \
-  X(kHelpAddressPrimary, kHelpDialogBase + 516, "address-sheet.htm")                                \
-  X(kHelpAddressWork, kHelpDialogBase + 519, "address-sheet.htm")                                   \
-  X(kHelpAddressSecondary, kHelpDialogBase + 517, "address-sheet.htm")                              \
-  X(kHelpAddressFamily, kHelpDialogBase + 518, "address-sheet.htm")                                 \
-  X(kHelpAddressCustom, kHelpDialogBase + 520, "address-sheet.htm")                                 \
-  X(kHelpAddressGroupsNotes, kHelpDialogBase + 521, "address-sheet.htm")                            \
+  X(kHelpAddressPrimary, kHelpDialogBase + 516, "address-primary.htm")                              \
+  X(kHelpAddressWork, kHelpDialogBase + 519, "address-work.htm")                                    \
+  X(kHelpAddressSecondary, kHelpDialogBase + 517, "address-secondary.htm")                          \
+  X(kHelpAddressFamily, kHelpDialogBase + 518, "address-family.htm")                                \
+  X(kHelpAddressCustom, kHelpDialogBase + 520, "address-custom.htm")                                \
+  X(kHelpAddressGroupsNotes, kHelpDialogBase + 521, "address-groups-notes.htm")                     \
   /* Groups */                                                                                      \
   X(kHelpGroupSetup, kHelpDialogBase + 107, "group-setup.htm")                                      \
   X(kHelpAssignGroups, kHelpDialogBase + 123, "assign-groups.htm")                                  \

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -19,6 +20,10 @@ constexpr const char* kTempPrefix = ".kelvor-tmp-";
 constexpr size_t kRandomChars = 8;
 constexpr int kNameAttempts = 100;
 constexpr size_t kLongestName = NAME_MAX;
+// A new file: its owner's alone.
+constexpr mode_t kOwnerOnly = 0600;
+// The files SQLite keeps beside a database while writes are unfinished.
+constexpr const char* kSqliteCompanions[] = {"-wal", "-shm", "-journal"};
 
 std::string FolderPart(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -97,9 +102,14 @@ bool CDurableFile::Create() {
 bool CDurableFile::OpenTemporary() {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string path = TempNameFor(finalPath_);
-    CPosixFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    CPosixFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly));
     if (!file.IsOpen()) {
       if (errno == EEXIST) continue;
+      return false;
+    }
+    // The umask may take bits away but not give any: the mode is set whole.
+    if (::fchmod(file.Descriptor(), kOwnerOnly) != 0) {
+      ::unlink(path.c_str());
       return false;
     }
     if (!TryLock(file.Descriptor()) || !StillNamed(file.Descriptor(), path)) continue;
@@ -195,6 +205,35 @@ bool CDurableFile::Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) return false;
   const bool synced = SyncFolderOf(to);
   return FolderPart(from) == FolderPart(to) ? synced : SyncFolderOf(from) && synced;
+}
+
+namespace {
+
+// The first free name of the form <path>.<local time>[-n].damaged.
+std::string DamagedNameFor(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32] = "";
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  const std::string start = path + "." + stamp;
+  std::string name = start + ".damaged";
+  struct stat taken {};
+  for (int n = 2; ::lstat(name.c_str(), &taken) == 0; ++n) name = start + "-" + std::to_string(n) + ".damaged";
+  return name;
+}
+
+}  // namespace
+
+std::string CDurableFile::SetAside(const std::string& path) {
+  const std::string aside = DamagedNameFor(path);
+  if (!Rename(path, aside)) return std::string();
+  for (const char* companion : kSqliteCompanions) {
+    struct stat there {};
+    if (::lstat((path + companion).c_str(), &there) == 0 && !Rename(path + companion, aside + companion))
+      return std::string();
+  }
+  return aside;
 }
 
 bool CDurableFile::IsTemporaryName(const std::string& name) { return name.rfind(kTempPrefix, 0) == 0; }

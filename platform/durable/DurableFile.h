@@ -6,6 +6,10 @@
 // replace anything, linked to a name that is free) and the folder is synced,
 // so after a crash the target is either the old file or the new one.
 //
+// A new file is readable and writable by its owner alone (0600, whatever the
+// umask): every file the program writes holds the user's addresses or
+// settings. A file that replaces another keeps the permissions it had.
+//
 // Temporaries are named ".kelvor-tmp-" followed by the target's name and a
 // random part, so that they are known again. Each is held under an
 // exclusive lock while it is written; one found later without a lock was left
@@ -65,6 +69,14 @@ class CDurableFile {
   // Gives an existing file another name (replacing a file of that name) and
   // syncs the folders, so that the move survives a crash.
   static bool Rename(const std::string& from, const std::string& to);
+  // Moves a file that cannot be read out of the way, keeping it for the
+  // user: it takes a free name beside it, its path followed by the local
+  // time and ".damaged" ("PHONELOG.FIL.2026-12-16-093000.damaged"), and the
+  // files SQLite keeps beside it ("-wal", "-shm", "-journal") follow under
+  // that name, so that no unfinished write of the old file reaches a new one
+  // made at the path. The new path, or empty when the file (or one of those
+  // beside it) could not be moved.
+  static std::string SetAside(const std::string& path);
   // Whether a file name (without folder) is a temporary of this unit.
   static bool IsTemporaryName(const std::string& name);
   // Removes the temporaries in the folder that no writer holds any more.

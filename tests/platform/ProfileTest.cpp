@@ -8,12 +8,35 @@
 #include "platform/IntlSettings.h"
 #include "platform/ProgramFolders.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileModes.h"
 #include "tests/support/TempHome.h"
 
 TEST(ProgramFolders, FollowKelvorHome) {
   TempHome home;
   EXPECT_EQ(ProgramFolders::ConfigDir(), home.Path("config/"));
   EXPECT_EQ(ProgramFolders::DataDir(), home.Path("data/"));
+}
+
+// The folders the program makes hold the user's files: they are the
+// owner's alone under any umask. A folder that was there keeps its mode.
+TEST(ProgramFolders, FoldersMadeAreTheOwnersAloneWhateverTheUmask) {
+  TempHome home;
+  for (const mode_t mask : {mode_t{0}, mode_t{022}}) {
+    SCOPED_TRACE(mask);
+    const ScopedUmask umask(mask);
+    const std::string top = home.Path(mask == 0 ? "open" : "usual");
+    ASSERT_TRUE(ProgramFolders::EnsureDir(top + "/data/sub/"));
+    for (const std::string& folder : {top, top + "/data", top + "/data/sub"}) EXPECT_EQ(ModeOf(folder), 0700) << folder;
+  }
+  const std::string shared = home.Path("shared");
+  ASSERT_TRUE(std::filesystem::create_directory(shared));
+  ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+  ASSERT_TRUE(ProgramFolders::EnsureDir(shared + "/inner"));
+  EXPECT_EQ(ModeOf(shared), 0755);
+  EXPECT_EQ(ModeOf(shared + "/inner"), 0700);
+  EXPECT_TRUE(ProgramFolders::EnsureDir(shared));
+  WriteFileBytes(shared + "/file", "not a folder", 0600);
+  EXPECT_FALSE(ProgramFolders::EnsureDir(shared + "/file/below"));
 }
 
 TEST(Profile, ValuesRoundTripThroughTheFile) {

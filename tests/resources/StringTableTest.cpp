@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/StringIds.h"
+#include "tests/support/PlatformWords.h"
 
 TEST(StringTable, FindsKnownIdsAndRejectsUnknown) {
   EXPECT_STREQ(StringTable::Find(61268), "Utilities");
@@ -24,4 +25,14 @@ TEST(StringTable, HasARowForEveryNamedId) {
   for (const Named& n : named) EXPECT_NE(StringTable::Find(n.id), nullptr) << n.name << " = " << n.id;
   EXPECT_EQ(StringTable::Find(kStrLastStateSlot), nullptr);  // past the last state: skipped, not listed
   EXPECT_NE(StringTable::Find(kStrFirstState), nullptr);
+}
+
+// No text of the table sends a user of this system to another one's tools
+// (a Control Panel, the registry, a program's ".exe", Windows itself).
+TEST(StringTable, NoTextSendsTheUserToAnotherSystem) {
+  for (int id = 0; id <= 0xFFFF; ++id) {
+    if (const char* text = StringTable::Find(id)) {
+      EXPECT_EQ(ForeignPlatformWord(text), "") << id << ": " << text;
+    }
+  }
 }

@@ -5,8 +5,8 @@ Prints the device to set in Kelvor's Modem Setup (or in the profile section
 "Dialing", value "Device") on its first line, then one line per command the
 program sends, and answers each as a voice modem does: OK to "AT", to the
 initialisation string and to "ATH"; to a dial command the reply chosen with
---dial-reply (OK by default; BUSY, NO DIALTONE, NO CARRIER or ERROR play the
-failures; "silent" answers nothing). --link makes a symbolic link to the
+--dial-reply (OK by default; BUSY, NO ANSWER, NO DIALTONE, NO CARRIER or ERROR
+play the failures; "silent" answers nothing). --link makes a symbolic link to the
 device at a path of your choice. Runs until interrupted.
 
     tests/support/play-modem.py --link /tmp/kelvor-modem --log /tmp/modem.log
@@ -20,7 +20,7 @@ import sys
 import termios
 import tty
 
-REPLIES = ("OK", "BUSY", "NO DIALTONE", "NO CARRIER", "ERROR", "silent")
+REPLIES = ("OK", "BUSY", "NO ANSWER", "NO DIALTONE", "NO CARRIER", "ERROR", "silent")
 
 
 def reply_to(command, dial_reply):

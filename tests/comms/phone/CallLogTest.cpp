@@ -12,9 +12,11 @@
 #include "comms/phone/PhoneCallList.h"
 #include "comms/phone/PhoneLog.h"
 #include "core/store/ABAddressDatabase.h"
+#include "platform/durable/DurableFile.h"
 #include "resources/StringIds.h"
 #include "tests/comms/phone/CallLogFixture.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -343,7 +345,14 @@ TEST_F(CallLogTest, TheLogIsTheCallLogTheReportReads) {
 
 TEST_F(CallLogTest, AClosedLogDoesNothing) {
   CPhoneLog log(windows_);
-  ASSERT_FALSE(log.Open(home_.Path("no/such/folder/PHONELOG.FIL")));
+  const std::string path = home_.Path("no/such/folder/PHONELOG.FIL");
+  ShownMessage shown;
+  bool opened = true;
+  ANSWER_PROMPT(opened = log.Open(path), AnswerPrompt(shown));
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(shown.message.utf8_string(), "The call log\n" + path +
+                                             "\ncould not be opened.  Calls are not entered in the call log until "
+                                             "it can be.");
   windows_.answer = Call("Able", "1/1/26", "9:00");
   log.LogCallForAddress(nullptr);
   log.ShowCallLog("", "");
@@ -351,6 +360,55 @@ TEST_F(CallLogTest, AClosedLogDoesNothing) {
   EXPECT_EQ(windows_.callLogRuns, 0);
   EXPECT_FALSE(log.FindCall("", ""));
   EXPECT_EQ(log.GetCallAt(0), nullptr);
+}
+
+// A call log the engine cannot read is kept, byte for byte, under a dated
+// name beside it, the user is told where, and a new log takes the calls
+// from then on.
+TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
+  std::string soundLog;
+  {
+    CPhoneCallList list(windows_);
+    ASSERT_TRUE(list.Open(Path()));
+    ASSERT_GE(Add(list, Call("Able", "1/2/25", "10:00")), 0);
+  }
+  soundLog = ReadFileBytes(Path());
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"no book at all", "These are not the bytes of an address book.\n"},
+      {"cut short", soundLog.substr(0, soundLog.size() / 2)},
+      {"pages overwritten", soundLog.substr(0, 100) + std::string(soundLog.size() - 100, '\x5a')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(Path());
+    ASSERT_TRUE(CDurableFile::WriteWhole(Path(), c.bytes));
+    CPhoneLog log(windows_);
+    ShownMessage shown;
+    bool opened = false;
+    ANSWER_PROMPT(opened = log.Open(Path()), AnswerPrompt(shown));
+    ASSERT_TRUE(opened);
+    const std::string message = shown.message.utf8_string();
+    const std::string head = "The call log could not be read.  It was kept as\n";
+    const std::string tail = "\nand a new call log was started.";
+    ASSERT_EQ(message.rfind(head, 0), 0u) << message;
+    ASSERT_GT(message.size(), head.size() + tail.size());
+    const std::string aside = message.substr(head.size(), message.size() - head.size() - tail.size());
+    EXPECT_EQ(message.substr(head.size() + aside.size()), tail);
+    EXPECT_EQ(aside.rfind(Path() + ".", 0), 0u) << aside;
+    EXPECT_EQ(aside.substr(aside.size() - 8), ".damaged");
+    EXPECT_EQ(ReadFileBytes(aside), c.bytes);
+    EXPECT_EQ(log.GetCallCount(), 0);
+    windows_.answer = Call("Baker", "1/3/25", "11:00");
+    log.LogCallForAddress(nullptr);
+    EXPECT_EQ(log.GetCallCount(), 1);
+    CPhoneCallList reopened(windows_);
+    ASSERT_TRUE(reopened.Open(Path()));
+    EXPECT_EQ(Names(reopened), std::vector<std::string>{"Baker"});
+  }
 }
 
 // The name and the telephone of a call logged for an address, by its dial

@@ -45,6 +45,7 @@ TEST(ModemReplyReaderTest, KnowsTheResultCodes) {
   EXPECT_EQ(ModemReplyReader::ResultOf("NO DIALTONE"), ModemResult::kNoDialtone);
   EXPECT_EQ(ModemReplyReader::ResultOf("NO DIAL TONE"), ModemResult::kNoDialtone);
   EXPECT_EQ(ModemReplyReader::ResultOf("NO CARRIER"), ModemResult::kNoCarrier);
+  EXPECT_EQ(ModemReplyReader::ResultOf("NO ANSWER"), ModemResult::kNoAnswer);
   EXPECT_EQ(ModemReplyReader::ResultOf("ERROR"), ModemResult::kError);
   for (const char* other : {"ATZ", "RING", "CONNECT", "ok", "OK OK"})
     EXPECT_FALSE(ModemReplyReader::ResultOf(other).has_value()) << other;

@@ -11,6 +11,7 @@
 #include "comms/phone/DialerWindow.h"
 #include "comms/phone/ModemSettings.h"
 #include "comms/phone/PhoneDialer.h"
+#include "core/services/HelpIds.h"
 #include "core/services/TableText.h"
 #include "resources/StringIds.h"
 #include "tests/comms/PtyModem.h"
@@ -104,37 +105,46 @@ TEST_F(PhoneDialerTest, TheInitialisationStringOfModemSetupStartsTheCall) {
   EXPECT_EQ(modem_.Sent(), "AT&F E0\rATDT5550123;\rATH\r");
 }
 
-// A refused initialisation ends the call at once; a failed dial is a
-// disconnected call, which the countdown then gives up.
+// A refused initialisation ends the call at once, and so does a failed
+// dial: the modem's answer says why, and the user is told that at once
+// rather than after the countdown.
 TEST_F(PhoneDialerTest, EachReplyGivesItsOutcome) {
+  const std::string notPlaced = TableText(kMsgCallNotPlaced);
+  const std::string noModem =
+      "Address Book can't initialize your modem or phone line. Make sure that your modem is installed and your "
+      "phone is attached properly.";
   struct Case {
     const char* initReply;
     const char* dialReply;  // null: no dial command
-    int message;
+    std::string message;
+    int helpId;
     bool disconnected;
   };
   const Case cases[] = {
-      {"ERROR", nullptr, kMsgCallNotPlaced, false},  {"NO CARRIER", nullptr, kMsgCallNotPlaced, false},
-      {"OK", "BUSY", kMsgModemNotReady, true},       {"OK", "NO DIALTONE", kMsgModemNotReady, true},
-      {"OK", "NO DIAL TONE", kMsgModemNotReady, true}, {"OK", "NO CARRIER", kMsgModemNotReady, true},
-      {"OK", "ERROR", kMsgModemNotReady, true},
+      {"ERROR", nullptr, notPlaced, kMsgCallNotPlaced, false},
+      {"NO CARRIER", nullptr, notPlaced, kMsgCallNotPlaced, false},
+      {"OK", "BUSY", "The line is busy.", kHelpNoContext, true},
+      {"OK", "NO ANSWER", "No one answered the call.", kHelpNoContext, true},
+      {"OK", "NO CARRIER", "No one answered the call.", kHelpNoContext, true},
+      {"OK", "NO DIALTONE", noModem, kHelpNoContext, true},
+      {"OK", "NO DIAL TONE", noModem, kHelpNoContext, true},
+      {"OK", "ERROR", notPlaced, kMsgCallNotPlaced, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.initReply) + " / " + (c.dialReply ? c.dialReply : "-"));
     dialer_.ClearDisconnected();
     window_.script = [&](CPhoneDialer& dialer) {
       Reply(dialer, c.initReply);
-      if (!c.dialReply) return;
-      Reply(dialer, c.dialReply);
-      EXPECT_FALSE(window_.closedWith.has_value());
-      Ticks(dialer, CPhoneDialer::kCountdownLimit);
+      if (c.dialReply) Reply(dialer, c.dialReply);
+      EXPECT_EQ(window_.closedWith, true);
     };
     ShownMessage shown;
     EXPECT_EQ(DialWithMessage("5550123", shown), 0);
-    EXPECT_EQ(shown.message.utf8_string(), TableText(c.message));
-    EXPECT_EQ(shown.helpId, c.message);
+    EXPECT_EQ(shown.message.utf8_string(), c.message);
+    EXPECT_EQ(shown.helpId, c.helpId);
     EXPECT_EQ(dialer_.WasDisconnected(), c.disconnected);
     EXPECT_EQ(modem_.Sent(), c.dialReply ? kCallBytes : "ATZ\rATH\r");
+    EXPECT_EQ(dialer_.ModemDescriptor(), -1);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "comms/phoneui/DlgDialStatus.h"
 #include "comms/phoneui/DlgNoLineNotice.h"
 #include "resources/StringIds.h"
+#include "tests/comms/PlayedModem.h"
 #include "tests/comms/PtyModem.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -77,6 +78,40 @@ TEST_F(DialWindowsTest, TheTenthTickClosesTheWindowOfASilentModem) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(shown.message.utf8_string(), "Unable to initialize modem. ");
   EXPECT_EQ(modem_.Sent(), "ATZ\rATH\r");
+}
+
+// The modem of play-modem.py answers the dial command with a failure: the
+// status window closes at once (no tick of the countdown comes) and the
+// user is told what the modem said.
+TEST(DialWindowsReplyTest, AFailedDialIsToldAtOnce) {
+  struct Case {
+    const char* dialReply;
+    const char* message;
+  };
+  const Case cases[] = {{"BUSY", "The line is busy."},
+                        {"NO ANSWER", "No one answered the call."},
+                        {"NO CARRIER", "No one answered the call."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialReply);
+    TempHome home;
+    PlayedModem modem(c.dialReply);
+    ASSERT_FALSE(modem.Device().empty());
+    CDialerWindows windows([] { return static_cast<wxWindow*>(nullptr); });
+    CPhoneDialer dialer(windows);
+    dialer.SetLineFinder([&] { return modem.Device(); });
+    int result = -1;
+    ShownMessage shown;
+    wxTEST_DIALOG(result = dialer.Dial("555-0123"), DriveDialog<CDlgDialStatus>([](CDlgDialStatus& status) {
+                    EXPECT_TRUE(PumpUntil([&] { return status.GetReturnCode() != 0; }));
+                  }),
+                  ExpectMessageBox(shown));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(shown.message.utf8_string(), c.message);
+    EXPECT_TRUE(dialer.WasDisconnected());
+    for (const char* line : {"sent: ATZ", "answered: OK", "sent: ATDT5550123;"}) EXPECT_EQ(modem.NextLine(), line);
+    EXPECT_EQ(modem.NextLine(), std::string("answered: ") + c.dialReply);
+    EXPECT_EQ(modem.NextLine(), "sent: ATH");
+  }
 }
 
 // Without a device the notice comes, and its Dial Setup opens the Dialing

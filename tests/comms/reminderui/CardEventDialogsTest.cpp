@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "comms/reminderui/DlgCardRecipients.h"
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgNewCardEvent.h"
+#include "comms/reminderui/DlgPrintCardEvents.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "core/services/ReminderPush.h"
 #include "core/services/Clock.h"
@@ -101,6 +103,19 @@ TEST_F(CardEventDialogsTest, ANewEventStartsTodayForEveryoneWithOther) {
   wxCommandEvent chosen(wxEVT_RADIOBUTTON, kSelectedRadio);
   Find<wxRadioButton>(dialog, kSelectedRadio)->GetEventHandler()->ProcessEvent(chosen);
   EXPECT_TRUE(dialog.FindWindow(kAddresses)->IsEnabled());
+}
+
+// The date fields take four-digit years as a matter of course: no event
+// dialog asks for them.
+TEST_F(CardEventDialogsTest, NoEventDialogAsksForFourDigitYears) {
+  CDlgNewCardEvent added(*reminder_);
+  CDlgPrintCardEvents printed(nullptr, "", CDlgPrintCardEvents::kRangeAll);
+  std::function<void(const wxWindow&)> check = [&](const wxWindow& window) {
+    EXPECT_EQ(window.GetLabel().Find("Year 2000"), wxNOT_FOUND) << window.GetLabel();
+    for (const wxWindow* child : window.GetChildren()) check(*child);
+  };
+  check(added);
+  check(printed);
 }
 
 TEST_F(CardEventDialogsTest, TheYearOfANewEvent) {

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
@@ -438,9 +440,11 @@ TEST_F(AddressPagesTest, AnEmptyLabelIsRefusedCustomPhonesFirst) {
   dialog.Hide();
 }
 
-// F1 in a field of each page opens that page's topic: the sheet carries
-// the id of the page it shows, which is what F1 asks of a dialog.
+// F1 in a field of each page opens that page's topic, a help page of its
+// own: the sheet carries the id of the page it shows, which is what F1 asks
+// of a dialog.
 TEST_F(AddressPagesTest, F1OnEachPageOpensThatPagesTopic) {
+  std::set<std::string_view> helpPages;
   CDlgAddSheet& sheet = Sheet();
   sheet.Show();
   const int topics[CDlgAddSheet::kPageCount] = {kHelpAddressPrimary, kHelpAddressWork,   kHelpAddressSecondary,
@@ -459,8 +463,11 @@ TEST_F(AddressPagesTest, F1OnEachPageOpensThatPagesTopic) {
     field->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; })) << page;
     EXPECT_EQ(CHtmlHelpLayer::ContextOfWindow(field), topics[page]) << page;
+    helpPages.insert(HelpPageOf(CHtmlHelpLayer::ContextOfWindow(field)));
   }
   sheet.Hide();
+  EXPECT_EQ(helpPages.size(), static_cast<size_t>(CDlgAddSheet::kPageCount));
+  EXPECT_EQ(helpPages.count(kHelpContentsPage), 0u);
 }
 
 }  // namespace

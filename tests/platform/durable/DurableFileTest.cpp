@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/FileModes.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -77,6 +78,52 @@ TEST_F(DurableFileTest, AReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(Read(target_), "new");
   EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Every file the program writes holds the user's addresses or settings: a
+// new one is the owner's alone under any umask, whichever way it is
+// committed.
+TEST_F(DurableFileTest, ANewFileIsTheOwnersAloneWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}, mode_t{0277}}) {
+    SCOPED_TRACE(mask);
+    const ScopedUmask umask(mask);
+    fs::remove(target_);
+    ASSERT_TRUE(CDurableFile::WriteWhole(target_, "new"));
+    EXPECT_EQ(ModeOf(target_), 0600);
+    const std::string fresh = home_.Path("fresh.AB2");
+    fs::remove(fresh);
+    CDurableFile file(fresh);
+    ASSERT_TRUE(file.Create());
+    EXPECT_EQ(ModeOf(file.TempPath()), 0600);
+    ASSERT_EQ(file.CommitNew(), Published::kDone);
+    EXPECT_EQ(ModeOf(fresh), 0600);
+  }
+}
+
+// A damaged file goes out of the way under a dated name, with what SQLite
+// kept beside it; a second one in the same second takes a name of its own.
+TEST_F(DurableFileTest, SetAsideKeepsADamagedFileAndItsCompanionsUnderAFreeName) {
+  Put(target_, "damaged");
+  Put(target_ + "-wal", "unfinished writes");
+  Put(target_ + "-shm", "index");
+  const std::string aside = CDurableFile::SetAside(target_);
+  ASSERT_FALSE(aside.empty());
+  EXPECT_EQ(aside.rfind(target_ + ".", 0), 0u) << aside;
+  EXPECT_EQ(fs::path(aside).extension(), ".damaged");
+  EXPECT_FALSE(fs::exists(target_));
+  EXPECT_EQ(Read(aside), "damaged");
+  EXPECT_EQ(Read(aside + "-wal"), "unfinished writes");
+  EXPECT_EQ(Read(aside + "-shm"), "index");
+  EXPECT_FALSE(fs::exists(target_ + "-wal"));
+  EXPECT_FALSE(fs::exists(target_ + "-shm"));
+  Put(target_, "damaged again");
+  Put(aside.substr(0, aside.size() - 8) + "-2.damaged", "taken");
+  const std::string second = CDurableFile::SetAside(target_);
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(second, aside);
+  EXPECT_EQ(Read(second), "damaged again");
+  EXPECT_EQ(Read(aside), "damaged");
+  EXPECT_EQ(CDurableFile::SetAside(home_.Path("no-such-file")), "");
 }
 
 TEST_F(DurableFileTest, CommitNewNeverReplacesAnything) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/platform/sqlite/SqliteTestFile.h"
+#include "tests/support/FileModes.h"
 
 namespace {
 
@@ -27,6 +28,20 @@ TEST_F(SqliteNewFileTest, TheNewFileHoldsItsFormatAndFirstRowsAndNothingElseIsLe
   OpenFile(db, SqliteConnection::Access::kReadOnly);
   EXPECT_EQ(TestFormat().Check(db).verdict, SqliteFormat::Verdict::kSound);
   EXPECT_EQ(CountItems(db), 1);
+}
+
+// A new database is the user's alone under the usual umask, and so are the
+// journals SQLite makes beside it while writing (they take the file's mode).
+TEST_F(SqliteNewFileTest, TheNewFileAndItsJournalsAreTheUsersAlone) {
+  const ScopedUmask usual(022);
+  CreateFile();
+  EXPECT_EQ(ModeOf(path_), 0600);
+  SqliteConnection db;
+  OpenFile(db);
+  ASSERT_EQ(db.Exec("PRAGMA journal_mode = WAL"), SQLITE_OK);
+  ASSERT_EQ(AddItem(db, "second"), SQLITE_OK);
+  EXPECT_EQ(ModeOf(path_ + "-wal"), 0600);
+  EXPECT_EQ(ModeOf(path_ + "-shm"), 0600);
 }
 
 // When the schema or the first rows cannot be written, no file appears under
