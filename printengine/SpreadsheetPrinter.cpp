@@ -173,10 +173,13 @@ void CSpreadsheetPrinter::DrawCaptionRow(CPrintCanvas& canvas, CKelvorDocData& d
   const int top = rect.top - rowHeight_;
   DrawVertical(canvas, rect.left, top, rect.bottom);
   WalkColumns(rect, fields.size(), true, [&](size_t i, int left, int right, bool) {
+    // A column closed up for want of text has no cell, so no caption: its
+    // caption would stand over the next column's.
+    if (right == left) return;
     DrawVertical(canvas, right, top, rect.bottom);
     std::string caption;
     document.GetFieldCaption(fields[i], caption, false);
-    DrawClipped(canvas, caption, left + line + kTextInset, top - line - 1, rect.right - kRightGap);
+    DrawClipped(canvas, caption, left + line + kTextInset, top - line - 1, std::min(right, rect.right) - kRightGap);
   });
   canvas.SetFont(previous);
   captionsPending_ = false;
