@@ -8,6 +8,7 @@
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/TextWrap.h"
 
 namespace {
 
@@ -160,8 +161,7 @@ void CSpreadsheetPrinter::DrawVertical(CPrintCanvas& canvas, int x, int top, int
 }
 
 void CSpreadsheetPrinter::DrawClipped(CPrintCanvas& canvas, const std::string& text, int x, int y, int limitX) {
-  std::string shown = text;
-  while (!shown.empty() && x + canvas.GetTextExtent(shown).width > limitX) shown.pop_back();
+  const std::string shown = FitText(canvas, text, limitX - x);
   if (!shown.empty()) canvas.DrawText(shown, x, y);
 }
 

@@ -36,6 +36,13 @@ class LabelPrinterTest : public EnvelopeLabelFixture {
     }
   }
 
+  // Addresses whose street, as long as a street may be, is wider than the
+  // label at the text font.
+  void AddLongAddresses(int count) {
+    const std::string street(sizeof(AddrRec::address1) - 1, 'W');
+    for (int i = 0; i < count; ++i) AddAddress("L0" + std::to_string(i), street);
+  }
+
   std::unique_ptr<CLabelPrinter> Start() {
     auto printer = std::make_unique<CLabelPrinter>();
     info_.pageRect = canvas_.GetPageRect();
@@ -218,10 +225,11 @@ TEST_F(LabelPrinterTest, ALineLimitSizesTheFontAsACellHeight) {
 }
 
 TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNothing) {
-  labelTemplate_ = 4.0f;  // wider than the label at any size
-  AddLabels();
+  TestLabels narrow;
+  narrow.labelWidth = 1.5f;  // narrower than the longest street at any size
+  AddLabels(narrow);
   thePrintJob.linesPerLabel = 5;
-  AddAddresses(3);
+  AddLongAddresses(3);
   auto printer = Start();
   EXPECT_EQ(printer->GetFontHeight(), 10);
   EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
@@ -240,9 +248,8 @@ TEST_F(LabelPrinterTest, AShrinkThatMakesTheAddressFitStopsThereWithoutAWarning)
 }
 
 TEST_F(LabelPrinterTest, WithoutALineLimitAnOversizedAddressWarnsOnce) {
-  labelTemplate_ = 4.0f;
   AddLabels();
-  AddAddresses(3);
+  AddLongAddresses(3);
   auto printer = Start();
   EXPECT_EQ(printer->GetFontHeight(), -MulDiv(10, 100, 72));
   EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
