@@ -515,7 +515,8 @@ TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsCutAtTheLabelsEdgeAndWarnsOnce
 // Every stock label stock: an ordinary address fits without a warning and
 // its text keeps clear of the label's left edge.
 TEST_F(StockLabelPdfTest, AnOrdinaryAddressFitsEveryStockLabelWithoutAWarning) {
-  for (const char* stock : {"Avery 5160 Address Labels", "Avery 5163 Shipping Labels"}) {
+  for (const char* stock : {"Avery 5160 Address Labels", "Avery 5163 Shipping Labels",
+                            "Avery 5267 Return Address Labels"}) {
     SCOPED_TRACE(stock);
     const StockLabel label = UseStockLabels(stock);
     list_.listed.clear();
