@@ -185,6 +185,16 @@ bool DrawFieldLines(CPrintCanvas& canvas, const BlockCell& cell, int count, int&
   return drew;
 }
 
+// The bar code a quarter inch below the block's lowest line, from the
+// block's left edge; left out when it would not lie wholly inside the
+// rectangle (a label's bars would run onto the next label).
+void DrawBarCodeInside(CPrintCanvas& canvas, const PrintRect& area, int lowestLine, const std::string& code) {
+  const int top = lowestLine - kBarCodeGap;
+  const double width = CPostnet::Width(static_cast<int>(CPostnet::Pattern(code).size()));
+  if (top - CPostnet::kLineHeight < area.bottom || area.left + width > area.right) return;
+  CPostnet::Draw(canvas, area.left, top, code);
+}
+
 }  // namespace
 
 PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
@@ -311,7 +321,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
     }
     rowTop = rowBottom;
   }
-  if (style.barCode) CPostnet::Draw(canvas, area.left, lowestLine - kBarCodeGap, grid.BarCode());
+  if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, grid.BarCode());
   if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

@@ -5,6 +5,7 @@
 
 #include "printengine/LabelPrinter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -264,6 +265,40 @@ TEST_F(LabelPrinterTest, ABarCodeWiderThanTheLabelWarnsOnce) {
   AddAddresses(2);
   auto printer = Start();
   EXPECT_EQ(log_.messages, std::vector<std::string>{"WARNING: Bar Code exceeds label size - unexpected output."});
+}
+
+// A bar code that would run past its label's right edge or below its
+// bottom is left out (with the warning), not drawn onto the next label.
+TEST_F(LabelPrinterTest, ABarCodeThatDoesNotFitItsLabelIsLeftOut) {
+  struct Case {
+    float width, height;  // the label's
+    const char* message;
+  };
+  const Case cases[] = {
+      {1.2f, 2.0f, "WARNING: Bar Code exceeds label size - unexpected output."},  // a 1.43-inch code
+      {2.625f, 1.0f, kOverflow},  // four lines, the gap and the bars: 1.06 inches
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    labelTemplate_ = 1.0f;
+    TestLabels labels;
+    labels.labelWidth = c.width;
+    labels.labelHeight = labels.verticalPitch = c.height;
+    labels.down = 5;
+    AddLabels(labels);
+    thePrintJob.barCode = 1;
+    list_.listed.clear();
+    log_.messages.clear();
+    AddAddress("Al", "1234 Main St", "12345");
+    auto printer = Start();
+    EXPECT_EQ(log_.messages, std::vector<std::string>{c.message});
+    const Drawn drawn = Draw(*printer, 1);
+    EXPECT_TRUE(std::any_of(drawn.draws.begin(), drawn.draws.end(),
+                            [](const RecordedDraw& d) { return d.text == "Al"; }));
+    EXPECT_EQ(std::count_if(drawn.draws.begin(), drawn.draws.end(),
+                            [](const RecordedDraw& d) { return d.kind == RecordedDraw::Kind::Bar; }),
+              0);
+  }
 }
 
 TEST_F(LabelPrinterTest, AddressLabelsCarryTheirBarCodes) {
