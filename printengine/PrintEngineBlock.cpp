@@ -14,7 +14,6 @@
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/Postnet.h"
-#include "printengine/ReturnText.h"
 #include "printengine/TextWrap.h"
 
 namespace {
@@ -26,14 +25,6 @@ constexpr int kBarCodeGap = 25;
 
 bool IsCardTrackerColumn(int fieldId) {
   return fieldId == kFieldYearColumn || fieldId == kFieldSentColumn || fieldId == kFieldReceivedColumn;
-}
-
-// A field's text line by line: it breaks at CR, LF and CR LF; line breaks
-// at its end make no lines.
-std::vector<std::string> FieldLines(const std::string& text) {
-  std::vector<std::string> lines = CReturnText::Lines(text);
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
 }
 
 // One cell of the grid with the texts it prints for the current record.

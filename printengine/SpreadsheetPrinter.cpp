@@ -53,7 +53,8 @@ std::vector<int> CSpreadsheetPrinter::ColumnFields(CKelvorDocData& document) con
 
 std::string CSpreadsheetPrinter::ColumnText(CKelvorDocData& document, int fieldId) const {
   const AddrRec* record = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
-  return PrintFieldText(document, fieldId, record && !UsePrimaryAddressToday(*record));
+  // One line per address: a field's lines stand side by side.
+  return FieldOnOneLine(PrintFieldText(document, fieldId, record && !UsePrimaryAddressToday(*record)));
 }
 
 int CSpreadsheetPrinter::UsableWidth(size_t column) const {

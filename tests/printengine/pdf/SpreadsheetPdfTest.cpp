@@ -213,3 +213,27 @@ TEST_F(SpreadsheetPdfTest, AClosedUpColumnsCaptionDoesNotStandOverTheNextColumns
   }
   EXPECT_EQ(captionRow.size(), captionWords);
 }
+
+// A street of two lines in a sheet without blank lines between addresses:
+// the table keeps one line per address, the street's lines side by side,
+// and nothing prints over the next address's line.
+TEST_F(SpreadsheetPdfTest, AFieldOfSeveralLinesStaysOnItsAddresssLine) {
+  Add({{kFieldLastName, "Avery"}, {kFieldAddressLine1, "77 Two-Line Street\r\nRear Building"}, {kFieldCity, "Avon"}});
+  Add({{kFieldLastName, "Brook"}, {kFieldAddressLine1, "12 Oak Lane"}, {kFieldCity, "Avon"}});
+  thePrintJob.blankLineBetween = 0;
+  UseSpreadsheet({kFieldLastName, kFieldAddressLine1, kFieldCity});
+  const std::string path = home_.Path("two-line.pdf");
+  PrintToPdf(path, false);
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  const PdfText::Word* street = pdf.Find(1, "Street");
+  const PdfText::Word* rear = pdf.Find(1, "Rear");
+  ASSERT_NE(street, nullptr);
+  ASSERT_NE(rear, nullptr);
+  EXPECT_NEAR(rear->yMax, street->yMax, 0.5);
+  EXPECT_GT(rear->xMin, street->xMax);
+  const std::vector<PdfText::Word> words = pdf.WordsOn(1);
+  for (size_t i = 0; i < words.size(); ++i)
+    for (size_t j = i + 1; j < words.size(); ++j)
+      EXPECT_FALSE(Overlap(words[i], words[j])) << "\"" << words[i].text << "\" over \"" << words[j].text << "\"";
+}
