@@ -126,7 +126,13 @@ void CLabelPrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document
 
 PrintSize CLabelPrinter::MeasureFit(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text,
                                     bool wrap) {
-  if (document) return MeasureRecordBlock(canvas, *document, {0, 0, LabelWidth(), -LabelHeight()}, CellStyle());
+  if (document) {
+    // What the label shows: the texts as far as they reach in the centred
+    // block, not the template's width.
+    RecordBlockStyle style = CellStyle();
+    style.widthAsDrawn = true;
+    return MeasureRecordBlock(canvas, *document, {0, 0, LabelWidth(), -LabelHeight()}, style);
+  }
   const PrintFont previous = canvas.GetFont();
   if (fontsReady_) canvas.SetFont(labelFont_);
   const PrintSize size =

@@ -94,6 +94,8 @@ struct RecordBlockStyle {
   int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
   bool lastColumnByText = false; // measuring: the last column as wide as its texts
+  bool widthAsDrawn = false;     // measuring: the width the texts reach as drawn (a centred block from
+                                 // the rectangle's left edge), not the template's
   const BlockTextSource* texts = nullptr;  // null: the current address record's fields
 };
 

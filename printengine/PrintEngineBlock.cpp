@@ -32,11 +32,15 @@ struct BlockCell {
   CABTemplateCell cell;
   int fieldId = kEmptyCellField;  // after the address choice
   std::string fieldText;          // in capitals when asked
+  std::vector<std::string> lines; // the field's text line by line (not the note's)
   bool hasContent = false;        // no field, or a field with text
   bool wraps = false;             // the field's text wraps down the block (the note)
   bool ShowsBefore() const { return cell.showBefore && hasContent && !cell.before.empty(); }
   bool ShowsAfter() const { return cell.showAfter && hasContent && !cell.after.empty(); }
   bool IsNote() const { return wraps; }
+  bool ShowsField() const { return fieldId != kEmptyCellField && !wraps; }
+  // The lines the cell takes: each line of its field one.
+  int LineCount() const { return std::max(1, static_cast<int>(lines.size())); }
 };
 
 // What a walk of the grid needs, read once per block.
@@ -67,7 +71,8 @@ class BlockGrid {
     if (swap_) c.fieldId = SwapAddressField(c.fieldId);
     c.fieldText = style_.texts ? style_.texts->FieldText(c.fieldId) : PrintFieldText(document_, c.fieldId, false);
     c.wraps = c.fieldId == (style_.texts ? style_.texts->WrappedField() : kFieldNote);
-    c.hasContent = !c.fieldText.empty();
+    if (!c.wraps) c.lines = FieldLines(c.fieldText);
+    c.hasContent = c.wraps ? !c.fieldText.empty() : !c.lines.empty();
     return c;
   }
 
@@ -104,24 +109,81 @@ int LineHeight(CPrintCanvas& canvas, const RecordBlockStyle& style) {
 }
 
 // Draws one line of a cell, its bottom on the cell's bottom, from x or
-// centred in the cell; moves x past it (at most to the cell's right edge).
-// True when the text has a width.
-bool DrawCellText(CPrintCanvas& canvas, const std::string& text, int& x, const PrintRect& cell, bool centre) {
+// centred in the cell, cut to the characters that end at clipRight; moves
+// x past it (at most to the cell's right edge). True when the text has a
+// width.
+bool DrawCellText(CPrintCanvas& canvas, const std::string& text, int& x, const PrintRect& cell, int clipRight,
+                  bool centre) {
   const PrintSize size = canvas.GetTextExtent(text);
   const int left = centre ? cell.left + (cell.Width() - size.width) / 2 : x;
-  if (!text.empty()) canvas.DrawText(text, left, cell.bottom + size.height);
+  const std::string shown = left + size.width > clipRight ? FitText(canvas, text, clipRight - left) : text;
+  if (!shown.empty()) canvas.DrawText(shown, left, cell.bottom + size.height);
   x = std::min(x + size.width, cell.right);
   return size.width > 0;
 }
 
-// The width of a cell's texts on one line.
+// The line of a cell rectangle `lines` lines further down.
+PrintRect LineBelow(const PrintRect& cell, int lines, int lineHeight) {
+  return {cell.left, cell.top - lines * lineHeight, cell.right, cell.bottom - lines * lineHeight};
+}
+
+// How many lines of lineHeight fit between top and bottom.
+int LinesBetween(int top, int bottom, int lineHeight) { return lineHeight > 0 ? (top - bottom) / lineHeight : 1; }
+
+// The width of a cell's texts: its widest line with the before text ahead
+// of every line and the after text behind the last.
 int CellTextWidth(CPrintCanvas& canvas, const BlockCell& cell, const PrintFont& font) {
   canvas.SetFont(font);
+  const int before = cell.ShowsBefore() ? canvas.GetTextExtent(cell.cell.before).width : 0;
+  const int after = cell.ShowsAfter() ? canvas.GetTextExtent(cell.cell.after).width : 0;
+  if (!cell.ShowsField() || cell.lines.empty()) return before + after;
   int width = 0;
-  if (cell.ShowsBefore()) width += canvas.GetTextExtent(cell.cell.before).width;
-  if (cell.fieldId != kEmptyCellField && !cell.IsNote()) width += canvas.GetTextExtent(cell.fieldText).width;
-  if (cell.ShowsAfter()) width += canvas.GetTextExtent(cell.cell.after).width;
-  return width;
+  for (size_t i = 0; i < cell.lines.size(); ++i)
+    width = std::max(width, canvas.GetTextExtent(cell.lines[i]).width + (i + 1 == cell.lines.size() ? after : 0));
+  return before + width;
+}
+
+// How far right of its left edge a printed cell's texts reach as drawn: a
+// centred field (and its line) from the middle of the cell, the note across
+// the cell.
+int CellTextReach(CPrintCanvas& canvas, const BlockCell& cell, const PrintFont& font, int cellWidth, bool centred) {
+  if (cell.IsNote()) return cellWidth;
+  const int width = CellTextWidth(canvas, cell, font);
+  return centred ? (cellWidth + width) / 2 : width;
+}
+
+// Where a cell's lines go: the cell's first line, the edge no text may
+// pass, and the height of a line.
+struct CellLines {
+  PrintRect first;
+  int clipRight = 0;
+  int lineHeight = 0;
+};
+
+// Draws the first `count` lines of the cell's field, each on a line of its
+// own below the one before, from x or centred; leaves x past the last one.
+// True when a line has a width.
+bool DrawFieldLines(CPrintCanvas& canvas, const BlockCell& cell, int count, int& x, const CellLines& where,
+                    bool centre) {
+  const int start = x;
+  bool drew = false;
+  const size_t shown = std::min(cell.lines.size(), static_cast<size_t>(std::max(count, 0)));
+  for (size_t i = 0; i < shown; ++i) {
+    x = start;
+    drew |= DrawCellText(canvas, cell.lines[i], x, LineBelow(where.first, static_cast<int>(i), where.lineHeight),
+                         where.clipRight, centre);
+  }
+  return drew;
+}
+
+// The bar code a quarter inch below the block's lowest line, from the
+// block's left edge; left out when it would not lie wholly inside the
+// rectangle (a label's bars would run onto the next label).
+void DrawBarCodeInside(CPrintCanvas& canvas, const PrintRect& area, int lowestLine, const std::string& code) {
+  const int top = lowestLine - kBarCodeGap;
+  const double width = CPostnet::Width(static_cast<int>(CPostnet::Pattern(code).size()));
+  if (top - CPostnet::kLineHeight < area.bottom || area.left + width > area.right) return;
+  CPostnet::Draw(canvas, area.left, top, code);
 }
 
 }  // namespace
@@ -134,20 +196,31 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   std::array<int, kTemplateMaxColumns> printed{};
   int width = 0, noteHeight = 0;
   for (int row = 0; row < grid.Rows(); ++row) {
-    int rowWidth = 0;
+    int rowWidth = 0, cellLeft = 0;
     for (int column = 0; column < grid.Columns(); ++column) {
       const BlockCell cell = grid.Read(column, row);
       const bool note = cell.IsNote() && cell.hasContent;
-      const bool hasText = cell.ShowsBefore() || cell.ShowsAfter() || note ||
-                           (cell.fieldId != kEmptyCellField && !cell.fieldText.empty());
+      const bool hasText =
+          cell.ShowsBefore() || cell.ShowsAfter() || (cell.fieldId != kEmptyCellField && cell.hasContent);
       if (note) {
         canvas.SetFont(grid.FontOf(cell));
         noteHeight = std::max(noteHeight, WrappedTextHeight(canvas, grid.Note(), rect.Width()));
       }
-      const bool byText = style.lastColumnByText && column == grid.Columns() - 1;
-      rowWidth += byText ? CellTextWidth(canvas, cell, grid.FontOf(cell)) : grid.ColumnWidth(column);
-      const bool withinLimit = style.maxRows <= 0 || printed[static_cast<size_t>(column)] < style.maxRows;
-      if (withinLimit && (!style.skipEmptyRows || hasText)) ++printed[static_cast<size_t>(column)];
+      const int columnWidth = grid.ColumnWidth(column);
+      int& lines = printed[static_cast<size_t>(column)];
+      const int room = style.maxRows > 0 ? style.maxRows - lines : cell.LineCount();
+      const bool prints = room > 0 && (!style.skipEmptyRows || hasText);
+      if (prints) lines += std::min(cell.LineCount(), room);
+      if (style.widthAsDrawn) {
+        const bool centred = style.centreEachLine || IsCardTrackerColumn(cell.fieldId);
+        if (prints && hasText)
+          rowWidth =
+              std::max(rowWidth, cellLeft + CellTextReach(canvas, cell, grid.FontOf(cell), columnWidth, centred));
+      } else {
+        const bool byText = style.lastColumnByText && column == grid.Columns() - 1;
+        rowWidth += byText ? CellTextWidth(canvas, cell, grid.FontOf(cell)) : columnWidth;
+      }
+      cellLeft += columnWidth;
     }
     width = std::max(width, rowWidth);
   }
@@ -155,6 +228,11 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   int height = -(rows * lineHeight + noteHeight);
   if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
   canvas.SetFont(previous);
+  if (style.widthAsDrawn && style.centreBlock) {
+    RecordBlockStyle placed = style;
+    placed.widthAsDrawn = false;
+    width += CentredArea(canvas, document, rect, placed).left - rect.left;
+  }
   return {width, height};
 }
 
@@ -186,7 +264,10 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   BlockGrid grid(Template(style.templateName), document, style);
   const int lineHeight = LineHeight(canvas, style);
   const int noteLine = TextHeight(canvas, style.altFont);
-  std::array<int, kTemplateMaxColumns> skipped{};
+  // The lines each column's cells move up: its closed-up empty lines, less
+  // the further lines of its fields of several lines, which move the
+  // column's later cells down.
+  std::array<int, kTemplateMaxColumns> shift{};
   int rowTop = area.top;
   int lowestLine = area.top;
   for (int row = 0; row < grid.Rows(); ++row) {
@@ -194,38 +275,44 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
     int cellLeft = area.left;
     for (int column = 0; column < grid.Columns(); ++column) {
       const int width = grid.ColumnWidth(column);
-      const int skip = skipped[static_cast<size_t>(column)];
-      PrintRect cellRect{cellLeft, rowTop + skip * lineHeight, std::min(cellLeft + width, area.right), 0};
+      int& columnShift = shift[static_cast<size_t>(column)];
+      PrintRect cellRect{cellLeft, rowTop + columnShift * lineHeight, std::min(cellLeft + width, area.right), 0};
       cellRect.bottom = cellRect.top - lineHeight;
       cellLeft += width;
-      if (cellRect.bottom < area.bottom) continue;
-      if (style.maxRows > 0 && row - skip + 1 > style.maxRows) continue;
+      int room = LinesBetween(cellRect.top, area.bottom, lineHeight);
+      if (style.maxRows > 0) room = std::min(room, style.maxRows - (row - columnShift));
+      if (room < 1) continue;
       const BlockCell cell = grid.Read(column, row);
       canvas.SetFont(grid.FontOf(cell));
+      const int lines = std::min(cell.LineCount(), room);
       int x = cellRect.left;
       bool drew = false;
-      if (cell.ShowsBefore()) drew |= DrawCellText(canvas, cell.cell.before, x, cellRect, style.centreEachLine);
+      if (cell.ShowsBefore())
+        drew |= DrawCellText(canvas, cell.cell.before, x, cellRect, area.right, style.centreEachLine);
       if (cell.IsNote()) {
-        const int smallestSkip = *std::min_element(skipped.begin(), skipped.begin() + grid.Columns());
-        const int top = rowTop + smallestSkip * lineHeight;
-        const int lines = noteLine > 0 ? (top - area.bottom) / noteLine : 0;
-        const int drawn = DrawWrappedText(canvas, grid.Note(), {x, top, cellRect.right, top - lines * noteLine},
+        const int smallestShift = *std::min_element(shift.begin(), shift.begin() + grid.Columns());
+        const int top = rowTop + smallestShift * lineHeight;
+        const int noteLines = noteLine > 0 ? (top - area.bottom) / noteLine : 0;
+        const int drawn = DrawWrappedText(canvas, grid.Note(), {x, top, cellRect.right, top - noteLines * noteLine},
                                           noteLine);
         drew |= drawn > 0;
         rowBottom = std::min(rowBottom, top - drawn * noteLine);
-      } else if (cell.fieldId != kEmptyCellField) {
-        drew |= DrawCellText(canvas, cell.fieldText, x, cellRect,
-                             style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
+      } else if (cell.ShowsField()) {
+        drew |= DrawFieldLines(canvas, cell, lines, x, {cellRect, area.right, lineHeight},
+                               style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
       }
-      if (cell.ShowsAfter()) drew |= DrawCellText(canvas, cell.cell.after, x, cellRect, false);
-      if (style.skipEmptyRows && !drew)
-        ++skipped[static_cast<size_t>(column)];
-      else
-        lowestLine = std::min(lowestLine, cell.IsNote() ? rowBottom : cellRect.bottom);
+      const PrintRect lastLine = LineBelow(cellRect, lines - 1, lineHeight);
+      if (cell.ShowsAfter()) drew |= DrawCellText(canvas, cell.cell.after, x, lastLine, area.right, false);
+      if (style.skipEmptyRows && !drew) {
+        ++columnShift;
+      } else {
+        columnShift -= lines - 1;
+        lowestLine = std::min(lowestLine, cell.IsNote() ? rowBottom : lastLine.bottom);
+      }
     }
     rowTop = rowBottom;
   }
-  if (style.barCode) CPostnet::Draw(canvas, area.left, lowestLine - kBarCodeGap, grid.BarCode());
+  if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, grid.BarCode());
   if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

@@ -7,6 +7,7 @@
 #include "core/record/TextCompare.h"
 #include "core/store/KelvorDocData.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/ReturnText.h"
 
 int SwapAddressField(int fieldId) {
   static constexpr std::array<std::pair<int, int>, 9> kPairs = {{
@@ -38,4 +39,16 @@ std::string InJobCapitals(std::string text) {
   if (thePrintJob.capitalize)
     for (char& ch : text) ch = static_cast<char>(ToUpper1252(static_cast<unsigned char>(ch)));
   return text;
+}
+
+std::vector<std::string> FieldLines(const std::string& text) {
+  std::vector<std::string> lines = CReturnText::Lines(text);
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::string FieldOnOneLine(const std::string& text) {
+  std::string joined;
+  for (const std::string& line : FieldLines(text)) joined += (joined.empty() ? "" : " ") + line;
+  return joined;
 }

@@ -6,6 +6,7 @@
 // from its secondary counterpart and the other way round.
 
 #include <string>
+#include <vector>
 
 class CKelvorDocData;
 
@@ -19,3 +20,10 @@ std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddre
 
 // The text in capitals when the job asks for them, else as it is.
 std::string InJobCapitals(std::string text);
+
+// A field's text line by line: it breaks at CR, LF and CR LF; line breaks
+// at its end make no lines.
+std::vector<std::string> FieldLines(const std::string& text);
+
+// A field's text on one line: its lines joined by a blank.
+std::string FieldOnOneLine(const std::string& text);

@@ -8,6 +8,7 @@
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/TextWrap.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ std::vector<int> CSpreadsheetPrinter::ColumnFields(CKelvorDocData& document) con
 
 std::string CSpreadsheetPrinter::ColumnText(CKelvorDocData& document, int fieldId) const {
   const AddrRec* record = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
-  return PrintFieldText(document, fieldId, record && !UsePrimaryAddressToday(*record));
+  // One line per address: a field's lines stand side by side.
+  return FieldOnOneLine(PrintFieldText(document, fieldId, record && !UsePrimaryAddressToday(*record)));
 }
 
 int CSpreadsheetPrinter::UsableWidth(size_t column) const {
@@ -160,8 +162,7 @@ void CSpreadsheetPrinter::DrawVertical(CPrintCanvas& canvas, int x, int top, int
 }
 
 void CSpreadsheetPrinter::DrawClipped(CPrintCanvas& canvas, const std::string& text, int x, int y, int limitX) {
-  std::string shown = text;
-  while (!shown.empty() && x + canvas.GetTextExtent(shown).width > limitX) shown.pop_back();
+  const std::string shown = FitText(canvas, text, limitX - x);
   if (!shown.empty()) canvas.DrawText(shown, x, y);
 }
 
@@ -173,10 +174,13 @@ void CSpreadsheetPrinter::DrawCaptionRow(CPrintCanvas& canvas, CKelvorDocData& d
   const int top = rect.top - rowHeight_;
   DrawVertical(canvas, rect.left, top, rect.bottom);
   WalkColumns(rect, fields.size(), true, [&](size_t i, int left, int right, bool) {
+    // A column closed up for want of text has no cell, so no caption: its
+    // caption would stand over the next column's.
+    if (right == left) return;
     DrawVertical(canvas, right, top, rect.bottom);
     std::string caption;
     document.GetFieldCaption(fields[i], caption, false);
-    DrawClipped(canvas, caption, left + line + kTextInset, top - line - 1, rect.right - kRightGap);
+    DrawClipped(canvas, caption, left + line + kTextInset, top - line - 1, std::min(right, rect.right) - kRightGap);
   });
   canvas.SetFont(previous);
   captionsPending_ = false;

@@ -61,3 +61,9 @@ int DrawWrappedText(CPrintCanvas& canvas, const std::string& text, const PrintRe
   }
   return drawn;
 }
+
+std::string FitText(CPrintCanvas& canvas, const std::string& text, int width) {
+  std::string shown = text;
+  while (!shown.empty() && canvas.GetTextExtent(shown).width > width) shown.pop_back();
+  return shown;
+}

@@ -11,6 +11,10 @@
 
 std::vector<std::string> WrapText(CPrintCanvas& canvas, const std::string& text, int width);
 
+// The longest beginning of one line of text, in whole characters, that is
+// at most width wide (empty when not even its first character is).
+std::string FitText(CPrintCanvas& canvas, const std::string& text, int width);
+
 // The height of the wrapped text at one text height per line.
 int WrappedTextHeight(CPrintCanvas& canvas, const std::string& text, int width);
 

@@ -5,6 +5,7 @@
 
 #include "printengine/LabelPrinter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -34,6 +35,13 @@ class LabelPrinterTest : public EnvelopeLabelFixture {
       std::snprintf(name, sizeof name, "N%02d", i);
       AddAddress(name);
     }
+  }
+
+  // Addresses whose street, as long as a street may be, is wider than the
+  // label at the text font.
+  void AddLongAddresses(int count) {
+    const std::string street(sizeof(AddrRec::address1) - 1, 'W');
+    for (int i = 0; i < count; ++i) AddAddress("L0" + std::to_string(i), street);
   }
 
   std::unique_ptr<CLabelPrinter> Start() {
@@ -218,10 +226,11 @@ TEST_F(LabelPrinterTest, ALineLimitSizesTheFontAsACellHeight) {
 }
 
 TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNothing) {
-  labelTemplate_ = 4.0f;  // wider than the label at any size
-  AddLabels();
+  TestLabels narrow;
+  narrow.labelWidth = 1.5f;  // narrower than the longest street at any size
+  AddLabels(narrow);
   thePrintJob.linesPerLabel = 5;
-  AddAddresses(3);
+  AddLongAddresses(3);
   auto printer = Start();
   EXPECT_EQ(printer->GetFontHeight(), 10);
   EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
@@ -240,9 +249,8 @@ TEST_F(LabelPrinterTest, AShrinkThatMakesTheAddressFitStopsThereWithoutAWarning)
 }
 
 TEST_F(LabelPrinterTest, WithoutALineLimitAnOversizedAddressWarnsOnce) {
-  labelTemplate_ = 4.0f;
   AddLabels();
-  AddAddresses(3);
+  AddLongAddresses(3);
   auto printer = Start();
   EXPECT_EQ(printer->GetFontHeight(), -MulDiv(10, 100, 72));
   EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
@@ -257,6 +265,40 @@ TEST_F(LabelPrinterTest, ABarCodeWiderThanTheLabelWarnsOnce) {
   AddAddresses(2);
   auto printer = Start();
   EXPECT_EQ(log_.messages, std::vector<std::string>{"WARNING: Bar Code exceeds label size - unexpected output."});
+}
+
+// A bar code that would run past its label's right edge or below its
+// bottom is left out (with the warning), not drawn onto the next label.
+TEST_F(LabelPrinterTest, ABarCodeThatDoesNotFitItsLabelIsLeftOut) {
+  struct Case {
+    float width, height;  // the label's
+    const char* message;
+  };
+  const Case cases[] = {
+      {1.2f, 2.0f, "WARNING: Bar Code exceeds label size - unexpected output."},  // a 1.43-inch code
+      {2.625f, 1.0f, kOverflow},  // four lines, the gap and the bars: 1.06 inches
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    labelTemplate_ = 1.0f;
+    TestLabels labels;
+    labels.labelWidth = c.width;
+    labels.labelHeight = labels.verticalPitch = c.height;
+    labels.down = 5;
+    AddLabels(labels);
+    thePrintJob.barCode = 1;
+    list_.listed.clear();
+    log_.messages.clear();
+    AddAddress("Al", "1234 Main St", "12345");
+    auto printer = Start();
+    EXPECT_EQ(log_.messages, std::vector<std::string>{c.message});
+    const Drawn drawn = Draw(*printer, 1);
+    EXPECT_TRUE(std::any_of(drawn.draws.begin(), drawn.draws.end(),
+                            [](const RecordedDraw& d) { return d.text == "Al"; }));
+    EXPECT_EQ(std::count_if(drawn.draws.begin(), drawn.draws.end(),
+                            [](const RecordedDraw& d) { return d.kind == RecordedDraw::Kind::Bar; }),
+              0);
+  }
 }
 
 TEST_F(LabelPrinterTest, AddressLabelsCarryTheirBarCodes) {

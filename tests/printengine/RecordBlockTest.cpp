@@ -187,4 +187,62 @@ TEST_F(RecordBlockTest, CapitalsAndTheLastColumnMeasuredByItsText) {
   EXPECT_EQ(Measure(id, page_, {}).width, 500);
 }
 
+// A street of two lines between the name and the city, the empty
+// second address line closed up: each line of the street takes a line of
+// its own, whatever its line break, and the city moves down; the block
+// measures every line; a row limit counts lines, not cells.
+TEST_F(RecordBlockTest, EachLineOfAFieldTakesALineOfItsOwn) {
+  AddTemplate("Block", {3.0f}, {{{kFieldLastName}}, {{kFieldAddressLine1, "At ", ";"}}, {{kFieldAddressLine2}},
+                                {{kFieldCity}}});
+  using Lines = std::vector<std::pair<std::string, int>>;  // each text drawn, in order, with its line
+  const Lines twoLines = {{"Adams", 0}, {"At ", 1}, {"77 Two-Line Street", 1}, {"Rear Building", 2}, {";", 2},
+                          {"Boston", 3}};
+  struct Case {
+    const char* street;
+    int maxRows;
+    Lines drawn;
+    int height;  // as measured, in lines
+  };
+  const Case cases[] = {
+      {"77 Two-Line Street\r\nRear Building", 0, twoLines, 4},
+      {"77 Two-Line Street\nRear Building", 0, twoLines, 4},
+      {"77 Two-Line Street\rRear Building", 0, twoLines, 4},
+      // A line break at the end makes no line.
+      {"77 Two-Line Street\r\n", 0, {{"Adams", 0}, {"At ", 1}, {"77 Two-Line Street", 1}, {";", 1}, {"Boston", 2}}, 3},
+      // The limit cuts the street after its first line and leaves out the city.
+      {"77 Two-Line Street\r\nRear Building", 2, {{"Adams", 0}, {"At ", 1}, {"77 Two-Line Street", 1}, {";", 1}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.street);
+    const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldAddressLine1, c.street}, {kFieldCity, "Boston"}});
+    RecordBlockStyle style;
+    style.skipEmptyRows = true;
+    style.maxRows = c.maxRows;
+    canvas_.Clear();
+    Draw(id, page_, style);
+    std::vector<std::string> texts;
+    for (const auto& [text, line] : c.drawn) texts.push_back(text);
+    EXPECT_EQ(canvas_.Texts(), texts);
+    for (const auto& [text, line] : c.drawn) EXPECT_EQ(TopOf(text), -kLine * line) << text;
+    EXPECT_EQ(Measure(id, page_, style).height, -c.height * kLine);
+  }
+}
+
+// A text wider than the block's rectangle is cut at its right edge; the
+// width as drawn is the width the texts reach, not the template's.
+TEST_F(RecordBlockTest, TextStopsAtTheRectanglesRightEdgeAndMeasuresAsDrawn) {
+  AddTemplate("Block", {3.0f}, {{{kFieldLastName}}, {{kFieldAddressLine1, "At "}}});
+  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldAddressLine1, "1234 Long Street Name"}});
+  // 100 units hold 14 characters of 7: the street after "At " is cut to 11.
+  Draw(id, {0, 0, 100, -900});
+  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"Adams", "At ", "1234 Long S"}));
+  RecordBlockStyle drawn;
+  drawn.widthAsDrawn = true;
+  EXPECT_EQ(Measure(id, {0, 0, 100, -900}, drawn).width, (3 + 21) * 7);
+  EXPECT_EQ(Measure(id, {0, 0, 100, -900}, {}).width, 300);
+  // A centred block reaches as far as its texts from the rectangle's left.
+  drawn.centreBlock = true;
+  EXPECT_EQ(Measure(id, {0, 0, 500, -900}, drawn).width, 500 / 2 - 300 / 2 + 1 + (3 + 21) * 7);
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "printengine/LabelPrinter.h"
 #include "printengine/Postnet.h"
 #include "printengine/PrinterPaper.h"
+#include "printengine/ReportPrinter.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
 #include "tests/printengine/picture/PictureFixtures.h"
@@ -354,6 +355,181 @@ TEST_F(EnvelopeLabelPdfTest, EachLabelsFirstLineLiesAtTheAreasCornerPlusThePitch
     std::snprintf(name, sizeof name, "N%02d", i);
     const int row = i / 3, column = i % 3;
     ExpectNear(pdf.Find(1, name), first->xMin + column * 2.75 * 72, first->yMin + row * 72.0, name);
+  }
+}
+
+// The address lines of envelopes and labels with the name in bold, the
+// organisation and both street lines: a street may hold a line break.
+class AddressLinesPdfTest : public EnvelopeLabelPdfTest {
+ protected:
+  void SetUp() override {
+    EnvelopeLabelFixture::SetUp();
+    AddTemplate(kTemplate, {2.5f},
+                {{{kFieldTitleFirstLast, "", "", true}},
+                 {{kFieldOrganization}},
+                 {{kFieldAddressLine1}},
+                 {{kFieldAddressLine2}},
+                 {{kFieldCityStateZip}}});
+  }
+
+  // Makes the address the only one the job prints.
+  int32_t OnlyAddress(const FieldTexts& fields) {
+    const int32_t id = Add(fields);
+    list_.listed = {id};
+    return id;
+  }
+
+  // The first words of the lines, in order down the page: each lies a
+  // line below the one before, and no two words of the page share a
+  // baseline unless they stand side by side.
+  static void ExpectOwnLines(const PdfText& pdf, const std::vector<std::string>& firstWords) {
+    const PdfText::Word* above = nullptr;
+    for (const std::string& text : firstWords) {
+      const PdfText::Word* word = pdf.Find(1, text);
+      ASSERT_NE(word, nullptr) << text;
+      if (above) {
+        EXPECT_GE(word->yMax - above->yMax, 0.8 * (above->yMax - above->yMin)) << text << " under " << above->text;
+      }
+      above = word;
+    }
+    // Words on one baseline stand side by side; words on different
+    // baselines lie most of a line apart.
+    const std::vector<PdfText::Word> words = pdf.WordsOn(1);
+    for (size_t i = 0; i < words.size(); ++i)
+      for (size_t j = i + 1; j < words.size(); ++j) {
+        const PdfText::Word &a = words[i], &b = words[j];
+        const double apart = std::abs(a.yMax - b.yMax), height = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+        if (apart < 1) {
+          EXPECT_FALSE(a.xMin < b.xMax && b.xMin < a.xMax) << "\"" << a.text << "\" over \"" << b.text << "\"";
+        } else {
+          EXPECT_GE(apart, 0.8 * height) << "\"" << a.text << "\" and \"" << b.text << "\"";
+        }
+      }
+  }
+};
+
+// A street of two lines, with and without an organisation above it, on a
+// report, an envelope and a label: each line of the street takes a line of
+// its own and the city moves down below it.
+TEST_F(AddressLinesPdfTest, EachLineOfAFieldTakesALineOfItsOwn) {
+  const std::string street = "77 Two-Line Street\r\nRear Building";
+  struct Case {
+    const char* kind;
+    bool organisation;
+  };
+  const Case cases[] = {{"report", true}, {"report", false}, {"envelope", true},
+                        {"envelope", false}, {"label", true}, {"label", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + (c.organisation ? " with organisation" : " without"));
+    FieldTexts fields = {{kFieldFirstName, "Ann"}, {kFieldLastName, "Avery"}, {kFieldAddressLine1, street},
+                         {kFieldCity, "Avon"}, {kFieldState, "ME"}, {kFieldZip, "04101"}};
+    if (c.organisation) fields.push_back({kFieldOrganization, "Caf\xE9 Cr\xE8me"});
+    OnlyAddress(fields);
+    const std::string path = home_.Path(std::string(c.kind) + ".pdf");
+    const std::string kind = c.kind;
+    if (kind == "report") {
+      TestReport report;
+      report.templateName = kTemplate;
+      AddReport(report);
+      thePrintJob.skipEmptyFields = 1;  // as envelopes and labels do
+      PrintToPdf(*Prepare<CReportPrinter>(), path, {612, 792});
+    } else if (kind == "envelope") {
+      AddEnvelope();
+      thePrintJob.feedPosition = kFeedVerticalLeft;
+      auto printer = Prepare<CEnvelopePrinter>();
+      PrintToPdf(*printer, path, PaperPoints(*printer));
+    } else {
+      AddLabels();
+      PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
+    }
+    const PdfText pdf(path);
+    ASSERT_EQ(pdf.Pages(), 1);
+    std::vector<std::string> lines = {"Ann", "77", "Rear", "Avon,"};
+    if (c.organisation) lines.insert(lines.begin() + 1, "Caf\xC3\xA9");
+    ExpectOwnLines(pdf, lines);
+    EXPECT_TRUE(log_.messages.empty());
+  }
+}
+
+// Label jobs on the shipped label definitions and templates.
+class StockLabelPdfTest : public EnvelopeLabelPdfTest {
+ protected:
+  StockLabelPdfTest() { useStock_ = true; }
+
+  // Where a stock sheet's first label lies across the sheet, in inches.
+  struct StockLabel {
+    double left = 0;
+    double width = 0;
+  };
+
+  // Makes the shipped label definition of that name the job's, over the
+  // shipped templates; where its first label lies.
+  StockLabel UseStockLabels(const std::string& name) {
+    CABLabelClass def;
+    std::string key;
+    for (int position = 0; def.GetKeyAt(position, key); ++position) {
+      if (!def.Get(key) || def.GetName() != name) continue;
+      thePrintJob.printKind = kPrintKindLabel;
+      thePrintJob.definitionIndex = position;
+      float top = 0, bottom = 0, left = 0, right = 0;
+      def.GetMargins(top, bottom, left, right);
+      return {left, def.GetLabelWidth()};
+    }
+    ADD_FAILURE() << "no stock labels " << name;
+    return {};
+  }
+
+  static constexpr const char* kLabelOverflow =
+      "WARNING: Address record output exceeds label size - unexpected output.";
+};
+
+// The stock 5160 sheet, the third label of the first row: an organisation
+// too long for the label is cut at the label's right edge (8.3125 inches),
+// and the job warns once for its two such addresses; the address that fits
+// goes whole.
+TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsCutAtTheLabelsEdgeAndWarnsOnce) {
+  UseStockLabels("Avery 5160 Address Labels");
+  thePrintJob.startColumn = 3;
+  const std::string organisation = "University of Wisconsin-Madison Department of Computer Sciences";
+  for (const char* name : {"Ann", "Bob"})
+    Add({{kFieldFirstName, name}, {kFieldOrganization, organisation}, {kFieldAddressLine1, "1210 W Dayton St"},
+         {kFieldCity, "Madison"}, {kFieldState, "WI"}, {kFieldZip, "53706"}});
+  AddAddress("Cy");
+  const std::string path = home_.Path("wide.pdf");
+  PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kLabelOverflow});
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  const double labelRight = (0.1875 + 2 * 2.75 + 2.625) * 72;
+  for (const PdfText::Word& word : pdf.WordsOn(1)) EXPECT_LE(word.xMax, labelRight + 0.5) << word.text;
+  // Bob's label is the first of the second row, wholly inside it.
+  const PdfText::Word* bob = pdf.Find(1, "Bob");
+  ASSERT_NE(bob, nullptr);
+  for (const PdfText::Word& word : pdf.WordsOn(1))
+    if (word.yMin > bob->yMin - 1 && word.yMin < bob->yMin + 72 && word.xMin < 200) {
+      EXPECT_LE(word.xMax, (0.1875 + 2.625) * 72 + 0.5) << word.text;
+    }
+  EXPECT_NE(pdf.Find(1, "Cy"), nullptr);
+}
+
+// Every stock label stock: an ordinary address fits without a warning and
+// its text keeps clear of the label's left edge.
+TEST_F(StockLabelPdfTest, AnOrdinaryAddressFitsEveryStockLabelWithoutAWarning) {
+  for (const char* stock : {"Avery 5160 Address Labels", "Avery 5163 Shipping Labels",
+                            "Avery 5267 Return Address Labels"}) {
+    SCOPED_TRACE(stock);
+    const StockLabel label = UseStockLabels(stock);
+    list_.listed.clear();
+    AddAddress("Ann Avery", "12 Oak Lane");
+    const std::string path = home_.Path("fits.pdf");
+    PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
+    EXPECT_TRUE(log_.messages.empty());
+    const PdfText pdf(path);
+    ASSERT_EQ(pdf.Pages(), 1);
+    for (const PdfText::Word& word : pdf.WordsOn(1)) {
+      EXPECT_GE(word.xMin, (label.left + 0.05) * 72) << word.text;
+      EXPECT_LE(word.xMax, (label.left + label.width) * 72) << word.text;
+    }
   }
 }
 

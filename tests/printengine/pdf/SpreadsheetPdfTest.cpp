@@ -159,3 +159,81 @@ TEST_F(SpreadsheetPdfTest, TheDottedGridIsDotsWithRegularGapsOnPaper) {
     EXPECT_LE(*longDot - *shortDot, 1);
   }
 }
+
+// Three addresses without a home phone, the names, phones and addresses
+// sheet: the empty column closes up, and its caption goes with it instead
+// of standing over the next column's. Every other caption starts where its
+// column's texts start, and no two captions touch.
+TEST_F(SpreadsheetPdfTest, AClosedUpColumnsCaptionDoesNotStandOverTheNextColumns) {
+  const std::vector<int> fields = {kFieldLastFirst, kFieldWorkPhoneAndExt, kFieldHomePhoneAndExt, kFieldAddressLine1,
+                                   kFieldCityStateZip};
+  const char* const lasts[] = {"Avery", "Brook", "Corbin"};
+  for (const char* last : lasts)
+    Add({{kFieldLastName, last}, {kFieldFirstName, "Ann"}, {kFieldWorkPhone, "555-0100"},
+         {kFieldAddressLine1, "12 Oak Lane"}, {kFieldCity, "Avon"}, {kFieldState, "ME"}, {kFieldZip, "04101"}});
+  SheetLook look;
+  look.orientation = 1;
+  UseSpreadsheet(fields, look);
+  const std::string path = home_.Path("closed-up.pdf");
+  PrintToPdf(path, true);
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  const PdfText::Word* firstLine = pdf.Find(1, "Avery,");
+  ASSERT_NE(firstLine, nullptr);
+  std::vector<std::string> captions;
+  for (int field : fields) captions.push_back(Caption(field));
+  std::vector<PdfText::Word> captionRow;
+  for (const PdfText::Word& word : pdf.WordsOn(1))
+    if (IsWordOf(word.text, captions) && word.yMax <= firstLine->yMin + 1) captionRow.push_back(word);
+  for (size_t i = 0; i < captionRow.size(); ++i)
+    for (size_t j = i + 1; j < captionRow.size(); ++j)
+      EXPECT_FALSE(Overlap(captionRow[i], captionRow[j]))
+          << "\"" << captionRow[i].text << "\" over \"" << captionRow[j].text << "\"";
+  // Each shown column: the first word of its caption above the first word
+  // of its text on the first line.
+  struct Column {
+    int field;
+    const char* firstText;
+  };
+  const Column shown[] = {{kFieldLastFirst, "Avery,"},
+                          {kFieldWorkPhoneAndExt, "555-0100"},
+                          {kFieldAddressLine1, "12"},
+                          {kFieldCityStateZip, "Avon,"}};
+  size_t captionWords = 0;
+  for (const Column& column : shown) {
+    const std::string caption = Caption(column.field);
+    captionWords += static_cast<size_t>(std::count(caption.begin(), caption.end(), ' ')) + 1;
+    const std::string firstWord = caption.substr(0, caption.find(' '));
+    const auto heading = std::find_if(captionRow.begin(), captionRow.end(),
+                                      [&](const PdfText::Word& w) { return w.text == firstWord; });
+    const PdfText::Word* text = pdf.Find(1, column.firstText);
+    ASSERT_NE(heading, captionRow.end()) << caption;
+    ASSERT_NE(text, nullptr) << column.firstText;
+    EXPECT_NEAR(heading->xMin, text->xMin, 1.0) << caption;
+  }
+  EXPECT_EQ(captionRow.size(), captionWords);
+}
+
+// A street of two lines in a sheet without blank lines between addresses:
+// the table keeps one line per address, the street's lines side by side,
+// and nothing prints over the next address's line.
+TEST_F(SpreadsheetPdfTest, AFieldOfSeveralLinesStaysOnItsAddresssLine) {
+  Add({{kFieldLastName, "Avery"}, {kFieldAddressLine1, "77 Two-Line Street\r\nRear Building"}, {kFieldCity, "Avon"}});
+  Add({{kFieldLastName, "Brook"}, {kFieldAddressLine1, "12 Oak Lane"}, {kFieldCity, "Avon"}});
+  thePrintJob.blankLineBetween = 0;
+  UseSpreadsheet({kFieldLastName, kFieldAddressLine1, kFieldCity});
+  const std::string path = home_.Path("two-line.pdf");
+  PrintToPdf(path, false);
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  const PdfText::Word* street = pdf.Find(1, "Street");
+  const PdfText::Word* rear = pdf.Find(1, "Rear");
+  ASSERT_NE(street, nullptr);
+  ASSERT_NE(rear, nullptr);
+  EXPECT_NEAR(rear->yMax, street->yMax, 0.5);
+  EXPECT_GT(rear->xMin, street->xMax);
+  const std::vector<PdfText::Word> words = pdf.WordsOn(1);
+  for (size_t i = 0; i < words.size(); ++i)
+    for (size_t j = i + 1; j < words.size(); ++j)
+      EXPECT_FALSE(Overlap(words[i], words[j])) << "\"" << words[i].text << "\" over \"" << words[j].text << "\"";
+}
