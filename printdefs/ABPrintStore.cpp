@@ -85,7 +85,10 @@ void CABPrintStore::Release() {
   if (useCount_ > 1) {
     --useCount_;
   } else if (useCount_ == 1) {
+    // Closing drops a batch still open.
     useCount_ = 0;
+    batchDepth_ = 0;
+    batchCancelled_ = false;
     Korctl40::Close(&block_);
   }
 }
@@ -124,4 +127,29 @@ bool CABPrintStore::Delete(const std::string& key) {
   if (!IsOpen()) return false;
   const PrintStoreKey k = MakeKey(key);
   return Korctl40::Delete(&block_, kPrintStoreKeyNumber, k.data(), 0) == kKcOk;
+}
+
+bool CABPrintStore::BeginBatch() {
+  if (!IsOpen()) return false;
+  if (batchDepth_ == 0) {
+    if (Korctl40::BeginBatch(&block_) != kKcOk) return false;
+    batchCancelled_ = false;
+  }
+  ++batchDepth_;
+  return true;
+}
+
+bool CABPrintStore::CommitBatch() { return EndBatch(true); }
+
+void CABPrintStore::CancelBatch() { EndBatch(false); }
+
+bool CABPrintStore::EndBatch(bool keep) {
+  if (!IsOpen() || batchDepth_ == 0) return false;
+  if (!keep) batchCancelled_ = true;
+  if (--batchDepth_ > 0) return keep;
+  if (batchCancelled_) {
+    Korctl40::CancelBatch(&block_);
+    return false;
+  }
+  return Korctl40::CommitBatch(&block_) == kKcOk;
 }
