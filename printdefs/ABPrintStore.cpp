@@ -1,10 +1,17 @@
 #include "printdefs/ABPrintStore.h"
 
+#include <wx/defs.h>
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
+#include "core/services/TableText.h"
+#include "platform/durable/DurableFile.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABPrintSettingsImport.h"
 #include "resources/StringIds.h"
@@ -58,12 +65,47 @@ void CABPrintStore::InstallStock(const std::string& path) {
   if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
 }
 
+std::string CABPrintStore::AsidePath(const std::string& path) {
+  struct tm now {};
+  Clock::LocalNow(now);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &now);
+  const std::string start = path + "." + stamp;
+  std::string aside = start + ".damaged";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = start + "-" + std::to_string(n) + ".damaged";
+  return aside;
+}
+
+bool CABPrintStore::SetAside(const std::string& path) {
+  const std::string aside = AsidePath(path);
+  if (!CDurableFile::Rename(path, aside)) return false;
+  std::string text = TableText(kMsgPrintStoreSetAside);
+  for (const std::string& name : {path, aside}) {
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, Cp1252::FromUtf8(name));
+  }
+  theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, -1);
+  return true;
+}
+
+int CABPrintStore::OpenExisting(const std::string& path) {
+  block_ = KorctlBlock{};
+  return Korctl40::Open(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr);
+}
+
 bool CABPrintStore::OpenFile() {
   if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
-  block_ = KorctlBlock{};
   const std::string path = GetPath();
   InstallStock(path);
-  if (Korctl40::Open(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk) return true;
+  int result = OpenExisting(path);
+  // A damaged file is kept for the user, never overwritten nor ignored: the
+  // shipped store takes its place.
+  if (result == kKcNotKeyedFile && SetAside(path)) {
+    InstallStock(path);
+    result = OpenExisting(path);
+  }
+  if (result == kKcOk) return true;
   block_ = KorctlBlock{};
   return Korctl40::Create(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk;
 }
