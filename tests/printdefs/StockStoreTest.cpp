@@ -81,6 +81,29 @@ TEST_F(StockStore, AStoreAlreadyThereIsKept) {
   EXPECT_EQ(again.GetCount(), 0);
 }
 
+// Every sheet of labels (not the pin-feed stock) lies on its letter sheet
+// as the label maker cuts it: the labels and the gaps between them fill the
+// width and height between equal margins, so that no column or row is off.
+TEST_F(StockStore, EverySheetOfLabelsFillsItsLetterSheetBetweenEqualMargins) {
+  constexpr float kLetterWidth = 8.5f, kLetterHeight = 11.0f;
+  constexpr float kTolerance = 0.001f;
+  CABLabelClass labels;
+  ASSERT_GT(labels.GetCount(), 0);
+  for (int position = 0; position < labels.GetCount(); ++position) {
+    const std::string name = labels.LoadAt(position);
+    if (labels.GetOrientation() != 0) continue;
+    SCOPED_TRACE(name);
+    float top = 0, bottom = 0, left = 0, right = 0;
+    labels.GetMargins(top, bottom, left, right);
+    EXPECT_NEAR(left, right, kTolerance);
+    EXPECT_NEAR(top, bottom, kTolerance);
+    EXPECT_NEAR(left + (labels.GetColumns() - 1) * labels.GetHorizontalPitch() + labels.GetLabelWidth() + right,
+                kLetterWidth, kTolerance);
+    EXPECT_NEAR(top + (labels.GetRows() - 1) * labels.GetVerticalPitch() + labels.GetLabelHeight() + bottom,
+                kLetterHeight, kTolerance);
+  }
+}
+
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
