@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/simplebook.h>
@@ -101,6 +102,15 @@ void CPrWizSht::SizeForLargestPage() {
   Fit();
 }
 
+void CPrWizSht::Place() {
+  Centre();
+  KeepOnScreen();
+  // The toolkit moves a window only when its own idea of the position
+  // changes; a window manager that put the shown sheet elsewhere is asked
+  // again.
+  if (IsShown()) gtk_window_move(GTK_WINDOW(GetHandle()), GetPosition().x, GetPosition().y);
+}
+
 void CPrWizSht::KeepOnScreen() {
   const int display = wxDisplay::GetFromWindow(this);
   const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
@@ -111,8 +121,10 @@ void CPrWizSht::KeepOnScreen() {
 }
 
 int CPrWizSht::Run() {
-  Centre();
-  KeepOnScreen();
+  Place();
+  // A window manager may put the window elsewhere when it first shows it;
+  // once shown, it stands where it is placed.
+  CallAfter([this] { Place(); });
   return ShowModal() == kResultPrint ? kResultPrint : kResultNothing;
 }
 

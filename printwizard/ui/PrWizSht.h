@@ -60,6 +60,8 @@ class CPrWizSht : public wxDialog {
   void DropChain();
   // Gives the pages room for the largest page of every chain.
   void SizeForLargestPage();
+  // Centres the sheet over its parent (or the screen) inside the work area.
+  void Place();
   // Moves the sheet inside the work area of its screen.
   void KeepOnScreen();
   // Keeps the choices of the pages up to and including last and fills the
