@@ -5,9 +5,8 @@
 #include "core/services/ABUtility.h"
 #include "core/services/TableText.h"
 #include "printcustom/CustomKinds.h"
-#include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABBaseReportDef.h"
-#include "printdefs/ABTemplateCatalog.h"
+#include "printdefs/ABPrintStoreBatch.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -24,6 +23,11 @@ std::string CustomDefinitionSaver::SaveAsName(const std::string& chosenName) {
 }
 
 bool CustomDefinitionSaver::Save(int position, int wizardPosition) {
+  CABPrintStoreBatch batch;
+  return batch.Begun() && WriteSaved(position, wizardPosition) && batch.Commit();
+}
+
+bool CustomDefinitionSaver::WriteSaved(int position, int wizardPosition) {
   if (!definition_.SaveAt(position)) return false;
   const std::unique_ptr<CABBaseReportDef> chosen = MakeCustomDefinition(kind_);
   std::string key;
@@ -41,15 +45,28 @@ int CustomDefinitionSaver::SaveAs(const std::string& name, const std::string& de
     return -1;
   }
   const Kept kept = Keep();
+  {
+    // Every write of the new definition goes in one batch: a kill or a
+    // failure leaves the whole definition or none of it.
+    CABPrintStoreBatch batch;
+    const int position = batch.Begun() ? WriteNew(name, description, copyTemplate) : -1;
+    if (position >= 0 && batch.Commit()) return position;
+  }
+  // Nothing was kept: the object as it was, with the lists the store holds.
+  GiveBack(kept);
+  definition_.LoadKeyLists();
+  return -1;
+}
+
+int CustomDefinitionSaver::WriteNew(const std::string& name, const std::string& description,
+                                    const TemplateCopy& copyTemplate) {
   const int position = definition_.AddNew();
   if (position < 0) return -1;
   const CustomKindInfo& info = CustomKindOf(kind_);
   std::string key;
   definition_.GetKeyAt(position, key);
   if (info.copiesTemplate) {
-    if (copyTemplate(kept.templateName, key) < 0) {
-      Withdraw(position, {});
-      GiveBack(kept);
+    if (copyTemplate(definition_.GetTemplateName(), key) < 0) {
       ShowLayoutsFull();
       return -1;
     }
@@ -62,11 +79,7 @@ int CustomDefinitionSaver::SaveAs(const std::string& name, const std::string& de
   definition_.SetStockFlag(0);
   // The default copy is made from the state saved now (and the record is
   // written again with the copy's key and the saved-copy flag 1).
-  if (!definition_.SaveAt(position) || !definition_.MakeDefaultCopy(position)) {
-    Withdraw(position, info.copiesTemplate ? key : std::string());
-    GiveBack(kept);
-    return -1;
-  }
+  if (!definition_.SaveAt(position) || !definition_.MakeDefaultCopy(position)) return -1;
   return position;
 }
 
@@ -85,17 +98,6 @@ void CustomDefinitionSaver::GiveBack(const Kept& kept) {
   definition_.SetPreviewId(kept.previewId);
   definition_.SetStockFlag(kept.stock);
   definition_.SetSavedCopyFlag(kept.savedCopy);
-}
-
-void CustomDefinitionSaver::Withdraw(int position, const std::string& templateCopy) {
-  // Deleting resets the object that deletes, so another object does it; the
-  // sheet's object then reads the key lists as they now are.
-  MakeCustomDefinition(kind_)->DeleteAt(position);
-  if (!templateCopy.empty()) {
-    const int copy = CABTemplateCatalog::FindTemplate(templateCopy);
-    if (copy >= 0) CABAddrRecTemp().DeleteAt(copy);
-  }
-  definition_.LoadKeyLists();
 }
 
 void CustomDefinitionSaver::ShowLayoutsFull() {

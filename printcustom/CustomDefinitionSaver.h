@@ -11,8 +11,10 @@
 //   default copy of the state saved now; for the kinds whose printouts use an
 //   address-record template, that template is first copied under the new
 //   record's key and the new definition names the copy.
-// Save As writes everything or, when a step fails, takes back what it wrote,
-// so that no definition names a template that does not exist.
+// Save and Save As are each one batch of the print store: a kill or a failed
+// step leaves everything written or nothing, so that no half-made definition
+// (a copy still flagged stock, one naming a template that does not exist)
+// is left behind.
 
 #include <functional>
 #include <string>
@@ -56,8 +58,9 @@ class CustomDefinitionSaver {
   };
   Kept Keep() const;
   void GiveBack(const Kept& kept);
-  // Takes back a new definition (and the template copied for it).
-  void Withdraw(int position, const std::string& templateCopy);
+  // The writes of Save and Save As inside their batch.
+  bool WriteSaved(int position, int wizardPosition);
+  int WriteNew(const std::string& name, const std::string& description, const TemplateCopy& copyTemplate);
   static void ShowLayoutsFull();
 
   CustomPrintKind kind_;

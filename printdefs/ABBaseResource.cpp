@@ -9,6 +9,7 @@
 #include "core/services/ABUtility.h"
 #include "printdefs/ABKeyList.h"
 #include "printdefs/ABPrintStore.h"
+#include "printdefs/ABPrintStoreBatch.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -150,10 +151,19 @@ bool CABBaseResource::DeleteAt(int position) {
   Reset();
   std::string key;
   if (!GetKeyAt(position, key)) return false;
-  ResourceFlags stored;
-  if (ReadFlags(key, stored) && !stored.defaultKey.empty()) DropDefaultCopy(stored.defaultKey, key);
-  if (FreeKey(key, position)) return true;
-  ShowWriteFailure();
+  // The record, its default copy and the lists go in one batch.
+  CABPrintStoreBatch batch;
+  if (batch.Begun()) {
+    ResourceFlags stored;
+    if (ReadFlags(key, stored) && !stored.defaultKey.empty()) DropDefaultCopy(stored.defaultKey, key);
+    if (!FreeKey(key, position))
+      ShowWriteFailure();
+    else if (batch.Commit())
+      return true;
+  }
+  // Nothing was kept: the lists as the store holds them.
+  batch.Cancel();
+  LoadKeyLists();
   return false;
 }
 
@@ -162,17 +172,18 @@ int CABBaseResource::AddNew() {
   const std::vector<std::string> freeKeys = freeKeys_;
   const int position = AllocKey();
   if (position < 0) return -1;
-  const std::string key = keysInUse_.back();
-  if (Put(key)) {
-    if (SaveKeyLists()) return position;
-    ShowWriteFailure();
-    StoreDelete(key);
+  // The record and the lists go in one batch.
+  CABPrintStoreBatch batch;
+  if (batch.Begun() && Put(keysInUse_.back())) {
+    if (!SaveKeyLists())
+      ShowWriteFailure();
+    else if (batch.Commit())
+      return position;
   }
-  // Back to the lists as they were, in memory and, as far as it goes, on disk.
+  // Nothing was kept: back to the lists as they were.
   keysInUse_ = inUse;
   freeKeys_ = freeKeys;
   keyCount_ = static_cast<int32_t>(keysInUse_.size());
-  SaveKeyLists();
   return -1;
 }
 
@@ -189,9 +200,10 @@ bool CABBaseResource::MakeDefaultCopy(int position) {
   flags_.defaultKey = copyKey;
   flags_.savedCopy = 1;
   defaultKeys_.push_back(copyKey);
-  if (Put(copyKey) && Put(key) && SaveKeyLists()) return true;
+  // The copy, the record and the lists go in one batch.
+  CABPrintStoreBatch batch;
+  if (batch.Begun() && Put(copyKey) && Put(key) && SaveKeyLists() && batch.Commit()) return true;
   defaultKeys_.pop_back();
-  StoreDelete(copyKey);
   flags_ = before;
   return false;
 }

@@ -81,18 +81,20 @@ class CABBaseResource {
   // Resets, loads the record at the position and returns its name (empty
   // when the position names no record).
   std::string LoadAt(int position);
-  // Deletes the record at the position together with its default copy;
-  // false when the position names no record or the store was not changed
-  // (a failed write has been shown).
+  // Deletes the record at the position together with its default copy, in
+  // one batch of the store; false when the position names no record or the
+  // store was not changed (a failed write has been shown).
   bool DeleteAt(int position);
-  // Writes this object as a new record; its position, or -1 when the kind is
-  // full or a write failed (then the lists are as before).
+  // Writes this object as a new record with the lists, in one batch; its
+  // position, or -1 when the kind is full or a write failed (then the store
+  // and the lists are as before).
   int AddNew();
   // Writes this object under the key at the position; false when the
   // position names no key or the write failed.
   bool SaveAt(int position);
   // Makes this object's default copy for the record at the position and
-  // writes both; false when the position names no key or a write failed.
+  // writes both with the lists, in one batch; false, keeping nothing, when
+  // the position names no key or a write failed.
   bool MakeDefaultCopy(int position);
 
   // Lists a key whose record was written outside AllocKey (an imported

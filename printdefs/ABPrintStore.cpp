@@ -1,10 +1,17 @@
 #include "printdefs/ABPrintStore.h"
 
+#include <wx/defs.h>
+
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
+#include "core/services/Clock.h"
+#include "core/services/TableText.h"
+#include "platform/durable/DurableFile.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABPrintSettingsImport.h"
 #include "resources/StringIds.h"
@@ -58,12 +65,47 @@ void CABPrintStore::InstallStock(const std::string& path) {
   if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
 }
 
+std::string CABPrintStore::AsidePath(const std::string& path) {
+  struct tm now {};
+  Clock::LocalNow(now);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &now);
+  const std::string start = path + "." + stamp;
+  std::string aside = start + ".damaged";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = start + "-" + std::to_string(n) + ".damaged";
+  return aside;
+}
+
+bool CABPrintStore::SetAside(const std::string& path) {
+  const std::string aside = AsidePath(path);
+  if (!CDurableFile::Rename(path, aside)) return false;
+  std::string text = TableText(kMsgPrintStoreSetAside);
+  for (const std::string& name : {path, aside}) {
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, Cp1252::FromUtf8(name));
+  }
+  theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, -1);
+  return true;
+}
+
+int CABPrintStore::OpenExisting(const std::string& path) {
+  block_ = KorctlBlock{};
+  return Korctl40::Open(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr);
+}
+
 bool CABPrintStore::OpenFile() {
   if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
-  block_ = KorctlBlock{};
   const std::string path = GetPath();
   InstallStock(path);
-  if (Korctl40::Open(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk) return true;
+  int result = OpenExisting(path);
+  // A damaged file is kept for the user, never overwritten nor ignored: the
+  // shipped store takes its place.
+  if (result == kKcNotKeyedFile && SetAside(path)) {
+    InstallStock(path);
+    result = OpenExisting(path);
+  }
+  if (result == kKcOk) return true;
   block_ = KorctlBlock{};
   return Korctl40::Create(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk;
 }
@@ -85,7 +127,10 @@ void CABPrintStore::Release() {
   if (useCount_ > 1) {
     --useCount_;
   } else if (useCount_ == 1) {
+    // Closing drops a batch still open.
     useCount_ = 0;
+    batchDepth_ = 0;
+    batchCancelled_ = false;
     Korctl40::Close(&block_);
   }
 }
@@ -124,4 +169,29 @@ bool CABPrintStore::Delete(const std::string& key) {
   if (!IsOpen()) return false;
   const PrintStoreKey k = MakeKey(key);
   return Korctl40::Delete(&block_, kPrintStoreKeyNumber, k.data(), 0) == kKcOk;
+}
+
+bool CABPrintStore::BeginBatch() {
+  if (!IsOpen()) return false;
+  if (batchDepth_ == 0) {
+    if (Korctl40::BeginBatch(&block_) != kKcOk) return false;
+    batchCancelled_ = false;
+  }
+  ++batchDepth_;
+  return true;
+}
+
+bool CABPrintStore::CommitBatch() { return EndBatch(true); }
+
+void CABPrintStore::CancelBatch() { EndBatch(false); }
+
+bool CABPrintStore::EndBatch(bool keep) {
+  if (!IsOpen() || batchDepth_ == 0) return false;
+  if (!keep) batchCancelled_ = true;
+  if (--batchDepth_ > 0) return keep;
+  if (batchCancelled_) {
+    Korctl40::CancelBatch(&block_);
+    return false;
+  }
+  return Korctl40::CommitBatch(&block_) == kKcOk;
 }

@@ -8,6 +8,8 @@
 //
 // On the first opening in a data folder that has no "print60.dat" yet, the
 // shipped store (the stock definitions and templates) is copied there first.
+// A file that is not a sound keyed file is kept aside under a dated name
+// beside it, the user is told where, and the shipped store takes its place.
 // Each opening from closed also offers, once, to import the previous
 // version's print settings (CABPrintSettingsImport).
 
@@ -52,6 +54,18 @@ class CABPrintStore {
   bool Get(const std::string& key, std::vector<uint8_t>& record, size_t maxLength);
   bool Delete(const std::string& key);
 
+  // A batch: the writes from BeginBatch to the matching CommitBatch are one
+  // transaction of the file, all on disk or (after a kill, a failure or
+  // CancelBatch) none. Batches nest: the outermost one commits, and a
+  // cancelled inner batch makes it fail. Each returns false when the store
+  // is closed or the file refused; a failed commit keeps nothing.
+  // CABPrintStoreBatch pairs them with a use of the store.
+  bool BeginBatch();
+  bool CommitBatch();
+  void CancelBatch();
+  // Whether an inner batch of the open one was cancelled.
+  bool BatchCancelled() const { return batchDepth_ > 0 && batchCancelled_; }
+
   // Zero-fills the buffer and copies the key's first 10 characters.
   static PrintStoreKey MakeKey(const std::string& key);
   // The data folder followed by "print60.dat".
@@ -62,9 +76,21 @@ class CABPrintStore {
  private:
   // Copies the shipped store to `path` when no file is there yet.
   static void InstallStock(const std::string& path);
+  // Moves the damaged file at `path` aside and tells the user; false when
+  // it could not be moved.
+  static bool SetAside(const std::string& path);
+  // `path`, the local time and ".damaged" (with a number when taken).
+  static std::string AsidePath(const std::string& path);
+  int OpenExisting(const std::string& path);
   bool OpenFile();
 
+  // Ends the batch of the file (kept or dropped) once the outermost one ends.
+  bool EndBatch(bool keep);
+
   int32_t useCount_ = 0;
+  int32_t batchDepth_ = 0;
+  // An inner batch was cancelled: the outermost one keeps nothing.
+  bool batchCancelled_ = false;
   KorctlBlock block_{};
 };
 

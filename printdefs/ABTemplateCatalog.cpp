@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABPrintStoreBatch.h"
 #include "printdefs/ABReportKinds.h"
 
 namespace {
@@ -52,9 +53,12 @@ bool CABTemplateCatalog::DeleteSavedDefinition(CABBaseReportDef& definition, int
   definition.LoadAt(position);
   const std::string templateName = definition.GetTemplateName();
   const bool ownTemplate = !templateName.empty() && !IsNamedByDefinition(templateName, key);
-  // The definition goes first: when its delete fails, its template stays.
-  if (!definition.DeleteAt(position)) return false;
+  // The definition and its template go in one batch: both or neither.
+  CABPrintStoreBatch batch;
+  if (!batch.Begun() || !definition.DeleteAt(position)) return false;
   const int templatePosition = ownTemplate ? FindTemplate(templateName) : -1;
-  if (templatePosition >= 0) CABAddrRecTemp().DeleteAt(templatePosition);
-  return true;
+  if ((templatePosition < 0 || CABAddrRecTemp().DeleteAt(templatePosition)) && batch.Commit()) return true;
+  batch.Cancel();
+  definition.LoadKeyLists();
+  return false;
 }

@@ -27,7 +27,7 @@ class CABTemplateCatalog {
   // `exceptKey`, names the template.
   static bool IsNamedByDefinition(const std::string& templateName, const std::string& exceptKey);
   // Deletes the definition at the position and, when no other definition
-  // names it, the template it names. False, with the template kept, when the
-  // position names no definition or its delete failed.
+  // names it, the template it names, in one batch of the print store. False,
+  // with both kept, when the position names no definition or a delete failed.
   static bool DeleteSavedDefinition(CABBaseReportDef& definition, int position);
 };

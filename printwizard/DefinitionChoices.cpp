@@ -4,6 +4,7 @@
 
 #include "core/services/ABUtility.h"
 #include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABPrintStoreBatch.h"
 #include "printdefs/ABReportKinds.h"
 #include "printdefs/ABTemplateCatalog.h"
 #include "resources/StringIds.h"
@@ -74,6 +75,9 @@ bool DefinitionChoices::RestoreDefaults(int position) {
   const std::unique_ptr<CABBaseReportDef> definition = MakeDefinition(kind_);
   std::string key;
   if (!StoredKey(*definition, position, key)) return false;
+  // The definition and its template go back in one batch: both or neither.
+  CABPrintStoreBatch batch;
+  if (!batch.Begun()) return false;
   definition->LoadAt(position);
   const std::string name = definition->GetName();
   const std::string folder = definition->GetGroupText();
@@ -91,6 +95,7 @@ bool DefinitionChoices::RestoreDefaults(int position) {
     templates.LoadAt(templatePosition);
     if (!templates.RevertToDefault(templatePosition)) return false;
   }
+  if (!batch.Commit()) return false;
   definitions_[static_cast<size_t>(position)] = Read(*definition);
   return true;
 }

@@ -41,13 +41,15 @@ class DefinitionChoices {
   // Deletes the definition at the position together with the address-record
   // template it names, unless another definition names that template too
   // (a saved return label shares its stock template). The later
-  // definitions move down one position. False when nothing was deleted:
+  // definitions move down one position; both go in one batch of the print
+  // store. False when nothing was deleted:
   // the position names none or the store's write failed (the user has been
   // told), and the choices are as they were.
   bool Delete(int position);
   // Returns the definition at the position to its default copy, keeping its
   // name, folder and stock flag, and the first template of its template name
-  // to that template's default copy. False when the position names none or
+  // to that template's default copy, in one batch of the print store (both
+  // or neither). False when the position names none or
   // a write failed (the user has been told); the choices are then as they
   // were.
   bool RestoreDefaults(int position);

@@ -17,16 +17,16 @@ constexpr P kLettersChain[] = {P::Letters};
 
 using R = LastSettingsRecord;
 const PrintWizardKindInfo kKinds[kWizardKindCount] = {
-    {kWizardReport, kIdKindReport, "IDB_ADR", 'a', 0x01, kPrintKindReport, R::Report, kListChain},
-    {kWizardSpreadsheet, kIdKindSpreadsheet, "IDB_SDS", 's', 0x80, kPrintKindSpreadsheet, R::Spreadsheet,
+    {kWizardReport, kIdKindReport, "IDB_ADR", "Address Report", 'a', 0x01, kPrintKindReport, R::Report, kListChain},
+    {kWizardSpreadsheet, kIdKindSpreadsheet, "IDB_SDS", "Spreadsheet", 's', 0x80, kPrintKindSpreadsheet, R::Spreadsheet,
      kListChain},
-    {kWizardCallLog, kIdKindCallLog, "IDB_CALL", 'o', 0x20, kPrintKindCallLog, R::CallLog, kCallLogChain},
-    {kWizardCardTracker, kIdKindCardTracker, "IDB_CARD", 'c', 0x02, kPrintKindCardTracker, R::CardTracker,
+    {kWizardCallLog, kIdKindCallLog, "IDB_CALL", "Call Log Report", 'o', 0x20, kPrintKindCallLog, R::CallLog, kCallLogChain},
+    {kWizardCardTracker, kIdKindCardTracker, "IDB_CARD", "Card Tracker Report", 'c', 0x02, kPrintKindCardTracker, R::CardTracker,
      kCardTrackerChain},
-    {kWizardEnvelope, kIdKindEnvelope, "IDB_ENV", 'e', 0x08, kPrintKindEnvelope, R::Envelope, kEnvelopeChain},
-    {kWizardLabel, kIdKindLabel, "IDB_LAB", 'd', 0x04, kPrintKindLabel, R::Label, kLabelChain},
-    {kWizardReturnLabel, kIdKindReturnLabel, "IDB_RLAB", 'r', 0x40, kPrintKindLabel, R::Label, kReturnLabelChain},
-    {kWizardLetters, kIdKindLetters, "IDB_LET", 'l', 0x10, kPrintKindLetters, R::None, kLettersChain},
+    {kWizardEnvelope, kIdKindEnvelope, "IDB_ENV", "Envelopes", 'e', 0x08, kPrintKindEnvelope, R::Envelope, kEnvelopeChain},
+    {kWizardLabel, kIdKindLabel, "IDB_LAB", "Labels", 'd', 0x04, kPrintKindLabel, R::Label, kLabelChain},
+    {kWizardReturnLabel, kIdKindReturnLabel, "IDB_RLAB", "Return Labels", 'r', 0x40, kPrintKindLabel, R::Label, kReturnLabelChain},
+    {kWizardLetters, kIdKindLetters, "IDB_LET", "Letters", 'l', 0x10, kPrintKindLetters, R::None, kLettersChain},
 };
 
 bool IsKind(int kind) { return kind >= 0 && kind < kWizardKindCount; }

@@ -49,6 +49,7 @@ struct PrintWizardKindInfo {
   PrintWizardKind kind;
   int buttonId;              // the kind page's picture button
   const char* bitmap;        // its bitmap, also its caption
+  const char* name;          // the printout's name, shown under the picture
   char requestLetter;        // the letter of an outside print request
   uint16_t requestBit;       // its bit in the request mask
   PrintKind printKind;       // what the engine prints

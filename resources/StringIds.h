@@ -204,6 +204,7 @@
   X(kStrPrintStoreFile, 414)      /* "print60.dat", the store's file name */            \
   X(kStrPutResFailed, 61940)      /* "PutRes unsuccessful" */                           \
   X(kStrTemplateTooLarge, 61941)  /* "This layout is too large to be saved. ..." */     \
+  X(kMsgPrintStoreSetAside, 61946) /* "The printout file %s could not be read. ..." */ \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \

@@ -73,8 +73,6 @@ void CPrCusPg2::ShowTextFont() { ShowFontLabel(kIdTextFontLabel, textFont_); }
 void CPrCusPg2::LoadFromDefinition() {
   const DefHeading& title = Definition().GetTitle();
   const DefHeading& footer = Definition().GetFooter();
-  titleFlag_ = title.flag;
-  footerFlag_ = footer.flag;
   titleText_->ChangeValue(WindowText(title.text));
   footerText_->ChangeValue(WindowText(footer.text));
   titleMargin_.Show(title.margin);
@@ -87,8 +85,9 @@ void CPrCusPg2::LoadFromDefinition() {
 void CPrCusPg2::StoreToDefinition() {
   const std::string title = BookText(titleText_->GetValue());
   const std::string footer = BookText(footerText_->GetValue());
-  Definition().SetTitle(titleFlag_, static_cast<float>(titleMargin_.Take()), title.c_str());
-  Definition().SetFooter(footerFlag_, static_cast<float>(footerMargin_.Take()), footer.c_str());
+  // The flags have no control: a text typed is printed, a text cleared is not.
+  Definition().SetTitle(title.empty() ? 0 : 1, static_cast<float>(titleMargin_.Take()), title.c_str());
+  Definition().SetFooter(footer.empty() ? 0 : 1, static_cast<float>(footerMargin_.Take()), footer.c_str());
   StoreTextFont(Definition(), textFont_);
   StoreTitleFont(Definition(), titleFont_);
 }

@@ -9,7 +9,8 @@ class wxTextCtrl;
 // The Title/Footer page: the title and footer texts with their distances
 // from the paper's edge (measurement edits; a distance left as shown is
 // stored as it was), the font of the body text (shown in a label) and the
-// font of title and footer.
+// font of title and footer. The page has no control for the title's and
+// footer's print flags: when stored, each flag says whether its text is set.
 class CPrCusPg2 : public CPrCusPage {
  public:
   CPrCusPg2(wxWindow* parent, CustomSheetContext& context);
@@ -32,9 +33,6 @@ class CPrCusPg2 : public CPrCusPage {
   CMeasureField titleMargin_;
   wxTextCtrl* footerText_;
   CMeasureField footerMargin_;
-  // The flags have no control; they are written back as loaded.
-  int32_t titleFlag_ = 0;
-  int32_t footerFlag_ = 0;
   DefFont textFont_;
   DefFont titleFont_;
 };

@@ -2,10 +2,12 @@
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "core/services/PrintRequest.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/AccessibleName.h"
 #include "printwizard/ui/PrWizSht.h"
 
 CPrWizPg1::CPrWizPg1(CPrWizSht* sheet, PrintWizardKind start) : CPrWizPage(sheet, kIdKindPage) {
@@ -16,8 +18,15 @@ CPrWizPg1::CPrWizPg1(CPrWizSht* sheet, PrintWizardKind start) : CPrWizPage(sheet
                                             wxDefaultPosition, wxDefaultSize,
                                             info.kind == kWizardReport ? wxRB_GROUP : 0);
     button->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { Sheet().Next(); });
+    // The picture alone does not say which printout it is: its name stands
+    // under it, comes up as its tip and is what a screen reader says.
+    button->SetToolTip(info.name);
+    AccessibleName::Set(*button, info.name);
     buttons_[info.kind] = button;
-    grid->Add(button, 0, wxEXPAND);
+    auto* cell = new wxBoxSizer(wxVERTICAL);
+    cell->Add(button, 1, wxEXPAND);
+    cell->Add(new wxStaticText(this, wxID_ANY, info.name), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
+    grid->Add(cell, 0, wxEXPAND);
   }
   SetSizer(grid);
 }

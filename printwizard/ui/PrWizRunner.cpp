@@ -1,5 +1,7 @@
 #include "printwizard/ui/PrWizRunner.h"
 
+#include <wx/app.h>
+
 #include "printwizard/ui/PrWizSht.h"
 
 CPrWizRunner::CPrWizRunner() : previous_(PrintWizardWindow::Install(this)) {}
@@ -9,6 +11,7 @@ CPrWizRunner::~CPrWizRunner() {
 }
 
 int CPrWizRunner::Run() {
-  CPrWizSht sheet(nullptr, thePrintDocument, thePrintJob.isPreview != 0);
+  // Over the program's main window, and centred on it.
+  CPrWizSht sheet(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, thePrintDocument, thePrintJob.isPreview != 0);
   return sheet.Run();
 }

@@ -11,7 +11,7 @@ class CPrWizRunner : public PrintWizardWindow {
   CPrWizRunner(const CPrWizRunner&) = delete;
   CPrWizRunner& operator=(const CPrWizRunner&) = delete;
 
-  // The wizard without a parent for thePrintDocument.
+  // The wizard over the program's main window for thePrintDocument.
   int Run() override;
 
  private:

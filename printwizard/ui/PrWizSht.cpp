@@ -1,6 +1,10 @@
 #include "printwizard/ui/PrWizSht.h"
 
+#include <algorithm>
+
+#include <gtk/gtk.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 
@@ -78,12 +82,49 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(book_, 1, wxEXPAND | wxALL, 8);
   top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-  SetSizerAndFit(top);
+  SetSizer(top);
+  SizeForLargestPage();
   ShowPage(0);
 }
 
-int CPrWizSht::Run() {
+void CPrWizSht::SizeForLargestPage() {
+  // Every chain is built once to be measured; the sheet then keeps one size
+  // from the kind page to the last page of any printout.
+  const PrintWizardKind kind = state_.Kind();
+  wxSize largest = kindPage_->GetBestSize();
+  for (const PrintWizardKindInfo& info : AllKinds()) {
+    BuildChain(info.kind);
+    for (const CPrWizPage* page : pages_) largest.IncTo(page->GetBestSize());
+  }
+  DropChain();
+  state_.SetKind(kind);
+  book_->SetMinSize(largest);
+  Fit();
+}
+
+void CPrWizSht::Place() {
   Centre();
+  KeepOnScreen();
+  // The toolkit moves a window only when its own idea of the position
+  // changes; a window manager that put the shown sheet elsewhere is asked
+  // again.
+  if (IsShown()) gtk_window_move(GTK_WINDOW(GetHandle()), GetPosition().x, GetPosition().y);
+}
+
+void CPrWizSht::KeepOnScreen() {
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const wxRect rect = GetRect();
+  const int x = std::clamp(rect.x, area.x, std::max(area.x, area.GetRight() + 1 - rect.width));
+  const int y = std::clamp(rect.y, area.y, std::max(area.y, area.GetBottom() + 1 - rect.height));
+  if (x != rect.x || y != rect.y) Move(x, y);
+}
+
+int CPrWizSht::Run() {
+  Place();
+  // A window manager may put the window elsewhere when it first shows it;
+  // once shown, it stands where it is placed.
+  CallAfter([this] { Place(); });
   return ShowModal() == kResultPrint ? kResultPrint : kResultNothing;
 }
 
@@ -100,11 +141,15 @@ void CPrWizSht::SetWizardButtons(bool back, bool next, bool finish) {
   Layout();
 }
 
-void CPrWizSht::BuildChain(PrintWizardKind kind) {
+void CPrWizSht::DropChain() {
   while (pages_.size() > 1) {
     book_->DeletePage(pages_.size() - 1);
     pages_.pop_back();
   }
+}
+
+void CPrWizSht::BuildChain(PrintWizardKind kind) {
+  DropChain();
   // The pages load from the records of the printout they are made for.
   state_.SetKind(kind);
   for (PrintWizardPage page : KindInfo(kind).chain) {
@@ -112,7 +157,6 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
     if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
     book_->AddPage(pages_.back(), wxEmptyString);
   }
-  Fit();
 }
 
 void CPrWizSht::Next() {

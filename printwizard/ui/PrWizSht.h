@@ -17,7 +17,8 @@ class CPrWizPg1;
 // of the first three it offers. Finish (or a page's PRINT) keeps the pages'
 // choices, fills the print job and ends the wizard with kResultPrint; Cancel
 // ends it with kResultNothing and fills nothing. The last-used settings are
-// saved however it ends.
+// saved however it ends. The sheet is sized once, for the largest page of
+// any printout, and shown whole on the screen.
 class CPrWizSht : public wxDialog {
  public:
   static constexpr int kResultFailed = 0;
@@ -28,7 +29,8 @@ class CPrWizSht : public wxDialog {
   // Print Preview.
   CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview);
 
-  // Shows the wizard modally: kResultPrint, kResultNothing or kResultFailed.
+  // Shows the wizard modally, centred and moved onto the screen where it
+  // would stand past an edge: kResultPrint, kResultNothing or kResultFailed.
   int Run();
 
   PrintWizardState& State() { return state_; }
@@ -55,6 +57,13 @@ class CPrWizSht : public wxDialog {
 
  private:
   void ShowPage(size_t index);
+  void DropChain();
+  // Gives the pages room for the largest page of every chain.
+  void SizeForLargestPage();
+  // Centres the sheet over its parent (or the screen) inside the work area.
+  void Place();
+  // Moves the sheet inside the work area of its screen.
+  void KeepOnScreen();
   // Keeps the choices of the pages up to and including last and fills the
   // print job.
   void StoreAndFill(const CPrWizPage* last);

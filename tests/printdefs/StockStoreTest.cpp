@@ -1,10 +1,16 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "tests/printdefs/PrintStoreFixture.h"
+#include "tests/support/AnswerPrompt.h"
 
 namespace {
 
@@ -73,6 +79,89 @@ TEST_F(StockStore, AStoreAlreadyThereIsKept) {
   }
   CABReportClass again;
   EXPECT_EQ(again.GetCount(), 0);
+}
+
+// Every sheet of labels (not the pin-feed stock) lies on its letter sheet
+// as the label maker cuts it: the labels and the gaps between them fill the
+// width and height between equal margins, so that no column or row is off.
+TEST_F(StockStore, EverySheetOfLabelsFillsItsLetterSheetBetweenEqualMargins) {
+  constexpr float kLetterWidth = 8.5f, kLetterHeight = 11.0f;
+  constexpr float kTolerance = 0.001f;
+  CABLabelClass labels;
+  ASSERT_GT(labels.GetCount(), 0);
+  for (int position = 0; position < labels.GetCount(); ++position) {
+    const std::string name = labels.LoadAt(position);
+    if (labels.GetOrientation() != 0) continue;
+    SCOPED_TRACE(name);
+    float top = 0, bottom = 0, left = 0, right = 0;
+    labels.GetMargins(top, bottom, left, right);
+    EXPECT_NEAR(left, right, kTolerance);
+    EXPECT_NEAR(top, bottom, kTolerance);
+    EXPECT_NEAR(left + (labels.GetColumns() - 1) * labels.GetHorizontalPitch() + labels.GetLabelWidth() + right,
+                kLetterWidth, kTolerance);
+    EXPECT_NEAR(top + (labels.GetRows() - 1) * labels.GetVerticalPitch() + labels.GetLabelHeight() + bottom,
+                kLetterHeight, kTolerance);
+  }
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The files beside the store that hold a damaged store.
+std::vector<std::string> SetAsideFiles() {
+  const std::filesystem::path store = CABPrintStore::GetPath();
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(store.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(store.filename().string() + ".") && name.ends_with(".damaged"))
+      found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+// A damaged "print60.dat" (not a database, a cut-off store, an empty file) is
+// kept aside under a dated name with its bytes, the user is told which file
+// and where it went, and the shipped store takes its place: every stock
+// printout is offered and a new definition can be saved.
+TEST_F(StockStore, ADamagedStoreIsKeptAsideWithAMessageAndTheStockTakesItsPlace) {
+  const std::string stock = FileBytes(KV_BUILT_PRINT_STOCK);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"not a database", "this is no print store\n"},
+               {"cut off", stock.substr(0, stock.size() / 3)},
+               {"empty", ""}};
+  size_t setAside = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = CABPrintStore::GetPath();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    ShownMessage shown;
+    {
+      std::unique_ptr<CABReportClass> reports;
+      ANSWER_PROMPT(reports = std::make_unique<CABReportClass>(), AnswerPrompt(shown));
+      EXPECT_TRUE(thePrintStore.IsOpen());
+      EXPECT_GT(reports->GetCount(), 0);
+      reports->LoadAt(0);
+      reports->SetName("Mine");
+      reports->SetStockFlag(0);
+      EXPECT_GT(reports->AddNew(), 0);
+    }
+    const std::vector<std::string> aside = SetAsideFiles();
+    ASSERT_EQ(aside.size(), ++setAside);
+    const auto kept = std::find_if(aside.begin(), aside.end(),
+                                   [&](const std::string& file) { return shown.message.Contains(file); });
+    ASSERT_NE(kept, aside.end()) << shown.message;
+    EXPECT_EQ(FileBytes(*kept), c.bytes);
+    EXPECT_TRUE(shown.message.StartsWith("The printout file " + path + " could not be read.")) << shown.message;
+    // The store in its place is sound: the next start opens it without a word.
+    CABReportClass again;
+    EXPECT_GT(again.GetCount(), 1);
+    EXPECT_EQ(again.LoadAt(again.GetCount() - 1), "Mine");
+  }
 }
 
 // Where the stock store is taken from, by the resource folder the variable

@@ -152,7 +152,8 @@ TEST_F(CustomPages, TitleFooterMarginsGoThroughTheMeasurementEdits) {
     EXPECT_EQ(stored->GetTitle().flag, 1);
     EXPECT_NEAR(stored->GetFooter().margin, c.savedFooter, 1e-4);
     EXPECT_EQ(stored->GetFooter().text, "Page");
-    EXPECT_EQ(stored->GetFooter().flag, 0);
+    // The footer's text is set, so it prints (its flag was 0 when stored).
+    EXPECT_EQ(stored->GetFooter().flag, 1);
     delete sheet_;
     sheet_ = nullptr;
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -22,6 +23,7 @@
 #include "printwizard/ui/PrWizP10.h"
 #include "printwizard/ui/PrWizPage.h"
 #include "printwizard/ui/PrWizPg1.h"
+#include "printwizard/ui/PrWizSheetPicture.h"
 #include "printwizard/ui/PrWizSht.h"
 #include "tests/printwizard/FakeCallLog.h"
 #include "tests/printwizard/WizardBookFixture.h"
@@ -307,6 +309,68 @@ TEST_F(OptionPages, TheLabelPagesShareTheLabelRecord) {
     EXPECT_EQ(state.Label().Settings().numberToPrint, 3);
     EXPECT_EQ(state.Label().Settings().printBarCode, 1);
   });
+}
+
+// The first picture of a partly used sheet inside the window.
+CPrWizSheetPicture* SheetPictureIn(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* picture = dynamic_cast<CPrWizSheetPicture*>(child)) return picture;
+    if (CPrWizSheetPicture* inside = SheetPictureIn(*child)) return inside;
+  }
+  return nullptr;
+}
+
+// The labels of the sheet picture as it is drawn whose top edge is green:
+// the marked ones, as (row, column).
+std::vector<std::pair<int, int>> GreenLabels(const CPrWizSheetPicture& picture) {
+  wxBitmap bitmap(CPrWizSheetPicture::kWidth, CPrWizSheetPicture::kHeight, 24);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  picture.Render(dc);
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  std::vector<std::pair<int, int>> green;
+  for (int row = 1; row <= CPrWizSheetPicture::kRows; ++row) {
+    for (int column = 1; column <= CPrWizSheetPicture::kColumns; ++column) {
+      const wxRect label = CPrWizSheetPicture::LabelRect(row, column);
+      const int x = label.x + label.width / 2, y = label.y;
+      if (image.GetGreen(x, y) > 120 && image.GetRed(x, y) < 80 && image.GetBlue(x, y) < 120)
+        green.emplace_back(row, column);
+    }
+  }
+  return green;
+}
+
+// The picture beside Row and Column marks the label they name, as they are
+// typed, on both label pages; a start beyond the picture is marked in its
+// last row or column.
+TEST_F(OptionPages, ThePartialPagePictureMarksTheRowAndColumnTyped) {
+  const struct {
+    const char* row;
+    const char* column;
+    std::pair<int, int> marked;
+  } cases[] = {{"1", "1", {1, 1}}, {"1", "3", {1, 3}}, {"4", "2", {4, 2}}, {"5", "1", {5, 1}}, {"12", "7", {6, 3}}};
+  const struct {
+    PrintWizardKind kind;
+    int pageId;
+  } pages[] = {{kWizardLabel, kIdLabelOptionsPage}, {kWizardReturnLabel, kIdReturnLabelOptionsPage}};
+  for (const auto& p : pages) {
+    RunOnPage(
+        p.kind, p.pageId,
+        [&](CPrWizSht&, wxWindow& page) {
+          const CPrWizSheetPicture* picture = SheetPictureIn(page);
+          ASSERT_NE(picture, nullptr);
+          for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.row) + "," + c.column);
+            Find<CCMeasureEdit>(page, kIdStartRow).SetValue(c.row);
+            Find<CCMeasureEdit>(page, kIdStartColumn).SetValue(c.column);
+            const std::vector<std::pair<int, int>> marked = {c.marked};
+            EXPECT_EQ(GreenLabels(*picture), marked);
+          }
+        },
+        false);
+  }
 }
 
 TEST_F(OptionPages, AGroupThatIsGoneShowsTheFirstGroup) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
 
 #include "entry/controls/PictureToggleButton.h"
 #include "printwizard/OptionPageIds.h"
 #include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/AccessibleName.h"
 #include "printwizard/ui/PrWizPg1.h"
 #include "printwizard/ui/PrWizPg4.h"
 #include "printwizard/ui/PrWizRunner.h"
@@ -51,6 +53,74 @@ TEST_F(PrintWizardSheet, EveryPrintoutGoesFromTheKindPageToFinish) {
     EXPECT_TRUE(finishButtons);
     EXPECT_EQ(thePrintJob.printKind, info.printKind);
     EXPECT_EQ(LastWizardKind, info.kind);
+  }
+}
+
+// Each picture of the kind page is named: its name stands under it, is its
+// tip and its name for screen readers, and the tab key reaches the pictures
+// in the page's order.
+TEST_F(PrintWizardSheet, EachPrintoutOfTheKindPageIsNamed) {
+  const struct {
+    PrintWizardKind kind;
+    const char* name;
+  } names[] = {{kWizardReport, "Address Report"},       {kWizardSpreadsheet, "Spreadsheet"},
+               {kWizardCallLog, "Call Log Report"},      {kWizardCardTracker, "Card Tracker Report"},
+               {kWizardEnvelope, "Envelopes"},           {kWizardLabel, "Labels"},
+               {kWizardReturnLabel, "Return Labels"},    {kWizardLetters, "Letters"}};
+  CPrWizSht sheet(nullptr, nullptr, false);
+  sheet.Show();
+  CPrWizPg1& page = sheet.KindPage();
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.name);
+    CPictureToggleButton& button = page.Button(n.kind);
+    EXPECT_EQ(button.GetToolTipText(), n.name);
+    EXPECT_EQ(AccessibleName::Get(button), n.name);
+    const wxRect picture = button.GetRect();
+    const wxStaticText* caption = nullptr;
+    for (wxWindow* child : page.GetChildren()) {
+      auto* text = dynamic_cast<wxStaticText*>(child);
+      if (text && text->GetLabel() == n.name) caption = text;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->GetRect().y, picture.GetBottom());
+    const int middle = caption->GetRect().x + caption->GetRect().width / 2;
+    EXPECT_TRUE(middle >= picture.x && middle <= picture.GetRight()) << middle;
+  }
+  std::vector<int> tabOrder, kindOrder;
+  for (wxWindow* child : page.GetChildren())
+    if (child->CanAcceptFocus()) tabOrder.push_back(child->GetId());
+  for (const PrintWizardKindInfo& info : AllKinds()) kindOrder.push_back(info.buttonId);
+  EXPECT_EQ(tabOrder, kindOrder);
+}
+
+// The sheet keeps one size, large enough for every page, from the kind page
+// to the last page of every printout, and stands on the screen.
+TEST_F(PrintWizardSheet, TheSheetKeepsOneSizeOnTheScreenForEveryPage) {
+  for (const PrintWizardKindInfo& info : AllKinds()) {
+    SCOPED_TRACE(info.name);
+    CPrWizSht sheet(nullptr, nullptr, false);
+    std::vector<wxSize> sizes;
+    std::vector<wxSize> needed;
+    wxRect shown;
+    wxRect screen;
+    sheet.CallAfter([&] {
+      shown = sheet.GetScreenRect();
+      screen = wxDisplay(0u).GetClientArea();
+      Choose(sheet, info.kind);
+      sizes.push_back(sheet.GetSize());
+      do {
+        Click(sheet, kIdWizardNext);
+        sizes.push_back(sheet.GetSize());
+        needed.push_back(sheet.ActivePage()->GetBestSize());
+        EXPECT_GE(sheet.ActivePage()->GetSize().x, needed.back().x) << sheet.ActivePage()->GetId();
+        EXPECT_GE(sheet.ActivePage()->GetSize().y, needed.back().y) << sheet.ActivePage()->GetId();
+      } while (Shown(sheet, kIdWizardNext));
+      Click(sheet, kIdWizardCancel);
+    });
+    sheet.Run();
+    ASSERT_GT(sizes.size(), 1u);
+    for (const wxSize& size : sizes) EXPECT_EQ(size, sizes.front());
+    EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
   }
 }
 
