@@ -11,6 +11,7 @@
 #include "browser/KelvorViewWindow.h"
 #include "browser/print/EngineJob.h"
 #include "browser/print/EnginePrintout.h"
+#include "browser/print/PreviewPrintPrintout.h"
 #include "browser/print/PrintJobLoop.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/document/KelvorDoc.h"
@@ -119,8 +120,13 @@ void CKelvorView::StartPreview() {
   auto printJob = std::make_shared<CEngineJob>(*this);
   previewJobs_ = {job, printJob};
   const CPrintEngine* printer = job->Prepare(true) ? job->Printer() : nullptr;
+  // The print job is a preview's while the window is open (the wizard
+  // filled it afresh); the job of its Print button runs as a print and
+  // leaves it so.
+  SetPrintPreviewFlag(1);
   wxPrintDialogData data(ProgramPrinter::PrintData(printer ? printer->GetPrinterPaper() : PrinterPaper{}));
-  auto* preview = new wxPrintPreview(new CEnginePrintout(job, title), new CEnginePrintout(printJob, title), &data);
+  auto* preview =
+      new wxPrintPreview(new CEnginePrintout(job, title), new CPreviewPrintPrintout(printJob, title), &data);
   if (!preview->IsOk()) {
     delete preview;
     theUtility.MessageBoxId(kMsgCommandFailed, wxOK | wxICON_EXCLAMATION, 0);
