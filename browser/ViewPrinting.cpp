@@ -1,8 +1,9 @@
 // The view's printing: Print and Print Preview after the print wizard, the
 // direct print of a fixed printout, and the print job's steps on the printer
 // object of the job's print kind. Every print without a dialog first asks
-// the print server for the program's printer: without one the user sees
-// string 410 at once instead of a print that waits without end.
+// the print server for the program's printer: without one the user is told
+// at once which printer cannot be reached and why, instead of a print that
+// waits without end.
 #include <wx/mdi.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
@@ -16,6 +17,7 @@
 #include "browser/print/ProgramPrinter.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/CommandIds.h"
+#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/PrintRequest.h"
@@ -27,10 +29,12 @@
 
 namespace {
 
-// The printer is there; otherwise string 410 has told the user.
+// The printer is there; otherwise the user has been told which printer
+// cannot be reached and why.
 bool PrinterReady() {
-  if (ProgramPrinter::IsReachable()) return true;
-  theUtility.MessageBoxId(kMsgNoPrinter, wxOK | wxICON_EXCLAMATION, 0);
+  const std::string unreachable = ProgramPrinter::Unreachable();
+  if (unreachable.empty()) return true;
+  theUtility.MessageBoxText(Cp1252::FromUtf8(unreachable), wxOK | wxICON_EXCLAMATION, 0);
   return false;
 }
 
