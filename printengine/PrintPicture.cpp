@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int kFileExists = 0;
-// Said once a job of a picture file that is not there ("%s": its path).
-constexpr char kGraphicNotFound[] = "Graphic %s was not found.";
 constexpr int kNoHelp = 0;
 // How far the rectangle's edges move before the picture is drawn.
 constexpr int kSideInset = 5;

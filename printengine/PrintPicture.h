@@ -15,6 +15,9 @@ class CMetaFileInfo;
 
 class CPrintPicture {
  public:
+  // What the user is told of a picture file that is not there ("%s": its path).
+  static constexpr const char* kGraphicNotFound = "Graphic %s was not found.";
+
   CPrintPicture();
   ~CPrintPicture();
   CPrintPicture(const CPrintPicture&) = delete;
