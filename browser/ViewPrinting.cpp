@@ -1,8 +1,9 @@
 // The view's printing: Print and Print Preview after the print wizard, the
 // direct print of a fixed printout, and the print job's steps on the printer
 // object of the job's print kind. Every print without a dialog first asks
-// the print server for the program's printer: without one the user sees
-// string 410 at once instead of a print that waits without end.
+// the print server for the program's printer: without one the user is told
+// at once which printer cannot be reached and why, instead of a print that
+// waits without end.
 #include <wx/mdi.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
@@ -11,10 +12,12 @@
 #include "browser/KelvorViewWindow.h"
 #include "browser/print/EngineJob.h"
 #include "browser/print/EnginePrintout.h"
+#include "browser/print/PreviewPrintPrintout.h"
 #include "browser/print/PrintJobLoop.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/CommandIds.h"
+#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/PrintRequest.h"
@@ -26,10 +29,12 @@
 
 namespace {
 
-// The printer is there; otherwise string 410 has told the user.
+// The printer is there; otherwise the user has been told which printer
+// cannot be reached and why.
 bool PrinterReady() {
-  if (ProgramPrinter::IsReachable()) return true;
-  theUtility.MessageBoxId(kMsgNoPrinter, wxOK | wxICON_EXCLAMATION, 0);
+  const std::string unreachable = ProgramPrinter::Unreachable();
+  if (unreachable.empty()) return true;
+  theUtility.MessageBoxText(Cp1252::FromUtf8(unreachable), wxOK | wxICON_EXCLAMATION, 0);
   return false;
 }
 
@@ -119,8 +124,13 @@ void CKelvorView::StartPreview() {
   auto printJob = std::make_shared<CEngineJob>(*this);
   previewJobs_ = {job, printJob};
   const CPrintEngine* printer = job->Prepare(true) ? job->Printer() : nullptr;
+  // The print job is a preview's while the window is open (the wizard
+  // filled it afresh); the job of its Print button runs as a print and
+  // leaves it so.
+  SetPrintPreviewFlag(1);
   wxPrintDialogData data(ProgramPrinter::PrintData(printer ? printer->GetPrinterPaper() : PrinterPaper{}));
-  auto* preview = new wxPrintPreview(new CEnginePrintout(job, title), new CEnginePrintout(printJob, title), &data);
+  auto* preview =
+      new wxPrintPreview(new CEnginePrintout(job, title), new CPreviewPrintPrintout(printJob, title), &data);
   if (!preview->IsOk()) {
     delete preview;
     theUtility.MessageBoxId(kMsgCommandFailed, wxOK | wxICON_EXCLAMATION, 0);

@@ -5,7 +5,8 @@
 #   lib/<arch>/kelvor/       libmorlux32.so, the main program's own library
 #   share/kelvor/            the read-only resources, found beside bin/ by
 #                            ProgramFolders::ResourceDir: pictures, help book,
-#                            metafiles, the stock print store, and the
+#                            metafiles, the return-address picture proposed
+#                            to a user without one, the stock print store, and the
 #                            template of the reminder's log-on entry, the
 #                            letters' helper script
 #   share/applications/      the desktop entries of both programs
@@ -28,6 +29,7 @@ install(TARGETS ams-build RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
 set(KV_INSTALL_RESOURCES "${CMAKE_INSTALL_DATADIR}/kelvor")
 install(DIRECTORY "${KV_SOURCE_RESOURCES}/pictures" "${KV_SOURCE_RESOURCES}/help" "${KV_SOURCE_RESOURCES}/metafiles"
+                  "${KV_SOURCE_RESOURCES}/graphics"
         DESTINATION "${KV_INSTALL_RESOURCES}")
 # The letters' helper script, run by its path under the system's python3.
 install(DIRECTORY "${KV_SOURCE_RESOURCES}/letters" DESTINATION "${KV_INSTALL_RESOURCES}" USE_SOURCE_PERMISSIONS)

@@ -11,6 +11,7 @@
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PageFormat.h"
+#include "printengine/PaperNames.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
 
@@ -151,6 +152,12 @@ PrintSize CCardTrackerPrinter::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorD
     yearsMeasured_ = true;
   }
   return {block.width, std::min(block.height, yearsHeight_)};
+}
+
+bool CCardTrackerPrinter::IsPortrait() const {
+  const CABBaseReportDef& definition = GetDefinition();
+  if (CPaperNames::IsBooklet(definition.GetPaperName())) return definition.GetOrientation() == 0;
+  return CReportPrinter::IsPortrait();
 }
 
 PageFormatKind CCardTrackerPrinter::GetPageFormat() const {

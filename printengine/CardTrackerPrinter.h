@@ -39,8 +39,11 @@ class CCardTrackerPrinter : public CReportPrinter {
   // The first title line as the report's; lines two to four are headings
   // over the template's columns 1 to 3.
   void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page) override;
-  // Booklet paper prints ordinary pages.
+  // Booklet paper prints ordinary pages, in the definition's orientation
+  // (on other papers as the report's); two-sided, the odd pages go on the
+  // fronts and the even pages on the backs, as on letter paper.
   bool IsBooklet() const override { return false; }
+  bool IsPortrait() const override;
   PageFormatKind GetPageFormat() const override;
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
   // Makes the record current with its card marks.

@@ -32,6 +32,7 @@
 
 class CABAddrRecTemp;
 enum class PageFormatKind;
+enum class PrintPass;
 class CKelvorDocData;
 class DocViewLink;
 struct AddrRec;
@@ -133,7 +134,7 @@ class CPrintEngine {
   // What SetupPrinter decided for the printer (not set: leave it as it is).
   const PrinterPaper& GetPrinterPaper() const { return printerPaper_; }
   // The number of sheets the current pass prints: the page format's sheets
-  // for the pages of CountPages.
+  // for the pages of CountPages (in Print Preview, of the first pass).
   virtual int CountSheets(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   // TRUE when the printout is a folded booklet.
   bool PrintsBooklet() const { return IsBooklet(); }
@@ -176,7 +177,8 @@ class CPrintEngine {
   virtual void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   virtual void FlowRecords(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   // Prints sheet info.page of the format in the pass the job's two-sided
-  // setting and the pass flags choose: flows each panel's logical page in
+  // setting and the pass flags choose (in Print Preview always the first
+  // pass, whatever another job left in the flags): flows each panel's logical page in
   // the panel's layout, keeps continue set until the pass's last sheet and
   // there (not in Print Preview) hands a first pass over to the second.
   void PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document, PageFormatKind kind);
@@ -270,6 +272,8 @@ class CPrintEngine {
   };
   FlowResult Flow(CPrintCanvas& canvas, CKelvorDocData& document, int last, bool draw);
   bool NoColumnFits();
+  // The pass a sheet of the format belongs to (SheetCount, PrintSheet).
+  static PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info);
 
   int recordCount_ = -1;
   std::vector<int32_t> rows_;

@@ -16,11 +16,19 @@ void CPrintEngine::PrepareFirstPanel(CPrintCanvas& canvas, const PrintRect& page
   layout_ = CPageFormat::ShapePanel(layout_, first, true, page);
 }
 
+PrintPass CPrintEngine::SheetPass(PageFormatKind kind, const PrintPageInfo& info) {
+  // A preview shows what the job prints first: its pages depend on the
+  // preview alone, not on what the preview's Print or an earlier job left
+  // in the pass flags.
+  if (info.preview) return CPageFormat::PassFor(kind, thePrintJob.duplex != 0, 1, 0);
+  return CPageFormat::PassFor(kind, thePrintJob.duplex != 0, thePrintPasses.printDuplexSide,
+                              thePrintPasses.bookletFrontPassDone);
+}
+
 void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document,
                               PageFormatKind kind) {
   const CPageFormat format(kind);
-  const PrintPass pass = CPageFormat::PassFor(kind, thePrintJob.duplex != 0, thePrintPasses.printDuplexSide,
-                                              thePrintPasses.bookletFrontPassDone);
+  const PrintPass pass = SheetPass(kind, info);
   const PageLayout prepared = layout_;
   const int pages = CountPages(canvas, info, document);
   const std::vector<int> numbers = format.SheetPages(pass, info.page, pages);

@@ -11,7 +11,6 @@
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintEngineStringIds.h"
 #include "printengine/PrintJobSettings.h"
-#include "printengine/PrintPassFlags.h"
 
 namespace {
 
@@ -53,7 +52,5 @@ int CPrintEngine::SetPrinterPaper(CPrintCanvas&, PrintPageInfo& info, bool portr
 
 int CPrintEngine::CountSheets(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
   const PageFormatKind kind = GetPageFormat();
-  const PrintPass pass = CPageFormat::PassFor(kind, thePrintJob.duplex != 0, thePrintPasses.printDuplexSide,
-                                              thePrintPasses.bookletFrontPassDone);
-  return CPageFormat(kind).SheetCount(pass, CountPages(canvas, info, document));
+  return CPageFormat(kind).SheetCount(SheetPass(kind, info), CountPages(canvas, info, document));
 }

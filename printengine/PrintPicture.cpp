@@ -1,7 +1,10 @@
 #include "printengine/PrintPicture.h"
 
+#include <wx/defs.h>
 #include <strings.h>
 
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
 #include "core/services/PictureFit.h"
 #include "core/services/SysUtil.h"
 #include "core/services/UserPrompts.h"
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr int kFileExists = 0;
+constexpr int kNoHelp = 0;
 // How far the rectangle's edges move before the picture is drawn.
 constexpr int kSideInset = 5;
 constexpr int kTopRaise = 13;
@@ -37,9 +41,19 @@ void CPrintPicture::Free() {
   metafile_.reset();
 }
 
+void CPrintPicture::TellMissing(const std::string& path) {
+  if (path.empty() || !told_.insert(path).second) return;
+  std::string text = kGraphicNotFound;
+  text.replace(text.find("%s"), 2, Cp1252::FromUtf8(path));
+  theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kNoHelp);
+}
+
 bool CPrintPicture::Load(const std::string& path) {
   Free();
-  if (!FileExistsQuiet(path, kFileExists, true)) return false;
+  if (!FileExistsQuiet(path, kFileExists, true)) {
+    TellMissing(path);
+    return false;
+  }
   if (path == unusable_) return true;
   if (EndsWith(path, "bmp")) {
     BusyScope busy;

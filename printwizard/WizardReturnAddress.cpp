@@ -1,6 +1,8 @@
 #include "printwizard/WizardReturnAddress.h"
 
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 #include <vector>
 
 #include "core/record/FieldIds.h"
@@ -17,6 +19,8 @@ constexpr const char* kGraphicsSection = "Graphics";
 constexpr const char* kGraphicsFolderKey = "GraphDirectory";
 constexpr const char* kGraphicsFolder = "Graphics";
 constexpr const char* kGraphicFile = "images.wmf";
+// Where the program's own picture lies among its resources.
+constexpr const char* kShippedGraphicsFolder = "graphics";
 // A ZIP of two blanks is no ZIP.
 constexpr const char* kBlankZip = "  ";
 
@@ -86,10 +90,17 @@ void StoreReturnAddress(const ReturnAddressOptions& options, LabelSettingsFields
 }
 
 std::string DefaultGraphicPath() {
-  std::string folder = Profile::Get().GetString(kGraphicsSection, kGraphicsFolderKey, "");
-  if (folder.empty()) folder = ProgramFolders::DataDir() + kGraphicsFolder;
-  if (folder.back() != '/') folder += '/';
-  return folder + kGraphicFile;
+  std::vector<std::string> folders;
+  const std::string named = Profile::Get().GetString(kGraphicsSection, kGraphicsFolderKey, "");
+  if (!named.empty()) folders.push_back(named);
+  folders.push_back(ProgramFolders::DataDir() + kGraphicsFolder);
+  folders.push_back(ProgramFolders::ResourceDir() + kShippedGraphicsFolder);
+  for (std::string& folder : folders) {
+    if (folder.back() != '/') folder += '/';
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder + kGraphicFile, error)) return folder + kGraphicFile;
+  }
+  return std::string();
 }
 
 std::string ComposeReturnAddress(CKelvorDocData& book, int32_t recordId) {

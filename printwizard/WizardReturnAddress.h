@@ -31,9 +31,11 @@ void StoreReturnAddress(const ReturnAddressOptions& options, EnvelopeSettingsFie
 // The include flag of the text is not kept for return labels.
 void StoreReturnAddress(const ReturnAddressOptions& options, LabelSettingsFields& f);
 
-// "images.wmf" in the folder named by the value "GraphDirectory" of the
-// profile's section "Graphics", else in the folder "Graphics" of the
-// per-user data folder.
+// The picture proposed for the return address: the first "images.wmf"
+// that is there, in the folder named by the value "GraphDirectory" of the
+// profile's section "Graphics", in the folder "Graphics" of the per-user
+// data folder, or among the program's resources (the picture it ships);
+// empty when there is none, so that nothing missing is proposed.
 std::string DefaultGraphicPath();
 
 // The return address of the book's record with that id (which becomes the

@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "browser/print/ProgramPrinterPaper.h"
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
 #include "platform/cups/CupsQueues.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/PrinterPaper.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -43,7 +46,23 @@ void StoreQueueNames(const CupsQueues::Names& names, int preview) {
 
 const std::string& ProgramPrinter::Queue() { return QueueName(); }
 
-bool ProgramPrinter::IsReachable() { return CupsQueues::IsReachable(QueueName()); }
+std::string ProgramPrinter::Unreachable() {
+  const CupsQueues::Fault fault = CupsQueues::Check(QueueName());
+  if (fault == CupsQueues::Fault::None) return std::string();
+  if (fault == CupsQueues::Fault::NoQueue && QueueName().empty()) {
+    std::string noPrinter;
+    theUtility.LoadText(kMsgNoPrinter, noPrinter);
+    return Cp1252::ToUtf8(noPrinter);
+  }
+  const std::string printer = QueueName().empty() ? "the default printer" : "the printer \"" + QueueName() + "\"";
+  const std::string server = "the print server (CUPS) at " + CupsQueues::ServerName();
+  if (fault == CupsQueues::Fault::NoServer)
+    return "Unable to prepare " + printer + " for printing: " + server +
+           " does not answer.\n\nStart the print service (cups), or check which print server this computer uses, "
+           "then print again.";
+  return "Unable to prepare " + printer + " for printing: " + server +
+         " has no printer of that name.\n\nChoose a printer in Print Setup, then print again.";
+}
 
 wxPrintData ProgramPrinter::PrintData() {
   ProgramPrinterPaper::Prepare();

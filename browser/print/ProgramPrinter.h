@@ -12,10 +12,14 @@ class ProgramPrinter {
  public:
   // The queue's name; empty for the print system's default queue.
   static const std::string& Queue();
-  // True when the print server answers and has the program's printer. A
-  // print without a dialog asks first: GTK would otherwise wait without end
-  // for a server that is not there, or print on another queue.
-  static bool IsReachable();
+  // Empty when the print server answers and has the program's printer; else
+  // what the user is told (UTF-8): which printer, and that the print server
+  // (CUPS) does not answer or has no such printer; without a program's
+  // printer and with a server that has no default printer either, string
+  // 410 (no printer is installed). A print without a dialog asks first: GTK
+  // would otherwise wait without end for a server that is not there, or
+  // print on another queue.
+  static std::string Unreachable();
   // Print data that prints on the program's printer.
   static wxPrintData PrintData();
   // The same with a job's orientation and paper (as the printer object's

@@ -106,6 +106,19 @@ bool ListAnswered(int count) {
 
 CupsQueues::Names CupsQueues::Queue(const std::string& name) { return Status(name).names; }
 
+CupsQueues::Fault CupsQueues::Check(const std::string& name) {
+  const Http http = Connect();
+  if (!http) return Fault::NoServer;
+  return FindQueue(http.get(), name) ? Fault::None : Fault::NoQueue;
+}
+
+std::string CupsQueues::ServerName() {
+  cupsSetServer(nullptr);
+  const std::string server = cupsServer();
+  if (server.empty() || server.front() == '/') return server;
+  return server + ":" + std::to_string(ippPort());
+}
+
 CupsQueues::QueueList CupsQueues::Queues() {
   QueueList list;
   const Http http = Connect();

@@ -62,9 +62,18 @@ class CupsQueues {
   static Names Queue(const std::string& name);
   static Names DefaultQueue() { return Queue(""); }
 
+  // Why a queue cannot take a print now: the server does not answer (none
+  // runs where the client configuration points, or it takes connections
+  // but says nothing in time), or it answers without that queue (without a
+  // default queue, for an empty name).
+  enum class Fault { None, NoServer, NoQueue };
+  static Fault Check(const std::string& name);
   // True when the server answers and has the queue (the default queue for
   // an empty name).
-  static bool IsReachable(const std::string& name) { return !Queue(name).device.empty(); }
+  static bool IsReachable(const std::string& name) { return Check(name) == Fault::None; }
+  // The server the questions go to, as the client configuration names it
+  // now: the path of a local socket, or a host and its port.
+  static std::string ServerName();
 
   // Every queue of the server.
   static QueueList Queues();

@@ -21,7 +21,7 @@ struct BitmapInfoHeader {
   int32_t height;           // negative for rows stored top-down
   uint16_t planes;
   uint16_t bitCount;        // bits per pixel
-  uint32_t compression;     // kBitmapUncompressed for the bitmaps drawn here
+  uint32_t compression;     // kBitmapUncompressed, or run-length encoded (kBitmapRle8, kBitmapRle4)
   uint32_t sizeImage;
   int32_t xPelsPerMeter;
   int32_t yPelsPerMeter;
@@ -48,5 +48,7 @@ static_assert(offsetof(BitmapInfoHeader, colorsImportant) == 36);
 
 constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
 constexpr uint32_t kBitmapUncompressed = 0;    // BI_RGB
+constexpr uint32_t kBitmapRle8 = 1;            // BI_RLE8: runs of 8-bit colour indices
+constexpr uint32_t kBitmapRle4 = 2;            // BI_RLE4: runs of 4-bit colour indices
 // An entry of the colour table after the info header: blue, green, red, reserved.
 constexpr size_t kColourTableEntryBytes = 4;

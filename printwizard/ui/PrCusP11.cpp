@@ -17,6 +17,7 @@
 #include "core/store/KelvorDocData.h"
 #include "core/ui/TextLimit.h"
 #include "entry/settings/PictureOpenDialog.h"
+#include "printengine/PrintPicture.h"
 #include "printwizard/CustomPageIds.h"
 #include "printwizard/PrintWizardState.h"
 #include "printwizard/ui/PrCusGraphicPreview.h"
@@ -115,7 +116,7 @@ void CPrCusP11::LoadGraphic(std::string& path) {
 void CPrCusP11::OnSetActive() {
   CPrWizOptionPage::OnSetActive();
   if (missingGraphic_.empty()) return;
-  const wxString message = wxString::Format(kGraphicNotFound, PathText(missingGraphic_));
+  const wxString message = wxString::Format(CPrintPicture::kGraphicNotFound, PathText(missingGraphic_));
   missingGraphic_.clear();
   theUtility.MessageBoxText(BookText(message), wxOK | wxICON_EXCLAMATION, kHelpCustomizeReturnAddress);
 }

@@ -18,8 +18,6 @@ class wxTextCtrl;
 // label record.
 class CPrCusP11 : public CPrWizOptionPage {
  public:
-  static constexpr const char* kGraphicNotFound = "Graphic %s was not found.";
-
   explicit CPrCusP11(CPrWizSht* sheet);
 
   // The first time the page shows, a graphic of the record that is missing

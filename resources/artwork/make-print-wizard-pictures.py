@@ -4,7 +4,9 @@
 without smoothing so that no edge pixel is a mix of the key and a colour),
 the printing-choices tree's nine 16 by 16 icons (ICON4xx), and the preview
 pictures of the stock print definitions as placeable Windows metafiles
-(resources/metafiles/<id>.wmf, the ids that resources/print/stock.txt names).
+(resources/metafiles/<id>.wmf, the ids that resources/print/stock.txt names),
+and the return-address picture proposed when the user has none
+(resources/graphics/images.wmf).
 Palette and writer from svgpicture.py."""
 import os
 import struct
@@ -324,3 +326,41 @@ for number, draw in PREVIEWS.items():
     m = Metafile()
     draw(m)
     m.write(os.path.join(METAFILES, f"{number}.wmf"))
+
+
+# ---- The return-address picture --------------------------------------------
+# Proposed on the Return Address page when the user keeps no picture of their
+# own (resources/graphics/images.wmf): a house with a letter box beside it,
+# on no ground, 600 by 500 logical units.
+
+class ReturnPicture(Metafile):
+    WIDTH, HEIGHT = 600, 500
+
+    def __init__(self):
+        self.records = []
+        self.record(0x020B, 0, 0)                          # SetWindowOrg(y, x)
+        self.record(0x020C, self.HEIGHT, self.WIDTH)       # SetWindowExt(y, x)
+
+    def polygon(self, points, fill, edge=GREY, width=8):
+        """A closed polygon with a solid fill and a solid edge."""
+        c, f = colorref(edge), colorref(fill)
+        self.record(0x02FA, 0, width, 0, c & 0xFFFF, c >> 16)       # CreatePenIndirect: solid
+        self.record(0x02FC, 0, f & 0xFFFF, f >> 16, 0)              # CreateBrushIndirect: solid
+        self.record(0x012D, 0)                                      # SelectObject(pen)
+        self.record(0x012D, 1)                                      # SelectObject(brush)
+        self.record(0x0324, len(points), *(v for p in points for v in p))   # Polygon
+        self.record(0x01F0, 0)                                      # DeleteObject(pen)
+        self.record(0x01F0, 1)                                      # DeleteObject(brush)
+
+
+house = ReturnPicture()
+house.polygon([(40, 220), (230, 40), (420, 220)], RED)             # the roof
+house.box(80, 220, 380, 470, YELLOW)                               # the walls
+house.box(190, 330, 270, 470, BLUE)                                # the door
+house.box(105, 260, 165, 320, PAPER)                               # the windows
+house.box(295, 260, 355, 320, PAPER)
+house.box(485, 300, 505, 470, GREY, None)                          # the letter box's post
+house.box(440, 230, 560, 300, BLUE)                                # the letter box
+house.box(470, 250, 530, 270, PAPER, None)                         # its slot
+os.makedirs(os.path.join(HERE, "..", "graphics"), exist_ok=True)
+house.write(os.path.join(HERE, "..", "graphics", "images.wmf"))

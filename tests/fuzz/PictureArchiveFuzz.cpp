@@ -1,6 +1,9 @@
 // The archive layouts of the picture objects: any bytes loaded as a bitmap
-// and as a metafile; what loads is stored again and loads the same.
+// and as a metafile; what loads is stored again and loads the same, and a
+// bitmap that loads (uncompressed or run-length encoded) decodes to its
+// size in pixels.
 
+#include <cstddef>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -9,6 +12,7 @@
 #include "core/services/UserPrompts.h"
 #include "printengine/picture/Archive.h"
 #include "printengine/picture/Dib.h"
+#include "printengine/picture/DibDecoder.h"
 #include "printengine/picture/MetaFileInfo.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
@@ -46,6 +50,25 @@ void ExpectStoredAs(Picture& picture, std::streamoff consumed) {
   if (Stored(again) != stored) std::abort();
 }
 
+// A bitmap that loaded decodes, to as many pixels as its header says.
+void ExpectDecoded(const CDib& dib) {
+  MetaImage image;
+  if (!DibDecoder::Decode(dib.GetPackedDib(), dib.GetPackedDibSize(), dib.GetBitsOffsetInPackedDib(), image))
+    std::abort();
+  const CDib::Size size = dib.GetSize();
+  if (image.width != size.width || image.height != std::abs(size.height) ||
+      image.rgb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3)
+    std::abort();
+}
+
+// A bitmap file as the archive holds it: its size, then its bytes.
+std::string Archived(const std::vector<uint8_t>& bitmap) {
+  std::vector<uint8_t> archive;
+  Append(archive, static_cast<uint32_t>(bitmap.size()));
+  archive.insert(archive.end(), bitmap.begin(), bitmap.end());
+  return Text(archive);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CArchive in(static_cast<std::istream&>(stream));
     CDib dib;
     dib.Serialize(in);
-    if (dib.HasImage()) ExpectStoredAs(dib, stream.tellg());
+    if (dib.HasImage()) {
+      ExpectStoredAs(dib, stream.tellg());
+      ExpectDecoded(dib);
+    }
   } catch (const CArchiveException&) {
   }
   try {
@@ -72,11 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 std::vector<std::string> FuzzSeeds() {
-  const std::vector<uint8_t> bitmap = BitmapFile(5, 3, 24, 0xFF);
-  std::vector<uint8_t> dib;
-  Append(dib, static_cast<uint32_t>(bitmap.size()));
-  dib.insert(dib.end(), bitmap.begin(), bitmap.end());
-  std::vector<std::string> seeds{Text(dib), std::string(1, '\0')};
+  const std::vector<uint32_t> colours = {0xFFFFFF, 0xFF, 0xFF00, 0xFF0000};
+  std::vector<std::string> seeds{
+      Archived(BitmapFile(5, 3, 24, 0xFF)),
+      Archived(RunLengthBitmapFile(5, 3, kBitmapRle8, colours, {2, 1, 0, 3, 2, 3, 2, 0, 0, 0, 0, 2, 2, 0, 1, 3, 0, 1})),
+      Archived(RunLengthBitmapFile(5, 3, kBitmapRle4, colours, {5, 0x12, 0, 0, 0, 5, 0x31, 0x23, 0x10, 0, 0, 1})),
+      std::string(1, '\0')};
   for (const auto& [enhanced, bits] : {std::pair{false, WmfBuilder().Pen(0xFF).Bits()},
                                        std::pair{true, EmfBuilder().Palette({1, 2}).Bytes(0, 0, 10, 10)}}) {
     std::vector<uint8_t> archive{1};

@@ -29,7 +29,7 @@ done
 [ -x "$top/bin/ams-build" ] || fail "no postal database tool bin/ams-build"
 
 share="$top/share/kelvor"
-for folder in pictures help metafiles letters; do
+for folder in pictures help metafiles graphics letters; do
   diff -r "$resources/$folder" "$share/$folder" >/dev/null || fail "share/kelvor/$folder differs from the resources"
 done
 cmp -s "$resources/kelvor.png" "$share/kelvor.png" || fail "no share/kelvor/kelvor.png"

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "printengine/CardTrackerPrinter.h"
+#include "printengine/PrintPassFlags.h"
 #include "printengine/PrinterFactory.h"
 #include "tests/printengine/PrintJobFixture.h"
 
 namespace {
+
+constexpr char kBookletPaper[] = "Booklet 8 1/2 x 11 in";
 
 TEST(CardYearRange, TheJobsRangeWithinTheYearsThatHaveMarks) {
   struct Case {
@@ -45,10 +48,12 @@ class CardTrackerPrinterTest : public PrintJobFixture {
                   {kFieldReceivedColumn}}});
   }
 
-  static void UseCardTracker(const std::string& title, const std::string& paper = "Letter 8 1/2 x 11 in") {
+  static void UseCardTracker(const std::string& title, const std::string& paper = "Letter 8 1/2 x 11 in",
+                             int orientation = 0) {
     CABCardTrackerClass def;
     def.SetName("Test Cards");
     def.SetPaperName(paper);
+    def.SetOrientation(orientation);
     def.SetTemplateName("Cards");
     def.SetColumns(1);
     def.SetMargins(0.5f, 0.5f, 0.5f, 0.5f);
@@ -161,10 +166,59 @@ TEST_F(CardTrackerPrinterTest, ATitleWithoutLineFeedsPrintsLikeAReportTitle) {
 }
 
 TEST_F(CardTrackerPrinterTest, BookletPaperPrintsOrdinaryPages) {
-  Page page = PrintFirstPage("Cards", "Booklet 8 1/2 x 11 in");
+  Page page = PrintFirstPage("Cards", kBookletPaper);
   EXPECT_EQ(CountPages(*printer_, canvas_), 1);
   EXPECT_FALSE(page.continues);
   EXPECT_EQ(YearColumn(*page.canvas, printer_->GetLayout().left).size(), 10u);
+}
+
+// The printer is set up in the orientation the definition gives on Booklet
+// paper as on letter paper; an organiser paper still turns it its own way.
+TEST_F(CardTrackerPrinterTest, BookletPaperFollowsTheDefinitionsOrientation) {
+  struct Case {
+    const char* paper;
+    int orientation;
+    bool portrait;
+  };
+  const Case cases[] = {
+      {kBookletPaper, 0, true},
+      {kBookletPaper, 1, false},
+      {"Letter 8 1/2 x 11 in", 0, true},
+      {"Letter 8 1/2 x 11 in", 1, false},
+      {"Day-Timer 29010 (5.5 x 8.5 in. Wide)", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paper) + " orientation " + std::to_string(c.orientation));
+    UseCardTracker("Cards", c.paper, c.orientation);
+    CCardTrackerPrinter printer;
+    PrintPageInfo info;
+    printer.SetupPrinter(canvas_, info);
+    ASSERT_TRUE(printer.GetPrinterPaper().set);
+    EXPECT_EQ(printer.GetPrinterPaper().portrait, c.portrait);
+  }
+}
+
+// Two-sided on Booklet paper, the fronts carry the odd pages and the backs
+// the even ones, as on letter paper (a blank back after an odd last page).
+TEST_F(CardTrackerPrinterTest, TwoSidedOnBookletPaperPutsOddPagesOnFrontsAndEvenOnBacks) {
+  UseCardTracker("Cards", kBookletPaper);
+  for (char letter = 'A'; letter <= 'P'; ++letter) AddNamed(std::string("Adams") + letter);
+  printer_ = std::make_unique<CCardTrackerPrinter>();
+  ASSERT_TRUE(Begin(*printer_, canvas_));
+  const int pages = CountPages(*printer_, canvas_);
+  ASSERT_GE(pages, 3);
+  std::vector<std::vector<std::string>> onePage(static_cast<size_t>(pages) + 2);
+  for (int page = 1; page <= pages; ++page) onePage[page] = Records(*PrintOnePage(*printer_, page).canvas, TextFont());
+  thePrintJob.duplex = 1;
+  for (int side : {1, 0}) {
+    for (int sheet = 1; sheet <= (pages + 1) / 2; ++sheet) {
+      SCOPED_TRACE((side ? "front " : "back ") + std::to_string(sheet));
+      thePrintPasses.printDuplexSide = side;
+      const int page = side ? 2 * sheet - 1 : 2 * sheet;
+      EXPECT_EQ(Records(*PrintOnePage(*printer_, sheet).canvas, TextFont()), onePage[page]);
+    }
+  }
+  thePrintPasses.Reset();
 }
 
 }  // namespace

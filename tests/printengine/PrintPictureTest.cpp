@@ -104,15 +104,22 @@ TEST_F(PrintPictureTest, APictureIsLoadedByItsExtensionAndDrawnIntoItsBox) {
   }
 }
 
-TEST_F(PrintPictureTest, AMissingFileIsNoPictureAndSaysNothing) {
+// A missing file is no picture, and the user is told so once in the job,
+// however often it is asked for; no file named is no picture and no word.
+TEST_F(PrintPictureTest, AMissingFileIsNoPictureAndIsToldOnceInTheJob) {
   std::filesystem::create_directory(home_.Path("folder.bmp"));
-  for (const char* name : {"gone.bmp", "gone.wmf", "folder.bmp", ""}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(printer_.LoadPicture(name[0] ? home_.Path(name) : std::string()));
-    printer_.DrawPicture(canvas_, kRect);
+  std::vector<std::string> told;
+  for (int page = 0; page < 2; ++page) {
+    for (const char* name : {"gone.bmp", "gone.wmf", "folder.bmp", ""}) {
+      SCOPED_TRACE(name);
+      const std::string path = name[0] ? home_.Path(name) : std::string();
+      EXPECT_FALSE(printer_.LoadPicture(path));
+      printer_.DrawPicture(canvas_, kRect);
+      if (page == 0 && !path.empty()) told.push_back("Graphic " + path + " was not found.");
+    }
   }
   EXPECT_TRUE(canvas_.Draws().empty());
-  EXPECT_TRUE(prompts_.shown.empty());
+  EXPECT_EQ(prompts_.shown, told);
 }
 
 TEST_F(PrintPictureTest, OneLoadDrawsOnceAndALoadLetsTheLastPictureGo) {

@@ -1,8 +1,8 @@
 // The return-address picture of envelopes and return labels on a recording
 // canvas: drawn into its box on every envelope and in every label cell when
 // the job names a picture file; nothing without one; a file that is missing
-// or makes no picture leaves the box empty and the rest printed, with a
-// damaged bitmap's message shown once for the job.
+// or makes no picture leaves the box empty and the rest printed, with its
+// message ("not found", or a damaged bitmap's) shown once for the job.
 
 #include <gtest/gtest.h>
 
@@ -134,18 +134,23 @@ TEST_F(ReturnPictureTest, AnEnvelopeWithoutAPictureOrWithAMissingFileDrawsNone) 
   };
   // The return address 0.25 inch from the left; a picture box in front of
   // it moves it 61 units further right, also when its file is missing.
+  // A missing file is told once a job, however often the page is drawn.
   const Case cases[] = {{"", 25}, {home_.Path("gone.bmp"), 25 + 61}, {home_.Path("gone.wmf"), 25 + 61}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     SetPicture(c.path);
+    log_.messages.clear();
     auto printer = Start<CEnvelopePrinter>();
-    const Page drawn = PrintOnePage(*printer, 1);
-    EXPECT_TRUE(Pictures(*drawn.canvas).empty());
-    ASSERT_NE(drawn.canvas->FindText("Me"), nullptr);
-    EXPECT_EQ(drawn.canvas->FindText("Me")->box.left, c.textLeft);
-    EXPECT_NE(drawn.canvas->FindText("Ann"), nullptr);
+    for (int drawing = 0; drawing < 2; ++drawing) {
+      const Page drawn = PrintOnePage(*printer, 1);
+      EXPECT_TRUE(Pictures(*drawn.canvas).empty());
+      ASSERT_NE(drawn.canvas->FindText("Me"), nullptr);
+      EXPECT_EQ(drawn.canvas->FindText("Me")->box.left, c.textLeft);
+      EXPECT_NE(drawn.canvas->FindText("Ann"), nullptr);
+    }
+    EXPECT_EQ(log_.messages, c.path.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"Graphic " + c.path + " was not found."});
   }
-  EXPECT_TRUE(log_.messages.empty());
 }
 
 TEST_F(ReturnPictureTest, EveryReturnLabelDrawsThePictureInItsCell) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "core/services/Clock.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
@@ -123,11 +127,29 @@ TEST_F(WizardReturnAddress, EnvelopesAndReturnLabelsKeepTheirOwnFields) {
   EXPECT_EQ(LoadReturnAddress(label), (ReturnAddressOptions{"Me\nHere", 1, "/pics/logo.wmf", 1}));
 }
 
-TEST_F(WizardReturnAddress, TheProposedGraphicLivesInTheUsersGraphicsFolder) {
-  EXPECT_EQ(DefaultGraphicPath(), ProgramFolders::DataDir() + "Graphics/images.wmf");
-  for (const char* folder : {"/srv/art", "/srv/art/"}) {
+// The proposed graphic is the first "images.wmf" that is there: in the
+// folder the profile names, in the user's own "Graphics" folder, else the
+// one the program ships among its resources; none when none is there.
+TEST_F(WizardReturnAddress, TheProposedGraphicIsOneThatIsThere) {
+  namespace fs = std::filesystem;
+  const auto put = [](const std::string& folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder + "/images.wmf") << "picture";
+    return folder + "/images.wmf";
+  };
+  EXPECT_EQ(DefaultGraphicPath(), "");
+  const std::string shipped = put(ProgramFolders::ResourceDir() + "graphics");
+  EXPECT_EQ(DefaultGraphicPath(), shipped);
+  const std::string own = put(ProgramFolders::DataDir() + "Graphics");
+  EXPECT_EQ(DefaultGraphicPath(), own);
+  // A named folder without the picture proposes the next one that is there.
+  const std::string art = ProgramFolders::DataDir() + "art";
+  Profile::Get().WriteString("Graphics", "GraphDirectory", art);
+  EXPECT_EQ(DefaultGraphicPath(), own);
+  put(art);
+  for (const std::string& folder : {art, art + "/"}) {
     Profile::Get().WriteString("Graphics", "GraphDirectory", folder);
-    EXPECT_EQ(DefaultGraphicPath(), "/srv/art/images.wmf") << folder;
+    EXPECT_EQ(DefaultGraphicPath(), art + "/images.wmf") << folder;
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <set>
 
 #include "browser/print/ProgramPrinter.h"
@@ -52,22 +54,48 @@ TEST_F(ReportPrintTest, PrintSpoolsTheReportOnTheProgramsPrinter) {
   EXPECT_EQ(PageWords(printed), PageWords(same));
 }
 
-// Without a print server that answers, every print without a dialog shows
-// string 410 at once and nothing is printed.
-TEST_F(ReportPrintTest, WithoutAPrintServerEveryPrintShowsNoPrinter) {
+// Without a print server that answers (stopped, or taking connections but
+// saying nothing), or with a printer the server does not have, every print
+// without a dialog tells at once which printer and why, and nothing is
+// printed.
+TEST_F(ReportPrintTest, AnUnreachablePrinterIsNamedWithItsCause) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
-  server.Stop();
+  const std::string socket = server.Folder() + "/cups.sock";
+  const std::string silent = "Unable to prepare the printer \"Held\" for printing: the print server (CUPS) at " +
+                             socket + " does not answer.";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a printer the server does not have", [] { ProgramPrinter::Choose("Gone"); },
+       "Unable to prepare the printer \"Gone\" for printing: the print server (CUPS) at " + socket +
+           " has no printer of that name."},
+      {"a server that does not answer", [&server] {
+         ProgramPrinter::Choose(PrivatePrintServer::kHeldQueue);
+         server.Pause();
+       }, silent},
+      {"a stopped server", [&server] {
+         server.Resume();
+         server.Stop();
+       }, silent},
+  };
   const std::function<void()> prints[] = {
       [this] { Command(kCmdPrint); },
       [this] { Command(kCmdPrintPreview); },
       [this] { EXPECT_FALSE(view_->PrintDirect(kDirectPrintReport, frame_)); },
   };
-  for (const auto& print : prints) {
-    ShownMessage shown;
-    wxTEST_DIALOG(print(), ExpectMessageBox(shown));
-    EXPECT_EQ(shown.message.rfind("Unable to prepare the current printing device for printing.", 0), 0u);
-    EXPECT_EQ(view_->GetPreviewFrame(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    for (const auto& print : prints) {
+      ShownMessage shown;
+      wxTEST_DIALOG(print(), ExpectMessageBox(shown));
+      EXPECT_EQ(shown.message.utf8_string().substr(0, c.message.size()), c.message);
+      EXPECT_EQ(view_->GetPreviewFrame(), nullptr);
+    }
   }
   EXPECT_TRUE(server.SpooledFiles().empty());
 }

@@ -3,12 +3,17 @@
 // with its questions answered from a script, and the second pass.
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+#include <wx/dcmemory.h>
 #include <wx/modalhook.h>
+#include <wx/print.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -19,6 +24,8 @@
 #include "printengine/PrintPassFlags.h"
 #include "printengine/ui/PrintPassDialog.h"
 #include "printengine/ui/PrintPassDialogIds.h"
+#include "tests/browser/print/FinishedWizard.h"
+#include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
@@ -172,6 +179,48 @@ std::vector<int> FooterPages(const PdfText& pdf, int page) {
   std::vector<int> pages;
   for (const auto& number : numbers) pages.push_back(number.second);
   return pages;
+}
+
+// Page `page` of the preview, drawn as the preview draws it, on a bitmap
+// of a landscape letter page at 100 pixels per inch.
+wxImage PreviewImage(wxPrintPreviewBase& preview, int page) {
+  const wxSize printerPage(11 * kPrinterDpi, 17 * kPrinterDpi / 2);
+  const wxSize screen(1100, 850);
+  wxBitmap bitmap(screen);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  PrintoutDriver driver(*preview.GetPrintout(), kPrinterDpi, printerPage);
+  if (!driver.PreviewPage(dc, page)) return wxImage();
+  dc.SelectObject(wxNullBitmap);
+  return bitmap.ConvertToImage();
+}
+
+// Presses the preview window's Print button and, in the print system's
+// dialog that it opens, Print once the program's printer is chosen there;
+// false when no such dialog came.
+bool PressPreviewPrint(wxFrame& frame) {
+  wxPreviewControlBar* bar = ControlBarOf(frame);
+  if (!bar) return false;
+  bool answered = false;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&answered](wxTimerEvent&) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window && !answered; window = window->next) {
+      if (!GTK_IS_PRINT_UNIX_DIALOG(window->data) || !gtk_widget_get_visible(GTK_WIDGET(window->data))) continue;
+      GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(window->data));
+      if (!printer || std::string(gtk_printer_get_name(printer)) != PrivatePrintServer::kHeldQueue) continue;
+      answered = true;
+      gtk_dialog_response(GTK_DIALOG(window->data), GTK_RESPONSE_OK);
+    }
+    g_list_free(windows);
+  });
+  timer.Start(50);
+  wxCommandEvent press(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+  press.SetEventObject(bar);
+  bar->GetEventHandler()->ProcessEvent(press);
+  timer.Stop();
+  return answered;
 }
 
 }  // namespace
@@ -424,6 +473,70 @@ TEST_F(PrintLoopTest, APreviewOfABookletOrTwoSidedJobRecommendsPrintingDirectly)
               c.recommends);
     view_->GetPreviewFrame()->Close(true);
     Pump(50);
+  }
+}
+
+// The preview window's Print prints the sheets the preview shows (a
+// booklet's outside sheets) each time it is pressed, and leaves the open
+// preview, and every later one, as it was: on the first pass and a
+// preview's (label outlines stay).
+TEST_F(PrintLoopTest, ThePreviewsPrintLeavesEveryPreviewOnItsOwnPages) {
+  Paper(kBooklet, kPortrait);
+  for (bool booklet : {true, false}) {
+    SCOPED_TRACE(booklet ? "booklet" : "labels");
+    std::unique_ptr<FinishedWizard> labels;
+    if (!booklet) labels = std::make_unique<FinishedWizard>(kWizardLabel, [] {});
+    // The preview window, open once its pages are counted.
+    const auto openPreview = [this] {
+      ShownMessage shown;
+      AnswerPrompt prompt(shown);
+      Command(kCmdPrintPreview);
+      wxFrame* frame = view_->GetPreviewFrame();
+      wxPrintPreviewBase* preview = frame ? PreviewOf(*frame) : nullptr;
+      auto* printout = preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
+      EXPECT_TRUE(printout && PumpUntil([printout] { return printout->GetPageCount() > 0; }));
+      return frame;
+    };
+    wxFrame* frame = openPreview();
+    ASSERT_NE(frame, nullptr);
+    wxPrintPreviewBase* preview = PreviewOf(*frame);
+    ASSERT_NE(preview, nullptr);
+    const int sheets = preview->GetMaxPage();
+    ASSERT_GT(sheets, 1);
+    const wxImage first = PreviewImage(*preview, 1);
+    ASSERT_TRUE(first.IsOk());
+    const size_t spooledBefore = server_.SpooledFiles().size();
+    for (size_t press = 1; press <= 2; ++press) {
+      SCOPED_TRACE("press " + std::to_string(press));
+      ASSERT_TRUE(PressPreviewPrint(*frame));
+      ASSERT_TRUE(PumpUntil([&] { return server_.SpooledFiles().size() == spooledBefore + press; }));
+      ExpectIdle();
+      EXPECT_EQ(thePrintJob.isPreview, 1);
+      EXPECT_EQ(preview->GetMaxPage(), sheets);
+      EXPECT_TRUE(SameImage(PreviewImage(*preview, 1), first));
+    }
+    const std::vector<std::string> spooled = server_.SpooledFiles();
+    const PdfText once(spooled[spooledBefore]), again(spooled[spooledBefore + 1]);
+    EXPECT_EQ(once.Pages(), sheets);
+    EXPECT_EQ(again.Pages(), sheets);
+    for (int n = 1; n <= once.Pages(); ++n) {
+      EXPECT_EQ(FooterPages(again, n), FooterPages(once, n)) << n;
+    }
+    if (booklet) {
+      ASSERT_FALSE(FooterPages(once, 1).empty());
+      EXPECT_EQ(FooterPages(once, 1).back(), 1);
+    }
+    frame->Close(true);
+    ASSERT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
+    // The next preview starts where the first did.
+    frame = openPreview();
+    ASSERT_NE(frame, nullptr);
+    preview = PreviewOf(*frame);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetMaxPage(), sheets);
+    EXPECT_TRUE(SameImage(PreviewImage(*preview, 1), first));
+    frame->Close(true);
+    ASSERT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/services/PrintRequest.h"
+#include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/PrivatePrintServer.h"
@@ -42,11 +43,6 @@ std::vector<wxImage> PreviewPages(CKelvorView& view, const std::vector<int>& ord
   return pages;
 }
 
-bool SameImage(const wxImage& a, const wxImage& b) {
-  return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
-         std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
-
 // The box around every pixel darker than the paper; empty for a blank page.
 wxRect InkBox(const wxImage& image) {
   wxRect box;
@@ -70,13 +66,6 @@ wxRect TextBox(const std::vector<RecordedDraw>& draws) {
 // How far the ink may lie from the predicted texts (metrics differ a
 // little between resolutions).
 constexpr int kTolerancePixels = 6;
-
-// The print preview a preview window shows.
-wxPrintPreviewBase* PreviewOf(wxPreviewFrame& frame) {
-  for (wxWindow* child : frame.GetChildren())
-    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) return bar->GetPrintPreview();
-  return nullptr;
-}
 
 }  // namespace
 

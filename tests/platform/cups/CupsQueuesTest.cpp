@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,23 +21,46 @@ TEST_F(CupsQueuesTest, TheDefaultQueueGivesItsNameMakeAndDeviceUri) {
   EXPECT_EQ(names.port, "file:/dev/null");
 }
 
+// A queue is reachable only on a server that answers and has it; the check
+// says which of the two it is not.
 TEST_F(CupsQueuesTest, OnlyAQueueOfARunningServerIsReachable) {
+  using Fault = CupsQueues::Fault;
+  enum class Server { Running, Silent, Stopped };
   struct Case {
     const char* queue;
-    bool stopped;
-    bool reachable;
+    Server state;
+    Fault fault;
   };
   const Case cases[] = {
-      {PrivatePrintServer::kHeldQueue, false, true},
-      {"", false, true},  // the default queue
-      {"NoSuchQueue", false, false},
-      {PrivatePrintServer::kHeldQueue, true, false},
-      {"", true, false},
+      {PrivatePrintServer::kHeldQueue, Server::Running, Fault::None},
+      {"", Server::Running, Fault::None},  // the default queue
+      {"NoSuchQueue", Server::Running, Fault::NoQueue},
+      {PrivatePrintServer::kHeldQueue, Server::Silent, Fault::NoServer},
+      {PrivatePrintServer::kHeldQueue, Server::Stopped, Fault::NoServer},
+      {"", Server::Stopped, Fault::NoServer},
   };
+  Server state = Server::Running;
   for (const Case& c : cases) {
-    if (c.stopped) server.Stop();
-    EXPECT_EQ(CupsQueues::IsReachable(c.queue), c.reachable) << "'" << c.queue << "' stopped " << c.stopped;
+    SCOPED_TRACE(std::string("'") + c.queue + "' server " + std::to_string(static_cast<int>(c.state)));
+    if (c.state == Server::Silent && state != Server::Silent) server.Pause();
+    if (c.state == Server::Stopped && state != Server::Stopped) {
+      server.Resume();
+      server.Stop();
+    }
+    state = c.state;
+    EXPECT_EQ(CupsQueues::Check(c.queue), c.fault);
+    EXPECT_EQ(CupsQueues::IsReachable(c.queue), c.fault == Fault::None);
   }
+}
+
+// The server is named as the client configuration names it: a local
+// socket by its path, a host with its port.
+TEST_F(CupsQueuesTest, TheServerIsNamedByItsSocketOrHostAndPort) {
+  EXPECT_EQ(CupsQueues::ServerName(), server.Folder() + "/cups.sock");
+  const std::string socket = getenv("CUPS_SERVER");
+  setenv("CUPS_SERVER", "printhost:6310", 1);
+  EXPECT_EQ(CupsQueues::ServerName(), "printhost:6310");
+  setenv("CUPS_SERVER", socket.c_str(), 1);
 }
 
 TEST_F(CupsQueuesTest, WithoutAServerThereIsNoDefaultQueue) {

@@ -569,20 +569,30 @@ TEST_F(EnvelopeLabelPdfTest, TheReturnPictureIsOneImageOfItsBoxOrVectorsInsideIt
   thePrintJob.feedPosition = kFeedVerticalLeft;
   PictureFixtures::Write(home_.Path("logo.bmp"), BitmapFile(4, 2, 24, 0x00FF00));
   PictureFixtures::Write(home_.Path("clipart.wmf"), ClipArtWmf());
+  // Run-length encoded: a green row under a red one, at 8 and 4 bits a pixel.
+  const std::vector<uint32_t> colours = {0x00FF00, 0x0000FF};
+  PictureFixtures::Write(home_.Path("runs8.bmp"),
+                         RunLengthBitmapFile(4, 2, kBitmapRle8, colours, {4, 0, 0, 0, 4, 1, 0, 1}));
+  PictureFixtures::Write(home_.Path("runs4.bmp"),
+                         RunLengthBitmapFile(4, 2, kBitmapRle4, colours, {4, 0, 0, 0, 4, 0x11, 0, 1}));
   struct Case {
     std::string picture;  // the job's picture file ("": none)
     size_t images;        // images in the PDF
     bool coloured;        // ink of the picture on the page
+    bool missing;         // the user is told the file is not there
   };
   const Case cases[] = {
-      {home_.Path("logo.bmp"), 1, true},
-      {home_.Path("clipart.wmf"), 0, true},
-      {"", 0, false},
-      {home_.Path("gone.bmp"), 0, false},
+      {home_.Path("logo.bmp"), 1, true, false},
+      {home_.Path("runs8.bmp"), 1, true, false},
+      {home_.Path("runs4.bmp"), 1, true, false},
+      {home_.Path("clipart.wmf"), 0, true, false},
+      {"", 0, false, false},
+      {home_.Path("gone.bmp"), 0, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     SetPicture(c.picture);
+    log_.messages.clear();
     auto printer = Prepare<CEnvelopePrinter>();
     const std::string path = home_.Path("picture.pdf");
     PrintToPdf(*printer, path, PaperPoints(*printer), kPrinterDpi);
@@ -610,6 +620,8 @@ TEST_F(EnvelopeLabelPdfTest, TheReturnPictureIsOneImageOfItsBoxOrVectorsInsideIt
     if (!c.picture.empty()) {
       EXPECT_GT(pdf.Find(1, "Me")->xMin, box.right * kPointsPerHundredth);
     }
+    EXPECT_EQ(log_.messages, c.missing ? std::vector<std::string>{"Graphic " + c.picture + " was not found."}
+                                       : std::vector<std::string>{});
   }
 }
 

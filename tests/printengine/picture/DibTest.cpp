@@ -9,6 +9,7 @@
 
 #include "printengine/picture/Archive.h"
 #include "printengine/picture/Dib.h"
+#include "printengine/picture/DibDecoder.h"
 #include "tests/printengine/picture/MetafileBuilder.h"
 #include "tests/printengine/picture/PictureBytes.h"
 #include "tests/printengine/picture/PictureFixtures.h"
@@ -23,6 +24,30 @@ constexpr const char* kNoMessage = "";
 std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t offset, uint32_t value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
   return bytes;
+}
+
+// The colours of the run-length encoded pictures: white, red, green, blue
+// (0x00BBGGRR).
+const std::vector<uint32_t> kRunColours = {0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000};
+
+// Five by three pixels at 8 bits a pixel, rows from the bottom: two red, an
+// absolute block of green, blue, green (padded); a move two right, one
+// blue; seven red (two past the row's end, dropped); the end.
+const std::vector<uint8_t> kRle8Runs = {2, 1, 0, 3, 2, 3, 2, 0, 0, 0,   //
+                                        0, 2, 2, 0, 1, 3, 0, 0,         //
+                                        7, 1, 0, 1};
+// The same size at 4 bits a pixel: five of red and green in turn; an
+// absolute block of blue, red, green, blue, red (three bytes, padded); a
+// move four right, one blue; the end.
+const std::vector<uint8_t> kRle4Runs = {5, 0x12, 0, 0,                      //
+                                        0, 5, 0x31, 0x23, 0x10, 0, 0, 0,    //
+                                        0, 2, 4, 0, 1, 0x30, 0, 1};
+
+std::vector<uint8_t> Rle8File(const std::vector<uint8_t>& runs = kRle8Runs) {
+  return RunLengthBitmapFile(5, 3, kBitmapRle8, kRunColours, runs);
+}
+std::vector<uint8_t> Rle4File(const std::vector<uint8_t>& runs = kRle4Runs) {
+  return RunLengthBitmapFile(5, 3, kBitmapRle4, kRunColours, runs);
 }
 
 // Notes the size of every write that reaches it; fails once `capacity`
@@ -90,6 +115,8 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
       {"4 bits", BitmapFile(5, 3, 4, 0xFF), true, kNoMessage},
       {"8 bits", BitmapFile(5, 3, 8, 0xFF), true, kNoMessage},
       {"24 bits", BitmapFile(5, 3, 24, 0xFF), true, kNoMessage},
+      {"8 bits run-length encoded", Rle8File(), true, kNoMessage},
+      {"4 bits run-length encoded", Rle4File(), true, kNoMessage},
       {"16 bits", BitmapFile(5, 3, 16, 0xFF), false, kNoMessage},
       {"32 bits", BitmapFile(5, 3, 32, 0xFF), false, kNoMessage},
       {"no BM", noSignature, false, "Invalid bitmap file"},
@@ -113,7 +140,17 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
       {"colour table past the bits", Patched(eight, kInfo + offsetof(BitmapInfoHeader, colorsUsed), 200), false,
        kNoMessage},
       {"bits inside the headers", Patched(eight, offsetof(BitmapFileHeader, bitsOffset), 14), false, kNoMessage},
-      {"compressed", Patched(eight, kInfo + offsetof(BitmapInfoHeader, compression), 1), false, kNoMessage},
+      {"bit fields", Patched(eight, kInfo + offsetof(BitmapInfoHeader, compression), 3), false, kNoMessage},
+      {"8-bit runs at 4 bits", Patched(Rle4File(), kInfo + offsetof(BitmapInfoHeader, compression), kBitmapRle8),
+       false, kNoMessage},
+      {"4-bit runs at 8 bits", Patched(Rle8File(), kInfo + offsetof(BitmapInfoHeader, compression), kBitmapRle4),
+       false, kNoMessage},
+      {"runs top-down", Patched(Rle8File(), kInfo + offsetof(BitmapInfoHeader, height), static_cast<uint32_t>(-3)),
+       false, kNoMessage},
+      {"absolute block past the end", Rle8File({2, 1, 0, 5, 1}), false, kNoMessage},
+      {"4-bit absolute block past the end", Rle4File({0, 5, 0x31, 0x23}), false, kNoMessage},
+      {"move cut", Rle8File({2, 1, 0, 2, 1}), false, kNoMessage},
+      {"a byte after the last run", Rle8File({2, 1, 0, 0, 5}), false, kNoMessage},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
   all.insert(all.end(), std::begin(lying), std::end(lying));
@@ -136,6 +173,40 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
       EXPECT_EQ(dib.GetSize().width, c.bytes[18]) << c.what;
       EXPECT_EQ(dib.GetSize().height, 3) << c.what;
     }
+  }
+}
+
+// The runs give their pixels: repeated colours, absolute blocks, moves
+// over pixels that keep the first colour, rows from the bottom, and
+// nothing past a row's end; the runs may end with the bytes.
+TEST(Dib, RunLengthEncodedBitmapsDecodeToTheirPixels) {
+  TempHome home;
+  constexpr uint32_t W = 0xFFFFFF, R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;  // 0xRRGGBB
+  std::vector<uint8_t> withoutEnd = kRle4Runs;
+  withoutEnd.resize(withoutEnd.size() - 2);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> file;
+    std::vector<uint32_t> pixels;  // top-down, left to right
+  } cases[] = {
+      {"8 bits", Rle8File(), {R, R, R, R, R, W, W, B, W, W, R, R, G, B, G}},
+      {"4 bits", Rle4File(), {W, W, W, W, B, B, R, G, B, R, R, G, R, G, R}},
+      {"4 bits without the end mark", Rle4File(withoutEnd), {W, W, W, W, B, B, R, G, B, R, R, G, R, G, R}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = home.Path("runs.bmp");
+    PictureFixtures::Write(path, c.file);
+    CDib dib;
+    ASSERT_TRUE(dib.Load(path));
+    MetaImage image;
+    ASSERT_TRUE(DibDecoder::Decode(dib.GetPackedDib(), dib.GetPackedDibSize(), dib.GetBitsOffsetInPackedDib(), image));
+    ASSERT_EQ(image.width, 5);
+    ASSERT_EQ(image.height, 3);
+    std::vector<uint32_t> pixels;
+    for (size_t at = 0; at + 2 < image.rgb.size(); at += 3)
+      pixels.push_back(uint32_t{image.rgb[at]} << 16 | uint32_t{image.rgb[at + 1]} << 8 | image.rgb[at + 2]);
+    EXPECT_EQ(pixels, c.pixels);
   }
 }
 

@@ -183,6 +183,26 @@ class EmfBuilder {
   uint32_t count_ = 0;
 };
 
+// A run-length encoded bitmap file of width by height pixels: 8 bits a
+// pixel for kBitmapRle8, 4 for kBitmapRle4, the colour table given
+// (0x00BBGGRR each) and the runs as the file holds them.
+inline std::vector<uint8_t> RunLengthBitmapFile(int width, int height, uint32_t compression,
+                                                const std::vector<uint32_t>& colours,
+                                                const std::vector<uint8_t>& runs) {
+  const uint16_t bitCount = compression == kBitmapRle4 ? 4 : 8;
+  const auto count = static_cast<uint32_t>(colours.size());
+  const auto size = static_cast<uint32_t>(runs.size());
+  BitmapInfoHeader info{40, width, height, 1, bitCount, compression, size, 0, 0, count, 0};
+  const uint32_t bitsOffset = 14 + 40 + count * 4;
+  BitmapFileHeader file{kBitmapSignature, bitsOffset + size, 0, 0, bitsOffset};
+  std::vector<uint8_t> bytes;
+  Append(bytes, file);
+  Append(bytes, info);
+  for (uint32_t colour : colours) Append(bytes, ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF));
+  bytes.insert(bytes.end(), runs.begin(), runs.end());
+  return bytes;
+}
+
 // A bitmap file of width by height pixels of one colour (0x00BBGGRR) and the
 // given bits a pixel (palette of two entries for 1, 4 and 8 bits, the pixels
 // using the second).

@@ -196,21 +196,32 @@ TEST_F(WizardCustomPages, AMissingGraphicIsToldAndItsPathStays) {
   EXPECT_EQ(shown.message, "Graphic /nowhere/logo.wmf was not found.");
 }
 
-// Without a graphic the page proposes "images.wmf" in the user's own
-// "Graphics" folder, and shows it when it is there.
-TEST_F(WizardCustomPages, WithoutAGraphicTheUsersImagesAreProposed) {
-  const std::string proposed = ProgramFolders::DataDir() + "Graphics/images.wmf";
-  for (bool present : {false, true}) {
-    SCOPED_TRACE(present);
-    if (present) {
-      std::filesystem::create_directories(ProgramFolders::DataDir() + "Graphics");
-      std::filesystem::copy_file(SourceMetafile(), proposed);
+// Without a graphic the page proposes a picture that is there and shows it
+// (the program's own, or "images.wmf" in the user's own "Graphics" folder
+// once the user keeps one there), and none when no picture is there.
+TEST_F(WizardCustomPages, WithoutAGraphicAPictureThatIsThereIsProposed) {
+  const std::string shipped = ProgramFolders::ResourceDir() + "graphics/images.wmf";
+  const std::string own = ProgramFolders::DataDir() + "Graphics/images.wmf";
+  struct Case {
+    std::string folder;  // where the picture goes first ("": none)
+    std::string proposed;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {ProgramFolders::ResourceDir() + "graphics", shipped},
+      {ProgramFolders::DataDir() + "Graphics", own},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.proposed);
+    if (!c.folder.empty()) {
+      std::filesystem::create_directories(c.folder);
+      std::filesystem::copy_file(std::string(KV_SOURCE_RESOURCES) + "/graphics/images.wmf", c.folder + "/images.wmf");
     }
     RunWizard([&](CPrWizSht& sheet) {
       wxWindow* page = GoTo(sheet, kWizardEnvelope, kIdReturnAddressPage);
       ASSERT_NE(page, nullptr);
-      EXPECT_EQ(Text(*page, kIdGraphicPath), proposed);
-      EXPECT_EQ(static_cast<CPrCusP11*>(page)->Preview().HasPicture(), present);
+      EXPECT_EQ(Text(*page, kIdGraphicPath), c.proposed);
+      EXPECT_EQ(static_cast<CPrCusP11*>(page)->Preview().HasPicture(), !c.proposed.empty());
     });
   }
 }
