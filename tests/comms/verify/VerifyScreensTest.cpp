@@ -199,6 +199,30 @@ TEST_F(VerifyScreensTest, WithoutADatabaseTheRunAsksForIt) {
   EXPECT_EQ(again.amsTexts[0].rfind("The USPS ZIP+4 address database (AMS CD-ROM) has expired.", 0), 0u);
 }
 
+// Setup chooses the database file: the library checks it; an expired one
+// is refused with the reason and nothing is stored; a ready one is stored
+// and the run goes on.
+TEST_F(VerifyScreensTest, SetupChoosesTheDatabaseFile) {
+  const std::vector<int32_t> ids = OpenBook({kBook[kAnn]});
+  Profile::Get().WriteString(CassSettings::kSection, CassSettings::kDatabase, "");
+  VerifyScript script;
+  script.setupChoices = {KV_AMS_EXPIRED_DB, KV_AMS_FIXTURE_DB};
+  Begin();
+  ASSERT_EQ(script.amsTexts.size(), 1u);
+  EXPECT_NE(script.amsTexts[0].find("click Setup to choose its file"), std::string::npos) << script.amsTexts[0];
+  EXPECT_EQ(script.chosen, 2u);
+  ASSERT_EQ(script.messages.size(), 1u) << script.messages.front() << "|" << script.messages.back();
+  EXPECT_EQ(script.messages[0].rfind(std::string("This file cannot be used as the USPS ZIP+4 address database:\n\n") +
+                                         KV_AMS_EXPIRED_DB + "\n\nThe USPS ZIP+4 address database (AMS CD-ROM) has expired.",
+                                     0),
+            0u)
+      << script.messages[0];
+  EXPECT_EQ(script.progressShown, 1);
+  EXPECT_EQ(Field(ids[0], kFieldZip), "12345-1002");
+  Profile::Reset();
+  EXPECT_EQ(Profile::Get().GetString(CassSettings::kSection, CassSettings::kDatabase, ""), KV_AMS_FIXTURE_DB);
+}
+
 // An empty book has nothing to verify.
 TEST_F(VerifyScreensTest, AnEmptyListIsToldSo) {
   OpenBook({});
