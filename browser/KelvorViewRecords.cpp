@@ -203,12 +203,12 @@ void CKelvorView::UndoLastEdit() {
   }
   if (!EndInPlaceEdit()) return;
   CABAddressList* list = panes_.GetActiveList();
+  const bool change = CABUndoDatabase::KeepsChange(Book()->GetBookPath());
   EditOutcome restored;
   AddedRows shown;
   {
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
-    const bool change = CABUndoDatabase::KeepsChange(Book()->GetBookPath());
     restored = CBookEdits(*db).Undo();
     const auto buffer = std::make_unique<AddrRecBuffer>();
     for (const int32_t id : restored.ids) {
@@ -218,7 +218,8 @@ void CKelvorView::UndoLastEdit() {
     shown = ShowAddedRows(restored.ids);
   }
   if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();
-  if (list->GetCount() > 0) list->SetCaretIndex(0);
+  // The caret goes to row 0, or to the changed address put back.
+  if (list->GetCount() > 0) list->SetCaretIndex(change && shown.lowest >= 0 ? shown.lowest : 0);
   if (!restored.ids.empty()) db->SetRemembered(restored.ids.back());
   list->Refresh();
   if (list->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();

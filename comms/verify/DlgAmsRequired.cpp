@@ -2,8 +2,10 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "comms/verify/MorluxLibrary.h"
 #include "core/record/Cp1252.h"
@@ -48,7 +50,11 @@ CDlgAmsRequired::CDlgAmsRequired(wxWindow* parent, int stringId) : wxDialog(pare
 }
 
 void CDlgAmsRequired::OnSetup() {
-  wxFileDialog chooser(this, kChooseCaption, wxEmptyString, wxEmptyString, wxFileSelectorDefaultWildcardStr,
+  // The chooser opens where the database named before is, else at home.
+  const wxFileName earlier(
+      wxString::FromUTF8(Profile::Get().GetString(CassSettings::kSection, CassSettings::kDatabase, "")));
+  const wxString folder = earlier.IsOk() && earlier.DirExists() ? earlier.GetPath() : wxGetHomeDir();
+  wxFileDialog chooser(this, kChooseCaption, folder, earlier.GetFullName(), wxFileSelectorDefaultWildcardStr,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   const std::string path = chooser.ShowModal() == wxID_OK ? chooser.GetPath().utf8_string() : std::string();
   if (path.empty()) return;

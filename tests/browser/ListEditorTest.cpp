@@ -428,6 +428,7 @@ TEST_F(ListEditorTest, ClickDeleteUpIsTakenBackByUndo) {
   const int back = List()->FindRowOfId(id);
   ASSERT_GE(back, 0);
   EXPECT_EQ(List()->GetSelItems(), std::vector<int>{back});
+  EXPECT_EQ(List()->GetCaretIndex(), back);
   EXPECT_FALSE(Enabled(kCmdUndo));  // taken back once
   ASSERT_TRUE(Close());
   ASSERT_TRUE(Open());
