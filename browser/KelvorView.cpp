@@ -638,7 +638,7 @@ void CKelvorView::BindCommands() {
       DeleteSelected(true);
       UpdateStatusPanes();
     });
-  commands_.SetHandler(kCmdUndo, [this] { UndoDelete(); });
+  commands_.SetHandler(kCmdUndo, [this] { UndoLastEdit(); });
   BindPhoneCommands();
   commands_.SetHandler(kCmdSelectAll, [this] { SelectAllInFocus(); });
   for (int command : {kCmdCopy, kCmdContextCopy})

@@ -136,10 +136,13 @@ class CKelvorView : public wxView,
   bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
   // Pushes the address's events to the reminder program, as the options allow.
   void SyncRecordEvents(const AddrRec& rec);
-  bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) override;
+  // Stores an edited record; with undoable, Undo can take the change back.
+  bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable = false);
+  bool SaveEditedRow(AddrRec& rec, CardMarksRec* marks) override { return SaveEditedRecord(rec, marks, true); }
   bool DeleteSelected(bool confirm) override;
-  // Gives back the addresses of the last delete (Undo).
-  void UndoDelete();
+  // Undo: gives back the addresses of the last delete, or the address a
+  // list changed last as it was.
+  void UndoLastEdit();
   // Copy: the selected addresses into the clipboard's transfer book and their
   // text beside it; true when all of it worked. Cut copies, then deletes
   // without asking; Paste adds the transfer book's addresses, in no group.

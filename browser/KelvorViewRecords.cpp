@@ -15,6 +15,7 @@
 #include "core/services/ReminderPush.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/store/ABUndoDatabase.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -95,12 +96,13 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
 
 // Every confirmed edit rewrites the record with a fresh date; its rows are
 // made again at their places in the order.
-bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks) {
+bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable) {
   CABDatabase* db = Database();
   if (!db) return false;
   CABUtility::TrimRecordFields(&rec);
   CABUtility::StampToday(&rec);
-  if (!Written(CBookEdits(*db).Update(rec, marks))) return false;
+  CBookEdits edits(*db);
+  if (!Written(undoable ? edits.Change(rec, marks) : edits.Update(rec, marks))) return false;
   SyncRecordEvents(rec);
   if (const int old = panes_.GetActiveList()->FindRowOfId(rec.id); old >= 0) panes_.DeleteRow(old);
   ShowStoredAddress(rec);
@@ -189,25 +191,35 @@ CKelvorView::AddedRows CKelvorView::ShowAddedRows(const std::vector<int32_t>& id
   return shown;
 }
 
-// Undo gives back the addresses of the last delete; those the group filter
-// shows are selected.
-void CKelvorView::UndoDelete() {
+// Undo gives back the addresses of the last delete, or the address a list
+// changed last as it was (its rows are made again and its events pushed as
+// after any change); those the group filter shows are selected. An open row
+// is stored first, so that nothing goes on from a copy older than the book.
+void CKelvorView::UndoLastEdit() {
   CABDatabase* db = Database();
   if (!db) {
     theUtility.MessageBoxFailed();
     return;
   }
+  if (!EndInPlaceEdit()) return;
   CABAddressList* list = panes_.GetActiveList();
+  const bool change = CABUndoDatabase::KeepsChange(Book()->GetBookPath());
   EditOutcome restored;
   AddedRows shown;
   {
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
     restored = CBookEdits(*db).Undo();
+    const auto buffer = std::make_unique<AddrRecBuffer>();
+    for (const int32_t id : restored.ids) {
+      panes_.DeleteRecordRows(id);
+      if (change && db->LoadRecordInto(id, &buffer->rec)) SyncRecordEvents(buffer->rec);
+    }
     shown = ShowAddedRows(restored.ids);
   }
   if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();
-  if (list->GetCount() > 0) list->SetCaretIndex(0);
+  // The caret goes to row 0, or to the changed address put back.
+  if (list->GetCount() > 0) list->SetCaretIndex(change && shown.lowest >= 0 ? shown.lowest : 0);
   if (!restored.ids.empty()) db->SetRemembered(restored.ids.back());
   list->Refresh();
   if (list->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();

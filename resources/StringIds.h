@@ -198,8 +198,7 @@
   X(kMsgAmsNotResident, 33106)    /* "The USPS ZIP+4 address database ... not installed." */ \
   X(kMsgAmsNotReady, 33107)       /* "... cannot be read." */                           \
   X(kMsgAmsExpired, 33108)        /* "... has expired." */                              \
-  X(kMsgNoAmsSetup, 33110)        /* "Unable to find AMS CD-ROM setup executable. ..." */ \
-  X(kMsgAmsSetupFailed, 33112)    /* "Unable to execute AMS CD-ROM setup program." */   \
+  X(kMsgAmsFileRefused, 33113)    /* "This file cannot be used as the ... database:" */ \
   /* Print definitions */                                                               \
   X(kStrPrintStoreFile, 414)      /* "print60.dat", the store's file name */            \
   X(kStrPutResFailed, 61940)      /* "PutRes unsuccessful" */                           \

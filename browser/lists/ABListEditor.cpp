@@ -279,7 +279,7 @@ bool CABListEditor::SaveRow() {
   AddressListHost* host = sources_.host;
   if (!host || !Db()) return false;
   CardMarksRec* marks = cardTracker_ ? workingMarks_.get() : nullptr;
-  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRecord(*working_, marks)) return false;
+  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRow(*working_, marks)) return false;
   dirty_ = committed_ = false;
   // The stored record (with its date and side record) is the working copy,
   // and the editor follows its row to wherever the order put it.

@@ -1,22 +1,20 @@
 #include "comms/verify/DlgAmsRequired.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "comms/verify/MorluxLibrary.h"
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
 #include "core/services/BrowserLauncher.h"
+#include "platform/Profile.h"
 #include "resources/StringIds.h"
 #include "verify/ams/Ams.h"
-
-namespace {
-
-constexpr size_t kPathSize = 4096;
-
-}  // namespace
+#include "verify/engine/CassSettings.h"
 
 int CDlgAmsRequired::StringOf(int status) {
   switch (status) {
@@ -52,14 +50,34 @@ CDlgAmsRequired::CDlgAmsRequired(wxWindow* parent, int stringId) : wxDialog(pare
 }
 
 void CDlgAmsRequired::OnSetup() {
-  char folder[kPathSize] = {};
-  theUtility.GetProgramDir(folder, sizeof folder);
-  const wxString program = wxString::FromUTF8(folder) + kSetupProgram;
-  if (!wxFileName::FileExists(program)) {
-    theUtility.MessageBoxId(kMsgNoAmsSetup, wxOK | wxICON_EXCLAMATION, -1);
+  // The chooser opens where the database named before is, else at home.
+  const wxFileName earlier(
+      wxString::FromUTF8(Profile::Get().GetString(CassSettings::kSection, CassSettings::kDatabase, "")));
+  const wxString folder = earlier.IsOk() && earlier.DirExists() ? earlier.GetPath() : wxGetHomeDir();
+  wxFileDialog chooser(this, kChooseCaption, folder, earlier.GetFullName(), wxFileSelectorDefaultWildcardStr,
+                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  const std::string path = chooser.ShowModal() == wxID_OK ? chooser.GetPath().utf8_string() : std::string();
+  if (path.empty()) return;
+  const int status = UseDatabase(path);
+  if (status == kAmsReady) {
+    EndModal(wxID_OK);
     return;
   }
-  EndModal(wxID_CANCEL);
-  const wxString::const_pointer argv[] = {program.wc_str(), nullptr};
-  if (wxExecute(argv, wxEXEC_ASYNC) <= 0) theUtility.MessageBoxId(kMsgAmsSetupFailed, wxOK | wxICON_EXCLAMATION, -1);
+  std::string refused, reason;
+  theUtility.LoadText(kMsgAmsFileRefused, refused);
+  const int reasonId = StringOf(status);
+  theUtility.LoadText(reasonId ? reasonId : kMsgAmsNotReady, reason);
+  theUtility.MessageBoxText(refused + "\n\n" + Cp1252::FromUtf8(path) + "\n\n" + reason, wxOK | wxICON_EXCLAMATION, -1);
+}
+
+// The library reads the database's name from the profile: the file is
+// named there for the check, and the earlier name goes back when the
+// library does not find it ready.
+int CDlgAmsRequired::UseDatabase(const std::string& path) {
+  Profile& profile = Profile::Get();
+  const std::string earlier = profile.GetString(CassSettings::kSection, CassSettings::kDatabase, "");
+  if (!profile.WriteString(CassSettings::kSection, CassSettings::kDatabase, path)) return kAmsNotReady;
+  const int status = IsAmsReady();
+  if (status != kAmsReady) profile.WriteString(CassSettings::kSection, CassSettings::kDatabase, earlier);
+  return status;
 }

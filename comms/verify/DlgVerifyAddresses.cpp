@@ -183,9 +183,13 @@ void CDlgVerifyAddresses::OnBegin() {
   entries_ = std::make_unique<CVerifyEntries>();
   const bool second = secondary_->GetValue();
   groupName_ = Cp1252::FromUtf8(groups_->GetStringSelection().utf8_string());
-  Profile::Batch batch(Profile::Get());
-  Profile::Get().WriteInt(CassSettings::kSection, CassSettings::kSelection, selection_);
-  Profile::Get().WriteInt(CassSettings::kSection, CassSettings::kSecond, second ? 1 : 0);
+  {
+    // Saved before the run: the library reads the profile from its file, in
+    // which a database chosen on the way must be found.
+    Profile::Batch batch(Profile::Get());
+    Profile::Get().WriteInt(CassSettings::kSection, CassSettings::kSelection, selection_);
+    Profile::Get().WriteInt(CassSettings::kSection, CassSettings::kSecond, second ? 1 : 0);
+  }
   EndModal(wxID_OK);
   CKelvorDoc* book = Book();
   if (!book) return;

@@ -27,7 +27,10 @@ void CVerifyWriteBack::WriteBackRecord(AddrRec& rec, const VerifyRecord& entry, 
   SetGiven(secondary ? kFieldSecondZip : kFieldZip, AmsFields::Read(entry.zip), rec);
   if (option == kZipOnly) return;
   SetGiven(secondary ? kFieldSecondAddressLine1 : kFieldAddressLine1, AmsFields::Read(entry.addressLine1), rec);
-  SetGiven(secondary ? kFieldSecondAddressLine2 : kFieldAddressLine2, AmsFields::Read(entry.addressLine2), rec);
+  // An empty line 2 was taken over by the answer's line 1 (or was empty):
+  // it is written too, so that the unit is not printed twice.
+  CABDatabase::SetFieldIn(secondary ? kFieldSecondAddressLine2 : kFieldAddressLine2,
+                          AmsFields::Read(entry.addressLine2).c_str(), &rec);
   SetGiven(secondary ? kFieldSecondCity : kFieldCity, AmsFields::Read(entry.city), rec);
   SetGiven(secondary ? kFieldSecondState : kFieldState, AmsFields::Read(entry.state), rec);
 }

@@ -5,7 +5,8 @@
 // option 1 only the ZIP code of the entry's address (primary or secondary)
 // is set; with any other option its address lines, city, state and ZIP code.
 // The name and organisation are never changed, and a text the entry has
-// none for never empties the book's field.
+// none for never empties the book's field, except line 2: the library
+// empties it when the answer's line 1 takes it over.
 
 class CABDatabase;
 class CVerifyEntries;

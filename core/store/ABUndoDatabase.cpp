@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "kordex/Kordex32.h"
 #include "platform/ProgramFolders.h"
 
 namespace {
@@ -21,27 +20,24 @@ std::string UndoFolder() { return ProgramFolders::DataDir() + CABUndoDatabase::k
 
 }  // namespace
 
-bool CABUndoDatabase::UndoPathFor(const std::string& bookPath, std::string& undoPath) {
+bool CABUndoDatabase::UndoPathFor(const std::string& bookPath, std::string& undoPath, Kind kind) {
   if (bookPath.empty()) return false;
   char name[17];
   std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(StableHash(bookPath)));
-  undoPath = UndoFolder() + name + kExtension;
+  undoPath = UndoFolder() + name + (kind == Kind::kChange ? kChangeExtension : kExtension);
   return true;
 }
 
-bool CABUndoDatabase::Begin(const std::string& bookPath) {
+bool CABUndoDatabase::Begin(const std::string& bookPath, Kind kind) {
   std::string undoPath;
-  if (!UndoPathFor(bookPath, undoPath) || !StartWithoutTables()) return false;
+  if (!UndoPathFor(bookPath, undoPath, kind) || !StartWithoutTables()) return false;
   m_workPath = undoPath;
+  m_bookPath = bookPath;
   return true;
 }
 
 bool CABUndoDatabase::OpenOrCreate() {
-  if (!HasFreeSpace()) return false;
-  if (CreateFile(m_workPath)) return true;
-  if (GetLastResult() != kordex::kFileExists) return false;
-  bool existed = false;
-  return RemoveFile(m_workPath, existed) && CreateFile(m_workPath);
+  return HasFreeSpace() && DeleteUndoFile(m_bookPath) && CreateFile(m_workPath);
 }
 
 bool CABUndoDatabase::Open() { return OpenFile(m_workPath, ""); }
@@ -60,13 +56,22 @@ bool CABUndoDatabase::IsEnoughSpace(uint64_t freeBlocks, uint64_t blockSize) {
 }
 
 bool CABUndoDatabase::DeleteUndoFile(const std::string& bookPath) {
+  for (const Kind kind : {Kind::kDeletion, Kind::kChange}) {
+    std::string undoPath;
+    bool existed = false;
+    if (UndoPathFor(bookPath, undoPath, kind) && !RemoveFile(undoPath, existed) && existed) return false;
+  }
+  return true;
+}
+
+bool CABUndoDatabase::Exists(const std::string& bookPath, Kind kind) {
   std::string undoPath;
-  bool existed = false;
-  return !UndoPathFor(bookPath, undoPath) || RemoveFile(undoPath, existed) || !existed;
+  struct stat info {};
+  return UndoPathFor(bookPath, undoPath, kind) && ::stat(undoPath.c_str(), &info) == 0;
 }
 
 bool CABUndoDatabase::UndoFileExists(const std::string& bookPath) {
-  std::string undoPath;
-  struct stat info {};
-  return UndoPathFor(bookPath, undoPath) && ::stat(undoPath.c_str(), &info) == 0;
+  return Exists(bookPath, Kind::kDeletion) || Exists(bookPath, Kind::kChange);
 }
+
+bool CABUndoDatabase::KeepsChange(const std::string& bookPath) { return Exists(bookPath, Kind::kChange); }

@@ -29,10 +29,31 @@ EditResult Transact(CABDatabase& book, const std::function<EditResult()>& edit) 
   return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
 }
 
+// Runs edit in one transaction of book and, when undo is given, one of the
+// undo book, whose copies are on disk before the book changes.
+EditResult TransactKeeping(CABDatabase& book, CABWorkDatabase* undo, const std::function<EditResult()>& edit) {
+  CEditBatch batch(book);
+  std::optional<CEditBatch> kept;
+  if (undo) kept.emplace(*undo);
+  if (!batch.IsOpen() || (kept && !kept->IsOpen())) return EditResult::kFailed;
+  if (const EditResult result = edit(); result != EditResult::kDone) return result;
+  if (kept && !kept->Commit()) return EditResult::kFailed;
+  return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
+}
+
 // Whether an edit of many records may keep what it wrote.
 bool Keeps(EditResult result) { return result == EditResult::kDone || result == EditResult::kBookFull; }
 
+// In the undo book of a change, the reserved word of each copy holds the
+// changed address's id; this bit marks the copy as the change left it.
+constexpr uint32_t kAfterChange = 0x80000000u;
+
 }  // namespace
+
+struct CBookEdits::Image {
+  AddrRecBuffer address;
+  CardMarksRec marks{};
+};
 
 void CBookEdits::BlankAddress(AddrRec& rec, CardMarksRec* marks) {
   CABUtility::ClearRecord(&rec);
@@ -42,6 +63,12 @@ void CBookEdits::BlankAddress(AddrRec& rec, CardMarksRec* marks) {
   *marks = CardMarksRec{};
   marks->id = kNoSideRecord;
   std::memset(marks->marks, kNoMark, sizeof marks->marks);
+}
+
+bool CBookEdits::ReadImage(CABDatabase& from, int32_t id, Image& image) {
+  BlankAddress(image.address.rec, &image.marks);
+  if (!from.LoadRecordInto(id, &image.address.rec)) return false;
+  return image.address.rec.cardMarksId == kNoSideRecord || from.LoadCardMarksInto(id, &image.marks);
 }
 
 // A buffer cleared to zeros counts as blank as well.
@@ -68,6 +95,24 @@ EditResult CBookEdits::Add(AddrRec& rec, const CardMarksRec* marks) {
 
 EditResult CBookEdits::Update(AddrRec& rec, const CardMarksRec* marks) {
   return Transact(book_, [&] { return Rewrite(rec, marks); });
+}
+
+EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
+  const auto before = std::make_unique<Image>();
+  const auto after = std::make_unique<Image>();
+  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABWorkDatabase* undo) {
+    return TransactKeeping(book_, undo, [&] {
+      const int32_t id = rec.id;
+      if (undo && !ReadImage(book_, id, *before)) return Failure(book_);
+      if (const EditResult result = Rewrite(rec, marks); result != EditResult::kDone || !undo) return result;
+      if (!ReadImage(book_, id, *after)) return EditResult::kFailed;
+      before->address.rec.reservedWord = static_cast<uint32_t>(id);
+      after->address.rec.reservedWord = static_cast<uint32_t>(id) | kAfterChange;
+      for (Image* image : {before.get(), after.get()})
+        if (AddTo(*undo, image->address.rec, &image->marks) != EditResult::kDone) return EditResult::kFailed;
+      return EditResult::kDone;
+    });
+  });
 }
 
 EditResult CBookEdits::UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change) {
@@ -143,57 +188,110 @@ EditResult CBookEdits::ClearCardList(int list) {
 
 // ---- Delete and Undo ---------------------------------------------------------------
 
+EditResult CBookEdits::KeepingUndo(CABUndoDatabase::Kind kind,
+                                   const std::function<EditResult(CABWorkDatabase*)>& edit) {
+  const std::string path = book_.GetPath();
+  CABUndoDatabase undo;
+  const bool keeps = undo.Begin(path, kind) && undo.OpenOrCreate();
+  // Without room for a new undo book the last one goes all the same: Undo
+  // never gives back an older edit.
+  if (!keeps) CABUndoDatabase::DeleteUndoFile(path);
+  const EditResult result = edit(keeps ? &undo : nullptr);
+  if (keeps) undo.CloseFile();
+  // The new undo book holds nothing that left the book.
+  if (result != EditResult::kDone && keeps) CABUndoDatabase::DeleteUndoFile(path);
+  return result;
+}
+
 EditOutcome CBookEdits::Delete(const std::vector<int32_t>& ids) {
   EditOutcome outcome;
   if (ids.empty()) return outcome;
-  const std::string path = book_.GetPath();
-  CABUndoDatabase undo;
-  const bool keeps = undo.Begin(path) && undo.OpenOrCreate();
-  // Without room for a new undo book the last one goes all the same: Undo
-  // never gives back an older deletion.
-  if (!keeps) CABUndoDatabase::DeleteUndoFile(path);
-  outcome.result = DeleteInto(ids, keeps ? &undo : nullptr, outcome.ids);
-  if (keeps) undo.CloseFile();
-  if (outcome.result == EditResult::kDone) return outcome;
-  outcome.ids.clear();
-  // The new undo book holds nothing that left the book.
-  if (keeps) CABUndoDatabase::DeleteUndoFile(path);
+  outcome.result = KeepingUndo(CABUndoDatabase::Kind::kDeletion,
+                               [&](CABWorkDatabase* undo) { return DeleteInto(ids, undo, outcome.ids); });
+  if (outcome.result != EditResult::kDone) outcome.ids.clear();
   return outcome;
 }
 
+// The copies are on disk before the addresses leave the book.
 EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABWorkDatabase* undo,
                                   std::vector<int32_t>& deleted) {
-  CEditBatch batch(book_);
-  std::optional<CEditBatch> kept;
-  if (undo) kept.emplace(*undo);
-  if (!batch.IsOpen() || (kept && !kept->IsOpen())) return EditResult::kFailed;
   const auto buffer = std::make_unique<AddrRecBuffer>();
   AddrRec& rec = buffer->rec;
-  for (const int32_t id : ids) {
-    if (!book_.LoadRecordInto(id, &rec)) {
-      if (book_.GetLastResult() == kordex::kNotFound) continue;
-      return EditResult::kFailed;
+  return TransactKeeping(book_, undo, [&] {
+    for (const int32_t id : ids) {
+      if (!book_.LoadRecordInto(id, &rec)) {
+        if (book_.GetLastResult() == kordex::kNotFound) continue;
+        return EditResult::kFailed;
+      }
+      CardMarksRec marks{};
+      if (rec.cardMarksId != kNoSideRecord && !book_.LoadCardMarksInto(id, &marks)) return EditResult::kFailed;
+      if (!book_.DeleteRecordFrom(&rec)) return EditResult::kFailed;
+      if (undo && AddTo(*undo, rec, &marks) != EditResult::kDone) return EditResult::kFailed;
+      deleted.push_back(id);
     }
-    CardMarksRec marks{};
-    if (rec.cardMarksId != kNoSideRecord && !book_.LoadCardMarksInto(id, &marks)) return EditResult::kFailed;
-    if (!book_.DeleteRecordFrom(&rec)) return EditResult::kFailed;
-    if (undo && AddTo(*undo, rec, &marks) != EditResult::kDone) return EditResult::kFailed;
-    deleted.push_back(id);
-  }
-  // The copies are on disk before the addresses leave the book.
-  if (kept && !kept->Commit()) return EditResult::kFailed;
-  return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
+    return EditResult::kDone;
+  });
 }
 
 EditOutcome CBookEdits::Undo() {
   EditOutcome outcome{EditResult::kFailed, {}};
   const std::string path = book_.GetPath();
+  if (CABUndoDatabase::KeepsChange(path)) return UndoChange(path);
   CABUndoDatabase undo;
   if (!undo.Begin(path) || !undo.Open()) return outcome;
   outcome.result = Restore(undo, outcome.ids);
   undo.CloseFile();
   if (outcome.result == EditResult::kDone) CABUndoDatabase::DeleteUndoFile(path);
   return outcome;
+}
+
+EditOutcome CBookEdits::UndoChange(const std::string& path) {
+  EditOutcome outcome{EditResult::kFailed, {}};
+  const auto before = std::make_unique<Image>();
+  const auto after = std::make_unique<Image>();
+  CABUndoDatabase undo;
+  if (!undo.Begin(path, CABUndoDatabase::Kind::kChange) || !undo.Open()) return outcome;
+  const bool read = ReadChange(undo, *before, *after);
+  undo.CloseFile();
+  if (!read) return outcome;
+  const auto id = static_cast<int32_t>(before->address.rec.reservedWord);
+  outcome.result = Transact(book_, [&] { return PutBack(*before, *after); });
+  if (outcome.result == EditResult::kDone) outcome.ids.push_back(id);
+  // Put back, or no longer to be put back: the undo book has done its part.
+  if (outcome.result != EditResult::kFailed) CABUndoDatabase::DeleteUndoFile(path);
+  return outcome;
+}
+
+// The two copies of the undo book of a change, by their marks.
+bool CBookEdits::ReadChange(CABWorkDatabase& undo, Image& before, Image& after) {
+  std::vector<std::pair<int32_t, uint32_t>> copies;
+  for (bool more = undo.FirstAddress(); more; more = undo.NextAddress())
+    copies.emplace_back(undo.GetCurrent()->id, undo.GetCurrent()->reservedWord);
+  if (!undo.WalkEnded() || copies.size() != 2) return false;
+  for (const auto& [id, mark] : copies)
+    if (!ReadImage(undo, id, (mark & kAfterChange) != 0 ? after : before)) return false;
+  return (before.address.rec.reservedWord | kAfterChange) == after.address.rec.reservedWord;
+}
+
+// The address goes back as it was only while the book holds it as the
+// change left it: Undo never takes back a later edit with it.
+EditResult CBookEdits::PutBack(Image& before, Image& after) {
+  const auto current = std::make_unique<Image>();
+  const auto id = static_cast<int32_t>(before.address.rec.reservedWord);
+  if (!ReadImage(book_, id, *current)) return Failure(book_);
+  // The ids and the reserved word are each book's own.
+  for (AddrRec* copy : {&before.address.rec, &after.address.rec}) {
+    copy->id = id;
+    copy->cardMarksId = current->address.rec.cardMarksId;
+    copy->reservedWord = current->address.rec.reservedWord;
+  }
+  const AddrRecImage& now = current->address.rec;
+  const AddrRecImage& left = after.address.rec;
+  if (std::memcmp(&now, &left, sizeof now) != 0 ||
+      std::memcmp(&current->address.ext, &after.address.ext, sizeof(AddrRecExt)) != 0 ||
+      std::memcmp(current->marks.marks, after.marks.marks, sizeof current->marks.marks) != 0)
+    return EditResult::kNotFound;
+  return Rewrite(before.address.rec, &before.marks);
 }
 
 EditResult CBookEdits::Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored) {

@@ -15,9 +15,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/record/AddrRec.h"
+#include "core/store/ABUndoDatabase.h"
 
 class CABClipboardDatabase;
 class CABDatabase;
@@ -57,6 +59,10 @@ class CBookEdits {
   // Rewrites the address of rec's id, and, when marks are given, its card
   // marks (a side record is made for the first marks).
   EditResult Update(AddrRec& rec, const CardMarksRec* marks = nullptr);
+  // Update, and a new undo book of the book keeps the address with its card
+  // marks as it was and as the change left it, so that Undo can put it
+  // back (when its drive has no room, the change goes without).
+  EditResult Change(AddrRec& rec, const CardMarksRec* marks = nullptr);
   // Reads each address of ids into a buffer, lets change alter it (it says
   // whether it did) and rewrites those that changed, as one batch.
   EditResult UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change);
@@ -75,7 +81,10 @@ class CBookEdits {
   EditOutcome Delete(const std::vector<int32_t>& ids);
   // Gives back the addresses of the undo book, each leaving the undo book
   // as it comes back, so that none comes back twice; the undo book is
-  // removed once it is empty.
+  // removed once it is empty. An undo book of a change puts the address
+  // back as it was, while the book holds it as the change left it
+  // (kNotFound when it was changed again or is gone since; that undo book
+  // is removed).
   EditOutcome Undo();
 
   // The addresses of ids into a new transfer book (its session begun), as
@@ -85,11 +94,22 @@ class CBookEdits {
   EditOutcome Paste(CABClipboardDatabase& transfer);
 
  private:
+  // An address with its card marks (blank when it has none).
+  struct Image;
+
   // Adds rec (with its marks) to book as a new address.
   static EditResult AddTo(CABDatabase& book, AddrRec& rec, const CardMarksRec* marks);
   // The result of a write that failed: kNotFound when the record was gone.
   static EditResult Failure(const CABDatabase& book);
   EditResult Rewrite(AddrRec& rec, const CardMarksRec* marks);
+  // Runs edit with a new undo book of that kind (null when none could be
+  // made; the earlier one is gone all the same); the undo book is removed
+  // again when the edit was not done.
+  EditResult KeepingUndo(CABUndoDatabase::Kind kind, const std::function<EditResult(CABWorkDatabase*)>& edit);
+  static bool ReadImage(CABDatabase& from, int32_t id, Image& image);
+  static bool ReadChange(CABWorkDatabase& undo, Image& before, Image& after);
+  EditOutcome UndoChange(const std::string& path);
+  EditResult PutBack(Image& before, Image& after);
   EditResult StoreMarks(AddrRec& rec, const CardMarksRec& marks);
   EditResult DeleteInto(const std::vector<int32_t>& ids, CABWorkDatabase* undo, std::vector<int32_t>& deleted);
   EditResult Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,14 @@ class AnswerInvalidAddress : public wxExpectModalBase<CDlgInvalidAddress, Answer
  private:
   int answer_;
 };
+
+// Waits for what the windowing system does with a real click or key, for
+// up to 20 seconds: the machine may be busy.
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 10; ++tries)
+    if (PumpUntil(condition)) return true;
+  return false;
+}
 
 TEST(ColumnSubFieldTableTest, DividesCellsByShareAndLeastWidth) {
   const auto phone = ColumnSubFieldTable::Of(kFieldWorkPhoneAndExt, true);
@@ -373,6 +383,56 @@ TEST_F(ListEditorTest, DoubleClickEndsTheEditAndSlowSecondClickOpensACell) {
   EXPECT_TRUE(Editor().OnLButtonDown(wxPoint(10, caret.y + caret.height * 3 + 2), true));
   EXPECT_EQ(Editor().IsEditing(), 0);
   EXPECT_EQ(Stored(id, kFieldOrganization), "Kept Co");
+}
+
+// A click on the selected row opens its name with Last selected; Delete,
+// meant for the address, erases the last name, which Up stores. Undo right
+// after gives the name back, on disk too; the change was stored as any
+// edit is, with today's date.
+TEST_F(ListEditorTest, ClickDeleteUpIsTakenBackByUndo) {
+  SetColumns({kFieldNameOrOrganization, kFieldOrganization});
+  const int row = 5;
+  const int32_t id = List()->GetItemData(row);
+  const int32_t above = List()->GetItemData(row - 1);
+  const std::string last = Stored(id, kFieldLastName);
+  const std::string date = Stored(id, kFieldLastModified);
+  ASSERT_FALSE(last.empty());
+  List()->SelectRow(row);
+  List()->SetFocus();
+  wxRect caret;
+  ASSERT_TRUE(List()->GetCaretRect(caret));
+  wxUIActionSimulator user;
+  user.MouseMove(List()->ClientToScreen(wxPoint(caret.x + 10, caret.y + caret.height / 2)));
+  user.MouseClick();
+  ASSERT_TRUE(WaitFor([this] { return Editor().IsEditing() == 4 && wxWindow::FindFocus() == Edit(0); }));
+  EXPECT_EQ(Edit(0)->GetField(), kFieldLastName);
+  ASSERT_TRUE(WaitFor([this] {
+    long from = 0, to = 0;
+    Edit(0)->GetSelection(&from, &to);
+    return from == 0 && to == Edit(0)->GetLastPosition() && to > 0;
+  }));
+  EXPECT_FALSE(Enabled(kCmdUndo));
+  user.Char(WXK_DELETE);
+  user.Char(WXK_UP);
+  // The row above is open now (the erased name moved the row in the order).
+  ASSERT_TRUE(WaitFor([&] { return Editor().IsEditing() && Editor().GetEditRow() == List()->FindRowOfId(above); }))
+      << Editor().GetEditRow() << " " << List()->FindRowOfId(above) << " " << Stored(id, kFieldLastName);
+  EXPECT_EQ(Stored(id, kFieldLastName), "");
+  EXPECT_NE(Stored(id, kFieldLastModified), date);
+
+  ASSERT_TRUE(Enabled(kCmdUndo));
+  Command(kCmdUndo);
+  EXPECT_EQ(Stored(id, kFieldLastName), last);
+  EXPECT_EQ(Stored(id, kFieldLastModified), date);
+  EXPECT_EQ(Editor().IsEditing(), 0);
+  const int back = List()->FindRowOfId(id);
+  ASSERT_GE(back, 0);
+  EXPECT_EQ(List()->GetSelItems(), std::vector<int>{back});
+  EXPECT_EQ(List()->GetCaretIndex(), back);
+  EXPECT_FALSE(Enabled(kCmdUndo));  // taken back once
+  ASSERT_TRUE(Close());
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Stored(id, kFieldLastName), last);
 }
 
 // Cut, Copy and Paste on the view act on the focused box's text, not on the

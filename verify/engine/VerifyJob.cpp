@@ -117,8 +117,12 @@ void CVerifyJob::TakeAnswer(const AmsParamBlock& block, CAddressFields& fields) 
   fields.message = VerifyTexts::kMatched;
   TakeGiven(fields.name, AmsFields::Read(block.nameOut));
   TakeGiven(fields.organisation, AmsFields::Read(block.organisationOut));
-  TakeGiven(fields.addressLine1, AmsFields::Read(block.deliveryLine));
-  fields.addressLine2.clear();
+  // The delivery line answers both address lines, which went as one: it
+  // takes line 2 over with line 1. Without one, both lines stay.
+  if (const std::string delivery = AmsFields::Read(block.deliveryLine); !delivery.empty()) {
+    fields.addressLine1 = delivery;
+    fields.addressLine2.clear();
+  }
   TakeGiven(fields.city, AmsFields::Read(block.cityOut));
   TakeGiven(fields.state, AmsFields::Read(block.stateOut));
   fields.carrierRoute = AmsFields::Read(block.carrierRoute);

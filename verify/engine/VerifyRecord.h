@@ -17,7 +17,7 @@ struct VerifyRecord {
   char name[79];           // 0: in: the name; replaced by the name the database returns
   char organisation[39];   // 79: in: the organisation; replaced by the returned organisation
   char addressLine1[39];   // 118: in: replaced by the returned delivery address line
-  char addressLine2[39];   // 157: in: emptied by a matched inquiry
+  char addressLine2[39];   // 157: in: emptied when a matched inquiry's delivery line replaces line 1
   char city[39];           // 196: in: replaced by the returned city
   char state[39];          // 235: in: replaced by the returned state
   char zip[19];            // 274: in: replaced by the ZIP code found (ZIP+4 "12345-6789", or 5 digits)

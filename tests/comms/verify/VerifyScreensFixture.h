@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -20,6 +21,7 @@
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "platform/Profile.h"
+#include "tests/support/FileDialogPath.h"
 #include "tests/support/gui/BookWindowTest.h"
 #include "verify/engine/CassSettings.h"
 
@@ -38,6 +40,10 @@ class VerifyScript : public wxModalDialogHook {
   std::vector<std::string> amsTexts;
   std::vector<std::string> messages;
   int progressShown = 0;
+  // The files chosen with Setup, in turn: with any, "AMS CD-ROM Required"
+  // is shown and its Setup pressed for each, instead of being answered.
+  std::vector<std::string> setupChoices;
+  size_t chosen = 0;
 
  protected:
   int Enter(wxDialog* dialog) override {
@@ -54,7 +60,20 @@ class VerifyScript : public wxModalDialogHook {
     }
     if (dynamic_cast<CDlgAmsRequired*>(dialog)) {
       amsTexts.push_back(Label(dialog, CDlgAmsRequired::kText));
-      return amsAnswer;
+      if (setupChoices.empty()) return amsAnswer;
+      dialog->CallAfter([this, dialog] {
+        while (chosen < setupChoices.size() && dialog->IsModal()) {
+          wxCommandEvent setup(wxEVT_BUTTON, CDlgAmsRequired::kSetup);
+          dialog->FindWindow(CDlgAmsRequired::kSetup)->ProcessWindowEvent(setup);
+        }
+        // Still waiting after the last choice: given up.
+        if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+      });
+      return wxID_NONE;
+    }
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+      PickDialogPath(files, wxString::FromUTF8(setupChoices.at(chosen++)));
+      return wxID_OK;
     }
     if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
       messages.push_back(box->GetMessage().utf8_string());

@@ -53,10 +53,53 @@ TEST_F(VerifyScreensTest, MatchedAddressesAreWrittenBackAndTheRestListed) {
   EXPECT_EQ(Field(ids[kBo], kFieldZip), "12345");
   EXPECT_EQ(Field(ids[kCy], kFieldAddressLine1), "99 Pine St");
   EXPECT_EQ(Field(ids[kCy], kFieldLastName), "Dunn");
-  // No empty text is written: the second line stays.
+  // Line 1 took the apartment over from line 2, which is emptied: the unit
+  // is not printed twice.
   EXPECT_EQ(Field(ids[kDi], kFieldAddressLine1), "500 ELM ST APT 12");
-  EXPECT_EQ(Field(ids[kDi], kFieldAddressLine2), "Apt 12");
+  EXPECT_EQ(Field(ids[kDi], kFieldAddressLine2), "");
   EXPECT_EQ(Field(ids[kDi], kFieldZip), "12345-3012");
+}
+
+// Line 2 goes only where the answer's line 1 took it over, in the primary
+// and the secondary address: not with the ZIP code only, and not for an
+// address that was not matched.
+TEST_F(VerifyScreensTest, TheSecondLineGoesOnlyWhereLineOneTookItOver) {
+  struct Case {
+    int option;
+    const char* line1;
+    const char* line2;
+  };
+  for (const Case& c : {Case{0, "500 ELM ST APT 12", ""}, Case{1, "500 Elm St", "Apt 12"}}) {
+    TempHome home;
+    book_ = home.Path("Verify.AB2");
+    CMorluxLibrary::SetFolders({KV_MORLUX_DIR});
+    Profile::Get().WriteString(CassSettings::kSection, CassSettings::kDatabase, KV_AMS_FIXTURE_DB);
+    Profile::Get().WriteInt(CassSettings::kSection, CassSettings::kOption, c.option);
+    BookAddress di = kBook[kDi];
+    di.secondLine1 = "500 Elm St";
+    di.secondCity = "Anytown";
+    di.secondState = "NY";
+    BookAddress cy = kBook[kCy];
+    cy.line2 = "Apt 3";
+    const std::vector<int32_t> ids = OpenBook({di, cy});
+    CABDatabase* db = doc_->GetDatabase();
+    ASSERT_TRUE(db->GotoRecord(ids[0]));
+    db->SetField(kFieldSecondAddressLine2, "Apt 12");
+    ASSERT_TRUE(db->UpdateRecord());
+    VerifyScript script;
+    Begin([](CDlgVerifyAddresses& dialog) {
+      dynamic_cast<wxCheckBox*>(dialog.FindWindow(CDlgVerifyAddresses::kSecondary))->SetValue(true);
+    });
+    EXPECT_EQ(script.updated, "2") << c.option;
+    for (const auto& [line1, line2] : {std::pair{kFieldAddressLine1, kFieldAddressLine2},
+                                       std::pair{kFieldSecondAddressLine1, kFieldSecondAddressLine2}}) {
+      EXPECT_EQ(Field(ids[0], line1), c.line1) << c.option;
+      EXPECT_EQ(Field(ids[0], line2), c.line2) << c.option;
+    }
+    EXPECT_EQ(Field(ids[0], kFieldZip), "12345-3012") << c.option;
+    EXPECT_EQ(Field(ids[1], kFieldAddressLine2), "Apt 3") << c.option;
+    manager_.CloseDocuments(true);
+  }
 }
 
 // CASS/Option 1 changes only the ZIP code; a value other than 0 and 1
@@ -154,6 +197,30 @@ TEST_F(VerifyScreensTest, WithoutADatabaseTheRunAsksForIt) {
   Begin();
   ASSERT_EQ(again.amsTexts.size(), 1u);
   EXPECT_EQ(again.amsTexts[0].rfind("The USPS ZIP+4 address database (AMS CD-ROM) has expired.", 0), 0u);
+}
+
+// Setup chooses the database file: the library checks it; an expired one
+// is refused with the reason and nothing is stored; a ready one is stored
+// and the run goes on.
+TEST_F(VerifyScreensTest, SetupChoosesTheDatabaseFile) {
+  const std::vector<int32_t> ids = OpenBook({kBook[kAnn]});
+  Profile::Get().WriteString(CassSettings::kSection, CassSettings::kDatabase, "");
+  VerifyScript script;
+  script.setupChoices = {KV_AMS_EXPIRED_DB, KV_AMS_FIXTURE_DB};
+  Begin();
+  ASSERT_EQ(script.amsTexts.size(), 1u);
+  EXPECT_NE(script.amsTexts[0].find("click Setup to choose its file"), std::string::npos) << script.amsTexts[0];
+  EXPECT_EQ(script.chosen, 2u);
+  ASSERT_EQ(script.messages.size(), 1u) << script.messages.front() << "|" << script.messages.back();
+  EXPECT_EQ(script.messages[0].rfind(std::string("This file cannot be used as the USPS ZIP+4 address database:\n\n") +
+                                         KV_AMS_EXPIRED_DB + "\n\nThe USPS ZIP+4 address database (AMS CD-ROM) has expired.",
+                                     0),
+            0u)
+      << script.messages[0];
+  EXPECT_EQ(script.progressShown, 1);
+  EXPECT_EQ(Field(ids[0], kFieldZip), "12345-1002");
+  Profile::Reset();
+  EXPECT_EQ(Profile::Get().GetString(CassSettings::kSection, CassSettings::kDatabase, ""), KV_AMS_FIXTURE_DB);
 }
 
 // An empty book has nothing to verify.

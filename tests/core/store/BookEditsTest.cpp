@@ -224,6 +224,61 @@ TEST_F(BookEditsTest, DeleteKeepsTheAddressesWholeAndUndoGivesThemBack) {
   EXPECT_EQ(NameOf(brook), "Brook");
 }
 
+// A change keeps the address as it was: Undo puts it back, card marks and
+// date too, while the book holds it as the change left it; a later edit of
+// it, or a later delete, ends that undo.
+TEST_F(BookEditsTest, UndoTakesAChangeBackOnlyWhileTheAddressIsAsTheChangeLeftIt) {
+  enum class Then { kNothing, kUpdate, kDelete };
+  for (const Then then : {Then::kNothing, Then::kUpdate, Then::kDelete}) {
+    const int32_t id = Add("Avery");
+    const int32_t other = Add("Brook");
+    Address changed("");
+    ASSERT_TRUE(db_.LoadRecordInto(id, &changed.buffer.rec));
+    std::strcpy(changed.buffer.rec.lastName, "Zed");
+    ASSERT_EQ(edits_.Change(changed.buffer.rec, &changed.marks), EditResult::kDone);
+    // Only the last change is kept.
+    changed.buffer.rec.lastName[0] = '\0';
+    std::strcpy(changed.buffer.ext.lastModified, "12/16/2026");
+    changed.marks.marks[CardMarkIndex(0, 1995)] = '2';
+    ASSERT_EQ(edits_.Change(changed.buffer.rec, &changed.marks), EditResult::kDone);
+    EXPECT_EQ(NameOf(id), "");
+    EXPECT_EQ(MarkOf(id), '2');
+    ASSERT_TRUE(CABUndoDatabase::UndoFileExists(path_));
+    if (then == Then::kUpdate) {
+      std::strcpy(changed.buffer.rec.lastName, "Later");
+      ASSERT_EQ(edits_.Update(changed.buffer.rec), EditResult::kDone);
+    } else if (then == Then::kDelete) {
+      ASSERT_EQ(edits_.Delete({other}).result, EditResult::kDone);
+    }
+
+    const EditOutcome undone = edits_.Undo();
+    switch (then) {
+      case Then::kNothing: {
+        ASSERT_EQ(undone.result, EditResult::kDone);
+        EXPECT_EQ(undone.ids, std::vector<int32_t>{id});
+        EXPECT_EQ(NameOf(id), "Zed");
+        AddrRecBuffer back;
+        ASSERT_TRUE(db_.LoadRecordInto(id, &back.rec));
+        EXPECT_STREQ(back.ext.lastModified, "");
+        EXPECT_EQ(MarkOf(id), '0');
+        break;
+      }
+      case Then::kUpdate:
+        EXPECT_EQ(undone.result, EditResult::kNotFound);
+        EXPECT_EQ(NameOf(id), "Later");
+        break;
+      case Then::kDelete:
+        ASSERT_EQ(undone.result, EditResult::kDone);
+        EXPECT_EQ(NameOf(id), "");
+        EXPECT_EQ(NameOf(undone.ids.at(0)), "Brook");
+        break;
+    }
+    EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_)) << static_cast<int>(then);
+    ASSERT_EQ(edits_.Delete({id, other, undone.ids.empty() ? other : undone.ids[0]}).result, EditResult::kDone);
+    CABUndoDatabase::DeleteUndoFile(path_);
+  }
+}
+
 TEST_F(BookEditsTest, EachDeleteStartsANewUndoBook) {
   const int32_t avery = Add("Avery");
   const int32_t brook = Add("Brook");

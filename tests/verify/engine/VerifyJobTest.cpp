@@ -202,6 +202,20 @@ TEST_F(VerifyJobTest, AMatchWithoutAddOnGivesTheFiveDigitZip) {
   EXPECT_EQ(fields.carrierRoute, "C001");
 }
 
+// The delivery line answers both address lines (they went as one line):
+// with one, line 2 is taken over and emptied; without one, both lines stay.
+TEST_F(VerifyJobTest, TheDeliveryLineTakesOverTheSecondLine) {
+  for (const char* delivery : {"500 ELM ST APT 12", ""}) {
+    ScriptedAms::answer = [delivery](AmsParamBlock& block) { ScriptedAms::Match(block, delivery, "12345", "3012"); };
+    CAddressFields fields = Given("Di", "500 Elm St", "Apt 12", "Anytown", "NY", "");
+    job_.VerifyAddress(fields);
+    EXPECT_EQ(AmsFields::Read(ScriptedAms::asked.back().addressLine), "500 Elm St Apt 12");
+    EXPECT_EQ(fields.message, VerifyTexts::kMatched) << delivery;
+    EXPECT_EQ(fields.addressLine1, *delivery ? delivery : "500 Elm St");
+    EXPECT_EQ(fields.addressLine2, *delivery ? "" : "Apt 12");
+  }
+}
+
 TEST_F(VerifyJobTest, TheDatabaseStateChangesOnlyTheMessage) {
   const CAddressFields given = Given("Ann", "12 Main", "", "Anytown", "NY", "12345");
   const struct {
