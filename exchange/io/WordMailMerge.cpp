@@ -42,6 +42,7 @@ bool WriteDataFile(CKelvorDocData& book, const std::string& path, const std::vec
   std::fill(std::begin(every), std::end(every), 1);
   writer.SetFieldFlags(every, kExchangeOrderSize);
   writer.SetPrivate();
+  writer.DoubleInnerQuotes();
   return CExportRun(book).RunExport(writer, path, rows);
 }
 

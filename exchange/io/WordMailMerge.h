@@ -1,7 +1,8 @@
 #pragma once
 
 // The letters printout: the chosen addresses go into the mail-merge data file
-// "ABPRLTR.MMF" in the per-user data folder (mode 0600), and the word
+// "ABPRLTR.MMF" in the per-user data folder (mode 0600; the quotes inside
+// values doubled, as the word processor reads quoted text), and the word
 // processor opens the form letter "MMF.odt" beside it with that file as its
 // data source, so that the user completes the letters there. The word
 // processor is driven only with a complete data file: the old file is removed

@@ -22,7 +22,8 @@ does its step and ends, and the word processor stays open for the user.
 
 The data file is Kelvor's mail-merge text: a header line of quoted column
 headings, then one line of quoted values per address, separated by commas,
-in UTF-8. The form letter and the files beside it are written with mode 0600.
+in UTF-8, a quote inside a value doubled (standard quoted text, as
+LibreOffice's text driver reads it). The form letter and the files beside it are written with mode 0600.
 
 Exit status: 0 done, 2 wrong arguments, 3 Python-UNO or LibreOffice missing,
 4 the word processor could not be started or reached, 5 a step failed.

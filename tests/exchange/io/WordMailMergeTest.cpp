@@ -7,12 +7,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "exchange/io/DelimitedParser.h"
+#include "exchange/io/ExportRun.h"
 #include "exchange/io/MailMergeExporter.h"
+#include "exchange/io/MailMergeParser.h"
 #include "exchange/io/WordMailMerge.h"
 #include "resources/StringIds.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
@@ -83,6 +88,46 @@ TEST_F(WordMailMergeTest, TheWordProcessorGetsTheFormLetterAndTheCompletePrivate
   EXPECT_EQ(Addresses(), (std::vector<std::string>{"\"Cy\",\"\",\"Orr\"", "\"Ann\",\"\",\"Lee\""}));
   EXPECT_EQ(driver_.dataAttached, ReadBytes(data_));
   EXPECT_EQ(DataMode(), 0600u);
+}
+
+// The word processor reads standard quoted text: in the letters' data file
+// the quotes inside values are doubled, so that every column of every
+// address reads back as standard quoted text gives it (a note's line breaks
+// within their value) the value the mail-merge export of the same address
+// holds.
+TEST_F(WordMailMergeTest, EveryColumnOfTheDataFileReadsBackWholeAsStandardQuotedText) {
+  const int32_t ada = Add({{kFieldFirstName, "Ada"},
+                           {kFieldOrganization, "Acme \"Best\", Inc."},
+                           {kFieldAddressLine1, "Suite \"B\", 1 Elm St"},
+                           {kFieldCity, "Springfield"},
+                           {kFieldNote, "one\r\ntwo \"2\""}});
+  const int32_t quote = Add({{kFieldFirstName, "Bruno"}, {kFieldOrganization, "\""}, {kFieldCity, "Portland"}});
+  const std::vector<int32_t> rows = {ada, quote, bo_};
+  ASSERT_EQ(RunWordMailMerge(doc_, rows, false, driver_), WordMergeResult::kOpened);
+  const std::string letters = ReadBytes(data_);
+  CMailMergeExporter exporter;
+  int32_t every[kExchangeOrderSize];
+  std::fill(std::begin(every), std::end(every), 1);
+  exporter.SetFieldFlags(every, kExchangeOrderSize);
+  const std::string plain = home_.Path("plain.mmf");
+  ASSERT_TRUE(CExportRun(doc_).RunExport(exporter, plain, rows));
+  const std::string exported = ReadBytes(plain);
+
+  CDelimitedParser standard(letters, ',');
+  CMailMergeParser own(exported);
+  std::vector<DelimitedValue> read, expected;
+  size_t records = 0;
+  for (; own.NextRecord(expected); ++records) {
+    ASSERT_TRUE(standard.NextRecord(read)) << records;
+    ASSERT_FALSE(standard.IsBroken()) << records;
+    ASSERT_EQ(read.size(), expected.size()) << records;
+    for (size_t column = 0; column < read.size(); ++column)
+      EXPECT_EQ(read[column].text, expected[column].text) << records << "," << column;
+  }
+  EXPECT_FALSE(standard.NextRecord(read));
+  EXPECT_EQ(records, 1 + rows.size());
+  EXPECT_NE(letters.find(",\"Acme \"\"Best\"\", Inc.\",\"Suite \"\"B\"\", 1 Elm St\","), std::string::npos);
+  EXPECT_NE(letters.find(",\"one\r\rtwo \"\"2\"\"\","), std::string::npos);
 }
 
 TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
