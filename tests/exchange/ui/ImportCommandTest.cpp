@@ -90,22 +90,18 @@ class ImportCommandTest : public OpenBookTest {
     for (int row : List()->GetSelItems()) ids.push_back(List()->GetItemData(row));
     return ids;
   }
-  std::string LastNameOf(int32_t id) const {
+  std::string FieldOf(int32_t id, int fieldId) const {
     EXPECT_TRUE(Db()->GotoRecord(id));
-    return std::string(GetFieldText(Db()->GetCurrent(), kFieldLastName));
+    return std::string(GetFieldText(Db()->GetCurrent(), fieldId));
   }
-  std::string OrganisationOf(int32_t id) const {
-    EXPECT_TRUE(Db()->GotoRecord(id));
-    return std::string(GetFieldText(Db()->GetCurrent(), kFieldOrganization));
-  }
-  // The organisation of each listed address by its last name.
-  std::map<std::string, std::string> ListedOrganisations() const {
-    std::map<std::string, std::string> organisations;
+  // The field of each listed address by its last name.
+  std::map<std::string, std::string> ListedByLastName(int fieldId) const {
+    std::map<std::string, std::string> values;
     for (int row = 0; row < List()->GetCount(); ++row) {
       const int32_t id = static_cast<int32_t>(List()->GetItemData(row));
-      organisations[LastNameOf(id)] = OrganisationOf(id);
+      values[FieldOf(id, kFieldLastName)] = FieldOf(id, fieldId);
     }
-    return organisations;
+    return values;
   }
   void ExpectListMatchesBook() const {
     EXPECT_EQ(List()->GetCount(), Db()->GetRecordCount());
@@ -158,16 +154,16 @@ TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectRowZero) {
   EXPECT_EQ(Db()->GetRecordCount(), 5);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
-  EXPECT_EQ(ListedOrganisations(), (std::map<std::string, std::string>{{"Abel", ""},
-                                                                      {"Zuber", ""},
-                                                                      {"", "None"},
-                                                                      {"M\xFCller", "Acme, Inc."},
-                                                                      {"Baker", "Says \"hi\""}}));
+  EXPECT_EQ(ListedByLastName(kFieldOrganization), (std::map<std::string, std::string>{{"Abel", ""},
+                                                                                    {"Zuber", ""},
+                                                                                    {"", "None"},
+                                                                                    {"M\xFCller", "Acme, Inc."},
+                                                                                    {"Baker", "Says \"hi\""}}));
 
   const std::string cp1252 = WriteFile("more.txt", "Surname,City\r\nS\xF8rensen,Oslo\r\n");
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(cp1252), MatchInDialog({{kFieldLastName, 0}}));
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"1"}));
-  EXPECT_EQ(ListedOrganisations().count("S\xF8rensen"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("S\xF8rensen"), 1u);
   EXPECT_EQ(Db()->GetRecordCount(), 6);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
@@ -193,8 +189,8 @@ TEST_F(ImportCommandTest, TheFileChooserOffersDelimitedFilesFromTheDataFolderThe
   wxTEST_DIALOG(Import(), ChooseFormat("Tab Delimited"), PickOpenPath(tab), MatchInDialog({{kFieldLastName, 0}}));
   EXPECT_EQ(offered_.wildcard, delimited);
   EXPECT_EQ(offered_.directory, wxString::FromUTF8(home_.Path("in")));
-  EXPECT_EQ(ListedOrganisations().count("Lee"), 1u);
-  EXPECT_EQ(ListedOrganisations().count("Ng"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("Lee"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("Ng"), 1u);
   EXPECT_EQ(Db()->GetRecordCount(), 3);
 }
 
@@ -209,8 +205,8 @@ TEST_F(ImportCommandTest, ALineNotInTheFormatKeepsTheAddressesBeforeIt) {
   EXPECT_EQ(tail, (std::vector<std::string>{Message(kMsgImportFormat), Message(kMsgImported, {"3"})}));
   EXPECT_EQ(Db()->GetRecordCount(), 4);
   ExpectListMatchesBook();
-  EXPECT_EQ(ListedOrganisations().count("P3"), 1u);
-  EXPECT_EQ(ListedOrganisations().count("P5"), 0u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("P3"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("P5"), 0u);
   ExpectRowZeroAlone();
 }
 
@@ -227,6 +223,23 @@ TEST_F(ImportCommandTest, TheBooksLimitStopsTheImportWithItsMessages) {
   EXPECT_EQ(Db()->GetRecordCount(), FullBook::kRecords);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
+}
+
+// Every value of a mail-merge file is quoted, so the blanks inside the
+// quotes are padding: each value is stored trimmed, and one of blanks alone
+// stores nothing.
+TEST_F(ImportCommandTest, MailMergeValuesAreStoredTrimmed) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string file = WriteFile("people.mmf",
+                                     "\"Last\",\"City\"\r\n"
+                                     "\"  Lee \",\"  Oslo  \"\r\n"
+                                     "\"Ng\",\"   \"\r\n");
+  wxTEST_DIALOG(Import(), ChooseFormat("Mail Merge"), PickOpenPath(file),
+                MatchInDialog({{kFieldLastName, 0}, {kFieldCity, 0}}));
+  EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"2"}));
+  EXPECT_EQ(ListedByLastName(kFieldCity),
+            (std::map<std::string, std::string>{{"Abel", ""}, {"Lee", "Oslo"}, {"Ng", ""}}));
 }
 
 TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
