@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "exchange/io/ImportFileChooser.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportCommand.h"
+#include "kordex/Kordex32.h"
+#include "kordex/KordexResults.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
 #include "tests/browser/OpenBookFixture.h"
@@ -298,6 +301,37 @@ TEST_F(MergeCommandTest, AnotherBooksAddressesAreAddedAfterTheQuestionAndListed)
   EXPECT_EQ(Db()->GetRecordCount(), 3);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
+}
+
+// What a damaged source file holds and the engine's reason it gives.
+struct DamagedSource {
+  const char* name;
+  std::function<std::string(const std::string& sound)> bytes;
+  int result;
+};
+
+// A source the engine refuses: after the question, the engine's reason in
+// its own words, as File > Open shows it; the book and its list stay as
+// they were.
+TEST_F(MergeCommandTest, ADamagedSourceShowsTheEnginesReasonAndMergesNothing) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string sound = ReadBytes(MakeOther({"Lee", "Ng"}));
+  const std::vector<DamagedSource> cases = {
+      {"not a book", [](const std::string&) { return std::string("Name,City\r\nLee,Oslo\r\n"); }, kordex::kNotABook},
+      {"cut in half", [](const std::string& book) { return book.substr(0, book.size() / 2); }, kordex::kDamaged},
+  };
+  for (const DamagedSource& c : cases) {
+    prompts_.shown.clear();
+    const std::string other = home_.Path(std::string(c.name) + ".AB2");
+    WriteBytes(other, c.bytes(sound));
+    wxTEST_DIALOG(Merge(), PickOpenPath(other));
+    EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Message(kMsgConfirmMerge, {other, book_}),
+                                                        KordexResultText(c.result)}))
+        << c.name;
+    EXPECT_EQ(Db()->GetRecordCount(), 1) << c.name;
+    ExpectListMatchesBook();
+  }
 }
 
 TEST_F(MergeCommandTest, TheBookItselfUnderAnotherNameIsRefused) {
