@@ -78,7 +78,7 @@ TEST_F(WordMailMergeTest, TheWordProcessorGetsTheFormLetterAndTheCompletePrivate
   ::umask(umask);
 
   EXPECT_EQ(result, WordMergeResult::kOpened);
-  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "FindOrStart", "BringForward",
+  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "ShowsWindows", "FindOrStart", "BringForward",
                                                      "OpenMainDocument(" + folder_ + "MMF.odt)",
                                                      "AttachDataSource(" + data_ + ")", "OpenMerge"}));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgWordMergeSteps)});
@@ -132,6 +132,10 @@ TEST_F(WordMailMergeTest, EveryColumnOfTheDataFileReadsBackWholeAsStandardQuoted
 
 TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
   const std::string notFound = Message(kMsgNoWordProcessor);
+  const std::string noWindows =
+      "LibreOffice Writer cannot show a window here: only its windowless part is installed, or there is no display."
+      "\n\nInstall LibreOffice Writer with its windows (libreoffice-writer and libreoffice-gtk3), then attempt to "
+      "create the form letter in Address Book again.";
   const std::string notStarted = "LibreOffice Writer could not be started.";
   const std::string failed =
       "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be damaged or "
@@ -143,11 +147,13 @@ TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
     WordMergeResult result;
   } cases[] = {
       {"Available", 1, notFound, WordMergeResult::kNoWordProcessor},
-      {"FindOrStart", 2, notStarted, WordMergeResult::kNotStarted},
-      {"BringForward", 3, failed, WordMergeResult::kFailed},
-      {"OpenMainDocument", 4, failed, WordMergeResult::kFailed},
-      {"AttachDataSource", 5, failed, WordMergeResult::kFailed},
-      {"OpenMerge", 6, failed, WordMergeResult::kFailed},
+      // A word processor that cannot show a window is never started.
+      {"ShowsWindows", 2, noWindows, WordMergeResult::kNoWindows},
+      {"FindOrStart", 3, notStarted, WordMergeResult::kNotStarted},
+      {"BringForward", 4, failed, WordMergeResult::kFailed},
+      {"OpenMainDocument", 5, failed, WordMergeResult::kFailed},
+      {"AttachDataSource", 6, failed, WordMergeResult::kFailed},
+      {"OpenMerge", 7, failed, WordMergeResult::kFailed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failAt);

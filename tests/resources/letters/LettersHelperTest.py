@@ -3,8 +3,9 @@
 steps the program takes (start, front, open-document, attach-data,
 open-merge), then a merge of the form letter over a three-address data file
 into a PDF, one page a letter, each of whose lines must be the form letter's
-line filled from the right columns of its own address. Skips (status 77)
-only when LibreOffice Writer or python3-uno is not installed.
+line filled from the right columns of its own address; then a start ended
+by SIGTERM (the program's Cancel) must end the office it started. Skips
+(status 77) only when LibreOffice Writer or python3-uno is not installed.
 
     LettersHelperTest.py HELPER
 """
@@ -12,13 +13,16 @@ only when LibreOffice Writer or python3-uno is not installed.
 import importlib.util
 import os
 import shutil
+import signal
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 SKIP = 77
 STEP_SECONDS = 240
+POLL_SECONDS = 0.2
 # Kelvor's letters data file as its export writes it: quoted headings, quoted
 # values with their quotes doubled, commas, CR LF, UTF-8; a note's line
 # breaks as two carriage returns.
@@ -57,6 +61,43 @@ def merged_letters(pdf):
     text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, timeout=60).stdout.decode("utf-8")
     pages = text.split("\f")
     return [[l.strip() for l in page.splitlines() if l.strip()] for page in pages if page.strip()]
+
+
+def offices_on(pipe):
+    """The ids of the processes that listen on the pipe (its name is this
+    test's own)."""
+    found = subprocess.run(["pgrep", "-f", "pipe,name=%s;" % pipe], capture_output=True, timeout=60)
+    return [int(pid) for pid in found.stdout.split()]
+
+
+def office_running(pipe):
+    return bool(offices_on(pipe))
+
+
+def wait_until(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(POLL_SECONDS)
+    return True
+
+
+def cancelled_start_ends_its_office(helper, work):
+    """A start ended by SIGTERM while its office starts leaves no office."""
+    pipe = "kelvor-letters-cancel-%d" % os.getpid()
+    start = subprocess.Popen([sys.executable, helper, "--pipe", pipe, "--headless", "--profile",
+                              "file://" + os.path.join(work, "cancel-profile"), "start"])
+    if not wait_until(lambda: office_running(pipe) or start.poll() is not None, STEP_SECONDS):
+        start.kill()
+        return ["the start never began an office"]
+    start.send_signal(signal.SIGTERM)
+    start.wait(timeout=STEP_SECONDS)
+    if not wait_until(lambda: not office_running(pipe), STEP_SECONDS):
+        for pid in offices_on(pipe):
+            os.kill(pid, signal.SIGKILL)
+        return ["an office kept running after its start was ended"]
+    return []
 
 
 def installed():
@@ -100,6 +141,7 @@ def main(helper):
             expected = letter_lines(helper, address)
             if merged != expected:
                 failures.append("the letter to %s reads %r, not %r" % (address[0], merged, expected))
+        failures += cancelled_start_ends_its_office(helper, work)
         for path in (letter, out, os.path.join(work, "ABPRLTR.odb")):
             mode = stat.S_IMODE(os.stat(path).st_mode)
             if mode != 0o600:
