@@ -26,7 +26,7 @@ constexpr auto kPoll = std::chrono::milliseconds(50);
 constexpr int kNoWindowsStatus = 6;
 
 // The child's exit status once it ended, else -1 while it runs.
-int Reap(pid_t child, bool& ended) {
+int ReapHelper(pid_t child, bool& ended) {
   int status = 0;
   const pid_t done = ::waitpid(child, &status, WNOHANG);
   ended = done == child || done < 0;
@@ -34,11 +34,11 @@ int Reap(pid_t child, bool& ended) {
 }
 
 // Asks the child to end, kills it when it has not within the grace time.
-void End(pid_t child) {
+void EndHelper(pid_t child) {
   ::kill(child, SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
   for (bool ended = false;;) {
-    Reap(child, ended);
+    ReapHelper(child, ended);
     if (ended) return;
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kPoll);
@@ -63,12 +63,12 @@ int CLibreOfficeDriver::WaitFor(pid_t child, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (;;) {
     bool ended = false;
-    const int status = Reap(child, ended);
+    const int status = ReapHelper(child, ended);
     if (ended) return status;
     if (cancelled_ || std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kPoll);
   }
-  End(child);
+  EndHelper(child);
   return -1;
 }
 
