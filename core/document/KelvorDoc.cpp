@@ -43,13 +43,6 @@ bool RefuseWhenTooManyBooks(int helpId) {
   return true;
 }
 
-// Failures of an open that nobody has told the user about yet: not the
-// missing file and the too-large book (the database object says so) and not
-// a cancelled password question.
-bool IsUnreportedOpenFailure(int result) {
-  return result != kordex::kDone && result != kordex::kNotFound && result != kordex::kCancelled;
-}
-
 }  // namespace
 
 // ---- Application hooks ---------------------------------------------------------
@@ -112,14 +105,6 @@ std::unique_ptr<CABAddressDatabase> CKelvorDoc::StartDatabase() {
   return db;
 }
 
-void CKelvorDoc::ShowEngineError(CABDatabase& database) {
-  char text[kordex::kErrorTextSize] = {};
-  if (database.GetErrorText(text, sizeof text) && text[0] != '\0')
-    theUtility.MessageBoxText(text, wxOK, -1);
-  else
-    theUtility.MessageBoxFailed();
-}
-
 // ---- New -----------------------------------------------------------------------------
 
 bool CKelvorDoc::OnNewDocument() {
@@ -140,7 +125,7 @@ bool CKelvorDoc::OnNewDocument() {
   if (db->GetLastResult() == kordex::kFileExists)
     OfferToOpenExisting(path);
   else
-    ShowEngineError(*db);
+    db->ShowLastError();
   return false;
 }
 
@@ -192,7 +177,7 @@ bool CKelvorDoc::OnOpenDocument(const wxString& name) {
   if (!db) {
     db = StartDatabase();
     if (!db->OpenFile(full, std::string())) {
-      if (IsUnreportedOpenFailure(db->GetLastResult())) ShowEngineError(*db);
+      db->ReportOpenFailure();
       return false;
     }
   }

@@ -131,7 +131,6 @@ class CKelvorDoc : public wxDocument {
   bool CollectRecipients(const std::vector<int32_t>& ids, std::vector<std::string>& recipients);
   // A new database object with its session and tables; null on failure.
   static std::unique_ptr<CABAddressDatabase> StartDatabase();
-  static void ShowEngineError(CABDatabase& database);
   void OfferToOpenExisting(const std::string& path);
   void FinishNewBook(const std::string& path);
   void LoadLayoutFor(const std::string& path);

@@ -60,7 +60,7 @@ bool HasGroupNamed(const GroupNameTable& table, const char* name) {
 
 void CKelvorDoc::OnPassword() {
   if (!IsAttached()) return;
-  if (!db_->ChangePassword() && db_->GetLastResult() != kordex::kCancelled) ShowEngineError(*db_);
+  if (!db_->ChangePassword() && db_->GetLastResult() != kordex::kCancelled) db_->ShowLastError();
 }
 
 bool CKelvorDoc::CanSendMail() { return !FindOnPath(kMailProgram).empty(); }

@@ -45,6 +45,11 @@ bool CABAddressDatabase::OpenFile(const std::string& path, const std::string& pa
   return true;
 }
 
+void CABAddressDatabase::ReportOpenFailure() {
+  const int result = GetLastResult();
+  if (result != kordex::kDone && result != kordex::kNotFound && result != kordex::kCancelled) ShowLastError();
+}
+
 bool CABAddressDatabase::AddRecord() {
   if (GetRecordCount() >= kMaxBookRecords) {
     theUtility.MessageBoxId(kMsgBookFull, wxOK, kMsgBookFull);

@@ -14,6 +14,10 @@ class CABAddressDatabase : public CABDatabase {
   // Refuses (with a message) a book of more than 2,002 addresses, and tells
   // the user when the file was not found.
   bool OpenFile(const std::string& path, const std::string& password) override;
+  // After OpenFile failed: shows the engine's reason (a damaged file, one
+  // that is not a book, ...) unless OpenFile has told it already or the user
+  // cancelled the password prompt.
+  void ReportOpenFailure();
   // Refuses (with a message) an address beyond the 2,002nd.
   bool AddRecord() override;
 };

@@ -302,6 +302,14 @@ bool CABDatabase::GetErrorText(char* buffer, size_t size) {
 
 int CABDatabase::GetLastResult() const { return m_lastResult; }
 
+void CABDatabase::ShowLastError() {
+  char text[kErrorTextSize] = {};
+  if (GetErrorText(text, sizeof text) && text[0] != '\0')
+    theUtility.MessageBoxText(text, wxOK, -1);
+  else
+    theUtility.MessageBoxFailed();
+}
+
 bool CABDatabase::GetFileFilter(char* buffer, size_t size) {
   return Call(kOpFileFilter, static_cast<int32_t>(size), buffer) == kDone;
 }

@@ -139,6 +139,9 @@ class CABDatabase {
   // The last result as text; an empty text when size is below 200.
   virtual bool GetErrorText(char* buffer, size_t size);
   virtual int GetLastResult() const;
+  // Shows the last result as text in a message box (the general failure
+  // message when the engine has no text for it).
+  void ShowLastError();
   // The file-dialog filter; needs no session.
   virtual bool GetFileFilter(char* buffer, size_t size);
 

@@ -8,6 +8,16 @@ bool IsBlankRecord(const std::vector<DelimitedValue>& values) {
 
 }  // namespace
 
+void CDelimitedParser::AppendQuoted(std::string& line, std::string_view value) {
+  line += '"';
+  for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
+    line.append(value.substr(0, quote + 1));
+    line += '"';
+  }
+  line.append(value);
+  line += '"';
+}
+
 bool CDelimitedParser::NextRecord(std::vector<DelimitedValue>& values) {
   SetBroken(false);
   do {

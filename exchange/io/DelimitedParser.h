@@ -19,6 +19,10 @@ class CDelimitedParser : public CTextRecordParser {
 
   bool NextRecord(std::vector<DelimitedValue>& values) override;
 
+  // Appends value in double quotes, its quotes doubled: the form this
+  // parser (and RFC 4180) reads back as the one value whole.
+  static void AppendQuoted(std::string& line, std::string_view value);
+
  private:
   bool IsBlank(char c) const { return c != delimiter_ && (c == ' ' || c == '\t'); }
   bool IsRecordEnd(size_t at) const { return at >= text_.size() || text_[at] == '\r' || text_[at] == '\n'; }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kTagNames[] = {"HEAD", nullptr, "NAME", "BIRT", "DATE", "ADDR",
-                                     "CONT", "PHON", "TITL", "OCCU", "NOTE", "TRLR"};
+constexpr const char* kTagNames[] = {"HEAD", nullptr, "NAME", "BIRT", "DATE", "ADDR", "CONT",
+                                     "PHON", "TITL", "OCCU", "NOTE", "TRLR", "CONC"};
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr char kBirthday[] = "Birthday";
@@ -25,6 +25,9 @@ constexpr size_t kTextStart = 7;
 constexpr int kFirstBirthYear = 1900;
 constexpr int kLastBirthYear = 2998;
 constexpr int kLastDay = 31;
+constexpr long kDeepestLevel = 99;
+// A note's line break in a record.
+constexpr std::string_view kNoteLineBreak = "\r\n";
 
 std::string Trimmed(std::string_view text) {
   std::string trimmed(text);
@@ -82,10 +85,11 @@ bool CGedcomImporter::IsIndividualRecord(std::string_view line) {
   return line.substr(at, 6) == "@ INDI";
 }
 
-int CGedcomImporter::LevelOf(std::string_view line) {
+int CGedcomImporter::LevelOf(std::string_view line) { return std::min(DepthOf(line), 2); }
+
+int CGedcomImporter::DepthOf(std::string_view line) {
   const std::string start(line.substr(0, 12));
-  const long level = std::strtol(start.c_str(), nullptr, 10);
-  return level < 0 ? 0 : level > 2 ? 2 : static_cast<int>(level);
+  return static_cast<int>(std::clamp(std::strtol(start.c_str(), nullptr, 10), 0L, kDeepestLevel));
 }
 
 bool CGedcomImporter::NextLine(std::string_view& line) {
@@ -131,32 +135,34 @@ bool CGedcomImporter::ReadRecord(AddrRec* record) {
     }
     TakeLine(record, line, gathered);
   }
+  if (gathered.hasNote) Store(record, kFieldNote, gathered.note);
   ApplyDefaults(record);
   return true;
 }
 
 void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered& gathered) {
   const std::string_view text = line.size() > kTextStart ? line.substr(kTextStart) : std::string_view();
-  switch (GetTag(line)) {
+  const Tag tag = GetTag(line);
+  const size_t depth = static_cast<size_t>(DepthOf(line));
+  const Tag parent = depth > 0 && depth - 1 < gathered.within.size() ? gathered.within[depth - 1] : kOtherTag;
+  if (tag == kContinued || tag == kJoined) {
+    TakeContinuation(record, tag, parent, text, gathered);
+    return;
+  }
+  gathered.within.resize(depth, kOtherTag);
+  gathered.within.push_back(tag);
+  switch (tag) {
     case kName:
       TakeName(record, text);
       break;
     case kBirth:
       Store(record, kFieldEvent1Title, kBirthday);
-      gathered.birth = true;
       break;
     case kDate:
-      if (gathered.birth) TakeBirthDate(record, text);
+      if (parent == kBirth) TakeBirthDate(record, text);
       break;
     case kAddress:
       Store(record, kFieldAddressLine1, text);
-      gathered.inAddress = true;
-      break;
-    case kContinued:
-      if (gathered.inAddress)
-        TakeAddressLine(record, text, gathered);
-      else if (gathered.note)
-        AppendNote(record, text);
       break;
     case kPhone:
       Store(record, kFieldWorkPhone, text);
@@ -168,13 +174,23 @@ void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered&
       Store(record, kFieldJobTitle, text);
       break;
     case kNote:
-      Store(record, kFieldNote, text);
-      gathered.note = true;
-      gathered.inAddress = false;
+      gathered.hasNote = true;
+      gathered.note.assign(text.substr(0, kNoteMax));
       break;
     default:
       break;
   }
+}
+
+// CONT lines below an address give its city, state, ZIP code and country;
+// below the note CONT starts a new line of it and CONC joins the text on.
+// Continuations of any other line are passed over.
+void CGedcomImporter::TakeContinuation(AddrRec* record, Tag tag, Tag continued, std::string_view text,
+                                       Gathered& gathered) {
+  if (continued == kAddress && tag == kContinued)
+    TakeAddressLine(record, text, gathered);
+  else if (continued == kNote)
+    AppendNote(gathered, tag, text);
 }
 
 // "Given names /Surname/": the given names before the first slash, the
@@ -219,10 +235,10 @@ void CGedcomImporter::TakeAddressLine(AddrRec* record, std::string_view text, Ga
   Store(record, kFieldCountry, gathered.country);
 }
 
-void CGedcomImporter::AppendNote(AddrRec* record, std::string_view text) {
-  std::string note(GetFieldText(record, kFieldNote));
-  note += Trimmed(text) + ' ';
-  CopyText(GetFieldBytes(record, kFieldNote), note.substr(0, kNoteMax).c_str(), ExchangeFieldWidth(kFieldNote));
+void CGedcomImporter::AppendNote(Gathered& gathered, Tag tag, std::string_view text) {
+  if (gathered.note.size() >= kNoteMax) return;
+  if (tag == kContinued) gathered.note += kNoteLineBreak;
+  if (gathered.note.size() < kNoteMax) gathered.note.append(text.substr(0, kNoteMax - gathered.note.size()));
 }
 
 void CGedcomImporter::Store(AddrRec* record, int fieldId, std::string_view text) {

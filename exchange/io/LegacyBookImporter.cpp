@@ -3,8 +3,10 @@
 #include <wx/defs.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "core/record/FieldIds.h"
 #include "core/services/ABUtility.h"
@@ -47,6 +49,27 @@ bool HasText(const std::string& bytes, size_t offset, const std::string& text) {
   return bytes.compare(offset, text.size(), text) == 0;
 }
 
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+           return lower(x) == lower(y);
+         });
+}
+
+// The file at path, else the one in its folder whose name differs only in
+// letter case (books copied from other systems often have lower-case
+// extensions), else path itself.
+std::string FileInAnyCase(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path wanted(path);
+  if (std::filesystem::exists(wanted, ec)) return path;
+  const std::filesystem::path folder = wanted.has_parent_path() ? wanted.parent_path() : ".";
+  const std::string name = wanted.filename().string();
+  for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+    if (SameIgnoringCase(entry->path().filename().string(), name)) return (folder / entry->path().filename()).string();
+  return path;
+}
+
 }  // namespace
 
 int CLegacyBookImporter::MissingFileMessage() const { return kMsgLegacyRecordsMissing; }
@@ -62,9 +85,9 @@ bool CLegacyBookImporter::Open(const std::string& path) {
   const std::string groups = TableText(kStrLegacyGroupExtension);
   if (records.empty() || schema.empty() || groups.empty()) return false;
   const std::string base = std::filesystem::path(path).replace_extension().string();
-  schemaPath_ = base + schema;
-  groupPath_ = base + groups;
-  return CImporter::Open(base + records);
+  schemaPath_ = FileInAnyCase(base + schema);
+  groupPath_ = FileInAnyCase(base + groups);
+  return CImporter::Open(FileInAnyCase(base + records));
 }
 
 bool CLegacyBookImporter::OpenBytes(std::string bytes) {
@@ -129,28 +152,38 @@ bool CLegacyBookImporter::ReadRecordCount() {
   return true;
 }
 
-size_t CLegacyBookImporter::SlotOffset() const {
-  return static_cast<size_t>(next_ + 1) * kLegacyPageSize + kLegacySlotStart;
+size_t CLegacyBookImporter::SlotOffset(int64_t slot) {
+  return static_cast<size_t>(slot + 1) * kLegacyPageSize + kLegacySlotStart;
 }
 
 bool CLegacyBookImporter::SlotInFile() {
-  if (SlotOffset() + sizeof(LegacyRecordSlot) <= records_.size()) return true;
+  if (SlotOffset(next_) + sizeof(LegacyRecordSlot) <= records_.size()) return true;
   ReportShortRead();
   return false;
 }
 
+// The count is of the addresses the file really holds, whatever number of
+// slots it states.
 void CLegacyBookImporter::ReportShortRead() {
-  Report(kMsgImportPartial, {std::to_string(GetImportedCount()), std::to_string(slots_)});
+  Report(kMsgImportPartial, {std::to_string(GetImportedCount()), std::to_string(UsedSlotsHeld())});
   MarkFailed();
 }
 
-bool CLegacyBookImporter::IsFreeSlot() const {
-  return std::memcmp(records_.data() + SlotOffset(), kLegacyFreeSlot, sizeof kLegacyFreeSlot) == 0;
+int64_t CLegacyBookImporter::UsedSlotsHeld() const {
+  int64_t held = 0;
+  for (int64_t slot = 0; slot < slots_ && SlotOffset(slot) < records_.size(); ++slot)
+    if (!IsFreeSlot(slot)) ++held;
+  return held;
+}
+
+bool CLegacyBookImporter::IsFreeSlot(int64_t slot) const {
+  const std::string_view free(reinterpret_cast<const char*>(kLegacyFreeSlot), sizeof kLegacyFreeSlot);
+  return std::string_view(records_).substr(SlotOffset(slot), free.size()) == free;
 }
 
 bool CLegacyBookImporter::ReadGroupName() {
   groupName_.clear();
-  const uint32_t number = Little(records_, SlotOffset() + offsetof(LegacyRecordSlot, group), 2);
+  const uint32_t number = Little(records_, SlotOffset(next_) + offsetof(LegacyRecordSlot, group), 2);
   if (number == 0) return true;  // no group
   const size_t entry = (number - 1) % kLegacyGroupsPerPage;
   const size_t page = (number - 1) / kLegacyGroupsPerPage + 1;
@@ -167,7 +200,7 @@ bool CLegacyBookImporter::ReadRecord(AddrRec* record) {
   StepMeter(static_cast<size_t>(next_), static_cast<size_t>(slots_));
   for (;;) {
     if (!SlotInFile()) return false;
-    if (!IsFreeSlot()) break;
+    if (!IsFreeSlot(next_)) break;
     if (++next_ == slots_) return false;
   }
   groupName_.clear();
@@ -180,7 +213,7 @@ bool CLegacyBookImporter::ReadRecord(AddrRec* record) {
 }
 
 void CLegacyBookImporter::TakeColumns(AddrRec* record) {
-  const char* column = records_.data() + SlotOffset() + offsetof(LegacyRecordSlot, columns);
+  const char* column = records_.data() + SlotOffset(next_) + offsetof(LegacyRecordSlot, columns);
   for (int c = 0; c < kColumns; ++c) {
     const int width = kLegacyColumns[c].width;
     std::string text(column, strnlen(column, static_cast<size_t>(width - 1)));

@@ -49,9 +49,12 @@ class CLegacyBookImporter : public CImporter {
   bool OpenRecords();
   // False, after 61327, when the current slot does not lie in the file.
   bool SlotInFile();
-  // A free slot is passed over and not counted.
-  bool IsFreeSlot() const;
-  size_t SlotOffset() const;
+  // A free slot is passed over and not counted; a slot cut before its end
+  // of the file is not free.
+  bool IsFreeSlot(int64_t slot) const;
+  // The slots that begin in the record file, up to its count, and are not free.
+  int64_t UsedSlotsHeld() const;
+  static size_t SlotOffset(int64_t slot);
   void TakeColumns(AddrRec* record);
   void JoinGroup(AddrRec* record);
   void ReportShortRead();

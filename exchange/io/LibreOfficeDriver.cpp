@@ -19,22 +19,33 @@ namespace {
 // profile takes longest.
 constexpr int kQuickSeconds = 30;
 constexpr int kStartSeconds = 120;
+// How long a helper asked to end may take to end its word processor.
+constexpr auto kEndGrace = std::chrono::seconds(5);
 constexpr auto kPoll = std::chrono::milliseconds(50);
+// The helper's exit status when the word processor cannot show a window.
+constexpr int kNoWindowsStatus = 6;
 
-// Waits for the child; kills it when the time is up. Its exit status, or -1.
-int WaitFor(pid_t child, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+// The child's exit status once it ended, else -1 while it runs.
+int ReapHelper(pid_t child, bool& ended) {
   int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(child, &status, WNOHANG);
-    if (done == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (done < 0) return -1;
+  const pid_t done = ::waitpid(child, &status, WNOHANG);
+  ended = done == child || done < 0;
+  return done == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Asks the child to end, kills it when it has not within the grace time.
+void EndHelper(pid_t child) {
+  ::kill(child, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + kEndGrace;
+  for (bool ended = false;;) {
+    ReapHelper(child, ended);
+    if (ended) return;
     if (std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kPoll);
   }
   ::kill(child, SIGKILL);
+  int status = 0;
   ::waitpid(child, &status, 0);
-  return -1;
 }
 
 }  // namespace
@@ -48,20 +59,36 @@ CLibreOfficeDriver::CLibreOfficeDriver(std::string python, std::string helper)
 
 std::string CLibreOfficeDriver::HelperPath() { return ProgramFolders::ResourceDir() + "letters/kelvor-letters.py"; }
 
-bool CLibreOfficeDriver::RunHelper(const std::vector<std::string>& arguments, int seconds) const {
+int CLibreOfficeDriver::WaitFor(pid_t child, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (;;) {
+    bool ended = false;
+    const int status = ReapHelper(child, ended);
+    if (ended) return status;
+    if (cancelled_ || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(kPoll);
+  }
+  EndHelper(child);
+  return -1;
+}
+
+int CLibreOfficeDriver::RunHelperStatus(const std::vector<std::string>& arguments, int seconds) {
+  if (cancelled_) return -1;
   std::vector<std::string> words = {python_, helper_, "--pipe", pipe_};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  if (::posix_spawn(&child, python_.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-  return WaitFor(child, seconds) == 0;
+  if (::posix_spawn(&child, python_.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return WaitFor(child, seconds);
 }
 
 bool CLibreOfficeDriver::Available() {
-  return ::access(python_.c_str(), X_OK) == 0 && ::access(helper_.c_str(), R_OK) == 0 &&
-         RunHelper({"check"}, kQuickSeconds);
+  if (::access(python_.c_str(), X_OK) != 0 || ::access(helper_.c_str(), R_OK) != 0) return false;
+  const int status = RunHelperStatus({"check"}, kQuickSeconds);
+  windows_ = status == 0;
+  return status == 0 || status == kNoWindowsStatus;
 }
 
 bool CLibreOfficeDriver::FindOrStart() { return RunHelper({"start"}, kStartSeconds); }
@@ -78,3 +105,5 @@ bool CLibreOfficeDriver::AttachDataSource(const std::string& path) {
 }
 
 bool CLibreOfficeDriver::OpenMerge() { return RunHelper({"open-merge", letter_}, kQuickSeconds); }
+
+void CLibreOfficeDriver::Cancel() { cancelled_ = true; }

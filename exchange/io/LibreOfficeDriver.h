@@ -5,8 +5,13 @@
 // python3 with its UNO bridge. Each call runs the helper once, by absolute
 // path with an argument vector (no shell), and waits for it a limited time;
 // the helper attaches to the word processor over a pipe of this user's, or
-// starts it, and the word processor stays open after the helper ends.
+// starts it, and the word processor stays open after the helper ends. A
+// helper cancelled or out of time is asked to end (SIGTERM: it ends a word
+// processor it was starting), then killed.
 
+#include <sys/types.h>
+
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -22,22 +27,33 @@ class CLibreOfficeDriver : public MailMergeDriver {
   CLibreOfficeDriver(std::string python, std::string helper);
 
   bool Available() override;
+  bool ShowsWindows() override { return windows_; }
   bool FindOrStart() override;
   bool BringForward() override;
   bool OpenMainDocument(const std::string& path) override;
   bool AttachDataSource(const std::string& path) override;
   bool OpenMerge() override;
+  void Cancel() override;
 
   // The helper's path among the resources of the running program.
   static std::string HelperPath();
 
  private:
-  // Runs the helper with the arguments after its pipe; true when it ended
-  // with status 0 within seconds.
-  bool RunHelper(const std::vector<std::string>& arguments, int seconds) const;
+  // Runs the helper with the arguments after its pipe; its exit status
+  // when it ended within seconds, else -1 (also when cancelled).
+  int RunHelperStatus(const std::vector<std::string>& arguments, int seconds);
+  // True when the helper ended with status 0.
+  bool RunHelper(const std::vector<std::string>& arguments, int seconds) {
+    return RunHelperStatus(arguments, seconds) == 0;
+  }
+  // Waits for the helper; asks it to end when the time is up or the call is
+  // cancelled. Its exit status, or -1.
+  int WaitFor(pid_t child, int seconds);
 
   std::string python_;
   std::string helper_;
   std::string pipe_;
   std::string letter_;
+  bool windows_ = false;
+  std::atomic<bool> cancelled_{false};
 };

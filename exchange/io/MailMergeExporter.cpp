@@ -5,6 +5,7 @@
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
 #include "core/store/KelvorDocData.h"
+#include "exchange/io/DelimitedParser.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "resources/StringIds.h"
 
@@ -57,7 +58,13 @@ bool CMailMergeExporter::WriteRecord() {
 
 bool CMailMergeExporter::WriteLine(const std::vector<std::string>& items) {
   std::string line;
-  for (const std::string& item : items) line += (line.empty() ? "" : ",") + Quoted(item);
+  for (const std::string& item : items) {
+    if (!line.empty()) line += ',';
+    if (doubleQuotes_)
+      CDelimitedParser::AppendQuoted(line, item);
+    else
+      line += Quoted(item);
+  }
   if (HasTrailingColumn()) line += ",\"\"";
   return File().WriteLine(line);
 }

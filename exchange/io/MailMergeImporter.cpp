@@ -1,5 +1,6 @@
 #include "exchange/io/MailMergeImporter.h"
 
+#include "core/services/ABUtility.h"
 #include "exchange/io/MailMergeParser.h"
 #include "resources/StringIds.h"
 
@@ -22,8 +23,14 @@ bool CMailMergeImporter::TakeRecord(const std::vector<DelimitedValue>& values, A
     Report(kMsgImportIncomplete);
     return false;
   }
-  for (size_t column = 0; column < values.size() && column < static_cast<size_t>(kMaxColumns); ++column)
-    if (!values[column].text.empty()) SetField(record, values[column].text, static_cast<int>(column));
+  // Every value is quoted, so blanks inside the quotes are the writer's
+  // padding, not part of the value: each value but an empty one is trimmed.
+  for (size_t column = 0; column < values.size() && column < static_cast<size_t>(kMaxColumns); ++column) {
+    if (values[column].text.empty()) continue;
+    std::string text = values[column].text;
+    CABUtility::TrimString(text);
+    SetField(record, text, static_cast<int>(column));
+  }
   CollapseDoubleReturns(record->note);
   return true;
 }

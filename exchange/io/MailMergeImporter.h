@@ -3,7 +3,8 @@
 #include "exchange/io/TextImporter.h"
 
 // Reads mail-merge text: every value in double quotes, the values separated
-// by commas, the first line holding the column names (CMailMergeParser). A
+// by commas, the first line holding the column names (CMailMergeParser).
+// Each value is stored trimmed of blanks; an empty one is passed over. A
 // note's line breaks arrive as pairs of carriage returns (so that a record
 // stays on one line) and become carriage return and line feed again.
 class CMailMergeImporter : public CTextImporter {

@@ -6,9 +6,10 @@
 // dropped) whose values run from the first double quote of the line, each
 // after an opening quote up to the next separator - a double quote, a comma
 // and a double quote; the last double quote of the line ends the last
-// value, and what follows it is passed over. Every value is quoted and kept
-// whole, blanks included. A line without a double quote gives no values; a
-// line with only one is broken. Blank lines are passed over.
+// value, and what follows it is passed over. Every value is quoted and given
+// whole, blanks included (the reader trims it). A line without a double
+// quote gives no values; a line with only one is broken. Blank lines are
+// passed over.
 
 #include "exchange/io/TextRecordParser.h"
 

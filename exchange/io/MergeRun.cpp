@@ -28,7 +28,15 @@ bool CMergeRun::Run(const std::string& sourcePath) {
   CABDatabase* db = document_.GetDatabase();
   if (!db) return false;
   CABAddressDatabase source;
-  if (!source.StartSession(true) || !source.OpenFile(sourcePath, std::string())) return false;
+  if (!source.StartSession(true)) {
+    theUtility.MessageBoxFailed();
+    return false;
+  }
+  // Why a source cannot be opened is shown as opening it as a book shows it.
+  if (!source.OpenFile(sourcePath, std::string())) {
+    source.ReportOpenFailure();
+    return false;
+  }
   BusyScope busy;
   theUtility.ClearMessagePane();
   added_.clear();

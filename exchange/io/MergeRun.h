@@ -22,8 +22,8 @@ class CMergeRun {
   CMergeRun(CKelvorDocData& document, ImportView& view) : document_(document), view_(view) {}
 
   // Merges the book at sourcePath and shows how many addresses it merged;
-  // false when the source could not be opened (its reason shown) or
-  // nothing could be kept.
+  // false when the source could not be opened (the engine's reason shown,
+  // the book left as it was) or nothing could be kept.
   bool Run(const std::string& sourcePath);
 
   int GetMergedCount() const { return static_cast<int>(added_.size()); }

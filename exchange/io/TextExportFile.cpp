@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "exchange/io/DelimitedParser.h"
 #include "exchange/io/ExchangeMessages.h"
 
 namespace {
@@ -18,23 +19,12 @@ constexpr const char* kUnmatchedPair = "Unmatched #,String pair!";
 // An item of one blank is an empty item.
 std::string ItemText(std::string_view item) { return item == " " ? std::string() : std::string(item); }
 
-// Appends the value in double quotes, its quotes doubled, as RFC 4180 quotes it.
-void AppendQuoted(std::string& line, std::string_view value) {
-  line += '"';
-  for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
-    line.append(value.substr(0, quote + 1));
-    line += '"';
-  }
-  line.append(value);
-  line += '"';
-}
-
 void AppendQuotedWhenNeeded(std::string& line, std::string_view value, char delimiter) {
   const char special[] = {'"', '\r', '\n', delimiter};
   if (value.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos)
     line.append(value);
   else
-    AppendQuoted(line, value);
+    CDelimitedParser::AppendQuoted(line, value);
 }
 
 }  // namespace
@@ -104,7 +94,7 @@ void CDelimitedExportFile::FormatLine(const std::vector<std::string_view>& items
   for (size_t k = 0; k < items.size(); ++k) {
     if (k > 0) line += delimiter;
     if (quoteAll)
-      AppendQuoted(line, items[k]);
+      CDelimitedParser::AppendQuoted(line, items[k]);
     else
       AppendQuotedWhenNeeded(line, items[k], delimiter);
   }

@@ -12,10 +12,15 @@
 #include "exchange/io/ExportRun.h"
 #include "exchange/io/MailMergeDriver.h"
 #include "exchange/io/MailMergeExporter.h"
+#include "exchange/io/WordProcessorWait.h"
 #include "resources/StringIds.h"
 
 namespace {
 
+constexpr const char* kNoWindowsText =
+    "LibreOffice Writer cannot show a window here: only its windowless part is installed, or there is no display."
+    "\n\nInstall LibreOffice Writer with its windows (libreoffice-writer and libreoffice-gtk3), then attempt to "
+    "create the form letter in Address Book again.";
 constexpr const char* kNotStartedText = "LibreOffice Writer could not be started.";
 constexpr const char* kFailedText =
     "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be damaged or in "
@@ -42,34 +47,59 @@ bool WriteDataFile(CKelvorDocData& book, const std::string& path, const std::vec
   std::fill(std::begin(every), std::end(every), 1);
   writer.SetFieldFlags(every, kExchangeOrderSize);
   writer.SetPrivate();
+  writer.DoubleInnerQuotes();
   return CExportRun(book).RunExport(writer, path, rows);
 }
 
-// Takes the steps of the merge in order, up to the first one refused.
-bool DriveMerge(MailMergeDriver& driver, const std::string& letter, const std::string& data) {
-  return driver.BringForward() && driver.OpenMainDocument(letter) && driver.AttachDataSource(data) &&
-         driver.OpenMerge();
+// Takes the steps of the merge in order, up to the first one refused. Shows
+// nothing: it may run off the window thread.
+WordMergeResult DriveMerge(MailMergeDriver& driver, const std::string& letter, const std::string& data) {
+  if (!driver.Available()) return WordMergeResult::kNoWordProcessor;
+  if (!driver.ShowsWindows()) return WordMergeResult::kNoWindows;
+  if (!driver.FindOrStart()) return WordMergeResult::kNotStarted;
+  const bool opened = driver.BringForward() && driver.OpenMainDocument(letter) && driver.AttachDataSource(data) &&
+                      driver.OpenMerge();
+  return opened ? WordMergeResult::kOpened : WordMergeResult::kFailed;
+}
+
+// Tells the user why the merge stopped.
+void ShowWhyStopped(WordMergeResult result) {
+  const auto say = [](const char* text) {
+    CExchangeMessages::ShowText(text, CExchangeMessages::kNoHelp, wxOK | wxICON_INFORMATION);
+  };
+  switch (result) {
+    case WordMergeResult::kNoWordProcessor:
+      CExchangeMessages::Show(kMsgNoWordProcessor, CExchangeMessages::kNoHelp);
+      break;
+    case WordMergeResult::kNoWindows:
+      say(kNoWindowsText);
+      break;
+    case WordMergeResult::kNotStarted:
+      say(kNotStartedText);
+      break;
+    case WordMergeResult::kFailed:
+      say(kFailedText);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
 
 WordMergeResult RunWordMailMerge(CKelvorDocData& book, const std::vector<int32_t>& rows, bool allRows,
-                                 MailMergeDriver& driver) {
+                                 MailMergeDriver& driver, WordProcessorWait* wait) {
   const std::string folder = DataFolder();
   const std::string data = folder + CMailMergeExporter::kWordMergeFile;
   if (!WriteDataFile(book, data, rows, allRows)) return WordMergeResult::kNoDataFile;
-  BusyScope busy;
-  if (!driver.Available()) {
-    CExchangeMessages::Show(kMsgNoWordProcessor, CExchangeMessages::kNoHelp);
-    return WordMergeResult::kNoWordProcessor;
+  WordMergeResult result = WordMergeResult::kFailed;
+  const auto steps = [&] { result = DriveMerge(driver, folder + kFormLetterFile, data); };
+  if (wait) {
+    if (!wait->Run(steps, [&driver] { driver.Cancel(); })) return WordMergeResult::kCancelled;
+  } else {
+    BusyScope busy;
+    steps();
   }
-  if (!driver.FindOrStart()) {
-    CExchangeMessages::ShowText(kNotStartedText, CExchangeMessages::kNoHelp, wxOK | wxICON_INFORMATION);
-    return WordMergeResult::kNotStarted;
-  }
-  if (!DriveMerge(driver, folder + kFormLetterFile, data)) {
-    CExchangeMessages::ShowText(kFailedText, CExchangeMessages::kNoHelp, wxOK | wxICON_INFORMATION);
-    return WordMergeResult::kFailed;
-  }
-  return WordMergeResult::kOpened;
+  ShowWhyStopped(result);
+  return result;
 }

@@ -10,6 +10,7 @@
 #include "exchange/io/WordMailMerge.h"
 #include "printengine/PrintJobSettings.h"
 #include "printwizard/OptionPageIds.h"
+#include "printwizard/ui/LettersProgress.h"
 #include "printwizard/ui/PrWizAddressPicker.h"
 #include "printwizard/ui/PrWizSht.h"
 
@@ -44,9 +45,10 @@ bool CPrWizP13::OnWizardFinish() {
   const std::vector<int32_t> rows = all ? view->GetListedRecordIds() : view->GetSelectedRecordIds();
   MailMergeDriver* installed = MailMergeDriver::Installed();
   CLibreOfficeDriver office;
-  // Each way the merge can stop has shown the user its message; whatever its
-  // result, the wizard ends without printing.
-  static_cast<void>(RunWordMailMerge(*book, rows, all, installed ? *installed : office));
+  CLettersProgress progress(&Sheet());
+  // Each way the merge can stop has shown the user its message (or the user
+  // cancelled it); whatever its result, the wizard ends without printing.
+  static_cast<void>(RunWordMailMerge(*book, rows, all, installed ? *installed : office, &progress));
   Sheet().EndMerged();
   return true;
 }

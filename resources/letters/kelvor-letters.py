@@ -8,6 +8,7 @@ does its step and ends, and the word processor stays open for the user.
     kelvor-letters.py [--pipe NAME] [--profile URL] [--headless] COMMAND ARG...
 
     check                      0 when Python-UNO and LibreOffice are installed
+                               and (unless --headless) it can show windows
     start                      attach to the word processor, else start it
     front                      bring its window forward
     open-document LETTER       open the form letter, writing it first when it
@@ -22,16 +23,24 @@ does its step and ends, and the word processor stays open for the user.
 
 The data file is Kelvor's mail-merge text: a header line of quoted column
 headings, then one line of quoted values per address, separated by commas,
-in UTF-8. The form letter and the files beside it are written with mode 0600.
+in UTF-8, a quote inside a value doubled (standard quoted text, as
+LibreOffice's text driver reads it). The form letter and the files beside it are written with mode 0600.
 
 Exit status: 0 done, 2 wrong arguments, 3 Python-UNO or LibreOffice missing,
-4 the word processor could not be started or reached, 5 a step failed.
+4 the word processor could not be started or reached, 5 a step failed,
+6 the installed LibreOffice cannot show a window (only its windowless part
+is installed, or there is no display), 7 ended by SIGTERM.
+
+A run ended by SIGTERM (the program's Cancel, or its time limit) ends the
+word processor it started itself, so that no invisible office is left
+running.
 """
 
 import argparse
 import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,6 +50,8 @@ EXIT_USAGE = 2
 EXIT_MISSING = 3
 EXIT_NO_OFFICE = 4
 EXIT_FAILED = 5
+EXIT_NO_WINDOWS = 6
+EXIT_ENDED = 7
 
 # The name the data source is registered under; the form letter's fields
 # name it.
@@ -77,6 +88,31 @@ def office_program():
         if os.access(path, os.X_OK):
             return path
     return None
+
+
+def can_show_windows():
+    """Whether the office has a window plugin (the windowless packages ship
+    none) and there is a display to show it on."""
+    folder = os.path.dirname(os.path.realpath(office_program()))
+    plugins = glob.glob(os.path.join(folder, "libvclplug_*.so"))
+    return bool(plugins) and bool(os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"))
+
+
+def end_office(process):
+    """Ends the office process this run started, with its children."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except OSError:  # already gone
+        pass
+
+
+def end_with_run(process):
+    """Makes SIGTERM end the office process this run started before the run
+    itself ends."""
+    def ended(signum, frame):
+        end_office(process)
+        os._exit(EXIT_ENDED)
+    signal.signal(signal.SIGTERM, ended)
 
 
 def import_uno():
@@ -120,14 +156,16 @@ def start_office(args):
         command.append("--headless")
     if args.profile:
         command.append("-env:UserInstallation=" + args.profile)
-    subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                     start_new_session=True, close_fds=True)
+    office = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True, close_fds=True)
+    end_with_run(office)
     deadline = time.monotonic() + START_SECONDS
     while time.monotonic() < deadline:
         ctx = connect(args.pipe)
         if ctx:
             return ctx
         time.sleep(0.25)
+    end_office(office)
     return None
 
 
@@ -329,7 +367,7 @@ def run(args):
     if import_uno() is None or office_program() is None:
         return EXIT_MISSING
     if args.command == "check":
-        return 0
+        return 0 if args.headless or can_show_windows() else EXIT_NO_WINDOWS
     if args.command == "quit":
         quit_office(args)
         return 0

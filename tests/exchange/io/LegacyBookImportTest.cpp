@@ -62,19 +62,25 @@ struct LegacyBook {
   }
 };
 
+// The names of a book's three files and of the file the user chooses.
+struct BookNames {
+  std::string records = "Old.D01", schema = "Old.DBD", groups = "Old.D02", chosen = "Old.pab";
+};
+
 class LegacyBookImportTest : public BookFixture {
  protected:
-  // Writes the files (a side file only when its text is given), opens
-  // "Old.pab" and reads every record; false when the open failed.
+  // Writes the files (a side file only when its text is given) under
+  // names_, opens the chosen one and reads every record; false when the open
+  // failed.
   bool Import(const std::string& records, const std::string* schema, const std::string* groups) {
-    WriteBytes(home_.Path("Old.D01"), records);
-    if (schema) WriteBytes(home_.Path("Old.DBD"), *schema);
-    if (groups) WriteBytes(home_.Path("Old.D02"), *groups);
+    WriteBytes(home_.Path(names_.records), records);
+    if (schema) WriteBytes(home_.Path(names_.schema), *schema);
+    if (groups) WriteBytes(home_.Path(names_.groups), *groups);
     CLegacyBookImporter reader(options_);
     reader.Init();
     reader.Attach(&doc_);
     records_.clear();
-    if (!reader.Open(home_.Path("Old.pab"))) return false;
+    if (!reader.Open(home_.Path(names_.chosen))) return false;
     for (;;) {
       records_.emplace_back();
       if (!reader.ReadRecord(&records_.back().rec)) break;
@@ -104,6 +110,7 @@ class LegacyBookImportTest : public BookFixture {
   }
 
   NotedPrompts prompts_{wxYES};
+  BookNames names_;
   std::deque<BlankRecord> records_;
   std::vector<std::string> result_;
 };
@@ -132,6 +139,24 @@ TEST_F(LegacyBookImportTest, UsedSlotsBecomeAddressesWithTheirColumnsAndGroups) 
   EXPECT_EQ(Groups(1), std::vector<std::string>{"Work"});
   EXPECT_TRUE(Groups(2).empty());
   EXPECT_EQ(result_, std::vector<std::string>{Message(kMsgImported, {"3"})});
+}
+
+// Books copied from other systems carry their extensions in any letter
+// case: all three files are found, whichever case the chosen name has.
+TEST_F(LegacyBookImportTest, FilesWhoseExtensionsAreInAnyLetterCaseAreFound) {
+  ASSERT_TRUE(db_.AddGroup("Friends"));
+  LegacyBook book;
+  book.groups = {"Friends"};
+  book.slots = {{false, 1, {"", "", "Ann", "Lee"}}};
+  const std::vector<BookNames> spellings = {{"lower.d01", "lower.dbd", "lower.d02", "lower.pab"},
+                                            {"Mixed.d01", "Mixed.Dbd", "Mixed.D02", "Mixed.PAB"}};
+  for (const BookNames& names : spellings) {
+    names_ = names;
+    ASSERT_TRUE(Import(book)) << names.records;
+    EXPECT_EQ(LastNames(), std::vector<std::string>{"Lee"}) << names.records;
+    EXPECT_EQ(Groups(0), std::vector<std::string>{"Friends"}) << names.records;
+    EXPECT_EQ(result_, std::vector<std::string>{Message(kMsgImported, {"1"})}) << names.records;
+  }
 }
 
 TEST_F(LegacyBookImportTest, ColumnsAreCutOneShortOfTheirWidth) {
@@ -184,6 +209,10 @@ TEST_F(LegacyBookImportTest, DamagedFilesAreRefusedOrStopWithTheirCounts) {
   const std::string good = two.RecordFile();
   LegacyBook lying = two;
   lying.statedSlots = 5;
+  LegacyBook wild = two;
+  wild.statedSlots = 0xFFFFFFFE;
+  LegacyBook withFree = two;
+  withFree.slots.insert(withFree.slots.begin() + 1, Slot{true, 0, {}});
   std::string wrongSignature = good;
   wrongSignature[20] = 'X';
   const std::vector<DamagedCase> cases = {
@@ -193,8 +222,13 @@ TEST_F(LegacyBookImportTest, DamagedFilesAreRefusedOrStopWithTheirCounts) {
       {"short schema file", good, LegacyBook::SchemaFile().substr(0, 24), {}, {Message(kMsgImportIncomplete)}},
       {"truncated in the second slot", good.substr(0, 2 * kLegacyPageSize + 100), LegacyBook::SchemaFile(),
        {"Lee"}, {Message(kMsgImportPartial, {"1", "2"})}},
+      // The count is of the addresses the file holds, whatever it states.
       {"a count past the end", lying.RecordFile(), LegacyBook::SchemaFile(), {"Lee", "Ng"},
-       {Message(kMsgImportPartial, {"2", "5"})}},
+       {Message(kMsgImportPartial, {"2", "2"})}},
+      {"the largest count", wild.RecordFile(), LegacyBook::SchemaFile(), {"Lee", "Ng"},
+       {Message(kMsgImportPartial, {"2", "2"})}},
+      {"a free slot and a cut one", withFree.RecordFile().substr(0, 3 * kLegacyPageSize + 100),
+       LegacyBook::SchemaFile(), {"Lee"}, {Message(kMsgImportPartial, {"1", "2"})}},
   };
   const std::string groups = LegacyBook().GroupFile();
   for (const DamagedCase& c : cases) {

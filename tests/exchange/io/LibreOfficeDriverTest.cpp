@@ -6,8 +6,11 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -20,15 +23,25 @@ class LibreOfficeDriverTest : public testing::Test {
  protected:
   void SetUp() override {
     helper_ = home_.Path("helper.py");
-    std::ofstream(helper_) << "import os, sys\n"
-                              "with open(os.environ['KV_HELPER_NOTES'], 'a') as notes:\n"
-                              "    notes.write('|'.join(sys.argv[1:]) + '\\n')\n"
+    // It notes its arguments, then sleeps KV_HELPER_SLEEP seconds; asked to
+    // end (SIGTERM), it notes "ended".
+    std::ofstream(helper_) << "import os, signal, sys, time\n"
+                              "def note(text):\n"
+                              "    with open(os.environ['KV_HELPER_NOTES'], 'a') as notes:\n"
+                              "        notes.write(text + '\\n')\n"
+                              "def ended(*_):\n"
+                              "    note('ended')\n"
+                              "    sys.exit(7)\n"
+                              "signal.signal(signal.SIGTERM, ended)\n"
+                              "note('|'.join(sys.argv[1:]))\n"
+                              "time.sleep(float(os.environ.get('KV_HELPER_SLEEP', '0')))\n"
                               "sys.exit(int(os.environ.get('KV_HELPER_EXIT', '0')))\n";
     setenv("KV_HELPER_NOTES", home_.Path("notes").c_str(), 1);
   }
   void TearDown() override {
     unsetenv("KV_HELPER_NOTES");
     unsetenv("KV_HELPER_EXIT");
+    unsetenv("KV_HELPER_SLEEP");
   }
 
   std::vector<std::string> Notes() const {
@@ -72,6 +85,40 @@ TEST_F(LibreOfficeDriverTest, AHelperThatFailsOrIsMissingRefusesTheStep) {
   EXPECT_FALSE(noPython.Available());
   EXPECT_FALSE(noPython.FindOrStart());
   EXPECT_EQ(Notes().size(), 2u);
+}
+
+// The windowless Writer's check (status 6) is a word processor that is
+// there but shows no window.
+TEST_F(LibreOfficeDriverTest, TheCheckTellsWhetherTheWordProcessorShowsWindows) {
+  const struct {
+    const char* status;
+    bool available, windows;
+  } cases[] = {{"0", true, true}, {"6", true, false}, {"3", false, false}};
+  for (const auto& c : cases) {
+    setenv("KV_HELPER_EXIT", c.status, 1);
+    CLibreOfficeDriver driver(CLibreOfficeDriver::kPython, helper_);
+    EXPECT_EQ(driver.Available(), c.available) << c.status;
+    EXPECT_EQ(driver.ShowsWindows(), c.windows) << c.status;
+  }
+}
+
+// Cancel, from another thread, asks the helper under way to end (the real
+// helper then ends the word processor it was starting) and refuses the
+// steps after it without running the helper.
+TEST_F(LibreOfficeDriverTest, CancelEndsTheHelperUnderWayAndRefusesLaterSteps) {
+  setenv("KV_HELPER_SLEEP", "600", 1);
+  CLibreOfficeDriver driver(CLibreOfficeDriver::kPython, helper_);
+  std::atomic<bool> started{true};
+  std::thread step([&] { started = driver.FindOrStart(); });
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (Notes().empty() && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  driver.Cancel();
+  step.join();
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(driver.OpenMerge());
+  const std::string pipe = "--pipe|kelvor-letters-" + std::to_string(getuid()) + "|";
+  EXPECT_EQ(Notes(), (std::vector<std::string>{pipe + "start", "ended"}));
 }
 
 }  // namespace

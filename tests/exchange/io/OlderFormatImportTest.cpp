@@ -73,8 +73,8 @@ TEST_F(OlderFormatImportTest, GedcomIndividualsBecomeAddresses) {
   EXPECT_EQ(Field(0, kFieldState), "IL");
   EXPECT_EQ(Field(0, kFieldZip), "62704");
   EXPECT_EQ(Field(0, kFieldCountry), "USA");
-  // Each continuation follows the note as it stands, then a blank.
-  EXPECT_EQ(Field(0, kFieldNote), "First linesecond line third ");
+  // Each continuation starts a new line of the note.
+  EXPECT_EQ(Field(0, kFieldNote), "First line\r\nsecond line\r\nthird");
   // No slash: every name is a given name.
   EXPECT_EQ(Field(1, kFieldFirstName), "Bo");
   EXPECT_EQ(Field(1, kFieldLastName), "");
@@ -100,6 +100,13 @@ TEST_F(OlderFormatImportTest, GedcomBirthDatesNeedABirthLineADayAMonthAndAYearFr
       {"month in lower case", "1 BIRT\r\n2 DATE 3 mar 1999\r\n", 0, 0, 0},
       {"not a month", "1 BIRT\r\n2 DATE 3 MAY1999 ABT\r\n", 3, 5, 1999},
       {"day out of range", "1 BIRT\r\n2 DATE 45 MAR 1999\r\n", 0, 0, 0},
+      // Only the DATE line of the birth event itself is the birth date.
+      {"a death date after it", "1 BIRT\r\n2 DATE 3 MAR 1999\r\n1 DEAT\r\n2 DATE 4 APR 2020\r\n", 3, 3, 1999},
+      {"the last-changed date after it", "1 BIRT\r\n2 DATE 3 MAR 1999\r\n1 CHAN\r\n2 DATE 5 MAY 2024\r\n", 3, 3,
+       1999},
+      {"a source's date within it", "1 BIRT\r\n2 SOUR @S1@\r\n3 DATE 1 JAN 2000\r\n2 DATE 3 MAR 1999\r\n", 3, 3,
+       1999},
+      {"a birth without a date, then a death", "1 BIRT\r\n2 PLAC Oslo\r\n1 DEAT\r\n2 DATE 4 APR 2020\r\n", 0, 0, 0},
   };
   for (const DateCase& c : cases) {
     ASSERT_TRUE(ImportGedcom(kHead + "0 @I1@ INDI\r\n1 NAME A /B/\r\n" + c.lines + "0 TRLR\r\n")) << c.name;
@@ -160,6 +167,38 @@ TEST_F(OlderFormatImportTest, GedcomLevelsAndTags) {
   EXPECT_TRUE(CGedcomImporter::IsIndividualRecord("0 @I123@ INDI"));
   EXPECT_FALSE(CGedcomImporter::IsIndividualRecord("0 @F1@ FAM"));
   EXPECT_FALSE(CGedcomImporter::IsIndividualRecord("0 @I1@INDI"));
+}
+
+// What the note and address of each record come to: CONT and CONC lines
+// continue the line one level above them, CONT on a new line, CONC joined.
+struct ContinuationCase {
+  const char* name;
+  std::string lines;
+  std::string note, city, country;
+};
+
+TEST_F(OlderFormatImportTest, GedcomContinuationsBelongToTheLineAboveThem) {
+  const std::vector<ContinuationCase> cases = {
+      {"CONC joins, CONT starts a line",
+       "1 NOTE Hello wor\r\n2 CONC ld, and \r\n2 CONC so on\r\n2 CONT next line\r\n2 CONT\r\n2 CONT after a gap\r\n",
+       "Hello world, and so on\r\nnext line\r\n\r\nafter a gap", "", ""},
+      {"a source's continuation after the note",
+       "1 NOTE Mine\r\n1 SOUR @S1@\r\n2 CONT not mine\r\n1 NOTE Last\r\n2 CONC ly\r\n", "Lastly", "", ""},
+      {"the note's continuations after its own lines", "1 NOTE A\r\n2 SOUR @S1@\r\n3 CONT no\r\n2 CONT B\r\n",
+       "A\r\nB", "", ""},
+      {"an address, then the note",
+       "1 ADDR 1 Elm\r\n2 CONT Oslo, N 0150\r\n2 CONT Norway\r\n1 NOTE N\r\n2 CONT x\r\n", "N\r\nx", "Oslo",
+       "Norway"},
+      {"a residence's address", "1 RESI\r\n2 ADDR 1 Elm\r\n3 CONT Bergen, N 5003\r\n2 CONT no\r\n", "", "Bergen",
+       ""},
+  };
+  for (const ContinuationCase& c : cases) {
+    ASSERT_TRUE(ImportGedcom(kHead + "0 @I1@ INDI\r\n1 NAME A /B/\r\n" + c.lines + "0 TRLR\r\n")) << c.name;
+    ASSERT_EQ(records_.size(), 1u) << c.name;
+    EXPECT_EQ(Field(0, kFieldNote), c.note) << c.name;
+    EXPECT_EQ(Field(0, kFieldCity), c.city) << c.name;
+    EXPECT_EQ(Field(0, kFieldCountry), c.country) << c.name;
+  }
 }
 
 TEST_F(OlderFormatImportTest, GedcomNotesAreCutAtTheirFieldAndLongLinesAtTheLineBuffer) {

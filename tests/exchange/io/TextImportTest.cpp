@@ -217,8 +217,9 @@ TEST_F(TextImportTest, AMissingFileCannotBeOpened) {
 
 // Values run from an opening quote to the next quote, comma and quote; the
 // last quote of the line ends the last value. Quotes inside values are not
-// doubled, blanks inside the quotes are kept, empty values are skipped and
-// a note's pairs of carriage returns become line breaks.
+// doubled, blanks inside the quotes are trimmed (every value is quoted),
+// empty values are skipped and a note's pairs of carriage returns become
+// line breaks.
 TEST_F(TextImportTest, MailMergeValuesRunToTheNextSeparator) {
   ASSERT_TRUE(ImportMailMerge(
       "\"First\",\"Last\",\"Org\",\"Note\",\"City\"\r\n"
@@ -229,7 +230,7 @@ TEST_F(TextImportTest, MailMergeValuesRunToTheNextSeparator) {
   const int fields[] = {kFieldFirstName, kFieldLastName, kFieldOrganization, kFieldNote, kFieldCity};
   const std::vector<std::vector<std::string>> expected = {
       {"Ann", "", "Acme, Inc.", "one\r\ntwo", ""},
-      {"Bo \"B\"", "Ng", "Acme \"Best\", Inc.", "", " Springfield "},
+      {"Bo \"B\"", "Ng", "Acme \"Best\", Inc.", "", "Springfield"},
       {"Cy", "", "\"Q\"", "", "Oslo"},
       // A comma and a blank between quotes separate nothing.
       {"Di", "", "x\"\"\", \"y", "", ""},

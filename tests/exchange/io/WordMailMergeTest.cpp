@@ -7,12 +7,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "exchange/io/DelimitedParser.h"
+#include "exchange/io/ExportRun.h"
 #include "exchange/io/MailMergeExporter.h"
+#include "exchange/io/MailMergeParser.h"
 #include "exchange/io/WordMailMerge.h"
 #include "resources/StringIds.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
@@ -73,7 +78,7 @@ TEST_F(WordMailMergeTest, TheWordProcessorGetsTheFormLetterAndTheCompletePrivate
   ::umask(umask);
 
   EXPECT_EQ(result, WordMergeResult::kOpened);
-  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "FindOrStart", "BringForward",
+  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "ShowsWindows", "FindOrStart", "BringForward",
                                                      "OpenMainDocument(" + folder_ + "MMF.odt)",
                                                      "AttachDataSource(" + data_ + ")", "OpenMerge"}));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgWordMergeSteps)});
@@ -85,8 +90,52 @@ TEST_F(WordMailMergeTest, TheWordProcessorGetsTheFormLetterAndTheCompletePrivate
   EXPECT_EQ(DataMode(), 0600u);
 }
 
+// The word processor reads standard quoted text: in the letters' data file
+// the quotes inside values are doubled, so that every column of every
+// address reads back as standard quoted text gives it (a note's line breaks
+// within their value) the value the mail-merge export of the same address
+// holds.
+TEST_F(WordMailMergeTest, EveryColumnOfTheDataFileReadsBackWholeAsStandardQuotedText) {
+  const int32_t ada = Add({{kFieldFirstName, "Ada"},
+                           {kFieldOrganization, "Acme \"Best\", Inc."},
+                           {kFieldAddressLine1, "Suite \"B\", 1 Elm St"},
+                           {kFieldCity, "Springfield"},
+                           {kFieldNote, "one\r\ntwo \"2\""}});
+  const int32_t quote = Add({{kFieldFirstName, "Bruno"}, {kFieldOrganization, "\""}, {kFieldCity, "Portland"}});
+  const std::vector<int32_t> rows = {ada, quote, bo_};
+  ASSERT_EQ(RunWordMailMerge(doc_, rows, false, driver_), WordMergeResult::kOpened);
+  const std::string letters = ReadBytes(data_);
+  CMailMergeExporter exporter;
+  int32_t every[kExchangeOrderSize];
+  std::fill(std::begin(every), std::end(every), 1);
+  exporter.SetFieldFlags(every, kExchangeOrderSize);
+  const std::string plain = home_.Path("plain.mmf");
+  ASSERT_TRUE(CExportRun(doc_).RunExport(exporter, plain, rows));
+  const std::string exported = ReadBytes(plain);
+
+  CDelimitedParser standard(letters, ',');
+  CMailMergeParser own(exported);
+  std::vector<DelimitedValue> read, expected;
+  size_t records = 0;
+  for (; own.NextRecord(expected); ++records) {
+    ASSERT_TRUE(standard.NextRecord(read)) << records;
+    ASSERT_FALSE(standard.IsBroken()) << records;
+    ASSERT_EQ(read.size(), expected.size()) << records;
+    for (size_t column = 0; column < read.size(); ++column)
+      EXPECT_EQ(read[column].text, expected[column].text) << records << "," << column;
+  }
+  EXPECT_FALSE(standard.NextRecord(read));
+  EXPECT_EQ(records, 1 + rows.size());
+  EXPECT_NE(letters.find(",\"Acme \"\"Best\"\", Inc.\",\"Suite \"\"B\"\", 1 Elm St\","), std::string::npos);
+  EXPECT_NE(letters.find(",\"one\r\rtwo \"\"2\"\"\","), std::string::npos);
+}
+
 TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
   const std::string notFound = Message(kMsgNoWordProcessor);
+  const std::string noWindows =
+      "LibreOffice Writer cannot show a window here: only its windowless part is installed, or there is no display."
+      "\n\nInstall LibreOffice Writer with its windows (libreoffice-writer and libreoffice-gtk3), then attempt to "
+      "create the form letter in Address Book again.";
   const std::string notStarted = "LibreOffice Writer could not be started.";
   const std::string failed =
       "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be damaged or "
@@ -98,11 +147,13 @@ TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
     WordMergeResult result;
   } cases[] = {
       {"Available", 1, notFound, WordMergeResult::kNoWordProcessor},
-      {"FindOrStart", 2, notStarted, WordMergeResult::kNotStarted},
-      {"BringForward", 3, failed, WordMergeResult::kFailed},
-      {"OpenMainDocument", 4, failed, WordMergeResult::kFailed},
-      {"AttachDataSource", 5, failed, WordMergeResult::kFailed},
-      {"OpenMerge", 6, failed, WordMergeResult::kFailed},
+      // A word processor that cannot show a window is never started.
+      {"ShowsWindows", 2, noWindows, WordMergeResult::kNoWindows},
+      {"FindOrStart", 3, notStarted, WordMergeResult::kNotStarted},
+      {"BringForward", 4, failed, WordMergeResult::kFailed},
+      {"OpenMainDocument", 5, failed, WordMergeResult::kFailed},
+      {"AttachDataSource", 6, failed, WordMergeResult::kFailed},
+      {"OpenMerge", 7, failed, WordMergeResult::kFailed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failAt);

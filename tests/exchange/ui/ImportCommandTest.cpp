@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "exchange/io/ImportFileChooser.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportCommand.h"
+#include "kordex/Kordex32.h"
+#include "kordex/KordexResults.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
 #include "tests/browser/OpenBookFixture.h"
@@ -90,22 +93,18 @@ class ImportCommandTest : public OpenBookTest {
     for (int row : List()->GetSelItems()) ids.push_back(List()->GetItemData(row));
     return ids;
   }
-  std::string LastNameOf(int32_t id) const {
+  std::string FieldOf(int32_t id, int fieldId) const {
     EXPECT_TRUE(Db()->GotoRecord(id));
-    return std::string(GetFieldText(Db()->GetCurrent(), kFieldLastName));
+    return std::string(GetFieldText(Db()->GetCurrent(), fieldId));
   }
-  std::string OrganisationOf(int32_t id) const {
-    EXPECT_TRUE(Db()->GotoRecord(id));
-    return std::string(GetFieldText(Db()->GetCurrent(), kFieldOrganization));
-  }
-  // The organisation of each listed address by its last name.
-  std::map<std::string, std::string> ListedOrganisations() const {
-    std::map<std::string, std::string> organisations;
+  // The field of each listed address by its last name.
+  std::map<std::string, std::string> ListedByLastName(int fieldId) const {
+    std::map<std::string, std::string> values;
     for (int row = 0; row < List()->GetCount(); ++row) {
       const int32_t id = static_cast<int32_t>(List()->GetItemData(row));
-      organisations[LastNameOf(id)] = OrganisationOf(id);
+      values[FieldOf(id, kFieldLastName)] = FieldOf(id, fieldId);
     }
-    return organisations;
+    return values;
   }
   void ExpectListMatchesBook() const {
     EXPECT_EQ(List()->GetCount(), Db()->GetRecordCount());
@@ -158,16 +157,16 @@ TEST_F(ImportCommandTest, CommaFilesAddTheirAddressesAndSelectRowZero) {
   EXPECT_EQ(Db()->GetRecordCount(), 5);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
-  EXPECT_EQ(ListedOrganisations(), (std::map<std::string, std::string>{{"Abel", ""},
-                                                                      {"Zuber", ""},
-                                                                      {"", "None"},
-                                                                      {"M\xFCller", "Acme, Inc."},
-                                                                      {"Baker", "Says \"hi\""}}));
+  EXPECT_EQ(ListedByLastName(kFieldOrganization), (std::map<std::string, std::string>{{"Abel", ""},
+                                                                                    {"Zuber", ""},
+                                                                                    {"", "None"},
+                                                                                    {"M\xFCller", "Acme, Inc."},
+                                                                                    {"Baker", "Says \"hi\""}}));
 
   const std::string cp1252 = WriteFile("more.txt", "Surname,City\r\nS\xF8rensen,Oslo\r\n");
   wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(cp1252), MatchInDialog({{kFieldLastName, 0}}));
   EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"1"}));
-  EXPECT_EQ(ListedOrganisations().count("S\xF8rensen"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("S\xF8rensen"), 1u);
   EXPECT_EQ(Db()->GetRecordCount(), 6);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
@@ -193,8 +192,8 @@ TEST_F(ImportCommandTest, TheFileChooserOffersDelimitedFilesFromTheDataFolderThe
   wxTEST_DIALOG(Import(), ChooseFormat("Tab Delimited"), PickOpenPath(tab), MatchInDialog({{kFieldLastName, 0}}));
   EXPECT_EQ(offered_.wildcard, delimited);
   EXPECT_EQ(offered_.directory, wxString::FromUTF8(home_.Path("in")));
-  EXPECT_EQ(ListedOrganisations().count("Lee"), 1u);
-  EXPECT_EQ(ListedOrganisations().count("Ng"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("Lee"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("Ng"), 1u);
   EXPECT_EQ(Db()->GetRecordCount(), 3);
 }
 
@@ -209,8 +208,8 @@ TEST_F(ImportCommandTest, ALineNotInTheFormatKeepsTheAddressesBeforeIt) {
   EXPECT_EQ(tail, (std::vector<std::string>{Message(kMsgImportFormat), Message(kMsgImported, {"3"})}));
   EXPECT_EQ(Db()->GetRecordCount(), 4);
   ExpectListMatchesBook();
-  EXPECT_EQ(ListedOrganisations().count("P3"), 1u);
-  EXPECT_EQ(ListedOrganisations().count("P5"), 0u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("P3"), 1u);
+  EXPECT_EQ(ListedByLastName(kFieldOrganization).count("P5"), 0u);
   ExpectRowZeroAlone();
 }
 
@@ -227,6 +226,23 @@ TEST_F(ImportCommandTest, TheBooksLimitStopsTheImportWithItsMessages) {
   EXPECT_EQ(Db()->GetRecordCount(), FullBook::kRecords);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
+}
+
+// Every value of a mail-merge file is quoted, so the blanks inside the
+// quotes are padding: each value is stored trimmed, and one of blanks alone
+// stores nothing.
+TEST_F(ImportCommandTest, MailMergeValuesAreStoredTrimmed) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string file = WriteFile("people.mmf",
+                                     "\"Last\",\"City\"\r\n"
+                                     "\"  Lee \",\"  Oslo  \"\r\n"
+                                     "\"Ng\",\"   \"\r\n");
+  wxTEST_DIALOG(Import(), ChooseFormat("Mail Merge"), PickOpenPath(file),
+                MatchInDialog({{kFieldLastName, 0}, {kFieldCity, 0}}));
+  EXPECT_EQ(prompts_.shown.back(), Message(kMsgImported, {"2"}));
+  EXPECT_EQ(ListedByLastName(kFieldCity),
+            (std::map<std::string, std::string>{{"Abel", ""}, {"Lee", "Oslo"}, {"Ng", ""}}));
 }
 
 TEST_F(ImportCommandTest, ARefusedDbaseTableAddsNothing) {
@@ -285,6 +301,37 @@ TEST_F(MergeCommandTest, AnotherBooksAddressesAreAddedAfterTheQuestionAndListed)
   EXPECT_EQ(Db()->GetRecordCount(), 3);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
+}
+
+// What a damaged source file holds and the engine's reason it gives.
+struct DamagedSource {
+  const char* name;
+  std::function<std::string(const std::string& sound)> bytes;
+  int result;
+};
+
+// A source the engine refuses: after the question, the engine's reason in
+// its own words, as File > Open shows it; the book and its list stay as
+// they were.
+TEST_F(MergeCommandTest, ADamagedSourceShowsTheEnginesReasonAndMergesNothing) {
+  MakeBook({"Abel"});
+  ASSERT_TRUE(Open());
+  const std::string sound = ReadBytes(MakeOther({"Lee", "Ng"}));
+  const std::vector<DamagedSource> cases = {
+      {"not a book", [](const std::string&) { return std::string("Name,City\r\nLee,Oslo\r\n"); }, kordex::kNotABook},
+      {"cut in half", [](const std::string& book) { return book.substr(0, book.size() / 2); }, kordex::kDamaged},
+  };
+  for (const DamagedSource& c : cases) {
+    prompts_.shown.clear();
+    const std::string other = home_.Path(std::string(c.name) + ".AB2");
+    WriteBytes(other, c.bytes(sound));
+    wxTEST_DIALOG(Merge(), PickOpenPath(other));
+    EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Message(kMsgConfirmMerge, {other, book_}),
+                                                        KordexResultText(c.result)}))
+        << c.name;
+    EXPECT_EQ(Db()->GetRecordCount(), 1) << c.name;
+    ExpectListMatchesBook();
+  }
 }
 
 TEST_F(MergeCommandTest, TheBookItselfUnderAnotherNameIsRefused) {

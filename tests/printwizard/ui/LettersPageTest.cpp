@@ -10,6 +10,7 @@
 #include <wx/testing.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "exchange/io/MailMergeExporter.h"
 #include "printwizard/OptionPageIds.h"
 #include "printwizard/PrintWizardIds.h"
+#include "printwizard/ui/LettersProgress.h"
 #include "printwizard/ui/PrWizSht.h"
 #include "resources/StringIds.h"
 #include "tests/exchange/io/FakeMailMergeDriver.h"
@@ -74,6 +76,28 @@ class LettersPage : public WizardBookFixture {
 
   static bool On(wxWindow& page, int id) { return static_cast<wxRadioButton*>(page.FindWindow(id))->GetValue(); }
 
+  // The Letters window while it is shown, else null.
+  static CLettersProgress* ShownProgress() {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* progress = dynamic_cast<CLettersProgress*>(window); progress && progress->IsShown()) return progress;
+    return nullptr;
+  }
+
+  // Runs act on the window thread once the driver's blocked call waits with
+  // the Letters window shown, looking again at each turn of the window
+  // thread's events until the limit (a failure then).
+  void WhenBlocked(const std::function<void(CLettersProgress&)>& act, std::chrono::steady_clock::time_point limit) {
+    if (CLettersProgress* progress = ShownProgress(); progress && driver_.blocking) {
+      act(*progress);
+      return;
+    }
+    if (std::chrono::steady_clock::now() > limit) {
+      ADD_FAILURE() << "the word processor's step never waited with the Letters window shown";
+      return;
+    }
+    wxTheApp->CallAfter([this, act, limit] { WhenBlocked(act, limit); });
+  }
+
   FakeMailMergeDriver driver_;
   std::vector<int32_t> ids_;
 };
@@ -100,7 +124,7 @@ TEST_F(LettersPage, ThreeSelectedAddressesGetLettersInBrowserOrder) {
   EXPECT_EQ(result, CPrWizSht::kResultNothing);
   EXPECT_EQ(shown, std::vector<wxString>{TableText(kMsgWordMergeSteps)});
   EXPECT_EQ(LettersFor(), (std::vector<std::string>{"Evans", "Adams", "Clark"}));
-  EXPECT_EQ(driver_.calls.size(), 6u);
+  EXPECT_EQ(driver_.calls.size(), 7u);
   EXPECT_EQ(LastWizardKind, kWizardLetters);
   EXPECT_EQ(thePrintJob.printKind, kPrintKindLetters);
 }
@@ -135,6 +159,10 @@ TEST_F(LettersPage, EachRefusedStepShowsItsMessageAndEndsWithoutPrinting) {
     std::string message;
   } cases[] = {
       {"Available", TableText(kMsgNoWordProcessor)},
+      {"ShowsWindows",
+       "LibreOffice Writer cannot show a window here: only its windowless part is installed, or there is no display."
+       "\n\nInstall LibreOffice Writer with its windows (libreoffice-writer and libreoffice-gtk3), then attempt to "
+       "create the form letter in Address Book again."},
       {"FindOrStart", "LibreOffice Writer could not be started."},
       {"BringForward", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may "
                        "be damaged or in use."},
@@ -158,6 +186,37 @@ TEST_F(LettersPage, EachRefusedStepShowsItsMessageAndEndsWithoutPrinting) {
     EXPECT_EQ(LastWizardKind, kWizardLetters);
     EXPECT_EQ(thePrintJob.printKind, kPrintKindLetters);
   }
+}
+
+// While the word processor starts, the window thread goes on handling events
+// (what it runs here runs while the start waits): the Letters window is up
+// with its meter and Cancel, every other window disabled. Cancel ends the
+// start and the merge with no further message; the wizard ends without
+// printing.
+TEST_F(LettersPage, WhileTheWordProcessorStartsTheWindowsLiveAndCancelEndsTheMerge) {
+  driver_.blockAt = "FindOrStart";
+  bool acted = false;
+  std::vector<wxString> shown;
+  const int result = RunOnLetters([&](CPrWizSht& sheet, wxWindow&) {
+    WhenBlocked(
+        [&](CLettersProgress& progress) {
+          acted = true;
+          EXPECT_FALSE(sheet.IsEnabled());
+          EXPECT_TRUE(progress.FindWindow(CLettersProgress::kIdMeter)->IsShown());
+          Click(progress, wxID_CANCEL);
+          EXPECT_TRUE(progress.IsCancelling());
+        },
+        std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    shown = Finish(sheet, 1);
+    EXPECT_EQ(ShownProgress(), nullptr);
+    EXPECT_TRUE(sheet.IsEnabled());
+  });
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(result, CPrWizSht::kResultNothing);
+  EXPECT_EQ(shown, std::vector<wxString>{TableText(kMsgWordMergeSteps)});
+  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "ShowsWindows", "FindOrStart"}));
+  EXPECT_EQ(LettersFor(), (std::vector<std::string>{"Adams", "Baker", "Clark", "Davis", "Evans"}));
+  EXPECT_EQ(LastWizardKind, kWizardLetters);
 }
 
 TEST_F(LettersPage, ADataFileThatCannotBeWrittenIsShownAndReachesNoWordProcessor) {
