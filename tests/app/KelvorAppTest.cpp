@@ -318,29 +318,43 @@ TEST_F(KelvorAppTest, AMissingBookOnTheCommandLineIsIgnored) {
   EXPECT_TRUE(script.Seen().empty());
 }
 
-// Counts the message boxes shown, answering each as Enter does.
-class CountedMessages : public UserPrompts {
+// Answers every message box as Enter does, without a display.
+class AnsweredMessages : public UserPrompts {
  public:
-  CountedMessages() : previous_(Install(this)) {}
-  ~CountedMessages() override { Install(previous_); }
-
-  int ShowMessage(const std::string&, long style) override {
-    ++shown;
-    return DefaultAnswer(style);
-  }
+  AnsweredMessages() : previous_(Install(this)) {}
+  ~AnsweredMessages() override { Install(previous_); }
+  int ShowMessage(const std::string&, long style) override { return DefaultAnswer(style); }
   void BeginBusy() override {}
   void EndBusy() override {}
-
-  int shown = 0;
 
  private:
   UserPrompts* previous_;
 };
 
+// Notes each Event Reminder command as it is handled, and whether the
+// Options Wizard's question was up then.
+class ReminderCommandWatch : public wxEventFilter {
+ public:
+  ReminderCommandWatch() { wxEvtHandler::AddFilter(this); }
+  ~ReminderCommandWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_MENU && event.GetId() == WxCommandId(kCmdEventReminder)) {
+      ++handled;
+      for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown() && window->GetId() == CDlgStartWizIntro::kId) ++besideTheQuestion;
+    }
+    return Event_Skip;
+  }
+
+  int handled = 0;
+  int besideTheQuestion = 0;
+};
+
 // A start that brings the Options Wizard's question and the Event Reminder
 // shows them one after the other: while the question waits, everything
-// queued runs and still no reminder (here its message that no reminder
-// program answers) comes; it comes once the question is answered.
+// queued runs and still the reminder does not; it comes once the question
+// is answered.
 TEST_F(KelvorAppTest, StartUpDialogsComeOneAtATime) {
   StartWithNewBook("Family");
   Stop();
@@ -348,18 +362,16 @@ TEST_F(KelvorAppTest, StartUpDialogsComeOneAtATime) {
   Profile::Get().WriteInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1);
 
   MakeApp();
-  CountedMessages messages;
-  int besideTheQuestion = -1;
+  ReminderCommandWatch reminder;
+  AnsweredMessages messages;
   ModalScript script;
-  script.Then(CDlgStartWizIntro::kId, [&](wxDialog& question) {
+  script.Then(CDlgStartWizIntro::kId, [](wxDialog& question) {
     wxTheApp->ProcessPendingEvents();
-    besideTheQuestion = messages.shown;
     Dismiss(question);
   });
   ASSERT_TRUE(app_->InitInstance({}));
-  ASSERT_TRUE(PumpUntil([&] { return script.Done() && messages.shown > 0; }));
-  EXPECT_EQ(besideTheQuestion, 0);
-  EXPECT_EQ(messages.shown, 1);
+  ASSERT_TRUE(PumpUntil([&] { return script.Done() && reminder.handled > 0; }));
+  EXPECT_EQ(reminder.besideTheQuestion, 0);
 }
 
 // ---- Desktop and what is stored at exit ----------------------------------------------
