@@ -61,7 +61,7 @@ if ours_size and peer_size:
 print("peers (a abook, g gzip, c our own CSV import) ran in the same run as ours, interleaved; t: target")
 report = runs.get("BM_PrintReportToPdf")
 if report:
-    print(f"{'  pages; last ten pages over first ten (target 1.5x)':55} {report['pages']:>8.0f}   "
-          f"{report['last_over_first']:>8.2f}x")
+    print(f"{'  pages at 300 dpi, the preview's; last ten over first ten':55} {report['pages']:>8.0f}   "
+          f"{report.get('preview_pages', 0):>8.0f}   {report['last_over_first']:>6.2f}x (target 1.5x)")
     print(f"{'  record blocks measured / records':55} {report['measured']:>8.0f}   {report['records']:>8.0f}")
 print(f"load average before: {sys.argv[2]}   after: {sys.argv[3]}")
