@@ -2,7 +2,8 @@
 // report with the stock definition (the print wizard answered with the
 // report's last-used settings):
 // - from Print Preview's command to the preview's first page painted (target
-//   under 200 ms);
+//   under 200 ms), and the same for the first Print Preview of a session
+//   (one run of this program: bench/run.sh runs it once per repetition);
 // - the whole job printed to a PDF file at the resolution users print at
 //   (300 dots per inch, as Print Preview lays the job out): time, page count
 //   (which must be the preview's), the time of the first and of the last ten
@@ -146,6 +147,10 @@ void BM_PrintPreviewToFirstPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PrintPreviewToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Print Preview as the first print work of this program's run.
+void BM_FirstPrintPreviewOfSession(benchmark::State& state) { BM_PrintPreviewToFirstPage(state); }
+BENCHMARK(BM_FirstPrintPreviewOfSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // Prints the job that thePrintJob holds whole to a PDF file and reports the
 // time of its first and last ten pages; the page count must be the
