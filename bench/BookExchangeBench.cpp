@@ -4,9 +4,10 @@
 // - import: every address added to a new book through the database object,
 //   as an import adds them (one batch); the same rows read from their CSV
 //   file (with a header row) by the comma-delimited reader and added by the
-//   import loop, into no window and into an open book window as the Import
-//   command does (the rows go into its lists); abook converts the same rows
-//   from CSV to its book;
+//   import loop, into no window and into the shown window of an open book as
+//   the Import command does (every one of the 15 columns taken, the rows put
+//   into its lists and painted); abook converts the same rows from CSV to its
+//   book;
 // - export: the Export command's own run writing every listed address of the
 //   open book as comma-delimited text with every field; abook converts its
 //   book to CSV.
@@ -38,10 +39,13 @@
 #include "exchange/io/ImportView.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
+#include "tests/support/gui/ToolkitLayout.h"
 
 namespace {
 
 constexpr const char* kAbook = "/usr/bin/abook";
+// The CSV's nick column.
+constexpr size_t kNickColumn = 12;
 
 double FileSize(const std::string& path) {
   struct stat info {};
@@ -144,17 +148,18 @@ void BM_ImportThroughDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportThroughDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Matches column c of the CSV to the field the CSV writer took it from (the
-// joined name to the last name).
+// Matches every column c of the CSV to a field, as a user does: each to the
+// field the CSV writer took it from, the joined name to the last name and the
+// nick to the first custom field.
 class ColumnMatcher : public ImportUi {
  public:
   ColumnMatcher() : previous_(Install(this)) {}
   ~ColumnMatcher() override { Install(previous_); }
   bool MatchFields(CKelvorDocData&, const std::vector<std::string>& names, ColumnMap& map) override {
     for (size_t c = 0; c < names.size() && c < CCsvWalkWriter::kColumns.size(); ++c) {
-      const int field = c == 0 ? kFieldLastName : CCsvWalkWriter::kColumns[c];
+      const int field = c == 0 ? kFieldLastName : c == kNickColumn ? kFieldCustomField1 : CCsvWalkWriter::kColumns[c];
       for (int k = 0; k < kExchangeFieldCount; ++k)
-        if (field != CCsvWalkWriter::kNone && ImportFieldOrder[k] == field) map[k] = static_cast<int16_t>(c);
+        if (ImportFieldOrder[k] == field) map[k] = static_cast<int16_t>(c);
     }
     return true;
   }
@@ -223,8 +228,8 @@ void BM_MergeBooks(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeBooks)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The CSV file imported into an open window of a new book, as the Import
-// command does: the rows go into the window's lists, shown at the end.
+// The CSV file imported into the shown window of a new book, as the Import
+// command does: the rows go into the window's lists, painted at the end.
 void BM_ImportCsvIntoOpenWindow(benchmark::State& state) {
   Material& material = Shared();
   if (!HaveDisplay()) {
@@ -234,6 +239,7 @@ void BM_ImportCsvIntoOpenWindow(benchmark::State& state) {
   QuietPrompts prompts;
   ColumnMatcher matcher;
   BenchProgram program(false);
+  program.frame->Show();
   static int made = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -245,10 +251,14 @@ void BM_ImportCsvIntoOpenWindow(benchmark::State& state) {
     }
     CKelvorView* view = program.Open(path, 0);
     auto* book = dynamic_cast<CKelvorDoc*>(view->GetDocument());
+    // The window on the screen, laid out, as the user has it.
+    const auto* frame = dynamic_cast<C3WaySplitterFrame*>(view->GetFrame());
+    while (frame && !LaidOutInItsTab(*frame)) wxYield();
     CDelimitedImporter reader(program.options, ',');
     CKelvorViewImport window(*view);
     state.ResumeTiming();
     CImportRun(book->GetData(), window).RunImport(reader, material.headedCsv);
+    view->GetListPanes().GetActiveList()->Update();
     state.PauseTiming();
     if (view->GetListPanes().GetActiveList()->GetCount() != FixtureBooks::kRecords)
       state.SkipWithError("not every row was listed");

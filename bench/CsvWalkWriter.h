@@ -5,7 +5,8 @@
 // writes one line per address in abook's "allcsv" column order (name, e-mail,
 // address, address 2, city, state, zip, country, home phone, work phone, fax,
 // mobile, nick, URL, notes), every value quoted, so that abook can read the
-// same rows and both programs are timed on the same data.
+// same rows and both programs are timed on the same data. Every column holds
+// the address's value (the nick: its first name, as it is known by).
 
 #include <array>
 #include <cstdio>
@@ -40,13 +41,13 @@ class CCsvWalkWriter {
   }
 
  // The field of each column (the first: the name, here the first and last
-  // name joined); kNone for a column the book has no field for.
+  // name joined); kNone for a column no one field holds.
   static constexpr int kNone = -1;
   static constexpr std::array<int, 15> kColumns{kNone,          kFieldEmail,    kFieldAddressLine1,
                                                 kFieldAddressLine2, kFieldCity,  kFieldState,
                                                 kFieldZip,      kFieldCountry,  kFieldHomePhone,
                                                 kFieldWorkPhone, kFieldWorkFax, kFieldCellularPhone,
-                                                kNone,          kFieldHomePage, kFieldNote};
+                                                kFieldFirstName, kFieldHomePage, kFieldNote};
 
  private:
 

@@ -2,11 +2,14 @@
 // report with the stock definition (the print wizard answered with the
 // report's last-used settings):
 // - from Print Preview's command to the preview's first page painted (target
-//   under 200 ms);
-// - the whole job printed to a PDF file: time, page count, the time of the
-//   first and of the last ten pages (the last within 1.5x of the first: no
-//   page redoes work that grows with its number) and how many record blocks
-//   the printer measured (each record once);
+//   under 200 ms), and the same for the first Print Preview of a session
+//   (one run of this program: bench/run.sh runs it once per repetition);
+// - the whole job printed to a PDF file at the resolution users print at
+//   (300 dots per inch, as Print Preview lays the job out): time, page count
+//   (which must be the preview's), the time of the first and of the last ten
+//   pages (the last within 1.5x of the first: no page redoes work that grows
+//   with its number) and how many record blocks the printer measured (each
+//   record once);
 // - the print wizard: from the Print command (Ctrl+P) to the wizard's first
 //   page painted, its eight printout pictures drawn (target under 150 ms),
 //   and from Finish on its last page, for Print Preview of the address
@@ -48,6 +51,8 @@ constexpr int kEdgePages = 10;
 // The stock sheet of 3 x 10 address labels.
 const char kSheetLabels[] = "Avery 5160 Address Labels";
 const wxSize kLetterPoints(612, 792);
+// The resolution users print at; Print Preview lays the job out at it too.
+constexpr int kPrintDpi = 300;
 using Clock = std::chrono::steady_clock;
 
 TempHome& Home() {
@@ -84,12 +89,31 @@ struct OpenBook {
   }
 };
 
+// The preview the preview window shows.
+wxPrintPreviewBase* PreviewOf(wxFrame& frame) {
+  for (wxWindow* child : frame.GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) return bar->GetPrintPreview();
+  return nullptr;
+}
+
 // The printout the preview window shows.
 CEnginePrintout* PreviewPrintout(wxFrame& frame) {
-  for (wxWindow* child : frame.GetChildren())
-    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-      return dynamic_cast<CEnginePrintout*>(bar->GetPrintPreview()->GetPrintout());
-  return nullptr;
+  wxPrintPreviewBase* preview = PreviewOf(frame);
+  return preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
+}
+
+// How many pages Print Preview, through the wizard installed, shows (0: no
+// preview came); the preview is closed again.
+int PreviewPageCount(const OpenBook& book) {
+  book.Command(kCmdPrintPreview);
+  wxFrame* frame = book.view->GetPreviewFrame();
+  wxPrintPreviewBase* preview = frame ? PreviewOf(*frame) : nullptr;
+  auto* printout = preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
+  while (printout && printout->GetPagesDrawn() == 0) wxYield();
+  const int pages = preview ? preview->GetMaxPage() : 0;
+  if (frame) frame->Close(true);
+  wxYield();
+  return pages;
 }
 
 // Print Preview through the wizard installed, to the preview's first page
@@ -124,15 +148,20 @@ void BM_PrintPreviewToFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPreviewToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Print Preview as the first print work of this program's run.
+void BM_FirstPrintPreviewOfSession(benchmark::State& state) { BM_PrintPreviewToFirstPage(state); }
+BENCHMARK(BM_FirstPrintPreviewOfSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Prints the job that thePrintJob holds whole to a PDF file and reports the
-// time of its first and last ten pages.
-void PrintJobToPdf(benchmark::State& state, CKelvorView* view) {
+// time of its first and last ten pages; the page count must be the
+// preview's, where that is given.
+void PrintJobToPdf(benchmark::State& state, CKelvorView* view, int previewPages = 0) {
   std::vector<Clock::time_point> pageEnds;
   int measured = 0;
   for (auto _ : state) {
     CEnginePrintout printout(*view, "Bench");
-    PdfPages pdf(Home().Path("job.pdf"), kLetterPoints.x, kLetterPoints.y);
-    PrintoutDriver driver(printout, PdfPages::kPointsPerInch, kLetterPoints);
+    PdfPages pdf(Home().Path("job.pdf"), kLetterPoints.x, kLetterPoints.y, kPrintDpi);
+    PrintoutDriver driver(printout, kPrintDpi, kLetterPoints * kPrintDpi / PdfPages::kPointsPerInch);
     driver.Prepare(pdf.Dc());
     pageEnds.assign(1, Clock::now());
     driver.PrintAll(pdf.Dc(), [&] {
@@ -145,6 +174,11 @@ void PrintJobToPdf(benchmark::State& state, CKelvorView* view) {
   const int pages = static_cast<int>(pageEnds.size()) - 1;
   if (pages < 2 * kEdgePages) {
     state.SkipWithError("too few pages");
+    return;
+  }
+  if (previewPages && pages != previewPages) {
+    const std::string counts = "the job has " + std::to_string(pages) + " pages, the preview " + std::to_string(previewPages);
+    state.SkipWithError(counts.c_str());
     return;
   }
   const double first = Milliseconds(pageEnds[kEdgePages] - pageEnds[0]);
@@ -162,11 +196,12 @@ void BM_PrintReportToPdf(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  BenchProgram program(false);
-  CKelvorView* view = program.Open(BookPath(), kRecords);
+  const OpenBook book;
   const AnsweredWizard wizard;
+  const int previewPages = PreviewPageCount(book);
   RunPrintWizard();
-  PrintJobToPdf(state, view);
+  PrintJobToPdf(state, book.view, previewPages);
+  state.counters["preview_pages"] = previewPages;
 }
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

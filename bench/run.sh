@@ -18,13 +18,18 @@ trap 'rm -rf "$out"' EXIT
 cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
   ReplaceBench BackupBench CallLogBench PrintReportBench kelvor >/dev/null
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+# One run of a benchmark program, its results in $out/<file>.json.
+run_into() {
+  file=$1
+  name=$2
+  shift 2
+  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$build/bench/$name" --benchmark_format=json \
+    --benchmark_out="$out/$file.json" --benchmark_out_format=json "$@" >/dev/null 2>"$out/$file.err" ||
+    { cat "$out/$file.err" >&2; exit 1; }
+}
+# The repetitions of a program's benchmarks in one run, interleaved.
 run() {
-  name=$1
-  shift
-  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$build/bench/$name" \
-    --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true --benchmark_format=json \
-    --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >/dev/null 2>"$out/$name.err" ||
-    { cat "$out/$name.err" >&2; exit 1; }
+  run_into "$1" "$@" --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true
 }
 run WholeProgramBench
 run BookExchangeBench
@@ -33,6 +38,10 @@ run FindDialogBench
 run ReplaceBench
 run BackupBench
 run CallLogBench
-run PrintReportBench
+run PrintReportBench --benchmark_filter=-BM_FirstPrintPreviewOfSession
+# The first Print Preview of a session: one program run per repetition.
+for rep in $(seq "$reps"); do
+  run_into "FirstPreview$rep" PrintReportBench --benchmark_filter=BM_FirstPrintPreviewOfSession
+done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

@@ -5,10 +5,19 @@ import sys
 
 folder = pathlib.Path(sys.argv[1])
 runs = {}
+singles = {}
 for path in folder.glob("*.json"):
     for entry in json.loads(path.read_text())["benchmarks"]:
+        name = entry["run_name"].split("/")[0]
         if entry.get("aggregate_name") == "median":
-            runs[entry["run_name"].split("/")[0]] = entry
+            runs[name] = entry
+        elif entry.get("run_type") == "iteration":
+            singles.setdefault(name, []).append(entry)
+# A measure taken once per program run (the first of a session): the median
+# of its runs.
+for name, entries in singles.items():
+    if name not in runs:
+        runs[name] = sorted(entries, key=lambda entry: entry["real_time"])[len(entries) // 2]
 
 
 def ms(name, counter=None):
@@ -39,6 +48,7 @@ rows = [
     ("Call Log command to painted list, 2,002 calls", ms("BM_CallLogCommandToPaintedList"), 50, "target", 1),
     ("add a call to a full call log", ms("BM_AddCallToAFullLog"), 10, "target", 1),
     ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),
+    ("  the same, first print preview of a session", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
     ("Print command to the wizard's first page painted", ms("BM_PrintCommandToWizardPainted"), 150, "target", 1),
     ("wizard's Finish to first preview page, full book", ms("BM_FinishToFirstPreviewPage"), 300, "target", 1),
@@ -61,7 +71,7 @@ if ours_size and peer_size:
 print("peers (a abook, g gzip, c our own CSV import) ran in the same run as ours, interleaved; t: target")
 report = runs.get("BM_PrintReportToPdf")
 if report:
-    print(f"{'  pages; last ten pages over first ten (target 1.5x)':55} {report['pages']:>8.0f}   "
-          f"{report['last_over_first']:>8.2f}x")
+    print(f"{'  pages at 300 dpi, in preview; last/first ten pages':55} {report['pages']:>8.0f}   "
+          f"{report.get('preview_pages', 0):>8.0f}   {report['last_over_first']:>6.2f}x (target 1.5x)")
     print(f"{'  record blocks measured / records':55} {report['measured']:>8.0f}   {report['records']:>8.0f}")
 print(f"load average before: {sys.argv[2]}   after: {sys.argv[3]}")

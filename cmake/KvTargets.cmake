@@ -21,6 +21,18 @@ target_compile_definitions(kv_wxbase PRIVATE wxUSE_GUI=0)
 target_compile_options(kv_wxbase PUBLIC ${KV_WXBASE_CXX_FLAGS})
 target_precompile_headers(kv_wxbase PRIVATE <wx/wxprec.h>)
 
+# kv_closed_shared_library(target): a shared library of the build shows only
+# its own calls (the static libraries inside keep theirs to themselves) and
+# resolves every symbol at its own link. Not under clang's sanitizers: clang
+# leaves their runtimes to the program, so the library's calls into them
+# resolve when the program loads it.
+function(kv_closed_shared_library target)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  if(NOT (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND (KV_FUZZ OR KV_SANITIZE)))
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
 # Libraries that must stay below the windows, checked by kv_check_gui_free.
 set_property(GLOBAL PROPERTY KV_GUI_FREE_LIBRARIES "")
 

@@ -23,4 +23,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j "$(nproc)" --target "$target"
 # UndefinedBehaviorSanitizer stops at its first report, as AddressSanitizer does.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The targets that write stores keep them in a temporary folder, syncing every
+# write; in a folder kept in memory a sync costs nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 exec "build-fuzz/tests/fuzz/$target" "$corpus" "$@"

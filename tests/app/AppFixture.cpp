@@ -73,10 +73,13 @@ bool AppTest::Start(const std::vector<std::string>& arguments) {
 void AppTest::Stop() {
   if (CMainFrame* frame = app_->GetMainFrame()) {
     frame->Close();
-    for (int i = 0; i < 100 && app_->GetMainFrame(); ++i) {
+    // Idle time destroys the window; the events it leaves are handled
+    // before the program goes.
+    PumpUntil([this] {
       wxTheApp->ProcessIdle();
       Pump(10);
-    }
+      return !app_->GetMainFrame();
+    });
   }
   app_->ExitInstance();
   app_.reset();

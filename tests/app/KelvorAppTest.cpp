@@ -106,7 +106,7 @@ std::optional<int> RunSecondStart(std::vector<const char*> command) {
     delete process;
     return std::nullopt;
   }
-  for (int i = 0; i < 2000 && !process->done; ++i) Pump(10);
+  PumpUntil([process] { return process->done; });
   if (!process->done) {
     process->abandoned = true;  // deletes itself when the process ends
     return std::nullopt;
@@ -261,8 +261,7 @@ TEST_F(KelvorAppTest, AClearedTipAndAFinishedWizardAreNotShownAtTheNextStart) {
         })
         .ThenDialogOf<CDlgAddSheet>(Dismiss);
     ASSERT_TRUE(Start());
-    for (int i = 0; i < 500 && !script.Done(); ++i) Pump(10);
-    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
   }
   Stop();
 
@@ -648,10 +647,7 @@ TEST_F(KelvorAppTest, TheRunningProgramOpensTheBookASecondStartNames) {
   // A second start of the program finds this one by its lock, hands the
   // book over and ends successfully.
   EXPECT_EQ(RunSecondStart({KELVOR_BINARY, "-f", path.c_str()}), std::optional<int>(0));
-  EXPECT_TRUE([&] {
-    for (int i = 0; i < 1000 && app_->CountOpenDocuments() == 0; ++i) Pump(10);
-    return app_->CountOpenDocuments() == 1;
-  }());
+  EXPECT_EQ(PumpUntilEqual([this] { return app_->CountOpenDocuments(); }, 1), 1);
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
 }
 

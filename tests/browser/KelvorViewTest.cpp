@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "browser/lists/ABBrowserList.h"
 #include "browser/panes/ABDetailView.h"
@@ -61,7 +62,7 @@ class KelvorViewTest : public OpenBookTest {
     doc_ = dynamic_cast<CKelvorDoc*>(doc);
     view_ = doc_ ? dynamic_cast<CKelvorView*>(doc_->GetFirstView()) : nullptr;
     EXPECT_NE(view_, nullptr);
-    wxYield();
+    WaitForBookWindow();
     return view_;
   }
   void Close() {
@@ -277,24 +278,21 @@ TEST_F(KelvorViewTest, StatusPanesFollowTheActiveBookAndEverySelectionChange) {
   // A tab switch shows the first book's texts, with no focus change.
   CKelvorView* second = view_;
   auto tabOf = [](CKelvorView* view) { return dynamic_cast<wxMDIChildFrame*>(view->GetFrame()); };
+  const auto shown = [&panes] { return std::pair{panes.texts[2], panes.texts[3]}; };
   tabOf(firstView)->Activate();
-  wxYield();
-  EXPECT_EQ(panes.texts[2], "0 of 2002 Addresses");
-  EXPECT_EQ(panes.texts[3], "All addresses displayed");
+  const std::pair<std::string, std::string> first{"0 of 2002 Addresses", "All addresses displayed"};
+  EXPECT_EQ(PumpUntilEqual(shown, first), first);
 
   tabOf(second)->Activate();
-  wxYield();
-  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
-  EXPECT_EQ(panes.texts[3], secondGroups);
+  const std::pair<std::string, std::string> inGroup{"1 of 668 Addresses", secondGroups};
+  EXPECT_EQ(PumpUntilEqual(shown, inGroup), inGroup);
 
   // Closing the active book shows the texts of the one that stays.
   tabOf(firstView)->Activate();
-  wxYield();
+  EXPECT_EQ(PumpUntilEqual(shown, first), first);
   doc_ = firstDoc;
   Close();
-  wxYield();
-  EXPECT_EQ(panes.texts[2], "1 of 668 Addresses");
-  EXPECT_EQ(panes.texts[3], secondGroups);
+  EXPECT_EQ(PumpUntilEqual(shown, inGroup), inGroup);
 }
 
 TEST_F(KelvorViewTest, TheViewMenuMarksTheShownMode) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <cstring>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "platform/Profile.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/TypeThroughDisplay.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -156,9 +156,7 @@ class PanesTest : public OpenBookTest {
   void Type(const char* text) {
     Notes()->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == Notes(); }));
-    wxUIActionSimulator keys;
-    keys.Text(text);
-    Pump(200);
+    ASSERT_TRUE(TypeThroughDisplay(*Notes(), text));
   }
   void MakeBookReadOnly() {
     std::filesystem::permissions(book_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |

@@ -22,6 +22,7 @@
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/entry/sheet/OnModal.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/TypeThroughDisplay.h"
 
 // Runs code on the add/edit sheet when the view opens it.
 using OnSheet = OnModal<CDlgAddSheet>;
@@ -85,14 +86,20 @@ class SheetTest : public OpenBookTest {
   static bool TypeKeys(wxTextCtrl* edit, const char* text) {
     wxUIActionSimulator input;
     input.MouseMove(edit->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    bool released = false;
+    const auto release = [&released](wxMouseEvent& event) {
+      released = true;
+      event.Skip();
+    };
+    edit->Bind(wxEVT_LEFT_UP, release);
     input.MouseClick();
     edit->SetFocus();
-    if (!PumpUntil([&] { return wxWindow::FindFocus() == edit; })) return false;
-    Pump(100);  // the click's own placing of the caret first
+    // The click's own placing of the caret first.
+    const bool clicked = PumpUntil([&] { return released && wxWindow::FindFocus() == edit; });
+    edit->Unbind(wxEVT_LEFT_UP, release);
+    if (!clicked) return false;
     edit->SelectAll();
-    input.Text(text);
-    Pump(200);
-    return true;
+    return TypeThroughDisplay(*edit, text);
   }
 
   AddrRecExt ext_{};

@@ -4,7 +4,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <cstring>
 #include <string>
@@ -21,6 +20,7 @@
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/TypeThroughDisplay.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST_F(ViewRecordCommandsTest, UndoGivesTheCardMarksBack) {
 
 TEST_F(ViewRecordCommandsTest, SelectAllSelectsEveryRowOfTheFocusedList) {
   List()->SetFocus();
-  wxYield();
+  PumpUntil([this] { return wxWindow::FindFocus() == List(); });
   ASSERT_EQ(wxWindow::FindFocus(), List()) << "the display gives the list no focus";
   Command(kCmdSelectAll);
   EXPECT_EQ(List()->GetSelCount(), FullBook::kRecords);
@@ -178,8 +178,7 @@ TEST_F(ViewRecordCommandsTest, DeleteOrCutAfterTypingInTheNotesIsNoFailure) {
   auto typeNote = [&] {
     notes->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == notes; }));
-    wxUIActionSimulator().Text("typed");
-    Pump(200);
+    ASSERT_TRUE(TypeThroughDisplay(*notes, "typed"));
     ASSERT_TRUE(notes->IsModified());
   };
   const int32_t first = List()->GetItemData(0);

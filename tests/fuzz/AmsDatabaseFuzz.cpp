@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,7 +19,8 @@
 namespace {
 
 std::string TempPath() {
-  static const std::string path = "/tmp/kv-ams-fuzz-" + std::to_string(::getpid()) + ".db";
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("kv-ams-fuzz-" + std::to_string(::getpid()) + ".db")).string();
   return path;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class QuietStatus : public CCertificationRun::Status {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string stem = "/tmp/kv-stage2-fuzz-" + std::to_string(::getpid());
+  const std::string stem =
+      (std::filesystem::temp_directory_path() / ("kv-stage2-fuzz-" + std::to_string(::getpid()))).string();
   std::ofstream(stem + ".dat", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   ScriptedAms::Reset();

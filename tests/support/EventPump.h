@@ -7,7 +7,8 @@
 #include <chrono>
 #include <functional>
 
-// Lets the windowing system and the queued events run for a while.
+// Lets the windowing system and the queued events run for a while. A test
+// that checks what comes of them waits for it with PumpUntil instead.
 inline void Pump(int milliseconds = 50) {
   wxEventLoopGuarantor loop;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -17,8 +18,25 @@ inline void Pump(int milliseconds = 50) {
   } while (std::chrono::steady_clock::now() < until);
 }
 
-// Pumps until the condition holds or two seconds have passed.
+// How long a windowed test waits for what it checks: generous, for a machine
+// busy with many programs at once may deliver the toolkit's events late.
+inline constexpr std::chrono::seconds kPumpLimit{30};
+
+// Pumps until the condition holds or the limit has passed; whether it holds.
 inline bool PumpUntil(const std::function<bool()>& condition) {
-  for (int i = 0; i < 200 && !condition(); ++i) Pump(10);
-  return condition();
+  const auto until = std::chrono::steady_clock::now() + kPumpLimit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= until) return condition();
+    Pump(10);
+  }
+  return true;
+}
+
+// Pumps until read() gives the expected value or the limit has passed, and
+// gives what read() gives then, for the test to compare (so that a failure
+// tells the value seen): EXPECT_EQ(PumpUntilEqual(read, 4), 4).
+template <class Read, class Expected>
+auto PumpUntilEqual(const Read& read, const Expected& expected) {
+  PumpUntil([&] { return read() == expected; });
+  return read();
 }

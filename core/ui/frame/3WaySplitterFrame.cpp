@@ -1,5 +1,6 @@
 #include "core/ui/frame/3WaySplitterFrame.h"
 
+#include <gtk/gtk.h>
 #include <wx/panel.h>
 #include <wx/recguard.h>
 
@@ -81,13 +82,23 @@ void C3WaySplitterFrame::OnSize(wxSizeEvent& event) {
     event.Skip();
     return;
   }
-  if (IsShownOnScreen() && GetClientSize().y > 0) LayOut();
+  if (IsOnScreenAtItsSize()) LayOut();
 }
 
 void C3WaySplitterFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
   const bool due = !laidOut_ || pendingUpper_ >= 0 || pendingPreview_ >= 0 || outer_->GetSize() != GetClientSize();
-  if (due && IsShownOnScreen() && GetClientSize().y > 0) LayOut();
+  if (due && IsOnScreenAtItsSize()) LayOut();
+}
+
+// A book window opened while the program runs has a passing size of its own
+// until the layout of its tab reaches it, which a busy machine does late;
+// panes laid out in that size would lose the sizes stored with the book.
+bool C3WaySplitterFrame::IsOnScreenAtItsSize() const {
+  if (!IsShownOnScreen() || GetClientSize().y <= 0) return false;
+  GtkAllocation given;
+  gtk_widget_get_allocation(GetHandle(), &given);
+  return wxSize(given.width, given.height) == GetSize();
 }
 
 // The user's own list height: from now on the lower row keeps what the sash

@@ -58,6 +58,8 @@ class C3WaySplitterFrame : public CKelvorMDIFrame {
   void OnSize(wxSizeEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnSashMoved(wxSplitterEvent& event);
+  // Whether the window is on the screen at the size the toolkit gave it.
+  bool IsOnScreenAtItsSize() const;
   // Fits the panes to the window.
   void LayOut();
   void SplitInHalf();

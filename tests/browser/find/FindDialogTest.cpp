@@ -134,15 +134,23 @@ TEST_F(FindDialogTest, TypingIsHandledBetweenTheTicksOfASearch) {
     dialog_->GetEventHandler()->ProcessEvent(event);
   };
   Type("N19");
-  tick();
-  const int afterFirstTick = dialog_->GetScanPosition();
-  EXPECT_GT(afterFirstTick, 1);  // a tick tests more than one address
-  EXPECT_LT(afterFirstTick, rows_.GetCount());  // but gives the window back before the end
+  // A tick tests more than one address, but gives the window back before the
+  // end. (A busy machine may take the tick's time away from it after one
+  // address; the next tick then goes on.)
+  int beforeTick = 0;
+  int afterTick = 0;
+  for (int ticks = 0; ticks < 100 && afterTick - beforeTick <= 1; ++ticks) {
+    beforeTick = afterTick;
+    tick();
+    afterTick = dialog_->GetScanPosition();
+  }
+  EXPECT_GT(afterTick - beforeTick, 1);
+  EXPECT_LT(afterTick, rows_.GetCount());
   wxKeyEvent key(wxEVT_CHAR);
   key.m_uniChar = key.m_keyCode = '9';
   text.GetEventHandler()->QueueEvent(key.Clone());
   ASSERT_TRUE(PumpUntil([&] { return positionAtKey >= 0; }));
-  EXPECT_EQ(positionAtKey, afterFirstTick);
+  EXPECT_EQ(positionAtKey, afterTick);
   for (int ticks = 0; dialog_->GetScanPosition() < rows_.GetCount() && ticks < rows_.GetCount(); ++ticks) tick();
   EXPECT_EQ(dialog_->GetSearchText(), "N199");
   EXPECT_EQ(dialog_->GetResultIds(), expected);

@@ -6,6 +6,8 @@
 #include <wx/utils.h>
 
 #include "core/ui/draw/ABUtilityDraw.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/gui/ToolkitLayout.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(ListIndexFromPoint, ItemsUnderThePoint) {
   list->Append("first");
   list->Append("second");
   frame.Show();
-  wxYield();
+  ASSERT_TRUE(PumpUntil([list] { return LaidOutByToolkit(*list); }));
   EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 5, 3), 0);
   EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 0, 3), -1);
   EXPECT_EQ(CABUtilityDraw::ListIndexFromPoint(list, 5, 0), -1);

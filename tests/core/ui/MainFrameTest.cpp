@@ -13,6 +13,7 @@
 #include "core/ui/frame/ABToolBar.h"
 #include "core/ui/frame/WindowPlacement.h"
 #include "tests/core/ui/FrameFixture.h"
+#include "tests/support/gui/ToolkitLayout.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 TEST_F(FrameTest, TheFirstRunOpensMaximisedOverTheDefaultRectangle) {
   ASSERT_TRUE(MakeFrame());
   frame_->Show();
-  Pump();
+  ASSERT_TRUE(PumpUntil([this] { return LaidOutByToolkit(*frame_->GetClientWindow()); }));
   CloseFrame();
   WinPlacementRec stored{};
   ASSERT_TRUE(config_->GetPlacement(stored));
@@ -60,11 +61,11 @@ TEST_F(FrameTest, ThePlacementIsRestoredAndStoredAgain) {
   config_->PutPlacement(WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(40, 30, 520, 400)));
   ASSERT_TRUE(MakeFrame());
   frame_->Show();
-  Pump();
+  ASSERT_TRUE(PumpUntil([this] { return LaidOutByToolkit(*frame_->GetClientWindow()); }));
   EXPECT_EQ(frame_->GetRect(), wxRect(40, 30, 520, 400));
 
   frame_->SetSize(wxRect(60, 50, 500, 380));
-  Pump();
+  ASSERT_TRUE(PumpUntil([this] { return LaidOutByToolkit(*frame_->GetClientWindow()); }));
   CloseFrame();
   WinPlacementRec stored{};
   ASSERT_TRUE(config_->GetPlacement(stored));
@@ -128,7 +129,7 @@ TEST_F(FrameTest, TitleAndTabsNameTheBooksByTheirFileNames) {
     frame_->ProcessWindowEvent(event);
     return frame_->GetTitle().utf8_string();
   };
-  EXPECT_EQ(idle(), "Address Book");
+  EXPECT_EQ(PumpUntilEqual(idle, "Address Book"), "Address Book");
   // Books named by their files, as the program's books are.
   auto openBook = [this](const std::string& path) {
     TestBookView* view = OpenBook();
@@ -141,14 +142,14 @@ TEST_F(FrameTest, TitleAndTabsNameTheBooksByTheirFileNames) {
   ASSERT_TRUE(first);
   TestBookView* second = openBook(home_.Path("club/Club.AB2"));
   ASSERT_TRUE(second);
-  EXPECT_EQ(idle(), "Address Book - Club.AB2");
+  EXPECT_EQ(PumpUntilEqual(idle, "Address Book - Club.AB2"), "Address Book - Club.AB2");
   EXPECT_EQ(first->GetFrame()->GetLabel(), "Friends.AB2");
   EXPECT_EQ(second->GetFrame()->GetLabel(), "Club.AB2");
 
   static_cast<wxMDIChildFrame*>(first->GetFrame())->Activate();
-  EXPECT_EQ(idle(), "Address Book - Friends.AB2");
+  EXPECT_EQ(PumpUntilEqual(idle, "Address Book - Friends.AB2"), "Address Book - Friends.AB2");
   manager_->CloseDocuments(true);
-  EXPECT_EQ(idle(), "Address Book");
+  EXPECT_EQ(PumpUntilEqual(idle, "Address Book"), "Address Book");
 }
 
 TEST_F(FrameTest, ModeItemsAreRadioItemsInBothMenus) {
@@ -359,7 +360,22 @@ class BookWindowTest : public FrameTest {
     ASSERT_TRUE(view_);
     book_ = dynamic_cast<C3WaySplitterFrame*>(view_->GetFrame());
     ASSERT_TRUE(book_);
-    Pump(200);
+    ASSERT_TRUE(Settled());
+  }
+
+  // Waits until the toolkit has laid the main window's tabs and the book
+  // window in front (the first book's unless given) out at the sizes the
+  // program gave them (a busy machine does so late) and that window's panes
+  // fill it; whether they do.
+  bool Settled(C3WaySplitterFrame* front = nullptr) const {
+    if (!front) front = book_;
+    return PumpUntil([front] { return LaidOutInItsTab(*front); });
+  }
+  // Gives the main window the size; whether it and the book window in front
+  // settled at it.
+  bool Resize(const wxSize& size, C3WaySplitterFrame* front = nullptr) {
+    frame_->SetSize(size);
+    return Settled(front);
   }
 
   int LowerHeight() const { return book_->GetInnerSplitter()->GetSize().y; }
@@ -399,7 +415,7 @@ TEST_F(BookWindowTest, PaneSizesAreStoredWithTheBookAndRestored) {
   BookLayoutRec loaded{};
   ASSERT_TRUE(config_->GetBookLayout("/BOOKS/friends.ab2", loaded));
   book_->SetPaneSizes(loaded.splitter[0], loaded.splitter[1]);
-  Pump();
+  ASSERT_TRUE(Settled());
   book_->GetPaneSizes(upper, preview);
   EXPECT_EQ(upper, 150);
   EXPECT_EQ(preview, 210);
@@ -411,12 +427,10 @@ TEST_F(BookWindowTest, ResizingKeepsTheLowerRowsHeight) {
   const int lower = LowerHeight();
   const int upper = book_->GetOuterSplitter()->GetSashPosition();
   for (int step = 1; step <= 3; ++step) {
-    frame_->SetSize(wxSize(700, 500 + 20 * step));
-    Pump(100);
+    ASSERT_TRUE(Resize(wxSize(700, 500 + 20 * step)));
     EXPECT_EQ(LowerHeight(), lower) << step;
   }
-  frame_->SetSize(wxSize(700, 660));
-  Pump(200);
+  ASSERT_TRUE(Resize(wxSize(700, 660)));
   EXPECT_EQ(LowerHeight(), lower);
   EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper + 160);
 }
@@ -428,8 +442,8 @@ TEST_F(BookWindowTest, TheListFirstTakesHalfOfTheWindowsFirstRealHeight) {
   // A second book opened in the running program follows the same rule.
   TestBookView* second = OpenBook();
   ASSERT_TRUE(second);
-  Pump(200);
   auto* frame = static_cast<C3WaySplitterFrame*>(second->GetFrame());
+  ASSERT_TRUE(Settled(frame));
   EXPECT_EQ(frame->GetOuterSplitter()->GetSashPosition(), (frame->GetClientSize().y - 20) / 2 + 1);
 }
 
@@ -442,40 +456,35 @@ TEST_F(BookWindowTest, ShrinkingTakesFromTheListFirstAndGrowingGivesItBack) {
   const wxSize size = frame_->GetSize();
   ASSERT_GT(upper, C3WaySplitterFrame::kMinListHeight + 40);
   ASSERT_GT(lower, C3WaySplitterFrame::kMinLowerHeight + 20);
-  frame_->SetSize(size - wxSize(0, 40));
-  Pump(200);
+  ASSERT_TRUE(Resize(size - wxSize(0, 40)));
   EXPECT_EQ(LowerHeight(), lower);
   EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper - 40);
 
   // Past the list's minimum the lower row gives way.
-  frame_->SetSize(size - wxSize(0, upper - C3WaySplitterFrame::kMinListHeight + 20));
-  Pump(200);
+  ASSERT_TRUE(Resize(size - wxSize(0, upper - C3WaySplitterFrame::kMinListHeight + 20)));
   EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), C3WaySplitterFrame::kMinListHeight);
   EXPECT_EQ(LowerHeight(), lower - 20);
 
-  frame_->SetSize(size);
-  Pump(200);
+  ASSERT_TRUE(Resize(size));
   EXPECT_EQ(LowerHeight(), lower);
   EXPECT_EQ(book_->GetOuterSplitter()->GetSashPosition(), upper);
 }
 
 // A book opened while the program runs takes the pane sizes stored with it
-// before its window is on the screen; the window fills its tab with them.
+// before its window is on the screen; the window fills its tab with them,
+// also where the program had idle time before the display laid the new
+// window out (as on a busy machine).
 TEST_F(BookWindowTest, ABookOpenedWhileTheProgramRunsFillsItsTabWithItsStoredSizes) {
-  frame_->SetSize(wxSize(1000, 760));
-  Pump(200);
+  ASSERT_TRUE(Resize(wxSize(1000, 760)));
   TestBookView* second = OpenBook();
   ASSERT_TRUE(second);
   auto* window = static_cast<C3WaySplitterFrame*>(second->GetFrame());
   window->SetPaneSizes(420, 600);
+  wxIdleEvent idle;
+  window->ProcessWindowEvent(idle);
+  ASSERT_TRUE(Settled(window));
   int upper = 0, preview = 0;
-  // The tab takes its size from the main window's layout, which a loaded
-  // machine may finish late.
-  PumpUntil([&] {
-    window->GetPaneSizes(upper, preview);
-    return window->GetClientSize().y > 420 + C3WaySplitterFrame::kMinLowerHeight + 20 &&
-           window->GetOuterSplitter()->GetSize() == window->GetClientSize() && upper == 420 && preview == 600;
-  });
+  window->GetPaneSizes(upper, preview);
   ASSERT_GT(window->GetClientSize().y, 420 + C3WaySplitterFrame::kMinLowerHeight + 20);
   EXPECT_EQ(window->GetOuterSplitter()->GetSize(), window->GetClientSize());
   EXPECT_EQ(upper, 420);
@@ -492,19 +501,16 @@ TEST_F(BookWindowTest, AStoredListHeightOutlastsTheMainWindowGrowing) {
   auto* window = static_cast<C3WaySplitterFrame*>(second->GetFrame());
   CABSplitWnd* outer = window->GetOuterSplitter();
   window->SetPaneSizes(420, -1);
-  Pump(300);
+  ASSERT_TRUE(Settled(window));
   ASSERT_LT(outer->GetSashPosition(), 420);  // no room for it yet
-  frame_->SetSize(wxSize(1000, 760));
-  Pump(300);
+  ASSERT_TRUE(Resize(wxSize(1000, 760), window));
   EXPECT_EQ(outer->GetSashPosition(), 420);
 
   const int lower = window->GetInnerSplitter()->GetSize().y;
-  frame_->SetSize(wxSize(1000, 500));
-  Pump(300);
+  ASSERT_TRUE(Resize(wxSize(1000, 500), window));
   EXPECT_EQ(window->GetInnerSplitter()->GetSize().y, lower);
   EXPECT_LT(outer->GetSashPosition(), 420);
-  frame_->SetSize(wxSize(1000, 760));
-  Pump(300);
+  ASSERT_TRUE(Resize(wxSize(1000, 760), window));
   EXPECT_EQ(outer->GetSashPosition(), 420);
   EXPECT_EQ(window->GetInnerSplitter()->GetSize().y, lower);
 }
@@ -515,16 +521,16 @@ TEST_F(BookWindowTest, AStoredListHeightOutlastsTheMainWindowGrowing) {
 TEST_F(BookWindowTest, ABookBehindAnotherIsFittedWhenItComesToTheFront) {
   TestBookView* second = OpenBook();
   ASSERT_TRUE(second);
-  Pump(200);
-  frame_->SetSize(wxSize(1000, 760));
-  Pump(200);
+  auto* front = static_cast<C3WaySplitterFrame*>(second->GetFrame());
+  ASSERT_TRUE(Settled(front));
+  ASSERT_TRUE(Resize(wxSize(1000, 760), front));
   book_->SetPaneSizes(300, 500);
   int upper = 0, preview = 0;
   book_->GetPaneSizes(upper, preview);
   EXPECT_EQ(upper, 300);
   EXPECT_EQ(preview, 500);
   book_->Activate();
-  Pump(300);
+  ASSERT_TRUE(Settled());
   EXPECT_EQ(book_->GetOuterSplitter()->GetSize(), book_->GetClientSize());
   book_->GetPaneSizes(upper, preview);
   EXPECT_EQ(upper, 300);
@@ -548,12 +554,11 @@ TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
 }
 
 TEST_F(BookWindowTest, TheTabsTooltipGivesTheBooksFullPath) {
-  view_->GetDocument()->SetFilename("/books/Friends.AB2");
-  Pump(100);
-  EXPECT_EQ(BookTabTooltip::Get(*book_), "/books/Friends.AB2");
-  view_->GetDocument()->SetFilename("/other/Friends.AB2");
-  Pump(100);
-  EXPECT_EQ(BookTabTooltip::Get(*book_), "/other/Friends.AB2");
+  const auto tooltip = [this] { return BookTabTooltip::Get(*book_); };
+  for (const char* path : {"/books/Friends.AB2", "/other/Friends.AB2"}) {
+    view_->GetDocument()->SetFilename(path);
+    EXPECT_EQ(PumpUntilEqual(tooltip, path), path);
+  }
 }
 
 TEST_F(BookWindowTest, ThePendingPlacementIsKeptForStoring) {

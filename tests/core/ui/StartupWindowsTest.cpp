@@ -105,7 +105,7 @@ TEST(DlgWelcome, EnterDecidesByTheFocusedButton) {
     bool focused = false;
     EXPECT_EQ(RunModal(dialog, [&] {
                 dialog.FindWindow(c.focus)->SetFocus();
-                Pump();
+                PumpUntil([&] { return wxWindow::FindFocus() == dialog.FindWindow(c.focus); });
                 focused = wxWindow::FindFocus() == dialog.FindWindow(c.focus);
                 PressEnter(dialog);
               }),

@@ -70,7 +70,7 @@ TEST_F(StatusBarTest, APaneTextFitsItsPane) {
 TEST_F(StatusBarTest, TheClockTicksEverySecond) {
   bar_->SetStatusText("", 4);
   const std::string before = TimeNow();
-  Pump(1300);
+  ASSERT_TRUE(PumpUntil([this] { return !Pane(4).empty(); }));  // the next tick
   const std::string shown = Pane(4);
   EXPECT_TRUE(shown == before || shown == TimeNow()) << shown;
 }
@@ -156,7 +156,7 @@ TEST_F(StatusBarTest, InputArrivingWhileTheMeterRunsIsDiscarded) {
   Pump();
   // Another test's window may lie over the button on a shared display.
   input.MouseClick();
-  Pump(200);
+  PumpUntil([&presses] { return presses == 1; });
   if (presses != 1) GTEST_SKIP() << "the pointer does not reach the button on this display";
 
   theUtility.StepMeter(10);
@@ -170,8 +170,7 @@ TEST_F(StatusBarTest, InputArrivingWhileTheMeterRunsIsDiscarded) {
 
   // Once the job is done, a click reaches the window again.
   input.MouseClick();
-  Pump(200);
-  EXPECT_EQ(presses, 2);
+  EXPECT_EQ(PumpUntilEqual([&presses] { return presses; }, 2), 2);
 }
 
 TEST_F(StatusBarTest, AMainWindowDisabledBeforeStaysDisabled) {

@@ -11,6 +11,7 @@
 #include "entry/controls/ListBxColumn.h"
 #include "entry/controls/MMEdit.h"
 #include "tests/entry/controls/EntryWindowFixture.h"
+#include "tests/support/EventPump.h"
 
 namespace {
 
@@ -181,15 +182,12 @@ TEST_F(ListControlsTest, NotesEditLimitsHeldEnterAndHandsTabOn) {
 TEST_F(ListControlsTest, NotesEditTakesSeparateEnters) {
   auto* edit = new CMMEdit(frame_, 1704, wxEmptyString, wxDefaultPosition, wxSize(200, 200));
   edit->SetFocus();
-  wxYield();
+  PumpUntil([edit] { return wxWindow::FindFocus() == edit; });
   EXPECT_FOCUS_OR_SKIP(edit);
   wxUIActionSimulator sim;
   for (int n = 0; n < 20; ++n) sim.Char(WXK_RETURN);
   sim.Char(WXK_TAB);
-  for (int i = 0; i < 50 && edit->GetValue().Freq('\n') < 20; ++i) {
-    wxMilliSleep(10);
-    wxYield();
-  }
+  PumpUntil([edit] { return edit->GetValue().Freq('\n') >= 20; });
   EXPECT_EQ(edit->GetValue().Freq('\n'), 20);
   EXPECT_EQ(edit->GetValue().Freq('\t'), 0);
 }

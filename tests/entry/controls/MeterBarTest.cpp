@@ -5,6 +5,7 @@
 
 #include "entry/controls/MeterBar.h"
 #include "tests/entry/controls/EntryWindowFixture.h"
+#include "tests/support/EventPump.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ TEST_F(MeterTest, RepaintsOnlyWhenThePercentageOrTheFilledWidthChanges) {
     ++*counted;
     e.Skip();
   });
-  auto settle = [] {
-    for (int i = 0; i < 5; ++i) wxYield();
+  // Paints what is waiting to be painted, now.
+  auto settle = [this] {
+    meter_->Update();
+    wxYield();
   };
   meter_->SetRange(1000);
   meter_->SetPosition(500);
@@ -94,8 +97,7 @@ TEST_F(MeterTest, RepaintsOnlyWhenThePercentageOrTheFilledWidthChanges) {
   settle();
   EXPECT_EQ(paints, 0);
   meter_->SetPosition(600);
-  settle();
-  EXPECT_GE(paints, 1);
+  EXPECT_TRUE(PumpUntil([&paints] { return paints >= 1; }));
 }
 
 TEST(RegisterMeterBarClass, AnswersOnlyTheFirstCall) {

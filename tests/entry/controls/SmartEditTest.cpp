@@ -14,6 +14,7 @@
 #include "entry/controls/SmartFormatedEdit.h"
 #include "platform/Profile.h"
 #include "tests/entry/controls/EntryWindowFixture.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -314,35 +315,26 @@ TEST_F(SmartFormatedEditTest, PagesReformatBeforeSaving) {
 // takes each character before the completion runs.
 TEST_F(SmartEditTest, CompletesRealKeystrokes) {
   city_->SetFocus();
-  wxYield();
+  PumpUntil([this] { return wxWindow::FindFocus() == city_; });
   EXPECT_FOCUS_OR_SKIP(city_);
   wxUIActionSimulator sim;
   sim.Text("ne");
-  for (int i = 0; i < 50 && city_->GetValue() != "new Orleans"; ++i) {
-    wxMilliSleep(10);
-    wxYield();
-  }
+  PumpUntil([this] { return city_->GetValue() == "new Orleans" && state_->GetValue() == "LA"; });
   EXPECT_EQ(city_->GetValue(), "new Orleans");
   EXPECT_EQ(Selection(city_), Sel(2, 11));
   EXPECT_EQ(state_->GetValue(), "LA");
 
   sim.Char(WXK_BACK);
-  for (int i = 0; i < 50 && state_->GetValue() != ""; ++i) {
-    wxMilliSleep(10);
-    wxYield();
-  }
+  PumpUntil([this] { return city_->GetValue() == "ne" && state_->GetValue().empty(); });
   EXPECT_EQ(city_->GetValue(), "ne");
   EXPECT_EQ(state_->GetValue(), "");
 
   // Leaving the state edit for another edit puts its code in upper case.
   state_->SetFocus();
-  wxYield();
+  PumpUntil([this] { return wxWindow::FindFocus() == state_; });
   state_->ChangeValue("ny");
   title_->SetFocus();
-  for (int i = 0; i < 50 && state_->GetValue() != "NY"; ++i) {
-    wxMilliSleep(10);
-    wxYield();
-  }
+  PumpUntil([this] { return state_->GetValue() == "NY"; });
   EXPECT_EQ(state_->GetValue(), "NY");
 }
 

@@ -28,6 +28,7 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/FileDialogPath.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -89,11 +90,7 @@ class PickPath : public wxExpectModalBase<wxFileDialog, PickPath> {
     if (offered_)
       *offered_ = {dialog->GetDirectory().utf8_string(), dialog->GetFilename().utf8_string(),
                    AcceptButtonText(dialog)};
-    dialog->SetPath(path_);
-    for (int wait = 0; wait < 300 && dialog->GetPath() != path_; ++wait) {
-      wxMilliSleep(10);
-      wxTheApp->Yield(true);
-    }
+    PickDialogPath(dialog, path_);
     return wxID_OK;
   }
 

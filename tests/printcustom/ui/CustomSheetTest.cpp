@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include <string>
 #include <vector>
 
 #include "core/services/HelpIds.h"
@@ -65,18 +66,26 @@ TEST_F(CustomSheet, EveryControlOfAnOpenedTabLiesInsideTheSheet) {
     Open(kind, AddStock(kind, "Stock"));
     const wxSize laidOut = sheet_->GetSize();
     wxWindow* page = ShowTab(Page::Layout);
-    Pump();
+    // The controls that lie outside the page or are smaller than they need.
+    const auto misplaced = [page] {
+      std::vector<std::string> found;
+      const wxRect inside(page->GetClientSize());
+      for (wxWindow* control : page->GetChildren()) {
+        const wxRect rect = control->GetRect();
+        const wxSize least = control->GetEffectiveMinSize();
+        if (inside.Contains(rect) && rect.width >= least.x && rect.height >= least.y) continue;
+        found.push_back(wxString::Format("%s: %dx%d of %dx%d at %d,%d in %dx%d", control->GetLabel(), rect.width,
+                                         rect.height, least.x, least.y, rect.x, rect.y, inside.width, inside.height)
+                            .utf8_string());
+      }
+      return found;
+    };
+    // The toolkit lays the new controls out when it gets to it.
+    EXPECT_EQ(PumpUntilEqual(misplaced, std::vector<std::string>{}), std::vector<std::string>{});
     // It grows only by what the page lacks.
-    EXPECT_EQ(sheet_->GetClientSize(), sheet_->GetSizer()->GetMinSize());
+    EXPECT_EQ(PumpUntilEqual([this] { return sheet_->GetClientSize(); }, sheet_->GetSizer()->GetMinSize()),
+              sheet_->GetSizer()->GetMinSize());
     EXPECT_GE(sheet_->GetSize().x, laidOut.x);
-    const wxRect inside(page->GetClientSize());
-    for (wxWindow* control : page->GetChildren()) {
-      const wxRect rect = control->GetRect();
-      const wxSize least = control->GetEffectiveMinSize();
-      EXPECT_TRUE(inside.Contains(rect) && rect.width >= least.x && rect.height >= least.y)
-          << control->GetLabel() << ": " << rect.width << "x" << rect.height << " of " << least.x << "x" << least.y
-          << " at " << rect.x << "," << rect.y << " in " << inside.width << "x" << inside.height;
-    }
     delete sheet_;
     sheet_ = nullptr;
   }

@@ -19,6 +19,16 @@ namespace {
 
 constexpr int kAddresses = 60;
 
+// Whether the row lies within the rows the list shows.
+::testing::AssertionResult InView(const wxListBox& list, int row) {
+  const int top = list.GetTopItem();
+  const int count = list.GetCountPerPage();
+  if (count > 0 && count < static_cast<int>(list.GetCount()) && top <= row && row < top + count)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "row " << row << " outside rows " << top << " to " << top + count - 1
+                                       << " of " << list.GetCount();
+}
+
 class AddressListScroll : public WizardBookFixture {
  protected:
   void SetUp() override {
@@ -31,8 +41,10 @@ class AddressListScroll : public WizardBookFixture {
   }
 
   // Opens the printout's page with the browser's selection; checks its list
-  // once the page shows and has been laid out.
-  void OnPage(PrintWizardKind kind, int pageId, int listId, const std::function<void(wxListBox&)>& check) {
+  // once it shows the row (the toolkit scrolls it there once it has laid the
+  // list out).
+  void OnPage(PrintWizardKind kind, int pageId, int listId, int shownRow,
+              const std::function<void(wxListBox&)>& check) {
     CPrWizSht sheet(nullptr, &book_, false);
     sheet.CallAfter([&] {
       Choose(sheet, kind);
@@ -41,8 +53,7 @@ class AddressListScroll : public WizardBookFixture {
       } while (sheet.ActivePage()->GetId() != pageId && sheet.ActivePage()->GetId() != kIdFinishPage);
       EXPECT_EQ(sheet.ActivePage()->GetId(), pageId);
       if (auto* list = dynamic_cast<wxListBox*>(sheet.ActivePage()->FindWindow(listId))) {
-        PumpUntil([list] { return list->GetCountPerPage() > 0; });
-        Pump(100);
+        PumpUntil([list, shownRow] { return static_cast<bool>(InView(*list, shownRow)); });
         check(*list);
       } else {
         ADD_FAILURE() << "no list " << listId;
@@ -52,16 +63,6 @@ class AddressListScroll : public WizardBookFixture {
     sheet.Run();
   }
 };
-
-// Whether the row lies within the rows the list shows.
-::testing::AssertionResult InView(const wxListBox& list, int row) {
-  const int top = list.GetTopItem();
-  const int count = list.GetCountPerPage();
-  if (count > 0 && count < static_cast<int>(list.GetCount()) && top <= row && row < top + count)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "row " << row << " outside rows " << top << " to " << top + count - 1
-                                       << " of " << list.GetCount();
-}
 
 TEST_F(AddressListScroll, TheSelectedAddressesShowFromTheFirstSelectedRow) {
   struct Case {
@@ -79,7 +80,7 @@ TEST_F(AddressListScroll, TheSelectedAddressesShowFromTheFirstSelectedRow) {
     SCOPED_TRACE(testing::Message() << "page " << c.pageId << ", first row " << c.rows.front());
     browser_.selected.clear();
     for (int row : c.rows) browser_.selected.push_back(browser_.listed[static_cast<size_t>(row)]);
-    OnPage(c.kind, c.pageId, kIdAddressList, [&](wxListBox& list) {
+    OnPage(c.kind, c.pageId, kIdAddressList, c.rows.front(), [&](wxListBox& list) {
       wxArrayInt selected;
       list.GetSelections(selected);
       EXPECT_EQ(std::vector<int>(selected.begin(), selected.end()), c.rows);
@@ -90,7 +91,7 @@ TEST_F(AddressListScroll, TheSelectedAddressesShowFromTheFirstSelectedRow) {
 
 TEST_F(AddressListScroll, TheReturnAddressNamesShowTheChosenName) {
   browser_.selected = {browser_.listed[0], browser_.listed[2], browser_.listed[4]};
-  OnPage(kWizardEnvelope, kIdReturnAddressPage, kIdReturnNames, [](wxListBox& list) {
+  OnPage(kWizardEnvelope, kIdReturnAddressPage, kIdReturnNames, 0, [](wxListBox& list) {
     ASSERT_EQ(list.GetSelection(), 0);
     EXPECT_TRUE(InView(list, 0));
   });

@@ -125,6 +125,7 @@ TEST_F(TesseltDlgTest, TheDateShowsWholeAndNoHeadingOverlapsAnother) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 1u);
   EXPECT_EQ(list->ColumnText(0, 1), "12/25/2025");
+  PumpUntil([list] { return list->GetClientSize().x >= list->GetColumns().Width(); });
   EXPECT_GE(list->GetClientSize().x, list->GetColumns().Width());
   // The headings, left to right, each ending before the next begins.
   std::vector<wxRect> headings;

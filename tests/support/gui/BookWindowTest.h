@@ -11,8 +11,11 @@
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/ui/frame/3WaySplitterFrame.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/gui/BookWindows.h"
+#include "tests/support/gui/ToolkitLayout.h"
 
 // The ground of a test that opens books as the program opens them: a
 // temporary home, the book windows (BookWindows) with their main window,
@@ -36,8 +39,17 @@ class BookWindowTest : public testing::Test {
   bool OpenDocument(const std::string& path) {
     view_ = windows_->Open(path);
     doc_ = view_ ? dynamic_cast<CKelvorDoc*>(view_->GetDocument()) : nullptr;
-    wxYield();
+    WaitForBookWindow();
     return view_ != nullptr;
+  }
+  // Waits until the view's book window, in front on the shown main window,
+  // is laid out in its tab (which a busy machine does late).
+  void WaitForBookWindow() {
+    auto* window = view_ ? dynamic_cast<C3WaySplitterFrame*>(view_->GetFrame()) : nullptr;
+    if (window && frame_ && frame_->IsShown())
+      PumpUntil([window] { return LaidOutInItsTab(*window); });
+    else
+      wxYield();
   }
 
   TempHome home_;

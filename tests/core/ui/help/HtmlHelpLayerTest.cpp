@@ -229,7 +229,7 @@ TEST_F(HtmlHelpLayerTest, TheF1KeyOpensTheFocusedWindowsPage) {
   frame->Show();
   frame->Raise();
   button->SetFocus();
-  Pump();
+  PumpUntil([button] { return wxWindow::FindFocus() == button; });
   EXPECT_FOCUS_OR_SKIP(button);
   theUtility.SetHelpId(kHelpHowCallLog);
   wxUIActionSimulator().Char(WXK_F1);
