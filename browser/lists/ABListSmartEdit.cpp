@@ -24,8 +24,9 @@ CSmartFormatedEdit::Format FormatOf(int valueType) {
 }  // namespace
 
 CABListSmartEdit::CABListSmartEdit(wxWindow* list, CABListEditor& editor, int fieldId, const wxRect& rect, long style)
-    : CSmartFormatedEdit(list, fieldId, wxEmptyString, rect.GetPosition(), rect.GetSize(), style),
+    : CSmartFormatedEdit(list, wxID_ANY, wxEmptyString, rect.GetPosition(), rect.GetSize(), style),
       editor_(editor),
+      field_(fieldId),
       valueType_(GetFieldInfo(fieldId) ? GetFieldInfo(fieldId)->valueType : kValueText) {
   SetFormat(FormatOf(valueType_));
   Bind(wxEVT_TEXT, [this](wxCommandEvent&) { changed_ = true; });

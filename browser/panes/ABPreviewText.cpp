@@ -53,10 +53,11 @@ const std::string& CABPreviewText::NameLine(int, size_t length) {
   const bool lastFirst = theUtility.GetLastFirst();
   const int lead = lastFirst ? kFieldLastName : kFieldFirstName;
   const int follow = lastFirst ? kFieldFirstName : kFieldLastName;
-  if (Has(lead))
-    text << Field(lead) << (lastFirst ? ", " : " ") << Field(follow);
-  else
-    text << Field(follow);
+  // The separator stands only between two names, so that a name given
+  // alone ends with no comma or blank.
+  if (Has(lead)) text << Field(lead);
+  if (Has(lead) && Has(follow)) text << (lastFirst ? ", " : " ");
+  text << Field(follow);
   if (text.Empty()) text << Field(kFieldOrganization);
   nameLine_ = text.Take();
   return nameLine_;

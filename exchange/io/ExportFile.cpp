@@ -1,6 +1,5 @@
 #include "exchange/io/ExportFile.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,10 +31,6 @@ CExportFile::Opened CExportFile::Open(const std::string& path, const std::functi
   }
   auto file = std::make_unique<CDurableFile>(path);
   if (!file->Create()) return Opened::kFailed;
-  if (private_ && ::chmod(file->TempPath().c_str(), S_IRUSR | S_IWUSR) != 0) {
-    file->Abandon();
-    return Opened::kFailed;
-  }
   file_ = std::move(file);
   failed_ = false;
   return Opened::kOpened;

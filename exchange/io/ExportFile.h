@@ -3,8 +3,10 @@
 // The file an export writes: it appears under the user's name only when
 // the export commits it (written under a temporary name in the same folder,
 // synced and renamed into place), so a failed export leaves no half file
-// and an existing file stays as it was. Lines of text are written in UTF-8,
-// the platform's text encoding, each ended by CR LF.
+// and an existing file stays as it was. A new file is readable and writable
+// by the user alone (0600); a file it replaces keeps its own permissions.
+// Lines of text are written in UTF-8, the platform's text encoding, each
+// ended by CR LF.
 
 #include <functional>
 #include <memory>
@@ -29,9 +31,6 @@ class CExportFile {
   // When path exists, mayReplace is asked first (null: replaced without a
   // question); then the temporary file is begun.
   Opened Open(const std::string& path, const std::function<bool()>& mayReplace);
-  // Files opened from now on get mode 0600 (a file they replace passes its
-  // own permissions on).
-  void SetPrivate() { private_ = true; }
   bool IsOpen() const { return file_ != nullptr; }
   // Writes bytes as given.
   bool Write(const std::string& bytes);
@@ -48,6 +47,5 @@ class CExportFile {
  private:
   std::unique_ptr<CDurableFile> file_;
   bool failed_ = false;
-  bool private_ = false;
   std::string line_;  // the line being converted, kept for the next one
 };

@@ -37,8 +37,6 @@ class CExporter {
   virtual bool Close();
   // Drops the file after a failed export.
   virtual void Abandon() { file_.Abandon(); }
-  // The file will be readable and writable by its owner only.
-  void SetPrivate() { file_.SetPrivate(); }
 
   // flags[k] becomes the include flag of place k for every used place.
   bool SetFieldFlags(const int32_t* flags, int count);

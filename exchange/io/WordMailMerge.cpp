@@ -33,7 +33,8 @@ std::string DataFolder() {
 }
 
 // Writes the data file whole; false (the user told why) otherwise. An old
-// file is gone either way.
+// file is gone either way, so the file written is a new one, the user's
+// alone (0600) whatever the old one allowed.
 bool WriteDataFile(CKelvorDocData& book, const std::string& path, const std::vector<int32_t>& rows,
                    bool allRows) {
   std::error_code ec;
@@ -46,7 +47,6 @@ bool WriteDataFile(CKelvorDocData& book, const std::string& path, const std::vec
   int32_t every[kExchangeOrderSize];
   std::fill(std::begin(every), std::end(every), 1);
   writer.SetFieldFlags(every, kExchangeOrderSize);
-  writer.SetPrivate();
   writer.DoubleInnerQuotes();
   return CExportRun(book).RunExport(writer, path, rows);
 }

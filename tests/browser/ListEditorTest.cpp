@@ -117,6 +117,21 @@ class ListEditorTest : public OpenBookTest {
     return ids;
   }
 
+  // The card tracker with these columns, its first row selected (null when
+  // it lists nothing).
+  CABAddressList* ShowTracker(const std::vector<int>& fields) {
+    Data().SetCardList(0);
+    Data().SwitchColumnSet(false);
+    int32_t ids[kDocColumnCount] = {};
+    for (size_t i = 0; i < fields.size(); ++i) ids[i + 1] = fields[i];
+    Data().SetTrackerColumns(ids, static_cast<int>(fields.size()));
+    Panes().SetActiveTracker();
+    CABAddressList* tracker = Panes().GetTrackerList();
+    if (!tracker->Reload(kFieldColumn1, -1, -1, false, true) || tracker->GetCount() == 0) return nullptr;
+    tracker->SelectRow(0);
+    return tracker;
+  }
+
   // Makes room for one more address in the full book.
   void DeleteFirstRow() {
     List()->SelectRow(0);
@@ -323,18 +338,8 @@ TEST_F(ListEditorTest, RowWithoutANameIsRefusedAsAnInvalidAddress) {
 }
 
 TEST_F(ListEditorTest, YearBoxesSetTheCardMarks) {
-  Data().SetCardList(0);
-  Data().SwitchColumnSet(false);
-  int32_t ids[kDocColumnCount] = {};
-  ids[1] = kFieldName;
-  ids[2] = kFieldSent1996;
-  ids[3] = kFieldReceived1996;
-  Data().SetTrackerColumns(ids, 3);
-  Panes().SetActiveTracker();
-  CABAddressList* tracker = Panes().GetTrackerList();
-  ASSERT_TRUE(tracker->Reload(kFieldColumn1, -1, -1, false, true));
-  ASSERT_GT(tracker->GetCount(), 0);
-  tracker->SelectRow(0);
+  CABAddressList* tracker = ShowTracker({kFieldName, kFieldSent1996, kFieldReceived1996});
+  ASSERT_NE(tracker, nullptr);
   const int32_t id = tracker->GetItemData(0);
   CABListEditor& editor = tracker->GetEditor();
   auto tick = [&](bool on) {
@@ -433,6 +438,42 @@ TEST_F(ListEditorTest, ClickDeleteUpIsTakenBackByUndo) {
   ASSERT_TRUE(Close());
   ASSERT_TRUE(Open());
   EXPECT_EQ(Stored(id, kFieldLastName), last);
+}
+
+// A box whose field number is also a command's (Primary Address Line 1 and
+// Find Next, which is off until a find) stays enabled with the focus once
+// the commands' enabling has run: keys typed through the display go into
+// it, not to the list's type-ahead.
+TEST_F(ListEditorTest, TheAddressLine1BoxTakesWhatIsTyped) {
+  SetColumns({kFieldAddressLine1, kFieldOrganization});
+  ASSERT_FALSE(Enabled(kCmdFindNext));
+  List()->SelectRow(5);
+  List()->SetFocus();
+  Key(List(), WXK_F2);
+  ASSERT_EQ(Editor().IsEditing(), 1);
+  ASSERT_EQ(Edit(0)->GetField(), kFieldAddressLine1);
+  ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == Edit(0); }));
+  Edit(0)->SelectAll();
+  wxUIActionSimulator user;
+  user.Text("zq9 lane");
+  EXPECT_TRUE(WaitFor([this] { return Edit(0)->GetValue() == "zq9 lane"; })) << Edit(0)->GetValue();
+  EXPECT_TRUE(Edit(0)->IsEnabled());
+  EXPECT_EQ(List()->GetSelItems(), std::vector<int>{5});
+}
+
+// The same for the card tracker's year boxes: the box of Received 1995
+// (field 61) is no part of the first-column sort, which is off in the
+// tracker.
+TEST_F(ListEditorTest, AYearBoxIsNotTurnedOffWithTheSortCommandOfItsNumber) {
+  CABAddressList* tracker = ShowTracker({kFieldName, kFieldReceived1995});
+  ASSERT_NE(tracker, nullptr);
+  ASSERT_FALSE(Enabled(kCmdSort1FirstColumn));
+  CABListEditor& editor = tracker->GetEditor();
+  ASSERT_TRUE(editor.BeginEdit(0, 2));
+  wxWindow* box = editor.GetControls().at(0);
+  // What idle time does with every window: its command's enabling.
+  box->UpdateWindowUI();
+  EXPECT_TRUE(box->IsEnabled());
 }
 
 // Cut, Copy and Paste on the view act on the focused box's text, not on the

@@ -110,7 +110,7 @@ TEST_F(PreviewTextTest, NameLineAndEdgeCases) {
   lastOnly.Set(kFieldLastName, "Zed").Set(kFieldWorkFax, "555-0900");
   theUtility.SetLastFirst(true);
   CABPreviewText last(lastOnly.rec);
-  EXPECT_EQ(last.NameLine(0, CABPreviewText::kNameLength), "Zed, ");
+  EXPECT_EQ(last.NameLine(0, CABPreviewText::kNameLength), "Zed");
   EXPECT_EQ(last.Body(2, CABPreviewText::kPaneLineLimit, CABPreviewText::kBodyLength), "555-0900 (W Fax)");
 
   // A piece that does not fit is left out whole; later, shorter ones still

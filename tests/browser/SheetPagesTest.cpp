@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/panes/ABDetailView.h"
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
@@ -128,6 +129,35 @@ TEST_F(SheetPagesTest, EditThroughTheSheetReplacesOnlyTheEditedRow) {
   std::sort(sortedAfter.begin(), sortedAfter.end());
   EXPECT_EQ(sortedAfter, sortedBefore);
   EXPECT_EQ(List()->GetItemData(List()->GetCaretIndex()), id);
+}
+
+// A name given alone stands alone on the preview's name line after the
+// edit: no comma or blank hangs after it.
+TEST_F(SheetPagesTest, ThePreviewShowsANameGivenAloneWithNoSeparator) {
+  struct Case {
+    bool lastFirst;
+    const char* first;
+    const char* last;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {true, "", "Moss", "Moss"},          {false, "", "Moss", "Moss"},          {true, "Ann", "", "Ann"},
+      {false, "Ann", "", "Ann"},           {true, "Ann", "Moss", "Moss, Ann"},   {false, "Ann", "Moss", "Ann Moss"},
+  };
+  const bool lastFirst = theUtility.GetLastFirst();
+  List()->SelectRow(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + "|" + c.last);
+    theUtility.SetLastFirst(c.lastFirst);
+    auto edit = [&](CDlgAddSheet* sheet) {
+      Type(*sheet, 0, kIdP1First, c.first);
+      Type(*sheet, 0, kIdP1Last, c.last);
+      return sheet->AcceptOk() ? wxID_OK : wxID_CANCEL;
+    };
+    wxTEST_DIALOG(view_->RunAddressSheet(true), OnSheet(edit));
+    EXPECT_EQ(view_->GetPreviewPane()->GetShownName(), c.shown);
+  }
+  theUtility.SetLastFirst(lastFirst);
 }
 
 TEST_F(SheetPagesTest, TheLastPlaceIsTakenAndTheNextAddIsRefusedWithMessage41) {

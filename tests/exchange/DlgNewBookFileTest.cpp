@@ -93,6 +93,11 @@ TEST_F(DlgNewBookFileTest, StartsWithTheDefaultNameInTheProgramFolder) {
   wxString shown = instruction->GetLabel();
   shown.Replace("\n", " ");
   EXPECT_EQ(shown, WindowTableText(kStrNewBookInstruction));
+  // The location is a folder: this system has no drives.
+  EXPECT_EQ(shown.utf8_string(),
+            "To make a new Address Book, type a name in Name box. If you want to change where the file will be "
+            "stored, type the folder in the Directory Location box. Choose the OK button to create a new Address "
+            "Book.");
   EXPECT_EQ(dialog_->FindWindow(CDlgNewBookFile::kIdBrowse)->GetLabel(), "&Browse");
   ExpectRefusedEdit(NameEdit());
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,25 @@ TEST_F(ExportWritersTest, EachRecordLineHoldsOnlyItsOwnValues) {
     for (const std::string& record : records) ASSERT_TRUE(writers.WriteRecord(record));
     ASSERT_TRUE(writers.Close());
     EXPECT_EQ(ReadBytes(out_), c.expected);
+  }
+}
+
+// Every export holds the user's addresses: a new file is readable by the
+// user alone, even under a umask that keeps nothing private.
+TEST_F(ExportWritersTest, ANewExportIsTheUsersAloneWhateverTheUmask) {
+  const std::vector<std::function<void()>> exports = {
+      [&] { MailMerge({kFieldFirstName}, {ann_}); },
+      [&] { Text("Comma Delimited", {kFieldFirstName}, {ann_}); },
+  };
+  for (size_t run = 0; run < exports.size(); ++run) {
+    SCOPED_TRACE(run);
+    std::filesystem::remove(out_);
+    const mode_t umask = ::umask(0);
+    exports[run]();
+    ::umask(umask);
+    struct stat info {};
+    ASSERT_EQ(::stat(out_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
   }
 }
 
