@@ -2,7 +2,11 @@
 
 // Letter pages of PDF files for the printers' tests: the page's size and the
 // device a canvas over it reports, and whether two words read back lie over
-// each other.
+// each other (and a test's check that none do).
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 #include "printengine/PrintCanvas.h"
 #include "tests/support/print/PdfPages.h"
@@ -23,4 +27,11 @@ inline PrintDeviceCaps LetterCaps(bool landscape, int dpi = PdfPages::kPointsPer
 
 inline bool Overlap(const PdfText::Word& a, const PdfText::Word& b) {
   return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// Fails for every two of the words that lie over each other.
+inline void ExpectNoWordOverAnother(const std::vector<PdfText::Word>& words) {
+  for (size_t i = 0; i < words.size(); ++i)
+    for (size_t j = i + 1; j < words.size(); ++j)
+      EXPECT_FALSE(Overlap(words[i], words[j])) << "\"" << words[i].text << "\" over \"" << words[j].text << "\"";
 }

@@ -81,9 +81,7 @@ TEST_F(PhoneListPdfTest, ColumnsKeepApartAndWithinThePanel) {
     const PdfText pdf(path);
     ASSERT_GE(pdf.Pages(), 1);
     const std::vector<PdfText::Word> words = pdf.WordsOn(1);
-    for (size_t i = 0; i < words.size(); ++i)
-      for (size_t j = i + 1; j < words.size(); ++j)
-        EXPECT_FALSE(Overlap(words[i], words[j])) << "\"" << words[i].text << "\" over \"" << words[j].text << "\"";
+    ExpectNoWordOverAnother(words);
     constexpr double kRightMargin = 0.75 * PdfPages::kPointsPerInch;
     for (const PdfText::Word& word : words) {
       const double panelRight = (static_cast<int>(word.xMin / c.panelWidth) + 1) * c.panelWidth;

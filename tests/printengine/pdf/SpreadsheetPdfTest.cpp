@@ -216,7 +216,5 @@ TEST_F(SpreadsheetPdfTest, AFieldOfSeveralLinesStaysOnItsAddresssLine) {
   EXPECT_NEAR(rear->yMax, street->yMax, 0.5);
   EXPECT_GT(rear->xMin, street->xMax);
   const std::vector<PdfText::Word> words = pdf.WordsOn(1);
-  for (size_t i = 0; i < words.size(); ++i)
-    for (size_t j = i + 1; j < words.size(); ++j)
-      EXPECT_FALSE(Overlap(words[i], words[j])) << "\"" << words[i].text << "\" over \"" << words[j].text << "\"";
+  ExpectNoWordOverAnother(words);
 }
