@@ -138,7 +138,8 @@ PrintSize CLabelPrinter::MeasureFit(CPrintCanvas& canvas, CKelvorDocData* docume
   const PrintSize size =
       CReturnText::Measure(canvas, wrap ? WrapText(canvas, *text, LabelWidth()) : CReturnText::Lines(*text));
   canvas.SetFont(previous);
-  return size;
+  // Heights downwards are negative, as a record block measures them.
+  return {size.width, -size.height};
 }
 
 bool CLabelPrinter::Overflows(PrintSize size) const {
@@ -244,7 +245,8 @@ void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& tex
   const PrintSize block = CReturnText::Measure(canvas, lines);
   const int h = cell.bottom - cell.top;
   const int w = cell.Width();
-  const int textTop = cell.top + (h - h / 2) + block.height / 2;
+  // Centred in the cell; a text taller than the cell starts at its top.
+  const int textTop = std::min(cell.top, cell.top + (h - h / 2) + block.height / 2);
   int left = cell.left + w - w / 2 - block.width / 2;
   int top = textTop;
   pictureBox_ = PrintRect{};
@@ -260,6 +262,6 @@ void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& tex
     const int drop = cell.top - textTop;
     top = textTop + drop / 2 + (feeds / 2 + 1) * metrics.height + (cell.bottom - textTop) / 2;
   }
-  CReturnText::Draw(canvas, lines, left, top, cell.bottom);
+  CReturnText::Draw(canvas, lines, left, std::min(top, cell.top), cell.bottom);
   canvas.SetFont(previous);
 }

@@ -10,6 +10,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
+#include "printengine/BlockLineTexts.h"
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The light grey of shaded blocks.
-constexpr PrintColour kShade{192, 192, 192};
+constexpr PrintColour kBlockShade{192, 192, 192};
 // The bar code's distance below the block's last line, 0.25 inch.
 constexpr int kBarCodeGap = 25;
 
@@ -108,16 +109,14 @@ int LineHeight(CPrintCanvas& canvas, const RecordBlockStyle& style) {
   return std::max(TextHeight(canvas, style.font), TextHeight(canvas, style.altFont));
 }
 
-// Draws one line of a cell, its bottom on the cell's bottom, from x or
-// centred in the cell, cut to the characters that end at clipRight; moves
-// x past it (at most to the cell's right edge). True when the text has a
-// width.
-bool DrawCellText(CPrintCanvas& canvas, const std::string& text, int& x, const PrintRect& cell, int clipRight,
-                  bool centre) {
+// Places one line of a cell, its bottom on the cell's bottom, from x or
+// centred in the cell; moves x past it (at most to the cell's right edge).
+// True when the text has a width.
+bool PlaceCellText(CPrintCanvas& canvas, CBlockLineTexts& texts, const std::string& text, int& x,
+                   const PrintRect& cell, bool centre) {
   const PrintSize size = canvas.GetTextExtent(text);
   const int left = centre ? cell.left + (cell.Width() - size.width) / 2 : x;
-  const std::string shown = left + size.width > clipRight ? FitText(canvas, text, clipRight - left) : text;
-  if (!shown.empty()) canvas.DrawText(shown, left, cell.bottom + size.height);
+  if (!text.empty()) texts.Add(canvas, text, left, cell.bottom + size.height, cell.bottom);
   x = std::min(x + size.width, cell.right);
   return size.width > 0;
 }
@@ -152,26 +151,24 @@ int CellTextReach(CPrintCanvas& canvas, const BlockCell& cell, const PrintFont& 
   return centred ? (cellWidth + width) / 2 : width;
 }
 
-// Where a cell's lines go: the cell's first line, the edge no text may
-// pass, and the height of a line.
+// Where a cell's lines go: the cell's first line and the height of a line.
 struct CellLines {
   PrintRect first;
-  int clipRight = 0;
   int lineHeight = 0;
 };
 
-// Draws the first `count` lines of the cell's field, each on a line of its
+// Places the first `count` lines of the cell's field, each on a line of its
 // own below the one before, from x or centred; leaves x past the last one.
 // True when a line has a width.
-bool DrawFieldLines(CPrintCanvas& canvas, const BlockCell& cell, int count, int& x, const CellLines& where,
-                    bool centre) {
+bool PlaceFieldLines(CPrintCanvas& canvas, CBlockLineTexts& texts, const BlockCell& cell, int count, int& x,
+                     const CellLines& where, bool centre) {
   const int start = x;
   bool drew = false;
   const size_t shown = std::min(cell.lines.size(), static_cast<size_t>(std::max(count, 0)));
   for (size_t i = 0; i < shown; ++i) {
     x = start;
-    drew |= DrawCellText(canvas, cell.lines[i], x, LineBelow(where.first, static_cast<int>(i), where.lineHeight),
-                         where.clipRight, centre);
+    drew |= PlaceCellText(canvas, texts, cell.lines[i], x,
+                          LineBelow(where.first, static_cast<int>(i), where.lineHeight), centre);
   }
   return drew;
 }
@@ -259,7 +256,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   const PrintRect area = style.centreBlock ? CentredArea(canvas, document, rect, style) : rect;
   if (thePrintJob.shadeAlternate && shadeNext_) {
     const PrintSize block = MeasureRecordBlock(canvas, document, area, style);
-    canvas.FillRect({area.left, area.top, area.left + block.width, area.top + block.height}, kShade);
+    canvas.FillRect({area.left, area.top, area.left + block.width, area.top + block.height}, kBlockShade);
   }
   BlockGrid grid(Template(style.templateName), document, style);
   const int lineHeight = LineHeight(canvas, style);
@@ -268,6 +265,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   // the further lines of its fields of several lines, which move the
   // column's later cells down.
   std::array<int, kTemplateMaxColumns> shift{};
+  CBlockLineTexts texts(area.right);
   int rowTop = area.top;
   int lowestLine = area.top;
   for (int row = 0; row < grid.Rows(); ++row) {
@@ -288,21 +286,22 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
       int x = cellRect.left;
       bool drew = false;
       if (cell.ShowsBefore())
-        drew |= DrawCellText(canvas, cell.cell.before, x, cellRect, area.right, style.centreEachLine);
+        drew |= PlaceCellText(canvas, texts, cell.cell.before, x, cellRect, style.centreEachLine);
       if (cell.IsNote()) {
         const int smallestShift = *std::min_element(shift.begin(), shift.begin() + grid.Columns());
         const int top = rowTop + smallestShift * lineHeight;
         const int noteLines = noteLine > 0 ? (top - area.bottom) / noteLine : 0;
-        const int drawn = DrawWrappedText(canvas, grid.Note(), {x, top, cellRect.right, top - noteLines * noteLine},
-                                          noteLine);
+        const int drawn = PlaceWrappedText(
+            canvas, grid.Note(), {x, top, cellRect.right, top - noteLines * noteLine}, noteLine,
+            [&](const std::string& line, int lineTop) { texts.Add(canvas, line, x, lineTop, lineTop - noteLine); });
         drew |= drawn > 0;
         rowBottom = std::min(rowBottom, top - drawn * noteLine);
       } else if (cell.ShowsField()) {
-        drew |= DrawFieldLines(canvas, cell, lines, x, {cellRect, area.right, lineHeight},
-                               style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
+        drew |= PlaceFieldLines(canvas, texts, cell, lines, x, {cellRect, lineHeight},
+                                style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
       }
       const PrintRect lastLine = LineBelow(cellRect, lines - 1, lineHeight);
-      if (cell.ShowsAfter()) drew |= DrawCellText(canvas, cell.cell.after, x, lastLine, area.right, false);
+      if (cell.ShowsAfter()) drew |= PlaceCellText(canvas, texts, cell.cell.after, x, lastLine, false);
       if (style.skipEmptyRows && !drew) {
         ++columnShift;
       } else {
@@ -312,6 +311,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
     }
     rowTop = rowBottom;
   }
+  texts.Draw(canvas);
   if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, grid.BarCode());
   if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);

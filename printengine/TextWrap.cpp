@@ -50,16 +50,17 @@ int WrappedTextHeight(CPrintCanvas& canvas, const std::string& text, int width) 
   return static_cast<int>(WrapText(canvas, text, width).size()) * canvas.GetFontMetrics().height;
 }
 
-int DrawWrappedText(CPrintCanvas& canvas, const std::string& text, const PrintRect& rect, int lineHeight) {
-  int drawn = 0;
+int PlaceWrappedText(CPrintCanvas& canvas, const std::string& text, const PrintRect& rect, int lineHeight,
+                     const std::function<void(const std::string& line, int top)>& place) {
+  int placed = 0;
   int y = rect.top;
   for (const std::string& line : WrapText(canvas, text, rect.Width())) {
     if (lineHeight <= 0 || y - lineHeight < rect.bottom) break;
-    if (!line.empty()) canvas.DrawText(line, rect.left, y);
+    if (!line.empty()) place(line, y);
     y -= lineHeight;
-    ++drawn;
+    ++placed;
   }
-  return drawn;
+  return placed;
 }
 
 std::string FitText(CPrintCanvas& canvas, const std::string& text, int width) {

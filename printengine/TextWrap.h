@@ -4,6 +4,7 @@
 // blanks and at line breaks (CR, LF or CR LF); a word wider than the width
 // is broken between characters.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ std::string FitText(CPrintCanvas& canvas, const std::string& text, int width);
 // The height of the wrapped text at one text height per line.
 int WrappedTextHeight(CPrintCanvas& canvas, const std::string& text, int width);
 
-// Draws the wrapped lines from the rectangle's top, lineHeight apart, as many
-// whole lines as fit above its bottom; the number of lines drawn.
-int DrawWrappedText(CPrintCanvas& canvas, const std::string& text, const PrintRect& rect, int lineHeight);
+// Hands each wrapped line with its top to place, from the rectangle's top,
+// lineHeight apart, as many whole lines as fit above its bottom (empty lines
+// take their place without being handed); the number of lines placed.
+int PlaceWrappedText(CPrintCanvas& canvas, const std::string& text, const PrintRect& rect, int lineHeight,
+                     const std::function<void(const std::string& line, int top)>& place);

@@ -224,6 +224,18 @@ class PrintJobFixture : public testing::Test {
     return out;
   }
   int CountPages(CPrintEngine& printer, CPrintCanvas& canvas) { return printer.CountPages(canvas, info_, doc_); }
+  // Collects and begins the job on the canvas and draws every page of it,
+  // calling endPage after each.
+  void PrintAllPages(CPrintEngine& printer, CPrintCanvas& canvas, const std::function<void()>& endPage) {
+    ASSERT_TRUE(Begin(printer, canvas));
+    const int pages = CountPages(printer, canvas);
+    for (int page = 1; page <= pages; ++page) {
+      PrintPageInfo info = info_;
+      info.page = page;
+      printer.PrintPage(canvas, info, doc_);
+      endPage();
+    }
+  }
 
   // The texts of the record fields drawn on a page (title and footer left out).
   static std::vector<std::string> Records(const CRecordingCanvas& canvas, const PrintFont& font) {

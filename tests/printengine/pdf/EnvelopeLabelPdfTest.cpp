@@ -23,6 +23,7 @@
 #include "printengine/ReportPrinter.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
+#include "tests/printengine/pdf/LetterPdf.h"
 #include "tests/printengine/picture/PictureFixtures.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/print/GreyRaster.h"
@@ -531,6 +532,31 @@ TEST_F(StockLabelPdfTest, AnOrdinaryAddressFitsEveryStockLabelWithoutAWarning) {
       EXPECT_LE(word.xMax, (label.left + label.width) * 72) << word.text;
     }
   }
+}
+
+// The stock return labels (half an inch high, one under the next) with a
+// picture and a return address of five lines, its street on two: the
+// address is taller than the label, so the job warns once, and each label's
+// lines start at its own top and stop at its bottom, never over the lines
+// of the label above or below.
+TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelStaysInsideItAndWarns) {
+  UseStockLabels("Avery 5267 Return Address Labels");
+  SetReturnText("Ann Sender\r\n77 Two-Line Street\r\nRear Building\r\nAvon, ME  04101\r\nUSA");
+  thePrintJob.returnLabelCount = 1;
+  PictureFixtures::Write(home_.Path("logo.bmp"), BitmapFile(4, 2, 24, 0x00FF00));
+  SetPicture(home_.Path("logo.bmp"));
+  const std::string path = home_.Path("tall-return.pdf");
+  PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kLabelOverflow});
+  const PdfText pdf(path);
+  ASSERT_EQ(pdf.Pages(), 1);
+  const std::vector<PdfText::Word> words = pdf.WordsOn(1);
+  ExpectNoWordOverAnother(words);
+  // The first row's labels start at the sheet's half-inch top margin.
+  for (const PdfText::Word& word : words) EXPECT_GE(word.yMin, 0.5 * 72 - 0.5) << word.text;
+  int names = 0;
+  for (const PdfText::Word& word : words) names += word.text == "Sender" ? 1 : 0;
+  EXPECT_EQ(names, 80);
 }
 
 TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) {

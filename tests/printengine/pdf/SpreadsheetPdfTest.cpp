@@ -11,17 +11,12 @@
 #include "printengine/SpreadsheetPrinter.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/SpreadsheetFixture.h"
+#include "tests/printengine/pdf/LetterPdf.h"
 #include "tests/support/print/GreyRaster.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
 
 namespace {
-
-constexpr double kLetterShort = 612, kLetterLong = 792;
-
-bool Overlap(const PdfText::Word& a, const PdfText::Word& b) {
-  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
 
 // Whether the word is one of the words of the texts.
 bool IsWordOf(const std::string& word, const std::vector<std::string>& texts) {
@@ -41,22 +36,10 @@ class SpreadsheetPdfTest : public SpreadsheetFixture {
   // Prints the job whole onto a letter PDF file turned as given, drawn at
   // dpi dots per inch.
   void PrintToPdf(const std::string& path, bool landscape, int dpi = PdfPages::kPointsPerInch) {
-    const double width = landscape ? kLetterLong : kLetterShort, height = landscape ? kLetterShort : kLetterLong;
-    PdfPages pdf(path, width, height, dpi);
-    PrintDeviceCaps caps;
-    caps.ppiX = caps.ppiY = dpi;
-    caps.pageWidth = caps.physicalWidth = static_cast<int>(width) * dpi / PdfPages::kPointsPerInch;
-    caps.pageHeight = caps.physicalHeight = static_cast<int>(height) * dpi / PdfPages::kPointsPerInch;
-    CDcPrintCanvas canvas(pdf.Dc(), caps);
+    PdfPages pdf(path, landscape ? kLetterLong : kLetterShort, landscape ? kLetterShort : kLetterLong, dpi);
+    CDcPrintCanvas canvas(pdf.Dc(), LetterCaps(landscape, dpi));
     CSpreadsheetPrinter printer;
-    ASSERT_TRUE(Begin(printer, canvas));
-    const int pages = CountPages(printer, canvas);
-    for (int page = 1; page <= pages; ++page) {
-      PrintPageInfo info = info_;
-      info.page = page;
-      printer.PrintPage(canvas, info, doc_);
-      pdf.EndPage();
-    }
+    PrintAllPages(printer, canvas, [&pdf] { pdf.EndPage(); });
   }
 };
 
@@ -233,7 +216,5 @@ TEST_F(SpreadsheetPdfTest, AFieldOfSeveralLinesStaysOnItsAddresssLine) {
   EXPECT_NEAR(rear->yMax, street->yMax, 0.5);
   EXPECT_GT(rear->xMin, street->xMax);
   const std::vector<PdfText::Word> words = pdf.WordsOn(1);
-  for (size_t i = 0; i < words.size(); ++i)
-    for (size_t j = i + 1; j < words.size(); ++j)
-      EXPECT_FALSE(Overlap(words[i], words[j])) << "\"" << words[i].text << "\" over \"" << words[j].text << "\"";
+  ExpectNoWordOverAnother(words);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+// The one-line texts of a record block, gathered while the block is laid out
+// and drawn once it is whole: a text that is wider than its cell runs on to
+// the right, but stops where the next text on its line begins, and at the
+// block's right edge, so that no text prints over another.
+
+#include <string>
+#include <vector>
+
+#include "printengine/PrintCanvas.h"
+
+class CBlockLineTexts {
+ public:
+  // right: the edge no text passes.
+  explicit CBlockLineTexts(int right) : right_(right) {}
+
+  // A text in the canvas's current font, its top-left corner at (left,
+  // top), on the line whose bottom is lineBottom.
+  void Add(CPrintCanvas& canvas, const std::string& text, int left, int top, int lineBottom);
+
+  // Draws each text cut to the characters that end before the next text on
+  // its line or the right edge, in the order they were added; leaves the
+  // canvas's font as it found it.
+  void Draw(CPrintCanvas& canvas) const;
+
+ private:
+  struct Text {
+    std::string text;
+    PrintFont font;
+    int left = 0;
+    int top = 0;
+    int lineBottom = 0;
+  };
+  // The edge the text may reach: the left edge of the nearest text that
+  // starts right of it on its line, else the block's right edge.
+  int EdgeOf(const Text& text) const;
+
+  int right_;
+  std::vector<Text> texts_;
+};
