@@ -265,8 +265,12 @@ EditOutcome CBookEdits::UndoChange(const std::string& path) {
 // The two copies of the undo book of a change, by their marks.
 bool CBookEdits::ReadChange(CABWorkDatabase& undo, Image& before, Image& after) {
   std::vector<std::pair<int32_t, uint32_t>> copies;
-  for (bool more = undo.FirstAddress(); more; more = undo.NextAddress())
-    copies.emplace_back(undo.GetCurrent()->id, undo.GetCurrent()->reservedWord);
+  for (bool more = undo.FirstAddress(); more; more = undo.NextAddress()) {
+    // Copied out first: the packed record's fields may lie at any address.
+    const int32_t id = undo.GetCurrent()->id;
+    const uint32_t mark = undo.GetCurrent()->reservedWord;
+    copies.emplace_back(id, mark);
+  }
   if (!undo.WalkEnded() || copies.size() != 2) return false;
   for (const auto& [id, mark] : copies)
     if (!ReadImage(undo, id, (mark & kAfterChange) != 0 ? after : before)) return false;
