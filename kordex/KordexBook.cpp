@@ -269,18 +269,41 @@ int KordexBook::WriteNow(const std::function<int()>& body) {
 }
 
 // Read and written by two kept statements: an UPDATE ... RETURNING would
-// build and free a temporary table on every call.
+// build and free a temporary table on every call. Inside a batch the last id
+// is read once and kept until the commit writes it back (an import of
+// thousands of rows is one batch).
 int KordexBook::NextId(bool marks, int64_t& id) {
-  {
+  int64_t& held = batchLastIds_[marks ? 1 : 0];
+  if (!batch_ || held < 0) {
     SqliteStatement::Use last(Sql(marks ? "SELECT last_marks_id FROM book" : "SELECT last_record_id FROM book"));
     const int rc = last->Step();
     if (rc != SQLITE_ROW) return Failure(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
-    id = last->Int(0) + 1;
+    held = last->Int(0);
   }
+  id = held + 1;
+  if (batch_) {
+    held = id;
+    return kDone;
+  }
+  held = -1;
+  return WriteLastId(marks, id);
+}
+
+int KordexBook::WriteLastId(bool marks, int64_t id) {
   auto& update = Sql(marks ? "UPDATE book SET last_marks_id = ?1" : "UPDATE book SET last_record_id = ?1");
   update.Bind(1, id);
   const int rc = update.Run();
   return rc == SQLITE_DONE ? kDone : Failure(rc);
+}
+
+int KordexBook::WriteBatchLastIds() {
+  for (const bool marks : {false, true}) {
+    int64_t& held = batchLastIds_[marks ? 1 : 0];
+    const int result = held < 0 ? kDone : WriteLastId(marks, held);
+    held = -1;
+    if (result != kDone) return result;
+  }
+  return kDone;
 }
 
 int KordexBook::BindImage(SqliteStatement& statement, int index, const void* image, size_t size) {
@@ -291,6 +314,21 @@ int KordexBook::BindImageAs(SqliteStatement& statement, int index, const void* i
   if (!packed) return statement.BindTrimmedBlob(index, image, size);
   PackedImage::Pack(image, size, packing_);
   return statement.BindBlob(index, packing_);
+}
+
+// The image is stamped with the id and a zero extension slot on the record
+// itself for the binding, which copies the packed bytes, and then given back
+// its own: a copy of the whole image per record would cost more than the
+// packing.
+int KordexBook::BindStampedImage(SqliteStatement& statement, int index, AddrRecImage& rec, int32_t id) {
+  const int32_t ownId = rec.id;
+  const uint32_t ownSlot = rec.extSlot;
+  rec.id = id;
+  rec.extSlot = 0;
+  const int result = BindImage(statement, index, &rec, kAddrRecSize);
+  rec.id = ownId;
+  rec.extSlot = ownSlot;
+  return result;
 }
 
 bool KordexBook::ReadImage(const SqliteStatement& row, int column, void* target, size_t size) const {
@@ -312,6 +350,7 @@ int KordexBook::BeginBatch() {
   }
   batch_ = std::move(batch);
   batchWrote_ = false;
+  batchLastIds_[0] = batchLastIds_[1] = -1;
   return kDone;
 }
 
@@ -319,9 +358,11 @@ int KordexBook::CommitBatch() {
   if (!batch_) return kBatchState;
   // The batch counts as one change of the book.
   int rc = !db_.InTransaction() ? SQLITE_IOERR : batchWrote_ ? Sql("UPDATE book SET changes = changes + 1").Run() : SQLITE_DONE;
-  if (rc == SQLITE_DONE) rc = batch_->Commit();
+  const int ids = rc == SQLITE_DONE ? WriteBatchLastIds() : kDone;
+  if (rc == SQLITE_DONE && ids == kDone) rc = batch_->Commit();
   batch_.reset();  // rolls back what a failed commit left
   ResumeRead();
+  if (ids != kDone) return ids;
   return rc == SQLITE_OK ? kDone : Failure(rc);
 }
 
@@ -428,13 +469,10 @@ int KordexBook::Add(AddrRec& rec) {
   const int result = Write([&]() -> int {
     const int next = NextId(false, id);
     if (next != kDone) return next;
-    AddrRecImage image = rec;
-    image.id = static_cast<int32_t>(id);
-    image.extSlot = 0;
     auto& insert = Sql("INSERT INTO records(id, name_key, image, ext) VALUES(?1, ?2, ?3, ?4)");
     insert.Bind(1, id);
-    insert.BindBlob(2, NameKey(image));
-    BindImage(insert, 3, &image, kAddrRecSize);
+    insert.BindBlob(2, NameKey(rec));
+    BindStampedImage(insert, 3, rec, static_cast<int32_t>(id));
     BindImage(insert, 4, rec.ext, rec.ext ? kAddrRecExtSize : 0);
     const int rc = insert.Run();
     return rc == SQLITE_DONE ? kDone : Failure(rc);

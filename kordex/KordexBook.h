@@ -136,9 +136,14 @@ class KordexBook {
   // Starts the read transaction again after a write, while a BeginRead is open.
   void ResumeRead();
   int NextId(bool marks, int64_t& id);
+  int WriteLastId(bool marks, int64_t id);
+  // Writes back the last ids the open batch handed out.
+  int WriteBatchLastIds();
   // Binds a record image (or extension) in the book's stored form.
   int BindImage(SqliteStatement& statement, int index, const void* image, size_t size);
   int BindImageAs(SqliteStatement& statement, int index, const void* image, size_t size, bool packed);
+  // Binds the record's image as stored under `id`, the record left as it was.
+  int BindStampedImage(SqliteStatement& statement, int index, AddrRecImage& rec, int32_t id);
   bool ReadImage(const SqliteStatement& row, int column, void* target, size_t size) const;
   // The stored password hash, checked to be one SetPassword writes.
   int ReadHash(bool& isProtected, std::string& hash);
@@ -149,6 +154,9 @@ class KordexBook {
   SqliteConnection db_;
   std::unique_ptr<SqliteTransaction> batch_;
   bool batchWrote_ = false;
+  // Inside a batch, the last record and card-marks ids handed out, written
+  // back once at its commit instead of at every add; -1 until read.
+  int64_t batchLastIds_[2] = {-1, -1};
   std::unique_ptr<SqliteTransaction> read_;
   int readDepth_ = 0;
   bool packed_ = true;  // images stored packed (the current format)

@@ -9,24 +9,32 @@ constexpr int kLengthBytes = 3;
 constexpr unsigned kMoreBit = 0x80;
 constexpr unsigned kLengthBits = 7;
 
-// The length of the run of zero bytes at `at`, read a word at a time
-// (record images are mostly long runs of zeros).
+// Zero runs are read a block at a time, compared with a block of zeros by
+// the C library's vectorised memcmp, then a word and a byte at a time.
+constexpr size_t kBlock = 256;
+constexpr unsigned char kZeroBlock[kBlock] = {};
+
+bool BlockIsZero(const unsigned char* bytes) { return std::memcmp(bytes, kZeroBlock, kBlock) == 0; }
+
+bool WordIsZero(const unsigned char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word == 0;
+}
+
+// The length of the run of zero bytes at `at`.
 size_t ZeroRun(const unsigned char* bytes, size_t size, size_t at) {
   size_t end = at;
-  for (uint64_t word = 0; end + sizeof word <= size; end += sizeof word) {
-    std::memcpy(&word, bytes + end, sizeof word);
-    if (word != 0) break;
-  }
+  while (end + kBlock <= size && BlockIsZero(bytes + end)) end += kBlock;
+  while (end + sizeof(uint64_t) <= size && WordIsZero(bytes + end)) end += sizeof(uint64_t);
   while (end < size && bytes[end] == 0) ++end;
   return end - at;
 }
 
-// The size without the trailing zero bytes, read a word at a time.
+// The size without the trailing zero bytes.
 size_t WithoutZeroTail(const unsigned char* bytes, size_t size) {
-  for (uint64_t word = 0; size >= sizeof word; size -= sizeof word) {
-    std::memcpy(&word, bytes + size - sizeof word, sizeof word);
-    if (word != 0) break;
-  }
+  while (size >= kBlock && BlockIsZero(bytes + size - kBlock)) size -= kBlock;
+  while (size >= sizeof(uint64_t) && WordIsZero(bytes + size - sizeof(uint64_t))) size -= sizeof(uint64_t);
   while (size > 0 && bytes[size - 1] == 0) --size;
   return size;
 }
@@ -49,18 +57,20 @@ void PackedImage::Pack(const void* image, size_t size, std::string& packed) {
   const auto* bytes = static_cast<const unsigned char*>(image);
   packed.clear();
   size = WithoutZeroTail(bytes, size);  // the zero tail is implied
-  size_t at = 0;
   size_t literal = 0;  // where the pending kBytes piece starts
-  while (at < size) {
-    const size_t run = bytes[at] == 0 ? ZeroRun(bytes, size, at) : 0;
-    if (run < kShortestZeroRun) {
-      at += run ? run : 1;
-      continue;
+  // Each zero byte before the tail starts a run; bytes up to the next one are
+  // taken as they are.
+  for (size_t at = 0; at < size;) {
+    const void* zero = std::memchr(bytes + at, 0, size - at);
+    if (!zero) break;
+    at = static_cast<size_t>(static_cast<const unsigned char*>(zero) - bytes);
+    const size_t run = ZeroRun(bytes, size, at);
+    if (run >= kShortestZeroRun) {
+      if (at > literal) PutPiece(kBytes, bytes + literal, at - literal, packed);
+      PutPiece(kZeros, nullptr, run, packed);
+      literal = at + run;
     }
-    if (at > literal) PutPiece(kBytes, bytes + literal, at - literal, packed);
-    PutPiece(kZeros, nullptr, run, packed);
     at += run;
-    literal = at;
   }
   if (size > literal) PutPiece(kBytes, bytes + literal, size - literal, packed);
 }

@@ -55,11 +55,15 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   view_.UpdateStatus();
 }
 
+// Every row is read into a copy of the book's blank record, made once for
+// the whole import.
 CImportRun::LoopEnd CImportRun::AddRecords(CImporter& reader, AddrRec& buffer) {
   CABDatabase& db = *document_.GetDatabase();
+  const std::unique_ptr<ImportBuffer> blank = NewRecordBuffer();
+  if (!blank || !db.BlankRecord()) return LoopEnd::kFailed;
+  CABUtility::CopyRecordParts(&blank->rec, db.GetCurrent());
   for (;;) {
-    if (!db.BlankRecord()) return LoopEnd::kFailed;
-    CABUtility::CopyRecordParts(&buffer, db.GetCurrent());
+    CABUtility::CopyRecordParts(&buffer, &blank->rec);
     if (!reader.ReadRecord(&buffer)) return reader.HasFailed() ? LoopEnd::kFailed : LoopEnd::kEndOfFile;
     CompleteRecord(buffer);
     if (!AddRecord(reader, buffer)) return db.GetRecordCount() >= kMaxBookRecords ? LoopEnd::kBookFull : LoopEnd::kFailed;

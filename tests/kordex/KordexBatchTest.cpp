@@ -61,6 +61,26 @@ TEST_F(KordexBatchTest, ACancelledOrUnfinishedBatchLeavesNothing) {
   EXPECT_EQ(Walk(kIndexById, true), std::vector<std::string>{"Kept"});
 }
 
+// A batch keeps its last id to itself until its commit: ids go on from the
+// batch's last after the commit (and once the book is opened again), and
+// from before a cancelled batch.
+TEST_F(KordexBatchTest, IdsGoOnFromTheLastKeptAdd) {
+  ASSERT_EQ(CreateBook(), kDone);
+  const int32_t first = Add("Before");
+  ASSERT_NE(first, 0);
+  ASSERT_EQ(Call(kOpBeginBatch), kDone);
+  for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(Add("In"), first + n);
+  ASSERT_EQ(Call(kOpCommitBatch), kDone);
+  EXPECT_EQ(Add("After"), first + 4);
+  ASSERT_EQ(Close(), kDone);
+  ASSERT_EQ(Open(), kDone);
+  ASSERT_EQ(Call(kOpBeginBatch), kDone);
+  EXPECT_EQ(Add("Dropped"), first + 5);
+  ASSERT_EQ(Call(kOpCancelBatch), kDone);
+  EXPECT_EQ(Add("Again"), first + 5);
+  EXPECT_EQ(Walk(kIndexById, true), (std::vector<std::string>{"Before", "In", "In", "In", "After", "Again"}));
+}
+
 TEST_F(KordexBatchTest, BatchCallsOutOfTurnAreRefused) {
   EXPECT_EQ(Call(kOpBeginBatch), kNoFile);
   ASSERT_EQ(CreateBook(), kDone);
