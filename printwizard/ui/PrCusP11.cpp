@@ -43,6 +43,10 @@ CPrCusP11::CPrCusP11(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnAddres
                                 : LoadReturnAddress(state.Envelope().Settings()));
   nameList_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ComposeFromChosenName(); });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectGraphic(); }, kIdSelectGraphic);
+  // The example follows the path as it is typed: the picture shows once the
+  // path names a file that is there.
+  graphicPath_->Bind(wxEVT_TEXT,
+                     [this](wxCommandEvent&) { preview_->ShowPicture(graphicPath_->GetValue().utf8_string()); });
 }
 
 void CPrCusP11::LayOutControls() {

@@ -52,4 +52,9 @@ ReturnLabelOptions CPrWizP12::Options() const {
   return options;
 }
 
+void CPrWizP12::OnSetActive() {
+  CPrWizOptionPage::OnSetActive();
+  partialPage_->ShowStock(Sheet().State());
+}
+
 void CPrWizP12::Store() { StoreReturnLabelOptions(Options(), Sheet().State()); }

@@ -13,6 +13,8 @@ class CPrWizP12 : public CPrWizOptionPage {
  public:
   explicit CPrWizP12(CPrWizSht* sheet);
 
+  // Shows the partial page as a sheet of the stock chosen before.
+  void OnSetActive() override;
   void Store() override;
 
   ReturnLabelOptions Options() const;

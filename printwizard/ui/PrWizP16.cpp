@@ -43,4 +43,9 @@ LabelOptions CPrWizP16::Options() const {
   return options;
 }
 
+void CPrWizP16::OnSetActive() {
+  CPrWizOptionPage::OnSetActive();
+  partialPage_->ShowStock(Sheet().State());
+}
+
 void CPrWizP16::Store() { StoreLabelOptions(Options(), Sheet().State()); }

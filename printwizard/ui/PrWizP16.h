@@ -12,6 +12,8 @@ class CPrWizP16 : public CPrWizOptionPage {
  public:
   explicit CPrWizP16(CPrWizSht* sheet);
 
+  // Shows the partial page as a sheet of the stock chosen before.
+  void OnSetActive() override;
   void Store() override;
 
   LabelOptions Options() const;

@@ -3,8 +3,13 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
+
 #include "entry/controls/CCMeasureEdit.h"
 #include "entry/controls/CCSpinner.h"
+#include "printdefs/ABBaseReportDef.h"
+#include "printwizard/DefinitionChoices.h"
+#include "printwizard/PrintWizardState.h"
 #include "printwizard/OptionPageIds.h"
 #include "printwizard/ui/PrWizControls.h"
 #include "printwizard/ui/PrWizSheetPicture.h"
@@ -14,12 +19,26 @@ namespace {
 // The picture's distance from the box's left edge (and from the box's caption).
 constexpr int kPictureInset = 10;
 
+// The most a count edit takes (PrWizControls).
+constexpr int32_t kMostCount = 100;
+
 // The whole number an edit shows while it is typed in, or `kept` while it
 // shows none from 1 to 100 (the edit itself corrects it when left).
 int32_t TypedCount(const CCMeasureEdit& edit, int32_t kept) {
   long typed = 0;
-  return edit.GetValue().Trim().Trim(false).ToLong(&typed) && typed >= 1 && typed <= 100 ? static_cast<int32_t>(typed)
-                                                                                         : kept;
+  return edit.GetValue().Trim().Trim(false).ToLong(&typed) && typed >= 1 && typed <= kMostCount
+             ? static_cast<int32_t>(typed)
+             : kept;
+}
+
+// The last row or column of a stock; kMostCount while the stock gives none.
+int32_t LastOf(int32_t stock) { return stock >= 1 ? std::min(stock, kMostCount) : kMostCount; }
+
+// Brings the edit onto last when it names more.
+void KeepAtMost(CCMeasureEdit& edit, int32_t last) {
+  if (CountOf(edit) <= last) return;
+  edit.SetValueInUnits(last, CCMeasureEdit::kAsShown);
+  edit.ShowValue();
 }
 
 }  // namespace
@@ -43,7 +62,10 @@ CPrWizPartialPage::CPrWizPartialPage(wxWindow* parent, int boxId, const char* ro
     });
     const auto later = [this](wxEvent& event) {
       event.Skip();
-      CallAfter([this] { ShowStart(); });
+      CallAfter([this] {
+        KeepWithinStock();
+        ShowStart();
+      });
     };
     edit->Bind(EVT_AB_SPIN_UP, later);
     edit->Bind(EVT_AB_SPIN_DOWN, later);
@@ -51,9 +73,31 @@ CPrWizPartialPage::CPrWizPartialPage(wxWindow* parent, int boxId, const char* ro
   }
 }
 
+void CPrWizPartialPage::ShowStock(const PrintWizardState& state) {
+  stockRows_ = stockColumns_ = 0;
+  if (const auto definition = DefinitionChoices::MakeDefinition(state.Kind())) {
+    definition->LoadAt(state.Chosen().index);
+    if (definition->GetRows() >= 1 && definition->GetColumns() >= 1) {
+      stockRows_ = definition->GetRows();
+      stockColumns_ = definition->GetColumns();
+    }
+  }
+  if (stockRows_ == 0)
+    picture_->SetSheet(CPrWizSheetPicture::kDefaultRows, CPrWizSheetPicture::kDefaultColumns);
+  else
+    picture_->SetSheet(stockRows_, stockColumns_);
+  KeepWithinStock();
+  ShowStart();
+}
+
+void CPrWizPartialPage::KeepWithinStock() {
+  KeepAtMost(*row_, LastOf(stockRows_));
+  KeepAtMost(*column_, LastOf(stockColumns_));
+}
+
 void CPrWizPartialPage::ShowStart() {
   picture_->SetStart(TypedCount(*row_, picture_->MarkedRow()), TypedCount(*column_, picture_->MarkedColumn()));
 }
 
-int32_t CPrWizPartialPage::Row() const { return CountOf(*row_); }
-int32_t CPrWizPartialPage::Column() const { return CountOf(*column_); }
+int32_t CPrWizPartialPage::Row() const { return std::min(CountOf(*row_), LastOf(stockRows_)); }
+int32_t CPrWizPartialPage::Column() const { return std::min(CountOf(*column_), LastOf(stockColumns_)); }

@@ -138,6 +138,9 @@ void CPrWizSht::SetWizardButtons(bool back, bool next, bool finish) {
   FindWindow(kIdWizardNext)->Show(!finish);
   FindWindow(kIdWizardNext)->Enable(next);
   FindWindow(kIdWizardFinish)->Show(finish);
+  // Enter presses the button that goes on, whichever control of the page
+  // has the focus (the kind page's pictures take no Enter of their own).
+  static_cast<wxButton*>(FindWindow(finish ? kIdWizardFinish : kIdWizardNext))->SetDefault();
   Layout();
 }
 

@@ -41,7 +41,7 @@ class CPrWizSht : public wxDialog {
   CPrWizPage* ActivePage() const;
 
   // Offers Back, Next and Finish as given (the others are disabled; Finish
-  // takes Next's place when it is offered).
+  // takes Next's place when it is offered); Enter presses Next or Finish.
   void SetWizardButtons(bool back, bool next, bool finish);
   // Drops every page after the kind page and adds the chain of kind.
   void BuildChain(PrintWizardKind kind);

@@ -87,24 +87,6 @@ def columns(name, marks):
 columns("BMP552", False)
 columns("BMP26572", True)
 
-# The label pages' partly used sheet, 110 by 128: a sheet of three columns
-# of labels whose first rows are gone, the first label to print marked.
-def partial_page(name):
-    body = f'<rect x="3" y="3" width="104" height="122" fill="{PAPER}" stroke="{GREY}" stroke-width="2"/>'
-    for row in range(6):
-        for column in range(3):
-            x, y = 9 + 33 * column, 9 + 19.5 * row
-            if row < 2 or (row == 2 and column == 0):
-                body += f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="none" stroke="{PALE}" stroke-width="1" stroke-dasharray="3,2"/>'
-                continue
-            first = row == 2 and column == 1
-            body += (f'<rect x="{x}" y="{y}" width="27" height="14" rx="2" fill="{PAPER}" stroke="{GREEN if first else GREY}" stroke-width="{2 if first else 1}"/>'
-                     + "".join(f'<rect x="{x + 4}" y="{y + 4 + 4 * i}" width="{19 - 6 * i}" height="2" fill="{GREY}"/>' for i in range(2)))
-    write(name, 110, 128, body)
-
-
-partial_page("BMP354")
-
 # The envelope page's six feed buttons, 48 by 40, on the key green that lets
 # the button face show through: the printer's feed slot above, the envelope
 # entering it lying (H) or standing (V) at its left, centre or right.

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "core/store/ABDatabase.h"
+#include "printdefs/ABReportKinds.h"
 #include "entry/controls/CCMeasureEdit.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "printwizard/OptionPageIds.h"
@@ -320,26 +321,50 @@ CPrWizSheetPicture* SheetPictureIn(wxWindow& window) {
   return nullptr;
 }
 
-// The labels of the sheet picture as it is drawn whose top edge is green:
-// the marked ones, as (row, column).
-std::vector<std::pair<int, int>> GreenLabels(const CPrWizSheetPicture& picture) {
+// The sheet picture as it is drawn, on white.
+wxImage Drawn(const CPrWizSheetPicture& picture) {
   wxBitmap bitmap(CPrWizSheetPicture::kWidth, CPrWizSheetPicture::kHeight, 24);
   wxMemoryDC dc(bitmap);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   picture.Render(dc);
   dc.SelectObject(wxNullBitmap);
-  const wxImage image = bitmap.ConvertToImage();
+  return bitmap.ConvertToImage();
+}
+
+// The labels of the sheet picture as it is drawn whose top edge is green:
+// the marked ones, as (row, column).
+std::vector<std::pair<int, int>> GreenLabels(const CPrWizSheetPicture& picture) {
+  const wxImage image = Drawn(picture);
   std::vector<std::pair<int, int>> green;
-  for (int row = 1; row <= CPrWizSheetPicture::kRows; ++row) {
-    for (int column = 1; column <= CPrWizSheetPicture::kColumns; ++column) {
-      const wxRect label = CPrWizSheetPicture::LabelRect(row, column);
+  for (int row = 1; row <= picture.Rows(); ++row) {
+    for (int column = 1; column <= picture.Columns(); ++column) {
+      const wxRect label = picture.LabelRect(row, column);
       const int x = label.x + label.width / 2, y = label.y;
       if (image.GetGreen(x, y) > 120 && image.GetRed(x, y) < 80 && image.GetBlue(x, y) < 120)
         green.emplace_back(row, column);
     }
   }
   return green;
+}
+
+// The labels drawn in the picture's first row (across) or first column
+// (down), counted on the drawing alone: a line through the first labels,
+// just inside their edges, crosses two outlines per label.
+int LabelsDrawn(const CPrWizSheetPicture& picture, bool across) {
+  const wxImage image = Drawn(picture);
+  constexpr int kInside = 11;      // just inside the first labels' top and left edges
+  constexpr int kSheetInside = 5;  // inside the sheet's own edge
+  const int length = across ? CPrWizSheetPicture::kWidth : CPrWizSheetPicture::kHeight;
+  int outlines = 0;
+  bool onInk = false;
+  for (int i = kSheetInside; i < length - kSheetInside; ++i) {
+    const int x = across ? i : kInside, y = across ? kInside : i;
+    const bool ink = image.GetRed(x, y) < 240 || image.GetGreen(x, y) < 240 || image.GetBlue(x, y) < 240;
+    if (ink && !onInk) ++outlines;
+    onInk = ink;
+  }
+  return outlines / 2;
 }
 
 // The picture beside Row and Column marks the label they name, as they are
@@ -370,6 +395,62 @@ TEST_F(OptionPages, ThePartialPagePictureMarksTheRowAndColumnTyped) {
           }
         },
         false);
+  }
+}
+
+// The partial page is drawn as a sheet of the stock chosen on the
+// printing-choices page, its own rows and columns, and Row and Column are
+// kept within them: a kept start beyond the stock comes up on its last row
+// and column and is stored so; on both label pages.
+TEST_F(OptionPages, ThePartialPageIsASheetOfTheChosenStock) {
+  const struct {
+    const char* name;
+    int rows;
+    int columns;
+  } stocks[] = {{"Avery 5160 Address Labels", 10, 3}, {"Avery 5163 Shipping Labels", 5, 2}};
+  for (const auto& stock : stocks) {
+    CABLabelClass definition;
+    definition.SetName(stock.name);
+    definition.SetRows(stock.rows);
+    definition.SetColumns(stock.columns);
+    ASSERT_GE(definition.AddNew(), 0);
+  }
+  const struct {
+    PrintWizardKind kind;
+    int pageId;
+  } pages[] = {{kWizardLabel, kIdLabelOptionsPage}, {kWizardReturnLabel, kIdReturnLabelOptionsPage}};
+  for (const auto& p : pages) {
+    for (int position = 0; position < 2; ++position) {
+      const auto& stock = stocks[position];
+      SCOPED_TRACE(std::string(stock.name) + " " + std::to_string(p.pageId));
+      StoreRecords([&](PrintWizardState& state) {
+        LabelSettingsFields& label = state.Label().Settings();
+        label.lastName = stock.name;
+        label.lastIndex = position;
+        label.startRow = 12;
+        label.startColumn = 3;
+      });
+      RunOnPage(p.kind, p.pageId, [&](CPrWizSht&, wxWindow& page) {
+        const CPrWizSheetPicture* picture = SheetPictureIn(page);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(Count(page, kIdStartRow), std::to_string(stock.rows));
+        EXPECT_EQ(Count(page, kIdStartColumn), std::to_string(stock.columns));
+        const std::vector<std::pair<int, int>> marked = {{stock.rows, stock.columns}};
+        EXPECT_EQ(GreenLabels(*picture), marked);
+        // From the first label on, every label is drawn whole.
+        Find<CCMeasureEdit>(page, kIdStartRow).SetValue("1");
+        Find<CCMeasureEdit>(page, kIdStartColumn).SetValue("1");
+        EXPECT_EQ(LabelsDrawn(*picture, true), stock.columns);
+        EXPECT_EQ(LabelsDrawn(*picture, false), stock.rows);
+        // A start typed beyond the stock is stored as its last label.
+        Find<CCMeasureEdit>(page, kIdStartRow).SetValue("40");
+        Find<CCMeasureEdit>(page, kIdStartColumn).SetValue("9");
+      });
+      ReadRecords([&](PrintWizardState& state) {
+        EXPECT_EQ(state.Label().Settings().startRow, stock.rows);
+        EXPECT_EQ(state.Label().Settings().startColumn, stock.columns);
+      });
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <wx/display.h>
 #include <wx/simplebook.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include "entry/controls/PictureToggleButton.h"
 #include "printwizard/OptionPageIds.h"
@@ -18,6 +19,7 @@
 #include "printwizard/ui/PrWizSht.h"
 #include "tests/printwizard/PrintWizardFixture.h"
 #include "tests/printwizard/ui/WizardDriving.h"
+#include "tests/support/EventPump.h"
 
 namespace {
 
@@ -202,6 +204,31 @@ TEST_F(PrintWizardSheet, DoubleClickingAPrintoutGoesOn) {
   sheet.Run();
   EXPECT_NE(page, kIdKindPage);
   EXPECT_EQ(page, firstOfChain);
+}
+
+// Enter goes on as Next does, from the kind page (whose pictures take no
+// Enter of their own) and from the pages after it; on the last page it is
+// Finish.
+TEST_F(PrintWizardSheet, EnterGoesOnFromEveryPage) {
+  CPrWizSht sheet(nullptr, nullptr, false);
+  std::vector<int> shown;
+  sheet.CallAfter([&] {
+    Choose(sheet, kWizardLabel);
+    sheet.KindPage().Button(kWizardLabel).SetFocus();
+    while (sheet.IsModal() && shown.size() < sheet.Pages().size()) {
+      const int before = sheet.ActivePage()->GetId();
+      shown.push_back(before);
+      if (!PumpUntil([&] { return sheet.IsActive(); })) break;
+      wxUIActionSimulator().Char(WXK_RETURN);
+      if (!PumpUntil([&] { return !sheet.IsModal() || sheet.ActivePage()->GetId() != before; })) break;
+    }
+    if (sheet.IsModal()) Click(sheet, kIdWizardCancel);
+  });
+  EXPECT_EQ(sheet.Run(), CPrWizSht::kResultPrint);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), kIdKindPage);
+  EXPECT_EQ(shown.back(), kIdFinishPage);
+  EXPECT_EQ(thePrintJob.printKind, kPrintKindLabel);
 }
 
 }  // namespace

@@ -196,6 +196,24 @@ TEST_F(WizardCustomPages, AMissingGraphicIsToldAndItsPathStays) {
   EXPECT_EQ(shown.message, "Graphic /nowhere/logo.wmf was not found.");
 }
 
+// The example follows the path as it is typed: a path naming a picture
+// that is there shows it, one naming nothing shows none.
+TEST_F(WizardCustomPages, TheExampleFollowsATypedPath) {
+  RunWizard([&](CPrWizSht& sheet) {
+    auto* page = dynamic_cast<CPrCusP11*>(GoTo(sheet, kWizardEnvelope, kIdReturnAddressPage));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->Preview().HasPicture());
+    auto& path = Find<wxTextCtrl>(*page, kIdGraphicPath);
+    for (const std::string& typed : {SourceMetafile(), std::string("/nowhere/other.wmf"), SourceMetafile()}) {
+      SCOPED_TRACE(typed);
+      path.SetFocus();
+      path.SelectAll();
+      path.WriteText(wxString::FromUTF8(typed));
+      EXPECT_EQ(page->Preview().HasPicture(), typed == SourceMetafile());
+    }
+  });
+}
+
 // Without a graphic the page proposes a picture that is there and shows it
 // (the program's own, or "images.wmf" in the user's own "Graphics" folder
 // once the user keeps one there), and none when no picture is there.
