@@ -24,6 +24,8 @@ constexpr auto kEndGrace = std::chrono::seconds(5);
 constexpr auto kPoll = std::chrono::milliseconds(50);
 // The helper's exit status when the word processor cannot show a window.
 constexpr int kNoWindowsStatus = 6;
+// The helper's exit status when its start started the word processor itself.
+constexpr int kStartedStatus = 8;
 
 // The child's exit status once it ended, else -1 while it runs.
 int ReapHelper(pid_t child, bool& ended) {
@@ -59,13 +61,13 @@ CLibreOfficeDriver::CLibreOfficeDriver(std::string python, std::string helper)
 
 std::string CLibreOfficeDriver::HelperPath() { return ProgramFolders::ResourceDir() + "letters/kelvor-letters.py"; }
 
-int CLibreOfficeDriver::WaitFor(pid_t child, int seconds) {
+int CLibreOfficeDriver::WaitFor(pid_t child, int seconds, bool cancellable) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (;;) {
     bool ended = false;
     const int status = ReapHelper(child, ended);
     if (ended) return status;
-    if (cancelled_ || std::chrono::steady_clock::now() >= deadline) break;
+    if ((cancellable && cancelled_) || std::chrono::steady_clock::now() >= deadline) break;
     std::this_thread::sleep_for(kPoll);
   }
   EndHelper(child);
@@ -73,7 +75,20 @@ int CLibreOfficeDriver::WaitFor(pid_t child, int seconds) {
 }
 
 int CLibreOfficeDriver::RunHelperStatus(const std::vector<std::string>& arguments, int seconds) {
-  if (cancelled_) return -1;
+  const int status = cancelled_ ? -1 : SpawnHelper(arguments, seconds, true);
+  if (status == kStartedStatus) startedOffice_ = true;
+  if (!cancelled_) return status;
+  EndStartedOffice();
+  return -1;
+}
+
+void CLibreOfficeDriver::EndStartedOffice() {
+  if (!startedOffice_) return;
+  startedOffice_ = false;
+  SpawnHelper({"quit"}, kStartSeconds, false);
+}
+
+int CLibreOfficeDriver::SpawnHelper(const std::vector<std::string>& arguments, int seconds, bool cancellable) {
   std::vector<std::string> words = {python_, helper_, "--pipe", pipe_};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -81,7 +96,7 @@ int CLibreOfficeDriver::RunHelperStatus(const std::vector<std::string>& argument
   argv.push_back(nullptr);
   pid_t child = 0;
   if (::posix_spawn(&child, python_.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  return WaitFor(child, seconds);
+  return WaitFor(child, seconds, cancellable);
 }
 
 bool CLibreOfficeDriver::Available() {
@@ -91,7 +106,10 @@ bool CLibreOfficeDriver::Available() {
   return status == 0 || status == kNoWindowsStatus;
 }
 
-bool CLibreOfficeDriver::FindOrStart() { return RunHelper({"start"}, kStartSeconds); }
+bool CLibreOfficeDriver::FindOrStart() {
+  const int status = RunHelperStatus({"start"}, kStartSeconds);
+  return status == 0 || status == kStartedStatus;
+}
 
 bool CLibreOfficeDriver::BringForward() { return RunHelper({"front"}, kQuickSeconds); }
 

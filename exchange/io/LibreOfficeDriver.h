@@ -7,7 +7,8 @@
 // the helper attaches to the word processor over a pipe of this user's, or
 // starts it, and the word processor stays open after the helper ends. A
 // helper cancelled or out of time is asked to end (SIGTERM: it ends a word
-// processor it was starting), then killed.
+// processor it was starting), then killed; a word processor that this merge
+// started is then ended too, as it has no window for the user yet.
 
 #include <sys/types.h>
 
@@ -40,20 +41,27 @@ class CLibreOfficeDriver : public MailMergeDriver {
 
  private:
   // Runs the helper with the arguments after its pipe; its exit status
-  // when it ended within seconds, else -1 (also when cancelled).
+  // when it ended within seconds, else -1 (also when cancelled, which also
+  // ends the word processor this merge started).
   int RunHelperStatus(const std::vector<std::string>& arguments, int seconds);
+  // Runs the helper once; its exit status, or -1 when out of time or, if
+  // cancellable, cancelled.
+  int SpawnHelper(const std::vector<std::string>& arguments, int seconds, bool cancellable);
+  // Ends the word processor when this merge's start started it.
+  void EndStartedOffice();
   // True when the helper ended with status 0.
   bool RunHelper(const std::vector<std::string>& arguments, int seconds) {
     return RunHelperStatus(arguments, seconds) == 0;
   }
-  // Waits for the helper; asks it to end when the time is up or the call is
-  // cancelled. Its exit status, or -1.
-  int WaitFor(pid_t child, int seconds);
+  // Waits for the helper; asks it to end when the time is up or a
+  // cancellable call is cancelled. Its exit status, or -1.
+  int WaitFor(pid_t child, int seconds, bool cancellable);
 
   std::string python_;
   std::string helper_;
   std::string pipe_;
   std::string letter_;
   bool windows_ = false;
+  std::atomic<bool> startedOffice_{false};
   std::atomic<bool> cancelled_{false};
 };

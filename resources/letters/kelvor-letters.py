@@ -10,6 +10,7 @@ does its step and ends, and the word processor stays open for the user.
     check                      0 when Python-UNO and LibreOffice are installed
                                and (unless --headless) it can show windows
     start                      attach to the word processor, else start it
+                               (exit status 8 when this run started it)
     front                      bring its window forward
     open-document LETTER       open the form letter, writing it first when it
                                is not there
@@ -29,7 +30,9 @@ LibreOffice's text driver reads it). The form letter and the files beside it are
 Exit status: 0 done, 2 wrong arguments, 3 Python-UNO or LibreOffice missing,
 4 the word processor could not be started or reached, 5 a step failed,
 6 the installed LibreOffice cannot show a window (only its windowless part
-is installed, or there is no display), 7 ended by SIGTERM.
+is installed, or there is no display), 7 ended by SIGTERM, 8 "start" started
+the word processor itself (the program ends it with "quit" when the user
+cancels the merge, so that no office without a window is left running).
 
 A run ended by SIGTERM (the program's Cancel, or its time limit) ends the
 word processor it started itself, so that no invisible office is left
@@ -52,6 +55,7 @@ EXIT_NO_OFFICE = 4
 EXIT_FAILED = 5
 EXIT_NO_WINDOWS = 6
 EXIT_ENDED = 7
+EXIT_STARTED = 8
 
 # The name the data source is registered under; the form letter's fields
 # name it.
@@ -147,9 +151,10 @@ def connect(pipe):
 
 
 def start_office(args):
+    """The word processor's context and whether this run started it."""
     ctx = connect(args.pipe)
     if ctx:
-        return ctx
+        return ctx, False
     command = [office_program(), "--accept=pipe,name=%s;urp;" % args.pipe, "--norestore", "--nologo",
                "--nodefault", "--nolockcheck"]
     if args.headless:
@@ -163,10 +168,10 @@ def start_office(args):
     while time.monotonic() < deadline:
         ctx = connect(args.pipe)
         if ctx:
-            return ctx
+            return ctx, True
         time.sleep(0.25)
     end_office(office)
-    return None
+    return None, False
 
 
 def service(ctx, name):
@@ -371,7 +376,11 @@ def run(args):
     if args.command == "quit":
         quit_office(args)
         return 0
-    ctx = start_office(args) if args.command in ("start", "merge-pdf") else connect(args.pipe)
+    started = False
+    if args.command in ("start", "merge-pdf"):
+        ctx, started = start_office(args)
+    else:
+        ctx = connect(args.pipe)
     if ctx is None:
         return EXIT_NO_OFFICE
     os.umask(0o077)
@@ -389,7 +398,7 @@ def run(args):
     except Exception as error:  # a UNO call that failed, or a file
         print("kelvor-letters: %s: %s" % (args.command, error), file=sys.stderr)
         return EXIT_FAILED
-    return 0
+    return EXIT_STARTED if started and args.command == "start" else 0
 
 
 if __name__ == "__main__":

@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <string>
 #include <vector>
@@ -23,8 +25,9 @@ class LibreOfficeDriverTest : public testing::Test {
  protected:
   void SetUp() override {
     helper_ = home_.Path("helper.py");
-    // It notes its arguments, then sleeps KV_HELPER_SLEEP seconds; asked to
-    // end (SIGTERM), it notes "ended".
+    // It notes its arguments, then sleeps KV_HELPER_SLEEP seconds (but for
+    // "quit") and ends with KV_HELPER_EXIT; asked to end (SIGTERM), it notes
+    // "ended".
     std::ofstream(helper_) << "import os, signal, sys, time\n"
                               "def note(text):\n"
                               "    with open(os.environ['KV_HELPER_NOTES'], 'a') as notes:\n"
@@ -34,7 +37,8 @@ class LibreOfficeDriverTest : public testing::Test {
                               "    sys.exit(7)\n"
                               "signal.signal(signal.SIGTERM, ended)\n"
                               "note('|'.join(sys.argv[1:]))\n"
-                              "time.sleep(float(os.environ.get('KV_HELPER_SLEEP', '0')))\n"
+                              "if sys.argv[-1] != 'quit':\n"
+                              "    time.sleep(float(os.environ.get('KV_HELPER_SLEEP', '0')))\n"
                               "sys.exit(int(os.environ.get('KV_HELPER_EXIT', '0')))\n";
     setenv("KV_HELPER_NOTES", home_.Path("notes").c_str(), 1);
   }
@@ -42,6 +46,20 @@ class LibreOfficeDriverTest : public testing::Test {
     unsetenv("KV_HELPER_NOTES");
     unsetenv("KV_HELPER_EXIT");
     unsetenv("KV_HELPER_SLEEP");
+  }
+
+  // Runs the step on a thread of its own, waits until its helper runs,
+  // cancels it; the step's answer.
+  bool CancelWhileRunning(CLibreOfficeDriver& driver, const std::function<bool()>& step) {
+    const size_t before = Notes().size();
+    std::atomic<bool> answer{true};
+    std::thread worker([&] { answer = step(); });
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Notes().size() == before && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    driver.Cancel();
+    worker.join();
+    return answer;
   }
 
   std::vector<std::string> Notes() const {
@@ -108,17 +126,35 @@ TEST_F(LibreOfficeDriverTest, TheCheckTellsWhetherTheWordProcessorShowsWindows) 
 TEST_F(LibreOfficeDriverTest, CancelEndsTheHelperUnderWayAndRefusesLaterSteps) {
   setenv("KV_HELPER_SLEEP", "600", 1);
   CLibreOfficeDriver driver(CLibreOfficeDriver::kPython, helper_);
-  std::atomic<bool> started{true};
-  std::thread step([&] { started = driver.FindOrStart(); });
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (Notes().empty() && std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  driver.Cancel();
-  step.join();
-  EXPECT_FALSE(started);
+  EXPECT_FALSE(CancelWhileRunning(driver, [&] { return driver.FindOrStart(); }));
   EXPECT_FALSE(driver.OpenMerge());
   const std::string pipe = "--pipe|kelvor-letters-" + std::to_string(getuid()) + "|";
   EXPECT_EQ(Notes(), (std::vector<std::string>{pipe + "start", "ended"}));
+}
+
+// A merge cancelled after its start started the word processor (the helper's
+// status 8) ends that word processor, which has no window yet; one the user
+// already had open (status 0) is left alone.
+TEST_F(LibreOfficeDriverTest, CancelAfterTheStartEndsTheWordProcessorOnlyWhenTheMergeStartedIt) {
+  const std::string pipe = "--pipe|kelvor-letters-" + std::to_string(getuid()) + "|";
+  const struct {
+    const char* startStatus;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {"8", {pipe + "start", pipe + "front", "ended", pipe + "quit"}},
+      {"0", {pipe + "start", pipe + "front", "ended"}},
+  };
+  for (const auto& c : cases) {
+    std::remove(home_.Path("notes").c_str());
+    CLibreOfficeDriver driver(CLibreOfficeDriver::kPython, helper_);
+    setenv("KV_HELPER_EXIT", c.startStatus, 1);
+    EXPECT_TRUE(driver.FindOrStart()) << c.startStatus;
+    setenv("KV_HELPER_EXIT", "0", 1);
+    setenv("KV_HELPER_SLEEP", "600", 1);
+    EXPECT_FALSE(CancelWhileRunning(driver, [&] { return driver.BringForward(); })) << c.startStatus;
+    EXPECT_EQ(Notes(), c.notes) << c.startStatus;
+    unsetenv("KV_HELPER_SLEEP");
+  }
 }
 
 }  // namespace

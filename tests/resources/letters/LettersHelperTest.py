@@ -23,6 +23,8 @@ import time
 SKIP = 77
 STEP_SECONDS = 240
 POLL_SECONDS = 0.2
+# The helper's exit status when its start started the office itself.
+STARTED_OFFICE = 8
 # Kelvor's letters data file as its export writes it: quoted headings, quoted
 # values with their quotes doubled, commas, CR LF, UTF-8; a note's line
 # breaks as two carriage returns.
@@ -122,7 +124,9 @@ def main(helper):
 
     def step(*args):
         done = subprocess.run(base + list(args), timeout=STEP_SECONDS)
-        if done.returncode != 0:
+        # The first start starts the office itself, and says so.
+        wanted = STARTED_OFFICE if args[0] == "start" else 0
+        if done.returncode != wanted:
             failures.append("%s ended with %d" % (" ".join(args[:1]), done.returncode))
 
     try:
