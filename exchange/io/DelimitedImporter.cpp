@@ -1,14 +1,20 @@
 #include "exchange/io/DelimitedImporter.h"
 
+#include <algorithm>
+
 #include "exchange/io/DelimitedParser.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-// Line breaks of any form (CR LF, LF, CR) as CR LF.
-std::string WithRecordLineBreaks(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
+// out becomes text with its line breaks of any form (CR LF, LF, CR) as
+// CR LF; out keeps its storage from value to value.
+void AssignWithRecordLineBreaks(std::string& out, std::string_view text) {
+  out.clear();
+  if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+    out.append(text);
+    return;
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {
       out += "\r\n";
@@ -17,7 +23,6 @@ std::string WithRecordLineBreaks(const std::string& text) {
       out += text[i];
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -41,8 +46,10 @@ bool CDelimitedImporter::TakeRecord(const std::vector<DelimitedValue>& values, A
     return false;
   }
   for (size_t column = 0; column < values.size() && column < static_cast<size_t>(kMaxColumns); ++column) {
-    const std::string text = Cleaned(values[column], true);
-    if (!text.empty()) SetField(record, WithRecordLineBreaks(text), static_cast<int>(column));
+    const std::string_view text = Cleaned(values[column], true);
+    if (text.empty()) continue;
+    AssignWithRecordLineBreaks(field_, text);
+    SetField(record, field_, static_cast<int>(column));
   }
   return true;
 }

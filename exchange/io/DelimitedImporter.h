@@ -18,4 +18,6 @@ class CDelimitedImporter : public CTextImporter {
 
  private:
   char delimiter_;
+  // The value being stored, its storage kept from value to value.
+  std::string field_;
 };

@@ -2,8 +2,18 @@
 
 namespace {
 
-bool IsBlankRecord(const std::vector<DelimitedValue>& values) {
-  return values.size() == 1 && !values[0].quoted && values[0].text.empty();
+bool IsBlankRecord(const std::vector<DelimitedValue>& values, size_t count) {
+  return count == 1 && !values[0].quoted && values[0].text.empty();
+}
+
+// The value at index, emptied; a slot of an earlier record keeps its text's
+// storage, so that records of the same shape read without new allocations.
+DelimitedValue& EmptySlot(std::vector<DelimitedValue>& values, size_t index) {
+  if (index == values.size()) return values.emplace_back();
+  DelimitedValue& value = values[index];
+  value.text.clear();
+  value.quoted = false;
+  return value;
 }
 
 }  // namespace
@@ -20,45 +30,51 @@ void CDelimitedParser::AppendQuoted(std::string& line, std::string_view value) {
 
 bool CDelimitedParser::NextRecord(std::vector<DelimitedValue>& values) {
   SetBroken(false);
+  size_t count = 0;
   do {
-    values.clear();
-    if (AtEnd()) return false;
-    values.push_back(ReadValue());
+    if (AtEnd()) {
+      values.clear();
+      return false;
+    }
+    count = 0;
+    ReadValue(EmptySlot(values, count++));
     while (!AtEnd() && text_[pos_] == delimiter_) {
       ++pos_;
-      values.push_back(ReadValue());
+      ReadValue(EmptySlot(values, count++));
     }
     SkipLineEnd();
-  } while (IsBlankRecord(values));
+  } while (IsBlankRecord(values, count));
+  values.resize(count);
   return true;
 }
 
-DelimitedValue CDelimitedParser::ReadValue() {
-  DelimitedValue value;
+void CDelimitedParser::ReadValue(DelimitedValue& value) {
   while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
   if (!AtEnd() && text_[pos_] == '"') {
     ++pos_;
     value.quoted = true;
     if (!ReadQuoted(value.text)) {
       SetBroken(true);
-      return value;
+      return;
     }
   }
   ReadUnquoted(value.text);
-  return value;
 }
 
+// Copies the text between quotes in one piece; a doubled quote is one quote.
 bool CDelimitedParser::ReadQuoted(std::string& out) {
   while (!AtEnd()) {
-    const char c = text_[pos_++];
-    if (c != '"') {
-      out += c;
-    } else if (!AtEnd() && text_[pos_] == '"') {
-      out += '"';
-      ++pos_;
-    } else {
-      return true;
+    const size_t quote = text_.find('"', pos_);
+    if (quote == std::string_view::npos) {
+      out.append(text_.substr(pos_));
+      pos_ = text_.size();
+      return false;
     }
+    out.append(text_.substr(pos_, quote - pos_));
+    pos_ = quote + 1;
+    if (AtEnd() || text_[pos_] != '"') return true;
+    out += '"';
+    ++pos_;
   }
   return false;
 }

@@ -27,8 +27,9 @@ class CDelimitedParser : public CTextRecordParser {
   bool IsBlank(char c) const { return c != delimiter_ && (c == ' ' || c == '\t'); }
   bool IsRecordEnd(size_t at) const { return at >= text_.size() || text_[at] == '\r' || text_[at] == '\n'; }
   bool IsValueEnd(size_t at) const { return IsRecordEnd(at) || text_[at] == delimiter_; }
-  // Reads one value; the position is then on a delimiter, a line end or the end.
-  DelimitedValue ReadValue();
+  // Reads one value into an empty one; the position is then on a delimiter,
+  // a line end or the end.
+  void ReadValue(DelimitedValue& value);
   // Reads the quoted part after its opening quote up to and past its
   // closing quote; false when the text ends first.
   bool ReadQuoted(std::string& out);

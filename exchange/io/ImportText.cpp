@@ -42,9 +42,17 @@ const std::array<char32_t, 128>& HighCodePoints() {
   return table;
 }
 
+// The end of the run of ASCII bytes that starts at from.
+size_t AsciiRunEnd(std::string_view bytes, size_t from) {
+  while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) ++from;
+  return from;
+}
+
 class Sink {
  public:
   explicit Sink(size_t reserve) { out_.text.reserve(reserve); }
+  // ASCII bytes, which stand for themselves.
+  void AddAscii(std::string_view run) { out_.text.append(run); }
   void Add(char32_t cp) {
     if (cp < 0x80) {
       out_.text += static_cast<char>(cp);
@@ -65,15 +73,21 @@ class Sink {
   DecodedText out_;
 };
 
+// Runs of ASCII are passed over (or copied) whole between the sequences.
 bool IsValidUtf8(std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size();)
+  for (size_t i = AsciiRunEnd(bytes, 0); i < bytes.size(); i = AsciiRunEnd(bytes, i))
     if (NextUtf8(bytes, i) == kBad) return false;
   return true;
 }
 
 DecodedText FromUtf8(std::string_view bytes) {
   Sink sink(bytes.size());
-  for (size_t i = 0; i < bytes.size();) sink.Add(NextUtf8(bytes, i));
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t end = AsciiRunEnd(bytes, i);
+    sink.AddAscii(bytes.substr(i, end - i));
+    i = end;
+    if (i < bytes.size()) sink.Add(NextUtf8(bytes, i));
+  }
   return sink.Take();
 }
 

@@ -49,7 +49,7 @@ bool CTextImporter::IsInFormat() const {
 
 void CTextImporter::AddNames(const std::vector<DelimitedValue>& values, bool stripQuotes) {
   for (const DelimitedValue& value : values) {
-    AddColumnName(Cleaned(value, stripQuotes));
+    AddColumnName(std::string(Cleaned(value, stripQuotes)));
     if (GetColumnNames().size() == static_cast<size_t>(kMaxColumns)) {
       Report(kMsgHeadingLimit);
       return;
@@ -57,13 +57,12 @@ void CTextImporter::AddNames(const std::vector<DelimitedValue>& values, bool str
   }
 }
 
-std::string CTextImporter::Cleaned(const DelimitedValue& value, bool stripQuotes) {
-  std::string text = value.text;
-  if (stripQuotes && !value.quoted) StripQuotes(text);
-  return text;
+std::string_view CTextImporter::Cleaned(const DelimitedValue& value, bool stripQuotes) {
+  return stripQuotes && !value.quoted ? StripQuotes(value.text) : std::string_view(value.text);
 }
 
-void CTextImporter::StripQuotes(std::string& text) {
-  if (!text.empty() && text.front() == '"') text.erase(0, 1);
-  if (!text.empty() && text.back() == '"') text.pop_back();
+std::string_view CTextImporter::StripQuotes(std::string_view text) {
+  if (!text.empty() && text.front() == '"') text.remove_prefix(1);
+  if (!text.empty() && text.back() == '"') text.remove_suffix(1);
+  return text;
 }

@@ -21,8 +21,8 @@ class CTextImporter : public CImporter {
   bool ReadRecord(AddrRec* record) override;
   bool Close() override;
 
-  // Removes one leading and then one trailing double quote.
-  static void StripQuotes(std::string& text);
+  // The text without one leading and then one trailing double quote.
+  static std::string_view StripQuotes(std::string_view text);
 
  protected:
   // The parser of the format over text.
@@ -37,7 +37,7 @@ class CTextImporter : public CImporter {
   void AddNames(const std::vector<DelimitedValue>& values, bool stripQuotes);
   // The value's text, without one leading and one trailing double quote
   // when unquoted values may carry them.
-  static std::string Cleaned(const DelimitedValue& value, bool stripQuotes);
+  static std::string_view Cleaned(const DelimitedValue& value, bool stripQuotes);
 
  private:
   // False (the reason shown) when the parser found the last record broken.

@@ -88,6 +88,8 @@ TEST_F(TextImportTest, CommaDelimitedFilesReadValueByValue) {
        {{"Bud Smith", "Lee", "Acme Best\""}, {"Bo", "Ng", "B"}}},
       {"quoted line break then text", "First,Last,Org\r\n\"Ann\"\"\" x ,\"Lee\r\n\"Jr ,A\r\n",
        {{"Ann\" x", "Lee\r\nJr", "A"}}},
+      {"rows of changing widths and quoting", "First,Last,Org\r\n\"Ann\",\"Lee\",\"Acme\",x\r\nBo\",Ng\r\nCy,Ox,\"Q, R\"\r\n",
+       {{"Ann", "Lee", "Acme"}, {"Bo", "Ng", ""}, {"Cy", "Ox", "Q, R"}}},
   };
   for (const CsvCase& c : cases) {
     records_.clear();
