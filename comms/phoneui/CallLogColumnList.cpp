@@ -6,6 +6,8 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "comms/phone/PhoneCallList.h"
 #include "core/services/WindowText.h"
@@ -13,6 +15,13 @@
 namespace {
 
 enum Column { kDate, kTime, kName, kNumber, kTopic, kDuration };
+
+// A text with each of its digits as 0: texts of one form take one width.
+std::string FormOf(std::string text) {
+  for (char& c : text)
+    if (c >= '0' && c <= '9') c = '0';
+  return text;
+}
 
 }  // namespace
 
@@ -40,9 +49,16 @@ void CCallLogColumnList::SetColumnWidths(const int (&widths)[kColumnCount]) {
   dc.SetFont(GetFont());
   for (int column = 0; column < kColumnCount; ++column) {
     int width = widths[column];
-    if (!IsFreeText(column))
-      for (int row = 0; row < GetCount(); ++row)
-        width = std::max(width, dc.GetTextExtent(WindowText(CellText(row, column))).x + 2 * kCellMargin);
+    if (!IsFreeText(column)) {
+      // A long log holds thousands of dates and numbers but few forms of
+      // them: one text of each form is measured (digits are drawn alike).
+      std::set<std::string> forms;
+      for (int row = 0; row < GetCount(); ++row) {
+        const std::string text = CellText(row, column);
+        if (forms.insert(FormOf(text)).second)
+          width = std::max(width, dc.GetTextExtent(WindowText(text)).x + 2 * kCellMargin);
+      }
+    }
     SetColumnWidth(column, width);
   }
 }
