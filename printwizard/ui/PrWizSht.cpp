@@ -88,16 +88,20 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
 }
 
 void CPrWizSht::SizeForLargestPage() {
-  // Every chain is built once to be measured; the sheet then keeps one size
-  // from the kind page to the last page of any printout.
-  const PrintWizardKind kind = state_.Kind();
-  wxSize largest = kindPage_->GetBestSize();
-  for (const PrintWizardKindInfo& info : AllKinds()) {
-    BuildChain(info.kind);
-    for (const CPrWizPage* page : pages_) largest.IncTo(page->GetBestSize());
+  // Every chain is built once in a run of the program to be measured (the
+  // pages' sizes follow the fonts, not the data); the sheet then keeps one
+  // size from the kind page to the last page of any printout.
+  static wxSize largest;
+  if (largest == wxSize()) {
+    const PrintWizardKind kind = state_.Kind();
+    largest = kindPage_->GetBestSize();
+    for (const PrintWizardKindInfo& info : AllKinds()) {
+      BuildChain(info.kind);
+      for (const CPrWizPage* page : pages_) largest.IncTo(page->GetBestSize());
+    }
+    DropChain();
+    state_.SetKind(kind);
   }
-  DropChain();
-  state_.SetKind(kind);
   book_->SetMinSize(largest);
   Fit();
 }
