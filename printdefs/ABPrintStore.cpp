@@ -3,13 +3,11 @@
 #include <wx/defs.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
-#include "core/services/Clock.h"
 #include "core/services/TableText.h"
 #include "platform/durable/DurableFile.h"
 #include "platform/ProgramFolders.h"
@@ -65,21 +63,9 @@ void CABPrintStore::InstallStock(const std::string& path) {
   if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
 }
 
-std::string CABPrintStore::AsidePath(const std::string& path) {
-  struct tm now {};
-  Clock::LocalNow(now);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &now);
-  const std::string start = path + "." + stamp;
-  std::string aside = start + ".damaged";
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = start + "-" + std::to_string(n) + ".damaged";
-  return aside;
-}
-
 bool CABPrintStore::SetAside(const std::string& path) {
-  const std::string aside = AsidePath(path);
-  if (!CDurableFile::Rename(path, aside)) return false;
+  const std::string aside = CDurableFile::SetAside(path);
+  if (aside.empty()) return false;
   std::string text = TableText(kMsgPrintStoreSetAside);
   for (const std::string& name : {path, aside}) {
     const size_t at = text.find("%s");

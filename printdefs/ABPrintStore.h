@@ -76,11 +76,9 @@ class CABPrintStore {
  private:
   // Copies the shipped store to `path` when no file is there yet.
   static void InstallStock(const std::string& path);
-  // Moves the damaged file at `path` aside and tells the user; false when
-  // it could not be moved.
+  // Moves the damaged file at `path` aside under a dated name and tells the
+  // user; false when it could not be moved.
   static bool SetAside(const std::string& path);
-  // `path`, the local time and ".damaged" (with a number when taken).
-  static std::string AsidePath(const std::string& path);
   int OpenExisting(const std::string& path);
   bool OpenFile();
 
