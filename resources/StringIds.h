@@ -153,6 +153,8 @@
   X(kMsgRestoreNotABook, 61776)   /* "The file %s in the backup set is not ..." */      \
   X(kStrBackupButton, 61777)      /* "&Backup" */                                       \
   X(kStrRestoreButton, 61778)     /* "&Restore" */                                      \
+  X(kStrBackupFolderLabel, 61947) /* "Backup &in:" */                                   \
+  X(kStrBackupTypeLabel, 61948)   /* "Backup as type:" */                               \
   /* Template grid, Layout page and the import of earlier print settings */           \
   X(kMsgColumnLimit, 399)         /* "Unable to create column:  only 15 columns ..." */ \
   X(kMsgColumnNotAdded, 401)      /* "Unable to create column:  unexpected error." */  \

@@ -14,6 +14,8 @@ CBackupFileDialog::CBackupFileDialog(wxWindow* parent, const std::string& folder
     : wxFileDialog(parent, CFileDialogText::Title(), wxString::FromUTF8(folder), wxString::FromUTF8(name),
                    CFileDialogText::Wildcard(kStrBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT) {
   FileChooserText::SetAcceptButton(*this, WindowTableText(kStrBackupButton));
+  FileChooserText::SetFolderLabel(*this, WindowTableText(kStrBackupFolderLabel));
+  FileChooserText::SetTypeLabel(*this, WindowTableText(kStrBackupTypeLabel));
 }
 
 bool CBackupFileDialog::OnFileNameOK(CBackupSetWriter& writer) {

@@ -21,6 +21,7 @@
 #include "core/document/KelvorDoc.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/ui/GtkWidgetSearch.h"
 #include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backupui/BackupCommands.h"
 #include "platform/ProgramFolders.h"
@@ -66,6 +67,8 @@ struct Offered {
   std::string folder;
   std::string name;
   std::string accept;  // the text of the button that accepts, as shown
+  std::string folderLabel;  // the label before the bar of the folder, as shown
+  std::string typeLabel;    // the label naming the list of file types, as shown
 };
 
 // The text shown on the file chooser's accepting button.
@@ -74,6 +77,20 @@ std::string AcceptButtonText(wxFileDialog* dialog) {
   if (!button) return std::string();
   std::string text = gtk_button_get_label(GTK_BUTTON(button));
   if (gtk_button_get_use_underline(GTK_BUTTON(button))) std::erase(text, '_');
+  return text;
+}
+
+// The label shown just before the chooser's widget of the type named, its
+// key's underline taken out; empty when another widget comes first.
+std::string LabelBefore(wxFileDialog* dialog, const char* typeName) {
+  GtkWidget* labelled = GtkWidgetSearch::FirstOfType(dialog->GetHandle(), typeName);
+  if (!labelled) return std::string();
+  GList* siblings = gtk_container_get_children(GTK_CONTAINER(gtk_widget_get_parent(labelled)));
+  std::string text;
+  for (GList* sibling = siblings; sibling && sibling->data != labelled; sibling = sibling->next)
+    if (GTK_IS_LABEL(sibling->data) && gtk_widget_get_visible(GTK_WIDGET(sibling->data)))
+      text = gtk_label_get_text(GTK_LABEL(sibling->data));
+  g_list_free(siblings);
   return text;
 }
 
@@ -89,7 +106,7 @@ class PickPath : public wxExpectModalBase<wxFileDialog, PickPath> {
   int OnInvoked(wxFileDialog* dialog) const override {
     if (offered_)
       *offered_ = {dialog->GetDirectory().utf8_string(), dialog->GetFilename().utf8_string(),
-                   AcceptButtonText(dialog)};
+                   AcceptButtonText(dialog), LabelBefore(dialog, "GtkPathBar"), LabelBefore(dialog, "GtkComboBox")};
     PickDialogPath(dialog, path_);
     return wxID_OK;
   }
@@ -268,6 +285,8 @@ TEST_F(BackupCommandsTest, BacksUpTheFullBookAndRestoresItIntoTheProgramFolder) 
   EXPECT_EQ(offered.folder, home_.Path("books"));
   EXPECT_EQ(offered.name, "ABBACK");
   EXPECT_EQ(offered.accept, "Backup");
+  EXPECT_EQ(offered.folderLabel, "Backup in:");
+  EXPECT_EQ(offered.typeLabel, "Backup as type:");
   EXPECT_TRUE(Exists(Set("ABBACK.001")));
   EXPECT_FALSE(Exists(Set("ABBACK.002")));
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{book});
