@@ -257,6 +257,10 @@ void BM_PrintCommandToWizardPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintCommandToWizardPainted)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The Print command as the first print work of this program's run.
+void BM_FirstPrintCommandOfSession(benchmark::State& state) { BM_PrintCommandToWizardPainted(state); }
+BENCHMARK(BM_FirstPrintCommandOfSession)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
 void BM_FinishToFirstPreviewPage(benchmark::State& state) {
   if (!HaveDisplay()) {
     state.SkipWithError("no display");

@@ -38,10 +38,12 @@ run FindDialogBench
 run ReplaceBench
 run BackupBench
 run CallLogBench
-run PrintReportBench --benchmark_filter=-BM_FirstPrintPreviewOfSession
-# The first Print Preview of a session: one program run per repetition.
+run PrintReportBench --benchmark_filter='-BM_First.*OfSession'
+# The first Print Preview and the first Print of a session: one program run
+# per repetition of each.
 for rep in $(seq "$reps"); do
   run_into "FirstPreview$rep" PrintReportBench --benchmark_filter=BM_FirstPrintPreviewOfSession
+  run_into "FirstPrint$rep" PrintReportBench --benchmark_filter=BM_FirstPrintCommandOfSession
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

@@ -51,6 +51,7 @@ rows = [
     ("  the same, first print preview of a session", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
     ("Print command to the wizard's first page painted", ms("BM_PrintCommandToWizardPainted"), 150, "target", 1),
+    ("  the same, first Print of a session", ms("BM_FirstPrintCommandOfSession"), 150, "target", 1),
     ("wizard's Finish to first preview page, full book", ms("BM_FinishToFirstPreviewPage"), 300, "target", 1),
 ]
 print(f"{'measure':55} {'ours':>10} {'peer/target':>14} {'ratio':>7} {'goal':>6}")

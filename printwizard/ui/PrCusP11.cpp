@@ -100,7 +100,7 @@ bool CPrCusP11::ForReturnLabels() const { return Sheet().State().Kind() == kWiza
 void CPrCusP11::FillNames() {
   CKelvorDocData* book = Sheet().State().Book();
   DocViewLink* view = book ? book->GetView() : nullptr;
-  if (!view) return;
+  if (!view || Sheet().Measuring()) return;
   names_.emplace(*book, view->GetListedRecordIds(), true);
   wxArrayString texts;
   for (const WizardAddressList::Row& row : names_->Rows()) texts.push_back(WindowText(row.text));

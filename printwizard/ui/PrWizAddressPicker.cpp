@@ -20,6 +20,8 @@
 #include "printengine/PrintJobSettings.h"
 #include "printwizard/OptionPageIds.h"
 #include "printwizard/ui/PrWizControls.h"
+#include "printwizard/ui/PrWizPage.h"
+#include "printwizard/ui/PrWizSht.h"
 
 namespace {
 
@@ -43,9 +45,8 @@ std::string SelectedText(const wxChoice* combo) {
 
 }  // namespace
 
-CPrWizAddressPicker::CPrWizAddressPicker(wxWindow* parent, const Ids& ids, CKelvorDocData* book,
-                                         const AddressChoice& choice)
-    : wxPanel(parent), ids_(ids), book_(book), groups_(GroupsOf(book)) {
+CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice)
+    : wxPanel(page), ids_(ids), book_(page->Sheet().State().Book()), groups_(GroupsOf(book_)) {
   radios_[kRangeListed] = new wxRadioButton(this, ids.allRadio, "&All addresses displaying in ", wxDefaultPosition,
                                             wxDefaultSize, wxRB_GROUP);
   radios_[kRangeSelected] = new wxRadioButton(this, kIdRangeSelected, "&Selected Addresses");
@@ -76,7 +77,7 @@ CPrWizAddressPicker::CPrWizAddressPicker(wxWindow* parent, const Ids& ids, CKelv
 
   FillGroups(choice.groupIndex);
   FillSortTexts(choice.sortBy);
-  FillList(choice);
+  if (!page->Sheet().Measuring()) FillList(choice);
 
   radios_[kRangeSelected]->Bind(wxEVT_RADIOBUTTON, &CPrWizAddressPicker::OnSelectedChosen, this);
   list_->Bind(wxEVT_LISTBOX, &CPrWizAddressPicker::OnListChanged, this);

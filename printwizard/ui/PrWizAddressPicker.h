@@ -9,6 +9,7 @@
 #include "printwizard/WizardPageOptions.h"
 
 class CKelvorDocData;
+class CPrWizPage;
 class DocViewLink;
 class wxChoice;
 class wxListBox;
@@ -34,8 +35,10 @@ class CPrWizAddressPicker : public wxPanel {
     bool groupAndSort = true;
   };
 
-  // Without a book the list and the groups are empty.
-  CPrWizAddressPicker(wxWindow* parent, const Ids& ids, CKelvorDocData* book, const AddressChoice& choice);
+  // On page, for the book of page's wizard; without a book the list and the
+  // groups are empty, and while the wizard only measures its pages the list
+  // is.
+  CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice);
 
   AddressChoice Choice() const;
 

@@ -36,7 +36,7 @@ constexpr struct {
 CPrWizP10::CPrWizP10(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdEnvelopeOptionsPage) {
   PrintWizardState& state = sheet->State();
   const EnvelopeOptions options = LoadEnvelopeOptions(state);
-  picker_ = new CPrWizAddressPicker(this, kEnvelopePickerIds, state.Book(), options.addresses);
+  picker_ = new CPrWizAddressPicker(this, kEnvelopePickerIds, options.addresses);
   auto* right = new wxBoxSizer(wxVERTICAL);
   AddChecks<EnvelopeOptions>(this, right, kEnvelopeChecks);
   ShowChecks<EnvelopeOptions>(this, kEnvelopeChecks, options);

@@ -22,7 +22,7 @@ constexpr CPrWizAddressPicker::Ids kLetterPickerIds{kIdRangeAllLetters, kIdGroup
 }  // namespace
 
 CPrWizP13::CPrWizP13(CPrWizSht* sheet) : CPrWizPage(sheet, kIdLettersPage) {
-  picker_ = new CPrWizAddressPicker(this, kLetterPickerIds, sheet->State().Book(), AddressChoice{});
+  picker_ = new CPrWizAddressPicker(this, kLetterPickerIds, AddressChoice{});
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(new wxStaticText(this, wxID_ANY, "Which addresses do you want to create letters for?"), 0, wxALL, 4);
   top->Add(picker_, 1, wxEXPAND | wxALL, 4);

@@ -24,7 +24,7 @@ constexpr CPrWizAddressPicker::Ids kLabelPickerIds{kIdRangeAll, kIdGroupLabel, k
 CPrWizP16::CPrWizP16(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdLabelOptionsPage) {
   PrintWizardState& state = sheet->State();
   const LabelOptions options = LoadLabelOptions(state);
-  picker_ = new CPrWizAddressPicker(this, kLabelPickerIds, state.Book(), options.addresses);
+  picker_ = new CPrWizAddressPicker(this, kLabelPickerIds, options.addresses);
   auto* right = new wxBoxSizer(wxVERTICAL);
   AddChecks<LabelOptions>(this, right, kLabelChecks);
   ShowChecks<LabelOptions>(this, kLabelChecks, options);

@@ -28,7 +28,7 @@ constexpr CPrWizAddressPicker::Ids kReportPickerIds{kIdRangeAllListPage, kIdGrou
 CPrWizPg6::CPrWizPg6(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdListOptionsPage) {
   PrintWizardState& state = sheet->State();
   const ListOptions options = LoadListOptions(state);
-  picker_ = new CPrWizAddressPicker(this, kReportPickerIds, state.Book(), options.addresses);
+  picker_ = new CPrWizAddressPicker(this, kReportPickerIds, options.addresses);
   auto* right = new wxBoxSizer(wxVERTICAL);
   AddChecks<ListOptions>(this, right, kReportChecks);
   ShowChecks<ListOptions>(this, kReportChecks, options);

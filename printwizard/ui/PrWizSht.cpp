@@ -89,17 +89,21 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
 
 void CPrWizSht::SizeForLargestPage() {
   // Every chain is built once in a run of the program to be measured (the
-  // pages' sizes follow the fonts, not the data); the sheet then keeps one
-  // size from the kind page to the last page of any printout.
+  // pages' sizes follow the fonts, not the data), without the rows of its
+  // address lists, which take most of the time and none of the room; the
+  // sheet then keeps one size from the kind page to the last page of any
+  // printout.
   static wxSize largest;
   if (largest == wxSize()) {
     const PrintWizardKind kind = state_.Kind();
     largest = kindPage_->GetBestSize();
+    measuring_ = true;
     for (const PrintWizardKindInfo& info : AllKinds()) {
       BuildChain(info.kind);
       for (const CPrWizPage* page : pages_) largest.IncTo(page->GetBestSize());
     }
     DropChain();
+    measuring_ = false;
     state_.SetKind(kind);
   }
   book_->SetMinSize(largest);

@@ -39,6 +39,10 @@ class CPrWizSht : public wxDialog {
   // The pages in order, the kind page first.
   const std::vector<CPrWizPage*>& Pages() const { return pages_; }
   CPrWizPage* ActivePage() const;
+  // True while the sheet builds every chain only to measure its pages: a
+  // page then leaves out what does not change its size, the rows of its
+  // address lists.
+  bool Measuring() const { return measuring_; }
 
   // Offers Back, Next and Finish as given (the others are disabled; Finish
   // takes Next's place when it is offered); Enter presses Next or Finish.
@@ -78,4 +82,5 @@ class CPrWizSht : public wxDialog {
   wxSimplebook* book_;
   CPrWizPg1* kindPage_;
   std::vector<CPrWizPage*> pages_;
+  bool measuring_ = false;
 };
