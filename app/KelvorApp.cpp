@@ -193,8 +193,7 @@ bool CKelvorApp::ForwardToRunningInstance(const std::vector<std::string>& argume
 
 void CKelvorApp::ShowSplash() {
   splash_ = new CSplashWnd;
-  splash_->Show();
-  splash_->Update();
+  splash_->ShowPainted();
   splashStart_ = WholeSeconds();
   theUtility.SetSplashCloser([this] { CloseSplash(); });
 }

@@ -14,8 +14,15 @@ class CSplashWnd : public wxFrame {
 
   bool HasPicture() const { return picture_.IsOk(); }
 
+  // Shows the window and lets the toolkit paint it before the start-up goes
+  // on, for a second at most: the start-up holds the window thread until its
+  // first dialog, and a splash not painted now would stand black or empty
+  // until then.
+  void ShowPainted();
+
  private:
   void OnPaint(wxPaintEvent& event);
 
   wxBitmap picture_;
+  bool painted_ = false;
 };

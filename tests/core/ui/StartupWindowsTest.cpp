@@ -1,6 +1,8 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/weakref.h>
 
@@ -12,6 +14,7 @@
 #include "core/ui/startup/DlgSurvey.h"
 #include "core/ui/startup/DlgTipOfDay.h"
 #include "core/ui/startup/DlgWelcome.h"
+#include "core/ui/draw/BitmapResource.h"
 #include "core/ui/draw/ScreenFont.h"
 #include "core/ui/startup/SplashWnd.h"
 #include "resources/StringIds.h"
@@ -63,6 +66,31 @@ TEST(SplashWnd, ShowsItsPictureCentredAndEscapeClosesIt) {
     wxTheApp->ProcessIdle();
     return !splash;
   }));
+}
+
+// What the screen shows of the window's client area.
+wxImage OnScreen(const wxWindow& window) {
+  const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+  wxBitmap shot(area.GetSize(), 24);
+  wxMemoryDC memory(shot);
+  wxScreenDC screen;
+  memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+  memory.SelectObject(wxNullBitmap);
+  return shot.ConvertToImage();
+}
+
+TEST(SplashWnd, StandsPaintedOnTheScreenOnceShown) {
+  wxWeakRef<CSplashWnd> splash = new CSplashWnd;
+  splash->ShowPainted();
+  // No event is taken between: the start-up goes on at once.
+  const wxImage shown = OnScreen(*splash);
+  wxBitmap picture;
+  ASSERT_TRUE(LoadBitmapResource("SPLASHU", picture));
+  const wxImage expected = picture.ConvertToImage();
+  ASSERT_EQ(shown.GetSize(), expected.GetSize());
+  const size_t bytes = static_cast<size_t>(expected.GetWidth()) * static_cast<size_t>(expected.GetHeight()) * 3;
+  EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + bytes, expected.GetData()));
+  splash->Destroy();
 }
 
 // ---- Welcome ----------------------------------------------------------------------
