@@ -41,10 +41,13 @@ size_t CExportRun::WriteRows(const std::vector<int32_t>& rows, Write write) {
   CABDatabase* db = document_.GetDatabase();
   const CABReadScope reads(db);
   size_t written = 0;
+  // Each step repaints the meter: it is stepped when its percentage changes.
+  int shown = -1;
   for (const int32_t id : rows) {
     if (!db || !db->GotoRecord(id) || !write()) break;
     ++written;
-    theUtility.StepMeter(static_cast<int>(std::min<size_t>(written * 100 / rows.size(), 99)));
+    const int percent = static_cast<int>(std::min<size_t>(written * 100 / rows.size(), 99));
+    if (percent != shown) theUtility.StepMeter(shown = percent);
   }
   return written;
 }

@@ -2,6 +2,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,19 @@ TEST_F(FullBookExportTest, ACommaDelimitedExportOfAFullBookReadsBack) {
     ++read;
   }
   EXPECT_EQ(read, rows_.size());
+}
+
+// The meter moves once for each new percentage of the rows written, not
+// for every row (each step repaints it), and ends.
+TEST_F(FullBookExportTest, TheMeterStepsAtEachNewPercentageAndEnds) {
+  NotedMeter meter;
+  int32_t include[kExchangeOrderSize] = {};
+  std::fill(include, include + kExchangeFieldCount, 1);
+  CExportRun(doc_).ExportText("Comma Delimited", home_.Path("meter.txt"), rows_, include);
+  std::vector<int> expected(100);
+  std::iota(expected.begin(), expected.end(), 0);
+  expected.push_back(100);
+  EXPECT_EQ(meter.steps, expected);
 }
 
 // Every field of every address, in name order, in each text format: the
