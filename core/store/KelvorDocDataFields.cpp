@@ -322,8 +322,8 @@ bool CKelvorDocData::GetFieldText(int fieldId, std::string& output, bool sortFor
 }
 
 // A stored field's plain text is its stored text: RecordText changes stored
-// texts only in their sort and print forms (the note is not stored as
-// these are).
+// texts only in their sort and print forms (the note, whose print form is
+// its first line, has a store of its own).
 std::string_view CKelvorDocData::PlainFieldText(const AddrRec* rec, const CardMarksRec* marks, int fieldId,
                                                 std::string& buffer) {
   const FieldStore store = GetFieldPlace(fieldId).store;
