@@ -525,7 +525,9 @@ int KordexBook::ReadRow(SqliteStatement& row, AddrRec& rec, Key& key) {
 }
 
 int KordexBook::Load(int32_t id, AddrRec& rec, Key& key) {
-  SqliteStatement::Use query(Sql(std::string(kRecordColumns) + "WHERE r.id = ?2"));
+  // Made once: a record is loaded for every row of a long run.
+  static const std::string kById = std::string(kRecordColumns) + "WHERE r.id = ?2";
+  SqliteStatement::Use query(Sql(kById));
   query->Bind(2, id);
   const int rc = query->Step();
   if (rc == SQLITE_DONE) return kNotFound;

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/record/AddrRec.h"
 #include "core/record/ConfigRecords.h"
@@ -132,6 +133,10 @@ class CKelvorDocData {
                        bool printForm, bool blankAfterCity);
   // GetFieldTextFor on the current record and the database's card marks.
   bool GetFieldText(int fieldId, std::string& output, bool sortForm, bool printForm, bool blankAfterCity);
+  // The text GetFieldTextFor gives without sort form, print form or blank
+  // after the city: a view of rec's own bytes for a stored field, else of
+  // buffer, which then holds the text. Valid while both stay unchanged.
+  std::string_view PlainFieldText(const AddrRec* rec, const CardMarksRec* marks, int fieldId, std::string& buffer);
   // The sort form of a field of the current record, in one buffer that the
   // next call overwrites.
   const std::string& GetFieldTextStatic(int fieldId);

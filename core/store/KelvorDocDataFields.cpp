@@ -321,6 +321,18 @@ bool CKelvorDocData::GetFieldText(int fieldId, std::string& output, bool sortFor
                          printForm, blankAfterCity);
 }
 
+// A stored field's plain text is its stored text: RecordText changes stored
+// texts only in their sort and print forms (the note, whose print form is
+// its first line, has a store of its own).
+std::string_view CKelvorDocData::PlainFieldText(const AddrRec* rec, const CardMarksRec* marks, int fieldId,
+                                                std::string& buffer) {
+  const FieldStore store = GetFieldPlace(fieldId).store;
+  if (rec && (store == FieldStore::Main || store == FieldStore::Ext))
+    return ::GetFieldText(rec, fieldId).substr(0, kFieldTextMax);
+  GetFieldTextFor(rec, marks, fieldId, buffer, false, false, false);
+  return buffer;
+}
+
 const std::string& CKelvorDocData::GetFieldTextStatic(int fieldId) {
   GetFieldText(fieldId, staticText_, true, false, false);
   return staticText_;

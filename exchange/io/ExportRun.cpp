@@ -41,10 +41,13 @@ size_t CExportRun::WriteRows(const std::vector<int32_t>& rows, Write write) {
   CABDatabase* db = document_.GetDatabase();
   const CABReadScope reads(db);
   size_t written = 0;
+  // Each step repaints the meter: it is stepped when its percentage changes.
+  int shown = -1;
   for (const int32_t id : rows) {
     if (!db || !db->GotoRecord(id) || !write()) break;
     ++written;
-    theUtility.StepMeter(static_cast<int>(std::min<size_t>(written * 100 / rows.size(), 99)));
+    const int percent = static_cast<int>(std::min<size_t>(written * 100 / rows.size(), 99));
+    if (percent != shown) theUtility.StepMeter(shown = percent);
   }
   return written;
 }
@@ -186,11 +189,15 @@ bool CExportRun::WriteTextExportHeader(CExportWriterSet& writers, const int32_t 
 
 bool CExportRun::WriteTextExportRecord(CExportWriterSet& writers, const int32_t (&include)[kExchangeOrderSize],
                                        const ExchangeOrder& order) {
+  // The current record and its card marks, looked up once for all its fields.
+  const CABDatabase* db = document_.GetDatabase();
+  const AddrRec* rec = db ? db->GetCurrent() : nullptr;
+  const CardMarksRec* marks = db ? db->GetCardMarks() : nullptr;
   recordText_.clear();
   for (int k = 0; k < kExchangeOrderSize && order[k] != -1; ++k) {
     if (include[k] != 1) continue;
-    document_.GetFieldText(order[k], fieldText_, false, false, false);
-    recordText_ += fieldText_.empty() ? std::string_view(" ") : std::string_view(fieldText_);
+    const std::string_view text = document_.PlainFieldText(rec, marks, order[k], fieldText_);
+    recordText_ += text.empty() ? std::string_view(" ") : text;
     recordText_ += CTextExportFile::kItemEnd;
   }
   return writers.WriteRecord(recordText_);

@@ -51,8 +51,8 @@ class CExportRun {
   static int TextFormatId(const std::string& formatText);
 
  private:
-  // Makes each row's record current and writes it, stepping the meter;
-  // the number written before the first failure.
+  // Makes each row's record current and writes it, stepping the meter at
+  // each new percentage; the number written before the first failure.
   template <class Write>
   size_t WriteRows(const std::vector<int32_t>& rows, Write write);
   // The record ids of the mail-merge file.

@@ -19,20 +19,32 @@ constexpr const char* kUnmatchedPair = "Unmatched #,String pair!";
 // An item of one blank is an empty item.
 std::string ItemText(std::string_view item) { return item == " " ? std::string() : std::string(item); }
 
+// One pass over the value's bytes (a search of the four bytes for each byte
+// of the value costs a call per byte).
+bool NeedsQuotes(std::string_view value, char delimiter) {
+  return std::any_of(value.begin(), value.end(),
+                     [delimiter](char c) { return c == '"' || c == '\r' || c == '\n' || c == delimiter; });
+}
+
 void AppendQuotedWhenNeeded(std::string& line, std::string_view value, char delimiter) {
-  const char special[] = {'"', '\r', '\n', delimiter};
-  if (value.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos)
-    line.append(value);
-  else
+  if (NeedsQuotes(value, delimiter))
     CDelimitedParser::AppendQuoted(line, value);
+  else
+    line.append(value);
 }
 
 }  // namespace
 
 void CTextExportFile::Items(std::string_view text, std::vector<std::string_view>& items) {
+  // One pass over the bytes: the items are short, a search call for each
+  // would cost more than it scans.
   items.clear();
-  for (size_t end; (end = text.find(kItemEnd)) != std::string_view::npos; text.remove_prefix(end + 1))
-    items.push_back(text.substr(0, end));
+  size_t start = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != kItemEnd) continue;
+    items.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
 }
 
 bool CTextExportFile::Open(const std::string& path) {

@@ -195,6 +195,19 @@ TEST_F(FixtureAddressTest, EveryFieldInTheNormalForm) {
   ExpectAllTexts(Normal(), false, false, false);
 }
 
+// The plain text of every field, a view of the record's own bytes or of the
+// buffer, is its text in the normal form.
+TEST_F(FixtureAddressTest, PlainTextsAreTheNormalForm) {
+  const std::map<int, std::string> expected = Normal();
+  for (int id = -1; id <= kFieldCount; ++id) {
+    std::string buffer = "stale";
+    const auto it = expected.find(id);
+    EXPECT_EQ(doc_.PlainFieldText(db_.GetCurrent(), db_.GetCardMarks(), id, buffer),
+              it == expected.end() ? "" : it->second)
+        << "field " << id;
+  }
+}
+
 TEST_F(FixtureAddressTest, EveryFieldInTheSortPrintAndBlankAfterCityForms) {
   ExpectAllTexts(Merged(Normal(), kSortForm), true, false, false);
   ExpectAllTexts(Merged(Normal(), kBlankAfterCity), false, false, true);

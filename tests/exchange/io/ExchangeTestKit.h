@@ -19,6 +19,7 @@
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
+#include "core/services/StatusPanes.h"
 #include "core/services/UserPrompts.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
@@ -48,6 +49,21 @@ class NotedPrompts : public UserPrompts {
  private:
   int answer_;
   UserPrompts* previous_;
+};
+
+// Notes the status-bar meter's steps.
+class NotedMeter : public StatusPanes {
+ public:
+  NotedMeter() : previous_(Install(this)) {}
+  ~NotedMeter() override { Install(previous_); }
+  void SetPaneText(int, const std::string&) override {}
+  void SetDispatchAll(bool) override {}
+  void SetMeter(int percent, bool) override { steps.push_back(percent); }
+
+  std::vector<int> steps;
+
+ private:
+  StatusPanes* previous_;
 };
 
 // Matches each file column whose name is a key to the exchange place of the

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,15 @@ class FullBookExportTest : public IntlFixture {
   void TearDown() override { db_.CloseFile(); }
 
   static size_t Lines(const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); }
+
+  // The SHA-256 of bytes, in hexadecimal.
+  static std::string Digest(const std::string& bytes) {
+    unsigned char hash[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(hash, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    char hex[2 * sizeof hash + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
+  }
 
   NotedPrompts prompts_;
   ProgramOptions options_;
@@ -78,6 +89,44 @@ TEST_F(FullBookExportTest, ACommaDelimitedExportOfAFullBookReadsBack) {
     ++read;
   }
   EXPECT_EQ(read, rows_.size());
+}
+
+// The meter moves once for each new percentage of the rows written, not
+// for every row (each step repaints it), and ends.
+TEST_F(FullBookExportTest, TheMeterStepsAtEachNewPercentageAndEnds) {
+  NotedMeter meter;
+  int32_t include[kExchangeOrderSize] = {};
+  std::fill(include, include + kExchangeFieldCount, 1);
+  CExportRun(doc_).ExportText("Comma Delimited", home_.Path("meter.txt"), rows_, include);
+  std::vector<int> expected(100);
+  std::iota(expected.begin(), expected.end(), 0);
+  expected.push_back(100);
+  EXPECT_EQ(meter.steps, expected);
+}
+
+// Every field of every address, in name order, in each text format: the
+// files are the known-good ones byte for byte (their size and SHA-256), so
+// that a change to the run or the writers that alters a byte is caught.
+TEST_F(FullBookExportTest, TextExportsOfAFullBookAreTheKnownFiles) {
+  struct Case {
+    const char* format;
+    size_t size;
+    const char* digest;
+  };
+  const Case cases[] = {
+      {"Comma Delimited", 485154, "549b98edc7854208b268c26b09d9524643b9d4c50f9439d461f8403aac78131f"},
+      {"Tab Delimited", 485152, "6a13523ef4ac873a79355cc597e963bbf741d04f607aaa353971a96268e801bf"},
+      {"Fixed Width", 10743034, "ffbfaeeab82958e2a4bebc58a618fdfc7e5947a0d7f3a12e8a5143cf99066407"},
+  };
+  int32_t include[kExchangeOrderSize] = {};
+  std::fill(include, include + kExchangeFieldCount, 1);
+  for (const Case& c : cases) {
+    const std::string out = home_.Path("known.txt");
+    CExportRun(doc_).ExportText(c.format, out, rows_, include);
+    const std::string bytes = ReadBytes(out);
+    EXPECT_EQ(bytes.size(), c.size) << c.format;
+    EXPECT_EQ(Digest(bytes), c.digest) << c.format;
+  }
 }
 
 }  // namespace

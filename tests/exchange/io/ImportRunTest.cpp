@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/services/ABUtility.h"
-#include "core/services/StatusPanes.h"
 #include "exchange/io/DbfImporter.h"
 #include "exchange/io/DelimitedImporter.h"
 #include "exchange/io/ImportRun.h"
@@ -14,21 +13,6 @@
 #include "tests/exchange/io/ExchangeTestKit.h"
 
 namespace {
-
-// Notes the status-bar meter's steps.
-class NotedMeter : public StatusPanes {
- public:
-  NotedMeter() : previous_(Install(this)) {}
-  ~NotedMeter() override { Install(previous_); }
-  void SetPaneText(int, const std::string&) override {}
-  void SetDispatchAll(bool) override {}
-  void SetMeter(int percent, bool) override { steps.push_back(percent); }
-
-  std::vector<int> steps;
-
- private:
-  StatusPanes* previous_;
-};
 
 class ImportRunTest : public BookFixture {
  protected:
