@@ -13,8 +13,8 @@
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABKeyedFile.h"
 #include "core/store/ABOpenFileCache.h"
+#include "tests/fuzz/FuzzStoreHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -86,14 +86,14 @@ std::string Record(uint32_t id, const void* data, size_t length) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static TempHome home;
+  static FuzzStoreHome home;
   StoreRecords(data, size);
   ReadEverything();
   return 0;
 }
 
 std::vector<std::string> FuzzSeeds() {
-  TempHome home;
+  FuzzStoreHome home;
   std::string seed;
   {
     CABConfigFile config;

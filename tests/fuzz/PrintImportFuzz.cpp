@@ -18,8 +18,8 @@
 #include "printdefs/ABBaseReportDef.h"
 #include "printdefs/ABPrintStore.h"
 #include "printdefs/ABRecordWriter.h"
+#include "tests/fuzz/FuzzStoreHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class YesPrompts : public UserPrompts {
 };
 
 std::string Folder() {
-  static TempHome home;
+  static FuzzStoreHome home;
   static YesPrompts prompts;
   UserPrompts::Install(&prompts);
   setenv("KELVOR_RESOURCE_DIR", home.Root().c_str(), 1);
