@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "core/store/ABOpenFileCache.h"
 #include "tests/fuzz/FuzzStoreHome.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -34,10 +36,24 @@ uint16_t Take16(const uint8_t*& data, size_t& size) {
   return value;
 }
 
+// The bytes of a newly created, empty configuration file: made once, as
+// making a store takes longer than reading one.
+const std::string& EmptyFile() {
+  static const std::string bytes = [] {
+    std::remove(ConfigPath().c_str());
+    CABKeyedFile file;
+    if (!file.Init() || !file.Create(ConfigPath())) std::abort();
+    file.Close();
+    return ReadFileBytes(ConfigPath());
+  }();
+  return bytes;
+}
+
+// The records are written into a copy of the empty file in one batch.
 void StoreRecords(const uint8_t* data, size_t size) {
-  std::remove(ConfigPath().c_str());
+  WriteFileBytes(ConfigPath(), EmptyFile(), 0600);
   CABKeyedFile file;
-  if (!file.Init() || !file.Create(ConfigPath())) return;
+  if (!file.Init() || !file.Open(ConfigPath()) || !file.BeginBatch()) std::abort();
   while (size >= 4) {
     const uint32_t id = Take16(data, size) % (kCfgCacheBlobBase + 200);
     const size_t length = std::min<size_t>(Take16(data, size), size);
@@ -45,6 +61,7 @@ void StoreRecords(const uint8_t* data, size_t size) {
     data += length;
     size -= length;
   }
+  if (!file.CommitBatch()) std::abort();
   file.Close();
 }
 
