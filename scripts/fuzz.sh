@@ -14,8 +14,9 @@ for p in clang libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" ||
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "$p"
 done
-# The smoke build writes the seeds; the libFuzzer build runs from them.
-scripts/build.sh
+# The smoke build of the target writes the seeds; the libFuzzer build runs
+# from them.
+scripts/build.sh "$target"
 corpus="build-fuzz/corpus/$target"
 mkdir -p "$corpus"
 "build/tests/fuzz/$target" --write-seeds "$corpus"

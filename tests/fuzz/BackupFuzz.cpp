@@ -2,9 +2,6 @@
 // on a set of two pieces cut from the input, its expanded book checked by the
 // address-book engine.
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backup/BpeExpander.h"
 #include "kordex/KordexBook.h"
+#include "tests/fuzz/FuzzHome.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace {
@@ -45,11 +43,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvbackupfuzz.XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data()));
-  }();
-  return folder;
+  static const FuzzHome home;
+  return home.Root();
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
@@ -63,10 +58,10 @@ void ReadSet(const uint8_t* data, size_t size) {
   // The first two bytes say where piece 1 ends and piece 2 begins.
   if (size < 2) return;
   const size_t split = std::min<size_t>(size - 2, static_cast<size_t>(data[0] | data[1] << 8));
-  const std::string base = Folder() + "/SET";
+  const std::string base = Folder() + "SET";
   WriteFile(base + ".001", data + 2, split);
   WriteFile(base + ".002", data + 2 + split, size - 2 - split);
-  const std::string out = Folder() + "/out";
+  const std::string out = Folder() + "out";
   std::filesystem::remove_all(out);
   std::filesystem::create_directory(out);
   CNoMoreDisks prompt;
@@ -89,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 std::vector<std::string> FuzzSeeds() {
   // A one-piece set of a new address book, its length in front as the split
   // of ReadSet.
-  const std::string bookPath = Folder() + "/Friends.AB2";
+  const std::string bookPath = Folder() + "Friends.AB2";
   std::filesystem::remove(bookPath);
   KordexBook::Create(bookPath);
   CRoomEnough space;
   CNoMoreDisks prompt;
   CBackupSetWriter writer(space, prompt, nullptr);
-  const std::string base = Folder() + "/SEED";
+  const std::string base = Folder() + "SEED";
   if (writer.CreateFirstPiece(base) != BackupError::kOk || writer.BackupFile(bookPath) != BackupError::kOk) return {};
   const std::string piece = ReadFile(base + ".001");
   const std::string split{static_cast<char>(piece.size() & 0xFF), static_cast<char>((piece.size() >> 8) & 0xFF)};

@@ -9,13 +9,13 @@
 
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
+#include "tests/fuzz/FuzzHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 namespace {
 
 const std::string& Path() {
-  static TempHome home;
+  static FuzzHome home;
   static const std::string path = home.Path("fuzz.AB2");
   return path;
 }

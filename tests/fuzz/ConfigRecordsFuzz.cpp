@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,8 +14,9 @@
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABKeyedFile.h"
 #include "core/store/ABOpenFileCache.h"
+#include "tests/fuzz/FuzzStoreHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -34,10 +36,24 @@ uint16_t Take16(const uint8_t*& data, size_t& size) {
   return value;
 }
 
+// The bytes of a newly created, empty configuration file: made once, as
+// making a store takes longer than reading one.
+const std::string& EmptyFile() {
+  static const std::string bytes = [] {
+    std::remove(ConfigPath().c_str());
+    CABKeyedFile file;
+    if (!file.Init() || !file.Create(ConfigPath())) std::abort();
+    file.Close();
+    return ReadFileBytes(ConfigPath());
+  }();
+  return bytes;
+}
+
+// The records are written into a copy of the empty file in one batch.
 void StoreRecords(const uint8_t* data, size_t size) {
-  std::remove(ConfigPath().c_str());
+  WriteFileBytes(ConfigPath(), EmptyFile(), 0600);
   CABKeyedFile file;
-  if (!file.Init() || !file.Create(ConfigPath())) return;
+  if (!file.Init() || !file.Open(ConfigPath()) || !file.BeginBatch()) std::abort();
   while (size >= 4) {
     const uint32_t id = Take16(data, size) % (kCfgCacheBlobBase + 200);
     const size_t length = std::min<size_t>(Take16(data, size), size);
@@ -45,6 +61,7 @@ void StoreRecords(const uint8_t* data, size_t size) {
     data += length;
     size -= length;
   }
+  if (!file.CommitBatch()) std::abort();
   file.Close();
 }
 
@@ -86,14 +103,14 @@ std::string Record(uint32_t id, const void* data, size_t length) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static TempHome home;
+  static FuzzStoreHome home;
   StoreRecords(data, size);
   ReadEverything();
   return 0;
 }
 
 std::vector<std::string> FuzzSeeds() {
-  TempHome home;
+  FuzzStoreHome home;
   std::string seed;
   {
     CABConfigFile config;

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/store/ABKeyedFile.h"
+#include "tests/fuzz/FuzzHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 namespace {
 
 const char* Path() {
-  static TempHome home;
+  static FuzzHome home;
   static const std::string path = home.Path("fuzz.dat");
   return path.c_str();
 }

@@ -9,15 +9,15 @@
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/store/ABOpenFileCache.h"
+#include "tests/fuzz/FuzzHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 namespace {
 
 using Lists = CABOpenFileCache::BookLists;
 
 struct CachedBook {
-  TempHome home;
+  FuzzHome home;
   std::string path = home.Path("Friends.AB2");
   CABConfigFile config;
 

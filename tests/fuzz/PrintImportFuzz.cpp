@@ -8,18 +8,21 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/services/ABUtility.h"
 #include "core/services/UserPrompts.h"
 #include "korctl/Korctl40.h"
+#include "platform/ProgramFolders.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABBaseReportDef.h"
 #include "printdefs/ABPrintStore.h"
 #include "printdefs/ABRecordWriter.h"
+#include "tests/fuzz/FuzzStoreHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -36,14 +39,35 @@ class YesPrompts : public UserPrompts {
   void EndBusy() override {}
 };
 
+// The store is opened for reading and writing.
+constexpr int kReadWrite = 2;
+
+// The shipped store, which the program copies into a data folder that lacks
+// one: here an empty store, made once, as making a store takes longer than
+// copying one. The previous version's store starts as a copy of it too.
+std::string MakeStock(const std::string& resources) {
+  const std::string folder = resources + "print/";
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "print60.dat";
+  KorctlBlock block{};
+  if (Korctl40::Create(&block, path.c_str(), kKcLevel, kReadWrite, nullptr) != kKcOk) std::abort();
+  Korctl40::Close(&block);
+  return path;
+}
+
 std::string Folder() {
-  static TempHome home;
+  static FuzzStoreHome home;
   static YesPrompts prompts;
   UserPrompts::Install(&prompts);
   setenv("KELVOR_RESOURCE_DIR", home.Root().c_str(), 1);
   char folder[PATH_MAX] = {};
   theUtility.GetProgramDir(folder, sizeof folder);
   return folder;
+}
+
+const std::string& StockPath() {
+  static const std::string path = MakeStock(ProgramFolders::ResourceDir());
+  return path;
 }
 
 std::string KeyOf(uint8_t selector) {
@@ -54,9 +78,9 @@ std::string KeyOf(uint8_t selector) {
 }
 
 void WriteOldStore(const std::string& path, const uint8_t* data, size_t size) {
-  std::remove(path.c_str());
+  std::filesystem::copy_file(StockPath(), path, std::filesystem::copy_options::overwrite_existing);
   KorctlBlock block{};
-  if (Korctl40::Create(&block, path.c_str(), kKcLevel, 2, nullptr) != kKcOk) return;
+  if (Korctl40::Open(&block, path.c_str(), kKcLevel, kReadWrite, nullptr) != kKcOk) std::abort();
   Korctl40::BeginBatch(&block);
   while (size >= 3) {
     const std::string key = KeyOf(data[0]);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/Profile.h"
+#include "tests/fuzz/FuzzHome.h"
 #include "tests/fuzz/FuzzTarget.h"
-#include "tests/support/TempHome.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static TempHome home;
+  static FuzzHome home;
   Profile::Reset();
   const std::string path = Profile::Get().Path();
   Profile::Reset();
