@@ -8,17 +8,6 @@
 kelvor=$1
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
-active() { xdotool getactivewindow getwindowname 2>/dev/null; }
-
-# Waits up to five seconds for the active window's name to match $1.
-wait_active() {
-  for _ in $(seq 50); do
-    active | grep -qE "^($1)\$" && return 0
-    sleep 0.1
-  done
-  fail "expected \"$1\" in front, found \"$(active)\""
-}
-
 # Escapes the windows the start shows until the book's window stays in front
 # for a second: on a slow machine a window the new book opens (Add Address)
 # can come up after the book's window first shows.
@@ -58,7 +47,7 @@ tools_item() {
 
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-sleep 1
+wait_wm
 # Where the tool bar's buttons come up.
 xdotool mousemove 150 65
 "$kelvor" >"$work/log" 2>&1 &

@@ -11,19 +11,10 @@ kelvor=$1
 shift
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
-# Waits up to twenty seconds for the active window's name to be $1.
-wait_active() {
-  for _ in $(seq 200); do
-    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "expected \"$1\" in front, found \"$(xdotool getactivewindow getwindowname 2>/dev/null)\""
-}
-
-# Waits up to twenty seconds for the active window to show its controls:
+# Waits up to thirty seconds for the active window to show its controls:
 # a window left black or empty holds a colour or two.
 wait_painted() {
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     colours=$(import -window "$(xdotool getactivewindow)" -format %k info: 2>/dev/null || echo 0)
     [ "${colours:-0}" -gt 16 ] && return 0
     sleep 0.1
@@ -33,7 +24,7 @@ wait_painted() {
 
 "$@" >/dev/null 2>&1 &
 wm_pid=$!
-sleep 1
+wait_wm
 "$kelvor" >"$work/log" 2>&1 &
 app_pid=$!
 
@@ -52,8 +43,11 @@ wait_active "Address Book"
 
 wmctrl -l -G | grep -q " Address Book$" || fail "no main window"
 wmctrl -r "Address Book" -b remove,maximized_vert,maximized_horz
-sleep 1
-size=$(wmctrl -l -G | awk '$NF == "Book" && $(NF-1) == "Address" { print $5 "x" $6 }')
+for _ in $(seq 300); do
+  size=$(wmctrl -l -G | awk '$NF == "Book" && $(NF-1) == "Address" { print $5 "x" $6 }')
+  [ "$size" = "625x455" ] && break
+  sleep 0.1
+done
 [ "$size" = "625x455" ] || fail "the restored first-run window is $size, not 625x455"
 
 wmctrl -c "Address Book"

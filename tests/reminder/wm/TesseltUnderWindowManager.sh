@@ -8,13 +8,13 @@ tesselt=$1
 
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-sleep 1
+wait_wm
 "$tesselt" >"$work/log" 2>&1 &
 app_pid=$!
 
-# Waits up to five seconds for a window named $1.
+# Waits up to thirty seconds for a window named $1.
 wait_window() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     wmctrl -l | grep -q " $1\$" && return 0
     sleep 0.1
   done
@@ -25,9 +25,9 @@ wait_window() {
 # dialog's own close box.
 wait_window "Tesselt"
 wmctrl -a "Tesselt"
-sleep 0.5
+wait_active "Tesselt"
 xdotool key Return
-wait_window "Event Reminder"
+wait_active "Event Reminder"
 wmctrl -c "Event Reminder"
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 wait $app_pid

@@ -1,12 +1,37 @@
 # What the tests under a window manager share (sourced, run under xvfb-run):
 # a home of their own, removed at the end with the window manager and the
-# program ($wm_pid, $app_pid), and fail, which shows the program's output
-# ($work/log).
+# program ($wm_pid, $app_pid), fail, which shows the program's output
+# ($work/log), and waits for the window manager and for a window in front.
+# Each wait has a limit generous enough for a busy machine.
 set -u
 work=$(mktemp -d)
 wm_pid=
 app_pid=
 trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
+# Programs the session bus starts (a window manager's settings daemon) take
+# the test's home too, not the machine's.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME
 
 fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+
+active() { xdotool getactivewindow getwindowname 2>/dev/null; }
+
+# Waits up to thirty seconds for a window manager to manage the display.
+wait_wm() {
+  for _ in $(seq 300); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "no window manager came up"
+}
+
+# Waits up to thirty seconds for the active window's name to match the
+# extended regular expression $1 whole.
+wait_active() {
+  for _ in $(seq 300); do
+    active | grep -qE "^($1)\$" && return 0
+    sleep 0.1
+  done
+  fail "expected \"$1\" in front, found \"$(active)\""
+}
