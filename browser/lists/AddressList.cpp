@@ -373,20 +373,26 @@ void CABAddressList::RefreshMetrics(int hint) {
     editor_->RefreshNameColumn();
     return;
   }
+  if (const wxFont font = ListFont(); font != measuredFont_) MeasureFont(font);
+  editor_->ApplyFont();
+  Refresh();
+}
+
+void CABAddressList::MeasureFont(const wxFont& font) {
   wxClientDC dc(this);
-  dc.SetFont(ListFont());
+  dc.SetFont(font);
   wxCoord width = 0, height = 0, descent = 0, leading = 0;
   dc.GetTextExtent("Ag", &width, &height, &descent, &leading);
   const int rowHeight = std::max(height + leading, 1);
   textHeight_ = dc.GetCharHeight();
+  // A hidden list's measure may differ from the screen's.
+  measuredFont_ = IsShownOnScreen() ? font : wxFont();
   if (rowHeight != rowHeight_) {
     rowHeight_ = rowHeight;
     SetScrollRate(1, rowHeight_);
     SyncVirtualSize();
     editor_->Relayout();
   }
-  editor_->ApplyFont();
-  Refresh();
 }
 
 wxFont CABAddressList::ListFont() const {
@@ -438,6 +444,7 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
     const CABReadScope reads(db);
     for (int row = first; row <= last; ++row)
       PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours);
+    if (first <= last) FinishRows(dc, wxRect(area.x, first * rowHeight_, area.width, (last - first + 1) * rowHeight_), colours);
     below = std::max(below, (last + 1) * rowHeight_);
   }
   if (below <= area.GetBottom()) {
@@ -457,11 +464,26 @@ void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowCo
     CABUtility::ClearRecord(rowRecord_.get());
     rowMarks_->id = -1;
   }
-  const bool focused = row == rows_.Caret() && HasFocus();
-  const bool highlighted = rows_.IsSelected(row) || focused;
+  const bool highlighted = rows_.IsSelected(row) || (row == rows_.Caret() && HasFocus());
   FillRowBackground(dc, row, rect, highlighted, colours);
   DrawRowCells(dc, row, rect, highlighted, colours);
-  if (focused) wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetScrollOffset(), rect.y, GetClientSize().x, rect.height));
+}
+
+// The column lines are drawn once down all the painted rows, not row by row,
+// and the caret row's focus frame over them.
+void CABAddressList::FinishRows(wxDC& dc, const wxRect& rows, const RowColours& colours) {
+  if (RegisterEffect()) {
+    dc.SetPen(colours.grid);
+    for (int column = 1; column <= GetColumnCount(); ++column) {
+      const int left = Data()->GetColumnLeft(column);
+      const int right = Data()->GetColumnRight(column);
+      if (left >= rows.GetRight() + 1) break;
+      if (right > rows.x) dc.DrawLine(right - 1, rows.y, right - 1, rows.GetBottom() + 1);
+    }
+  }
+  const int caret = rows_.Caret();
+  if (HasFocus() && caret * rowHeight_ >= rows.y && caret * rowHeight_ <= rows.GetBottom())
+    wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetScrollOffset(), caret * rowHeight_, GetClientSize().x, rowHeight_));
 }
 
 void CABAddressList::FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted,
@@ -489,10 +511,6 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
     if (right <= rect.x) continue;  // wholly left of the area
     Data()->GetColumnTextFor(rowRecord_.get(), rowMarks_.get(), column, text, false);
     DrawCell(dc, column, wxRect(left, rect.y, right - left, rect.height), text, highlighted);
-    if (RegisterEffect()) {
-      dc.SetPen(colours.grid);
-      dc.DrawLine(right - 1, rect.y, right - 1, rect.GetBottom() + 1);
-    }
   }
   if (RegisterEffect() && row == GetCount() - 1) {
     dc.SetPen(colours.grid);

@@ -6,6 +6,7 @@
 // scrolls horizontally over the width of the list's columns.
 
 #include <wx/brush.h>
+#include <wx/font.h>
 #include <wx/pen.h>
 #include <wx/scrolwin.h>
 
@@ -126,7 +127,9 @@ class CABAddressList : public wxScrolledCanvas {
   // Scrolls the least that brings the column into view.
   void MakeColumnVisible(int column);
   // Hint 2 (name order) concerns only a row being edited; any other takes
-  // the list font and its row height again and repaints.
+  // the list font and its row height again and repaints. A font measured
+  // on the screen before is not measured again: most hints (a record
+  // chosen) keep it.
   void RefreshMetrics(int hint);
 
   // ---- In-place editing ----------------------------------------------------------
@@ -207,6 +210,8 @@ class CABAddressList : public wxScrolledCanvas {
   int RowsPerPage() const;
   bool RegisterEffect() const;
   wxFont ListFont() const;
+  // The row and text heights of the list font.
+  void MeasureFont(const wxFont& font);
 
   // The system colours of one paint, looked up once for all its rows.
   struct RowColours {
@@ -218,6 +223,8 @@ class CABAddressList : public wxScrolledCanvas {
   void PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours);
   void FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
   void DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
+  // The column lines and the focus frame over the painted rows.
+  void FinishRows(wxDC& dc, const wxRect& rows, const RowColours& colours);
 
   AddressListSources sources_;
   CAddressRowModel rows_;
@@ -235,6 +242,7 @@ class CABAddressList : public wxScrolledCanvas {
   std::unique_ptr<CardMarksRec> rowMarks_;
   int rowHeight_ = 16;
   int textHeight_ = 16;  // of one line in the list font
+  wxFont measuredFont_;  // the list font the two heights are of, once shown
   int extent_ = 0;
   int reportedOffset_ = 0;
   int rowsPainted_ = 0;

@@ -1,5 +1,8 @@
 #include "exchange/io/ImportRun.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "core/record/FieldIds.h"
@@ -26,6 +29,17 @@ void StoreText(AddrRec& rec, int fieldId, const std::string& text) {
   if (char* bytes = GetFieldBytes(&rec, fieldId)) StoreFieldText(bytes, GetFieldPlace(fieldId).width, text.c_str());
 }
 
+// Makes an added record blank again for the next row. A reader writes the
+// note (most of the record) as one text and its terminating zero, so only
+// that far is the note given back the blank's bytes; the rest of the image
+// and the extension are copied whole.
+void ResetToBlank(AddrRec& rec, const AddrRec& blank) {
+  const size_t noteUsed = std::min(strnlen(rec.note, sizeof rec.note) + 1, sizeof rec.note);
+  std::memcpy(static_cast<AddrRecImage*>(&rec), static_cast<const AddrRecImage*>(&blank),
+              offsetof(AddrRecImage, note) + noteUsed);
+  if (rec.ext && blank.ext) std::memcpy(rec.ext, blank.ext, sizeof(AddrRecExt));
+}
+
 }  // namespace
 
 void CImportRun::RunImport(CImporter& reader, const std::string& path) {
@@ -44,6 +58,7 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
     return;
   }
   added_.clear();
+  CABUtility::TodayText(today_);
   view_.BeginRows();
   const LoopEnd end = AddRecords(reader, buffer->rec);
   reader.Close();
@@ -56,27 +71,28 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
 }
 
 // Every row is read into a copy of the book's blank record, made once for
-// the whole import.
+// the whole import and given back to the buffer after each row.
 CImportRun::LoopEnd CImportRun::AddRecords(CImporter& reader, AddrRec& buffer) {
   CABDatabase& db = *document_.GetDatabase();
   const std::unique_ptr<ImportBuffer> blank = NewRecordBuffer();
   if (!blank || !db.BlankRecord()) return LoopEnd::kFailed;
   CABUtility::CopyRecordParts(&blank->rec, db.GetCurrent());
+  CABUtility::CopyRecordParts(&buffer, &blank->rec);
   for (;;) {
-    CABUtility::CopyRecordParts(&buffer, &blank->rec);
     if (!reader.ReadRecord(&buffer)) return reader.HasFailed() ? LoopEnd::kFailed : LoopEnd::kEndOfFile;
     CompleteRecord(buffer);
     if (!AddRecord(reader, buffer)) return db.GetRecordCount() >= kMaxBookRecords ? LoopEnd::kBookFull : LoopEnd::kFailed;
+    ResetToBlank(buffer, blank->rec);
   }
 }
 
-void CImportRun::CompleteRecord(AddrRec& rec) {
+void CImportRun::CompleteRecord(AddrRec& rec) const {
   if (!CABUtility::RecordHasName(&rec)) {
     std::string none;
     theUtility.LoadText(kStrNoOrganization, none);
     StoreText(rec, kFieldOrganization, none);
   }
-  if (GetFieldText(&rec, kFieldLastModified).empty()) CABUtility::StampToday(&rec);
+  if (GetFieldText(&rec, kFieldLastModified).empty()) StoreText(rec, kFieldLastModified, today_);
 }
 
 bool CImportRun::AddRecord(CImporter& reader, AddrRec& rec) {

@@ -37,8 +37,8 @@ class CImportRun {
   // Reads and adds records until the reader has no more or an add fails.
   LoopEnd AddRecords(CImporter& reader, AddrRec& buffer);
   // The nameless record's organisation and, when the file gave none, the
-  // last-modified date of today.
-  static void CompleteRecord(AddrRec& rec);
+  // last-modified date of the import's day.
+  void CompleteRecord(AddrRec& rec) const;
   // Adds the record (in the import's batch) and shows it; false when the
   // book refused it.
   bool AddRecord(CImporter& reader, AddrRec& rec);
@@ -48,4 +48,6 @@ class CImportRun {
   CKelvorDocData& document_;
   ImportView& view_;
   std::vector<int32_t> added_;
+  // Today's date as the records' last-modified text, taken once per run.
+  std::string today_;
 };

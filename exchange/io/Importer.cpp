@@ -22,7 +22,19 @@ constexpr size_t kDateTextMax = 39;
 
 }  // namespace
 
-CImporter::CImporter(const ProgramOptions& options) : options_(options) { map_.fill(-1); }
+CImporter::CImporter(const ProgramOptions& options) : options_(options) {
+  ImportUi::ColumnMap none;
+  none.fill(-1);
+  SetColumnMap(none);
+}
+
+void CImporter::SetColumnMap(const ImportUi::ColumnMap& map) {
+  map_ = map;
+  const int16_t last = *std::max_element(map_.begin(), map_.end());
+  columnFields_.assign(static_cast<size_t>(std::max<int>(last + 1, 0)), -1);
+  for (int k = kExchangeOrderSize - 1; k >= 0; --k)
+    if (map_[k] >= 0 && ImportFieldOrder[k] != -1) columnFields_[static_cast<size_t>(map_[k])] = ImportFieldOrder[k];
+}
 
 bool CImporter::Init() {
   names_.clear();
@@ -79,14 +91,15 @@ bool CImporter::MatchFields() {
     Report(kMsgImportIncomplete);
     return false;
   }
-  for (int k = 0; k < kExchangeFieldCount; ++k) map_[k] = chosen[k];
+  ImportUi::ColumnMap map = map_;
+  std::copy_n(chosen.begin(), kExchangeFieldCount, map.begin());
+  SetColumnMap(map);
   return true;
 }
 
 void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
-  int fieldId = -1;
-  for (int k = 0; k < kExchangeOrderSize && fieldId < 0; ++k)
-    if (map_[k] == column && ImportFieldOrder[k] != -1) fieldId = ImportFieldOrder[k];
+  if (column < 0 || static_cast<size_t>(column) >= columnFields_.size()) return;
+  const int fieldId = columnFields_[static_cast<size_t>(column)];
   if (fieldId < 0) return;
   const FieldPlace& place = GetFieldPlace(fieldId);
   if (place.store == FieldStore::MainDate) {

@@ -49,7 +49,9 @@ class CImporter {
   virtual bool OpenBytes(std::string bytes) = 0;
   virtual bool ReadHeader() = 0;
   // Fills the next record (a blank record with its extension handed in);
-  // false when no further record follows.
+  // false when no further record follows. A reader writes each field at
+  // most once, as a text and its terminating zero, and changes a text only
+  // within it: the import loop makes the record blank again from that.
   virtual bool ReadRecord(AddrRec* record) = 0;
   virtual bool Close();
   // The count imported, then the characters that became '?' and the dates
@@ -75,7 +77,7 @@ class CImporter {
   // ---- State --------------------------------------------------------------
   const std::vector<std::string>& GetColumnNames() const { return names_; }
   const ImportUi::ColumnMap& GetColumnMap() const { return map_; }
-  void SetColumnMap(const ImportUi::ColumnMap& map) { map_ = map; }
+  void SetColumnMap(const ImportUi::ColumnMap& map);
   // Characters of the file that became '?'.
   int GetReplacedCount() const { return replaced_; }
   // Dates of the file left empty because they did not parse.
@@ -107,6 +109,10 @@ class CImporter {
   CKelvorDocData* document_ = nullptr;
   std::vector<std::string> names_;
   ImportUi::ColumnMap map_;
+  // The field the values of each file column go to (the first exchange
+  // place matched to the column), or -1; made with the map, so that a value
+  // finds its field without searching the map.
+  std::vector<int> columnFields_;
   int imported_ = 0;
   bool hidden_ = false;
   bool initialised_ = false;
