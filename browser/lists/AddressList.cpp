@@ -512,8 +512,7 @@ void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::strin
   const wxRect inner(cell.x + kCellLeftGap, cell.y, cell.width - kCellLeftGap - kCellRightGap, cell.height);
   if (inner.width <= 0 || text.empty()) return;
   const wxString shown = FitCellText(dc, text, inner.width);
-  wxDCClipper clip(dc, inner);
-  CABUtilityDraw::DrawTextUnmeasured(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_);
+  CABUtilityDraw::DrawTextClipped(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_, inner);
 }
 
 // ---- Keys and mouse ---------------------------------------------------------------------

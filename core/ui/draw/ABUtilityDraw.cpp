@@ -53,3 +53,16 @@ void CABUtilityDraw::DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, i
   else
     dc.DrawText(text, x, y);
 }
+
+void CABUtilityDraw::DrawTextClipped(wxDC& dc, const wxString& text, int x, int y, const wxRect& clip) {
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  if (!gc) {
+    wxDCClipper clipper(dc, clip);
+    dc.DrawText(text, x, y);
+    return;
+  }
+  gc->PushState();
+  gc->Clip(clip.x, clip.y, clip.width, clip.height);
+  gc->DrawText(text, x, y);
+  gc->PopState();
+}

@@ -2,8 +2,9 @@
 
 // The shared utilities that need windows: the list-box item under a point,
 // the 3-D frames drawn round panes and edits, and one line of text drawn
-// without a bounding-box measure. They live in the window layer, beside the
-// windows that use them, so that the shared utilities below stay GUI-free.
+// without a bounding-box measure (within a clip or not). They live in the
+// window layer, beside the windows that use them, so that the shared
+// utilities below stay GUI-free.
 
 class wxDC;
 class wxListBox;
@@ -24,4 +25,8 @@ class CABUtilityDraw {
   // own DrawText measures every text again for a bounding box that the
   // program never asks for; its graphics context draws without that.
   static void DrawTextUnmeasured(wxDC& dc, const wxString& text, int x, int y);
+  // Draws it so, nothing of it outside clip. The graphics context saves and
+  // restores its own clip round the text: setting and dropping the drawing
+  // context's clipping region costs as much as a short text's drawing.
+  static void DrawTextClipped(wxDC& dc, const wxString& text, int x, int y, const wxRect& clip);
 };
