@@ -511,8 +511,11 @@ wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, in
 void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) const {
   const wxRect inner(cell.x + kCellLeftGap, cell.y, cell.width - kCellLeftGap - kCellRightGap, cell.height);
   if (inner.width <= 0 || text.empty()) return;
-  const wxString shown = FitCellText(dc, text, inner.width);
-  CABUtilityDraw::DrawTextClipped(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_, inner);
+  const int y = inner.GetBottom() + 1 - textHeight_;
+  // Most texts fit, and are laid out once to be measured and drawn; the
+  // others are cut to fit.
+  if (CABUtilityDraw::DrawTextIfFits(dc, wxString(text.c_str(), Cp1252Conv()), inner.x, y, inner.width, inner)) return;
+  CABUtilityDraw::DrawTextClipped(dc, FitCellText(dc, text, inner.width), inner.x, y, inner);
 }
 
 // ---- Keys and mouse ---------------------------------------------------------------------

@@ -1,4 +1,7 @@
+#include <gdk/gdk.h>
+#include <pango/pangocairo.h>
 #include <wx/dc.h>
+#include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/listbox.h>
 #include <wx/settings.h>
@@ -35,6 +38,26 @@ void DrawFrame(wxDC& dc, const wxRect& rect, bool shortenRight, bool sunken) {
   dc.SetBrush(oldBrush);
 }
 
+// The font the cairo graphics context lays text out in: the drawing
+// context's, scaled as the context scales it by the screen's font
+// resolution against 96 dots per inch.
+wxFont CairoLayoutFont(const wxFont& font) {
+  GdkScreen* screen = gdk_screen_get_default();
+  const float factor = screen ? static_cast<float>(gdk_screen_get_resolution(screen) / 96.0) : 1.0f;
+  return factor == 1.0f ? font : font.Scaled(factor);
+}
+
+// The text laid out in the context's font, as the cairo graphics context
+// lays out the texts it measures and draws.
+PangoLayout* CairoLayout(cairo_t* cairo, const wxFont& font, const wxString& text) {
+  PangoLayout* layout = pango_cairo_create_layout(cairo);
+  pango_layout_set_font_description(layout, CairoLayoutFont(font).GetNativeFontInfo()->description);
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+  font.GTKSetPangoAttrs(layout);
+  return layout;
+}
+
 }  // namespace
 
 int CABUtilityDraw::ListIndexFromPoint(wxListBox* list, int x, int y) {
@@ -66,3 +89,30 @@ void CABUtilityDraw::DrawTextClipped(wxDC& dc, const wxString& text, int x, int 
   gc->DrawText(text, x, y);
   gc->PopState();
 }
+
+bool CABUtilityDraw::DrawTextIfFits(wxDC& dc, const wxString& text, int x, int y, int width, const wxRect& clip) {
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  auto* cairo = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+  if (!cairo || !dc.GetFont().IsOk() || text.empty()) {
+    if (dc.GetTextExtent(text).x > width) return false;
+    DrawTextClipped(dc, text, x, y, clip);
+    return true;
+  }
+  PangoLayout* layout = CairoLayout(cairo, dc.GetFont(), text);
+  int laidWidth = 0;
+  pango_layout_get_pixel_size(layout, &laidWidth, nullptr);
+  const bool fits = laidWidth <= width;
+  if (fits) {
+    gc->PushState();
+    gc->Clip(clip.x, clip.y, clip.width, clip.height);
+    const wxColour colour = dc.GetTextForeground();
+    cairo_set_source_rgba(cairo, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                          colour.Alpha() / 255.0);
+    cairo_move_to(cairo, x, y);
+    pango_cairo_show_layout(cairo, layout);
+    gc->PopState();
+  }
+  g_object_unref(layout);
+  return fits;
+}
+

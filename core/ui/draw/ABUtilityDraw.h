@@ -29,4 +29,10 @@ class CABUtilityDraw {
   // restores its own clip round the text: setting and dropping the drawing
   // context's clipping region costs as much as a short text's drawing.
   static void DrawTextClipped(wxDC& dc, const wxString& text, int x, int y, const wxRect& clip);
+  // Draws it so when it is at most `width` pixels wide as the context
+  // measures it (GetTextExtent); false, with nothing drawn, when it is wider.
+  // On the cairo graphics context the text is laid out once, as the context
+  // lays text out, for both the measure and the drawing: laying it out is
+  // most of the work of each.
+  static bool DrawTextIfFits(wxDC& dc, const wxString& text, int x, int y, int width, const wxRect& clip);
 };
