@@ -13,6 +13,7 @@
 #include <chrono>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "browser/lists/ABListEditor.h"
 #include "browser/lists/AddressListHost.h"
@@ -482,6 +483,9 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
   const wxColour& textColour = highlighted ? colours.highlightText : colours.windowText;
   if (dc.GetTextForeground() != textColour) dc.SetTextForeground(textColour);
   std::string text;
+  // The register effect's line at each cell's right edge, drawn once the
+  // row's cells are (no cell reaches another's edge).
+  std::vector<int> edges;
   for (int column = 1; column <= GetColumnCount(); ++column) {
     const int left = Data()->GetColumnLeft(column);
     const int right = Data()->GetColumnRight(column);
@@ -489,15 +493,12 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
     if (right <= rect.x) continue;  // wholly left of the area
     Data()->GetColumnTextFor(rowRecord_.get(), rowMarks_.get(), column, text, false);
     DrawCell(dc, column, wxRect(left, rect.y, right - left, rect.height), text, highlighted);
-    if (RegisterEffect()) {
-      dc.SetPen(colours.grid);
-      dc.DrawLine(right - 1, rect.y, right - 1, rect.GetBottom() + 1);
-    }
+    edges.push_back(right - 1);
   }
-  if (RegisterEffect() && row == GetCount() - 1) {
-    dc.SetPen(colours.grid);
-    dc.DrawLine(rect.x, rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
-  }
+  if (!RegisterEffect()) return;
+  dc.SetPen(colours.grid);
+  CABUtilityDraw::DrawVerticalLines(dc, edges, rect.y, rect.GetBottom() + 1);
+  if (row == GetCount() - 1) dc.DrawLine(rect.x, rect.GetBottom(), rect.GetRight() + 1, rect.GetBottom());
 }
 
 wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {

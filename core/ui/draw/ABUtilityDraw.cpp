@@ -6,6 +6,8 @@
 #include <wx/listbox.h>
 #include <wx/settings.h>
 
+#include <vector>
+
 #include "core/ui/draw/ABUtilityDraw.h"
 
 namespace {
@@ -116,3 +118,18 @@ bool CABUtilityDraw::DrawTextIfFits(wxDC& dc, const wxString& text, int x, int y
   return fits;
 }
 
+void CABUtilityDraw::DrawVerticalLines(wxDC& dc, const std::vector<int>& xs, int top, int bottom) {
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  if (!gc) {
+    for (const int x : xs) dc.DrawLine(x, top, x, bottom);
+    return;
+  }
+  if (xs.empty()) return;
+  std::vector<wxPoint2DDouble> begins;
+  std::vector<wxPoint2DDouble> ends;
+  for (const int x : xs) {
+    begins.emplace_back(x, top);
+    ends.emplace_back(x, bottom);
+  }
+  gc->StrokeLines(xs.size(), begins.data(), ends.data());
+}

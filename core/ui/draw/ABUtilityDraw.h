@@ -1,10 +1,12 @@
 #pragma once
 
 // The shared utilities that need windows: the list-box item under a point,
-// the 3-D frames drawn round panes and edits, and one line of text drawn
-// without a bounding-box measure (within a clip or not). They live in the
-// window layer, beside the windows that use them, so that the shared
-// utilities below stay GUI-free.
+// the 3-D frames drawn round panes and edits, one line of text drawn without
+// a bounding-box measure (within a clip or not), and a row's upright lines
+// in one stroke. They live in the window layer, beside the windows that use
+// them, so that the shared utilities below stay GUI-free.
+
+#include <vector>
 
 class wxDC;
 class wxListBox;
@@ -35,4 +37,8 @@ class CABUtilityDraw {
   // lays text out, for both the measure and the drawing: laying it out is
   // most of the work of each.
   static bool DrawTextIfFits(wxDC& dc, const wxString& text, int x, int y, int width, const wxRect& clip);
+  // A line from (x, top) to (x, bottom) at each x, in the context's pen, as
+  // DrawLine draws each; the graphics context strokes them all at once (the
+  // lines must not overlap).
+  static void DrawVerticalLines(wxDC& dc, const std::vector<int>& xs, int top, int bottom);
 };

@@ -114,6 +114,31 @@ TEST(DrawTextIfFits, DrawsAsTheContextDrawsExactlyTheTextsThatFit) {
     }
 }
 
+// A row's upright lines stroked at once leave the pixels that drawing each
+// line in turn leaves, one-pixel and wider pens alike.
+TEST(DrawVerticalLines, DrawsWhatEachLineDrawnInTurnDraws) {
+  const std::vector<int> xs{3, 9, 17, 40};
+  for (const int penWidth : {1, 2, 3}) {
+    SCOPED_TRACE(penWidth);
+    const auto drawn = [&](const std::function<void(wxDC&)>& draw) {
+      wxBitmap bitmap(50, 30, 24);
+      {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(0x30, 0x60, 0x90), penWidth));
+        draw(dc);
+      }
+      const wxImage image = bitmap.ConvertToImage();
+      return std::vector<unsigned char>(image.GetData(), image.GetData() + 50 * 30 * 3);
+    };
+    const std::vector<unsigned char> inTurn = drawn([&](wxDC& dc) {
+      for (const int x : xs) dc.DrawLine(x, 5, x, 21);
+    });
+    EXPECT_TRUE(drawn([&](wxDC& dc) { CABUtilityDraw::DrawVerticalLines(dc, xs, 5, 21); }) == inTurn);
+  }
+}
+
 TEST(ListIndexFromPoint, ItemsUnderThePoint) {
   wxFrame frame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(300, 400));
   wxListBox* list = new wxListBox(&frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 400));
