@@ -49,13 +49,26 @@ wxFont CairoLayoutFont(const wxFont& font) {
   return factor == 1.0f ? font : font.Scaled(factor);
 }
 
+// The one layout every text is laid out in, made once: brought up to date
+// with the cairo context it is used on (its target's font options and its
+// transformation), it lays text out as one made for that context does, and
+// making a layout with its own Pango context costs more than the laying out
+// of a short text.
+PangoLayout* SharedLayout(cairo_t* cairo) {
+  static PangoLayout* const layout = pango_cairo_create_layout(cairo);
+  pango_cairo_update_layout(cairo, layout);
+  return layout;
+}
+
 // The text laid out in the context's font, as the cairo graphics context
 // lays out the texts it measures and draws.
 PangoLayout* CairoLayout(cairo_t* cairo, const wxFont& font, const wxString& text) {
-  PangoLayout* layout = pango_cairo_create_layout(cairo);
+  PangoLayout* layout = SharedLayout(cairo);
   pango_layout_set_font_description(layout, CairoLayoutFont(font).GetNativeFontInfo()->description);
   const wxScopedCharBuffer utf8 = text.utf8_str();
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+  // Only the font's own underline and strike-through, not the last text's.
+  pango_layout_set_attributes(layout, nullptr);
   font.GTKSetPangoAttrs(layout);
   return layout;
 }
@@ -105,16 +118,16 @@ bool CABUtilityDraw::DrawTextIfFits(wxDC& dc, const wxString& text, int x, int y
   pango_layout_get_pixel_size(layout, &laidWidth, nullptr);
   const bool fits = laidWidth <= width;
   if (fits) {
-    gc->PushState();
-    gc->Clip(clip.x, clip.y, clip.width, clip.height);
+    cairo_save(cairo);
+    cairo_rectangle(cairo, clip.x, clip.y, clip.width, clip.height);
+    cairo_clip(cairo);
     const wxColour colour = dc.GetTextForeground();
     cairo_set_source_rgba(cairo, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                           colour.Alpha() / 255.0);
     cairo_move_to(cairo, x, y);
     pango_cairo_show_layout(cairo, layout);
-    gc->PopState();
+    cairo_restore(cairo);
   }
-  g_object_unref(layout);
   return fits;
 }
 

@@ -76,7 +76,9 @@ TEST(DrawTextIfFits, DrawsAsTheContextDrawsExactlyTheTextsThatFit) {
                             "AVAWAY To Ty", "office ffl"};
   wxFont underlined = *wxNORMAL_FONT;
   underlined.SetUnderlined(true);
-  const wxFont fonts[] = {*wxNORMAL_FONT, underlined};
+  // The plain font after the underlined one too: nothing of a text stays
+  // with the next.
+  const wxFont fonts[] = {*wxNORMAL_FONT, underlined, *wxNORMAL_FONT};
   const wxRect clip(3, 8, 150, 14);
   const wxColour ink(0x20, 0x30, 0xA0);
   // Draws into a white bitmap the way `draw` does and gives the pixels.
