@@ -83,8 +83,8 @@ int CreateResult(const SqliteNewFile::Outcome& outcome) {
 
 // The columns every record query returns, in ReadRow's order.
 constexpr const char* kRecordColumns =
-    "SELECT r.id, r.name_key, r.image, r.ext,"
-    " (SELECT m.id FROM card_marks m WHERE m.address_id = r.id) FROM records r ";
+    "SELECT r.id, r.name_key, r.image, r.ext, m.id FROM records r"
+    " LEFT JOIN card_marks m ON m.address_id = r.id ";
 
 // Walk queries: [index][move]; ?1 is the name key and ?2 the id of the
 // position to move from.
