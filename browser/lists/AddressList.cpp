@@ -17,6 +17,7 @@
 
 #include "browser/lists/ABListEditor.h"
 #include "browser/lists/AddressListHost.h"
+#include "core/record/Cp1252.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
 #include "core/ui/draw/ABDisplayFonts.h"
@@ -502,7 +503,7 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
 }
 
 wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {
-  const wxString whole(text.c_str(), Cp1252Conv());
+  const wxString whole = wxString::FromUTF8(Cp1252::ToUtf8(text));
   // Most texts fit: measuring the whole text once is far cheaper than the
   // per-character measure that cutting it takes.
   if (dc.GetTextExtent(whole).x <= width) return whole;
@@ -515,7 +516,7 @@ void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::strin
   const int y = inner.GetBottom() + 1 - textHeight_;
   // Most texts fit, and are laid out once to be measured and drawn; the
   // others are cut to fit.
-  if (CABUtilityDraw::DrawTextIfFits(dc, wxString(text.c_str(), Cp1252Conv()), inner.x, y, inner.width, inner)) return;
+  if (CABUtilityDraw::DrawTextIfFits(dc, Cp1252::ToUtf8(text), inner.x, y, inner.width, inner)) return;
   CABUtilityDraw::DrawTextClipped(dc, FitCellText(dc, text, inner.width), inner.x, y, inner);
 }
 

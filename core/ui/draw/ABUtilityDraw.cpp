@@ -6,6 +6,7 @@
 #include <wx/listbox.h>
 #include <wx/settings.h>
 
+#include <string>
 #include <vector>
 
 #include "core/ui/draw/ABUtilityDraw.h"
@@ -62,11 +63,10 @@ PangoLayout* SharedLayout(cairo_t* cairo) {
 
 // The text laid out in the context's font, as the cairo graphics context
 // lays out the texts it measures and draws.
-PangoLayout* CairoLayout(cairo_t* cairo, const wxFont& font, const wxString& text) {
+PangoLayout* CairoLayout(cairo_t* cairo, const wxFont& font, const std::string& utf8) {
   PangoLayout* layout = SharedLayout(cairo);
   pango_layout_set_font_description(layout, CairoLayoutFont(font).GetNativeFontInfo()->description);
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
   // Only the font's own underline and strike-through, not the last text's.
   pango_layout_set_attributes(layout, nullptr);
   font.GTKSetPangoAttrs(layout);
@@ -105,15 +105,16 @@ void CABUtilityDraw::DrawTextClipped(wxDC& dc, const wxString& text, int x, int 
   gc->PopState();
 }
 
-bool CABUtilityDraw::DrawTextIfFits(wxDC& dc, const wxString& text, int x, int y, int width, const wxRect& clip) {
+bool CABUtilityDraw::DrawTextIfFits(wxDC& dc, const std::string& utf8, int x, int y, int width, const wxRect& clip) {
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   auto* cairo = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
-  if (!cairo || !dc.GetFont().IsOk() || text.empty()) {
+  if (!cairo || !dc.GetFont().IsOk() || utf8.empty()) {
+    const wxString text = wxString::FromUTF8(utf8);
     if (dc.GetTextExtent(text).x > width) return false;
     DrawTextClipped(dc, text, x, y, clip);
     return true;
   }
-  PangoLayout* layout = CairoLayout(cairo, dc.GetFont(), text);
+  PangoLayout* layout = CairoLayout(cairo, dc.GetFont(), utf8);
   int laidWidth = 0;
   pango_layout_get_pixel_size(layout, &laidWidth, nullptr);
   const bool fits = laidWidth <= width;

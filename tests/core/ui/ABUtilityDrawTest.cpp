@@ -109,7 +109,7 @@ TEST(DrawTextIfFits, DrawsAsTheContextDrawsExactlyTheTextsThatFit) {
       for (const int width : {measured, measured + 1, measured - 1}) {
         bool fits = false;
         const std::vector<unsigned char> once =
-            drawn(font, [&](wxDC& dc) { fits = CABUtilityDraw::DrawTextIfFits(dc, text, 3, 5, width, clip); });
+            drawn(font, [&](wxDC& dc) { fits = CABUtilityDraw::DrawTextIfFits(dc, text.utf8_string(), 3, 5, width, clip); });
         EXPECT_EQ(fits, width >= measured) << width;
         EXPECT_TRUE(once == (fits ? expected : blank)) << width;
       }
