@@ -3,7 +3,9 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -81,8 +83,8 @@ int CreateResult(const SqliteNewFile::Outcome& outcome) {
 
 // The columns every record query returns, in ReadRow's order.
 constexpr const char* kRecordColumns =
-    "SELECT r.id, r.name_key, r.image, r.ext,"
-    " (SELECT m.id FROM card_marks m WHERE m.address_id = r.id) FROM records r ";
+    "SELECT r.id, r.name_key, r.image, r.ext, m.id FROM records r"
+    " LEFT JOIN card_marks m ON m.address_id = r.id ";
 
 // Walk queries: [index][move]; ?1 is the name key and ?2 the id of the
 // position to move from.
@@ -332,8 +334,15 @@ int KordexBook::BindStampedImage(SqliteStatement& statement, int index, AddrRecI
 }
 
 bool KordexBook::ReadImage(const SqliteStatement& row, int column, void* target, size_t size) const {
-  if (!packed_) return row.ReadBlob(column, target, size);
-  return PackedImage::Unpack(row.Data(column), row.Size(column), target, size);
+  size_t used = size;
+  return ReadImageOver(row, column, target, size, used);
+}
+
+bool KordexBook::ReadImageOver(const SqliteStatement& row, int column, void* target, size_t size,
+                               size_t& used) const {
+  if (packed_) return PackedImage::UnpackOver(row.Data(column), row.Size(column), target, size, used);
+  used = size;
+  return row.ReadBlob(column, target, size);
 }
 
 // ---- Batches -------------------------------------------------------------
@@ -513,12 +522,19 @@ int KordexBook::Delete(int32_t id) {
 }
 
 int KordexBook::ReadRow(SqliteStatement& row, AddrRec& rec, Key& key) {
-  if (!ReadImage(row, 2, static_cast<AddrRecImage*>(&rec), kAddrRecSize)) return kDamaged;
-  if (rec.ext && !ReadImage(row, 3, rec.ext, kAddrRecExtSize)) return kDamaged;
-  // The engine's own numbers come from their columns, whatever the image says.
+  UsedImages used;
+  return ReadRowOver(row, rec, key, used);
+}
+
+int KordexBook::ReadRowOver(SqliteStatement& row, AddrRec& rec, Key& key, UsedImages& used) {
+  if (!ReadImageOver(row, 2, static_cast<AddrRecImage*>(&rec), kAddrRecSize, used.image)) return kDamaged;
+  if (rec.ext && !ReadImageOver(row, 3, rec.ext, kAddrRecExtSize, used.ext)) return kDamaged;
+  // The engine's own numbers come from their columns, whatever the image
+  // says; they lie before the note.
   rec.id = static_cast<int32_t>(row.Int(0));
   rec.extSlot = 0;
   rec.cardMarksId = row.IsNull(4) ? -1 : static_cast<int32_t>(row.Int(4));
+  used.image = std::max(used.image, offsetof(AddrRecImage, note));
   key.id = rec.id;
   key.nameKey = row.Bytes(1);
   return kDone;
@@ -560,9 +576,11 @@ int KordexBook::ForEach(int index, bool backward, AddrRec& rec, const std::funct
   }
   SqliteStatement::Use query(Sql(std::string(kRecordColumns) + kOrder[index][backward ? 1 : 0]));
   Key key;
+  // Each record is read over the one before it.
+  UsedImages used;
   int rc;
   while ((rc = query->Step()) == SQLITE_ROW) {
-    const int result = ReadRow(*query, rec, key);
+    const int result = ReadRowOver(*query, rec, key, used);
     if (result != kDone) return result;
     if (!visit(rec)) return kDone;
   }

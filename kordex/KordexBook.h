@@ -69,7 +69,9 @@ class KordexBook {
   int Count();
   // Reads every record in `index` order (backward: from the last) with one
   // query in one read transaction, calling visit for each with the record in
-  // rec, until visit gives false. visit must not write to the book.
+  // rec, until visit gives false. visit must not write to the book, nor to
+  // rec: each record is read over the one before, and only the bytes that
+  // one used are zero-filled again.
   int ForEach(int index, bool backward, AddrRec& rec, const std::function<bool(const AddrRec&)>& visit);
 
   // ---- Batches -----------------------------------------------------------------
@@ -145,9 +147,20 @@ class KordexBook {
   // Binds the record's image as stored under `id`, the record left as it was.
   int BindStampedImage(SqliteStatement& statement, int index, AddrRecImage& rec, int32_t id);
   bool ReadImage(const SqliteStatement& row, int column, void* target, size_t size) const;
+  // How far the images in a record buffer may hold bytes other than zero:
+  // all of them, until a record was read into it.
+  struct UsedImages {
+    size_t image = kAddrRecSize;
+    size_t ext = kAddrRecExtSize;
+  };
+  // As ReadImage, into a target holding zeros from `used` on, which becomes
+  // where the image read ends (see PackedImage::UnpackOver).
+  bool ReadImageOver(const SqliteStatement& row, int column, void* target, size_t size, size_t& used) const;
   // The stored password hash, checked to be one SetPassword writes.
   int ReadHash(bool& isProtected, std::string& hash);
   int ReadRow(SqliteStatement& row, AddrRec& rec, Key& key);
+  // ReadRow into a buffer whose images are used as far as `used` says.
+  int ReadRowOver(SqliteStatement& row, AddrRec& rec, Key& key, UsedImages& used);
   bool IsStoredTable(Table table, const void* source, size_t size);
   int Failure(int sqliteResult);
 

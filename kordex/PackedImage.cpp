@@ -1,5 +1,6 @@
 #include "kordex/PackedImage.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -29,6 +30,13 @@ size_t ZeroRun(const unsigned char* bytes, size_t size, size_t at) {
   while (end + sizeof(uint64_t) <= size && WordIsZero(bytes + end)) end += sizeof(uint64_t);
   while (end < size && bytes[end] == 0) ++end;
   return end - at;
+}
+
+// Zero-fills the bytes from `begin` to `end` that lie before `used` (those
+// from `used` on are zeros already).
+void ZeroBelow(unsigned char* bytes, size_t begin, size_t end, size_t used) {
+  end = std::min(end, used);
+  if (begin < end) std::memset(bytes + begin, 0, end - begin);
 }
 
 // The size without the trailing zero bytes.
@@ -87,9 +95,14 @@ bool PackedImage::ReadLength(const unsigned char* in, size_t size, size_t& at, s
 }
 
 bool PackedImage::Unpack(const void* packed, size_t packedSize, void* target, size_t size) {
+  size_t used = size;
+  return UnpackOver(packed, packedSize, target, size, used);
+}
+
+bool PackedImage::UnpackOver(const void* packed, size_t packedSize, void* target, size_t size, size_t& used) {
   const auto* in = static_cast<const unsigned char*>(packed);
   auto* out = static_cast<unsigned char*>(target);
-  std::memset(out, 0, size);
+  used = std::min(used, size);
   size_t at = 0;
   size_t filled = 0;
   while (at < packedSize) {
@@ -99,13 +112,18 @@ bool PackedImage::Unpack(const void* packed, size_t packedSize, void* target, si
                        length <= size - filled && (tag == kZeros || length <= packedSize - at);
     if (!sound) {
       std::memset(out, 0, size);
+      used = 0;
       return false;
     }
     if (tag == kBytes) {
       std::memcpy(out + filled, in + at, length);
       at += length;
+    } else {
+      ZeroBelow(out, filled, filled + length, used);
     }
     filled += length;
   }
+  ZeroBelow(out, filled, used, used);
+  used = filled;
   return true;
 }

@@ -27,6 +27,12 @@ class PackedImage {
   // False, with target zero-filled, when the packed bytes are malformed or
   // would fill more than `size` bytes.
   static bool Unpack(const void* packed, size_t packedSize, void* target, size_t size);
+  // As Unpack, into a target known to hold zeros from `used` on (another
+  // image was unpacked there before): only the bytes before `used` that the
+  // pieces leave are zero-filled, so a walk over many records does not clear
+  // each one's empty note again. `used` becomes where this image's pieces
+  // end (0 after a failure).
+  static bool UnpackOver(const void* packed, size_t packedSize, void* target, size_t size, size_t& used);
 
  private:
   enum Tag : uint8_t { kZeros = 0, kBytes = 1 };

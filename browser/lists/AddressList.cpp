@@ -13,9 +13,11 @@
 #include <chrono>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "browser/lists/ABListEditor.h"
 #include "browser/lists/AddressListHost.h"
+#include "core/record/Cp1252.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABDatabase.h"
 #include "core/ui/draw/ABDisplayFonts.h"
@@ -473,13 +475,16 @@ void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowCo
 // and the caret row's focus frame over them.
 void CABAddressList::FinishRows(wxDC& dc, const wxRect& rows, const RowColours& colours) {
   if (RegisterEffect()) {
-    dc.SetPen(colours.grid);
+    // The line at each cell's right edge (no cell reaches another's edge).
+    std::vector<int> edges;
     for (int column = 1; column <= GetColumnCount(); ++column) {
       const int left = Data()->GetColumnLeft(column);
       const int right = Data()->GetColumnRight(column);
       if (left >= rows.GetRight() + 1) break;
-      if (right > rows.x) dc.DrawLine(right - 1, rows.y, right - 1, rows.GetBottom() + 1);
+      if (right > rows.x) edges.push_back(right - 1);
     }
+    dc.SetPen(colours.grid);
+    CABUtilityDraw::DrawVerticalLines(dc, edges, rows.y, rows.GetBottom() + 1);
   }
   const int caret = rows_.Caret();
   if (HasFocus() && caret * rowHeight_ >= rows.y && caret * rowHeight_ <= rows.GetBottom())
@@ -519,7 +524,7 @@ void CABAddressList::DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool hi
 }
 
 wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, int width) {
-  const wxString whole(text.c_str(), Cp1252Conv());
+  const wxString whole = wxString::FromUTF8(Cp1252::ToUtf8(text));
   // Most texts fit: measuring the whole text once is far cheaper than the
   // per-character measure that cutting it takes.
   if (dc.GetTextExtent(whole).x <= width) return whole;
@@ -529,9 +534,11 @@ wxString CABAddressList::FitCellText(const wxDC& dc, const std::string& text, in
 void CABAddressList::DrawCellText(wxDC& dc, const wxRect& cell, const std::string& text) const {
   const wxRect inner(cell.x + kCellLeftGap, cell.y, cell.width - kCellLeftGap - kCellRightGap, cell.height);
   if (inner.width <= 0 || text.empty()) return;
-  const wxString shown = FitCellText(dc, text, inner.width);
-  wxDCClipper clip(dc, inner);
-  CABUtilityDraw::DrawTextUnmeasured(dc, shown, inner.x, inner.GetBottom() + 1 - textHeight_);
+  const int y = inner.GetBottom() + 1 - textHeight_;
+  // Most texts fit, and are laid out once to be measured and drawn; the
+  // others are cut to fit.
+  if (CABUtilityDraw::DrawTextIfFits(dc, Cp1252::ToUtf8(text), inner.x, y, inner.width, inner)) return;
+  CABUtilityDraw::DrawTextClipped(dc, FitCellText(dc, text, inner.width), inner.x, y, inner);
 }
 
 // ---- Keys and mouse ---------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "browser/lists/AddressRowSource.h"
 
+#include <limits>
+
 #include "core/store/ABDatabase.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/lists/SmartEntryLists.h"
@@ -27,6 +29,8 @@ CAddressRowSource::~CAddressRowSource() = default;
 bool CAddressRowSource::RowText(const AddrRec& rec, const CardMarksRec* marks, const SortKeys& keys,
                                 std::string& text) {
   text.clear();
+  // Room for every key and the longest id, made once.
+  text.reserve(keys.size() * kKeyWidth + std::numeric_limits<int32_t>::digits10 + 2);
   for (const int32_t key : keys) {
     if (key == -1) continue;
     if (!data_.GetFieldTextFor(&rec, marks, key, field_, true, false, false)) return false;

@@ -10,6 +10,8 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "browser/KelvorView.h"
 #include "browser/find/DialogEnd.h"
@@ -129,10 +131,12 @@ void CDlgCallLog::FitList() {
   GetSizer()->SetSizeHints(this);
 }
 
-// Row i shows call i of the call list.
+// Row i shows call i of the call list; the rows go in at once.
 void CDlgCallLog::FillList() {
-  list_->ClearRows();
-  for (int i = 0; i < calls_.GetCount(); ++i) list_->InsertRow(i, calls_.GetAt(i)->GetRecordId());
+  std::vector<long> rows;
+  rows.reserve(static_cast<size_t>(calls_.GetCount()));
+  for (int i = 0; i < calls_.GetCount(); ++i) rows.push_back(calls_.GetAt(i)->GetRecordId());
+  list_->SetRows(std::move(rows));
 }
 
 // The last call of the caller is selected, and what was looked for is what

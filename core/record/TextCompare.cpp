@@ -170,15 +170,20 @@ int CompareNoCase1252(const char* a, const char* b) { return CompareNoCase1252(a
 
 // The key is the primary weights, a zero (which sorts a text before every
 // longer one of the same weights), then the folded bytes.
+// It is written in place: room for two weights and one folded byte for each
+// byte, and the zero, cut to what was written.
 void AppendSortKey1252(std::string& key, const char* text, size_t n) {
   size_t length = 0;
   while (length < n && text[length]) ++length;
-  key.reserve(key.size() + 2 * length + 1);
+  const size_t start = key.size();
+  key.resize(start + 3 * length + 1);
+  char* out = key.data() + start;
   for (size_t i = 0; i < length; ++i) {
     const Weights& weights = kPrimary[static_cast<unsigned char>(text[i])];
-    key += static_cast<char>(weights.first);
-    if (weights.second) key += static_cast<char>(weights.second);
+    *out++ = static_cast<char>(weights.first);
+    if (weights.second) *out++ = static_cast<char>(weights.second);
   }
-  key += '\0';
-  for (size_t i = 0; i < length; ++i) key += static_cast<char>(FoldCase1252(static_cast<unsigned char>(text[i])));
+  *out++ = '\0';
+  for (size_t i = 0; i < length; ++i) *out++ = static_cast<char>(FoldCase1252(static_cast<unsigned char>(text[i])));
+  key.resize(static_cast<size_t>(out - key.data()));
 }

@@ -93,7 +93,8 @@ class CABDatabase {
   // Reads every record of the index (backward: from its last) into rec, one
   // after another, with one query, calling visit for each until it gives
   // false. visit may read card marks (LoadCardMarksInto) but must not write
-  // to the book or move the walk. False when the book could not be read.
+  // to the book or to rec (each record is read over the one before), or move
+  // the walk. False when the book could not be read.
   bool ForEachRecord(int index, bool backward, AddrRec* rec, const std::function<bool(const AddrRec&)>& visit);
 
   // A batch: one user action that writes many records (import, merge, paste,

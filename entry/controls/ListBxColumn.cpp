@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "core/ui/draw/BitmapResource.h"
 
@@ -83,6 +84,12 @@ void CListBxColumn::DeleteRow(int row) {
 void CListBxColumn::ClearRows() {
   rows_.clear();
   SetItemCount(0);
+}
+
+void CListBxColumn::SetRows(std::vector<long> itemData) {
+  ClearRows();
+  rows_ = std::move(itemData);
+  SetItemCount(rows_.size());
 }
 
 long CListBxColumn::GetRowData(int row) const {

@@ -30,6 +30,9 @@ class CListBxColumn : public wxVListBox {
   int InsertRow(int index, long itemData);
   void DeleteRow(int row);
   void ClearRows();
+  // Replaces every row with these item data at once: the scroll bar is set
+  // once, not once per row.
+  void SetRows(std::vector<long> itemData);
   long GetRowData(int row) const;
 
   // The background of a row: the window colour for even rows (row 0

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "browser/lists/AddressRowModel.h"
 #include "browser/lists/AddressRowSource.h"
+#include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
@@ -32,6 +36,14 @@ class AddressRowSourceTest : public testing::Test {
     db_.SetField(kFieldLastName, last.c_str());
     db_.SetField(kFieldFirstName, first.c_str());
     for (int group : groups) db_.SetGroupMember(group, true);
+    EXPECT_TRUE(db_.AddRecord());
+    return db_.GetCurrent()->id;
+  }
+
+  // An address with these texts (UTF-8) in these fields.
+  int32_t AddWith(std::initializer_list<std::pair<int, const char*>> fields) {
+    EXPECT_TRUE(db_.BlankRecord());
+    for (const auto& [field, text] : fields) db_.SetField(field, Cp1252::FromUtf8(text).c_str());
     EXPECT_TRUE(db_.AddRecord());
     return db_.GetCurrent()->id;
   }
@@ -111,4 +123,29 @@ TEST_F(AddressRowSourceTest, EmptyBookGivesNoRows) {
   std::vector<AddressRow> rows;
   EXPECT_EQ(source_.Collect({kFieldLastName, -1, -1}, nullptr, rows), CAddressRowSource::Fill::kDone);
   EXPECT_TRUE(rows.empty());
+}
+
+// The list's order under three keys, as a re-sort makes it: letter case and
+// accents aside, an empty field first, and rows equal in all three keys in
+// the order of their ids' decimal texts (id 10 before id 9).
+TEST_F(AddressRowSourceTest, ThreeKeysOrderTiesAccentsAndEmptyFields) {
+  // Label, city, organisation, last name.
+  const char* const addresses[][4] = {
+      {"a", "Zürich", "Acme", "Berg"},    {"b", "zurich", "Acme", "Aal"},     {"c", "", "Acme", "Cole"},
+      {"d", "Aachen", "", "Dahl"},        {"e", "Aachen", "Émile Co", "Eck"}, {"f", "Aachen", "Emile Co", "Eck"},
+      {"g", "Aachen", "Emile Co", ""},    {"h", "Åre", "Acme", "Fox"},        {"i", "AACHEN", "émile co", "eck"},
+      {"j", "Aachen", "Émile Co", "Eck"}, {"k", "", "", ""},                  {"l", "Zurich", "ACME", "berg"},
+  };
+  std::map<int32_t, std::string> labels;
+  for (const auto& address : addresses)
+    labels[AddWith({{kFieldCity, address[1]}, {kFieldOrganization, address[2]}, {kFieldLastName, address[3]}})] =
+        address[0];
+  std::vector<AddressRow> rows;
+  ASSERT_EQ(source_.Collect({kFieldCity, kFieldOrganization, kFieldLastName}, nullptr, rows),
+            CAddressRowSource::Fill::kDone);
+  CAddressRowModel model;
+  model.Assign(std::move(rows));
+  std::string order;
+  for (int row = 0; row < model.Count(); ++row) order += labels.at(model.IdAt(row));
+  EXPECT_EQ(order, "kcdgjefihbal");
 }

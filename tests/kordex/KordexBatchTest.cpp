@@ -110,6 +110,44 @@ TEST_F(KordexBatchTest, ForEachReadsEveryRecordInIndexOrderAndStopsWhenAsked) {
   EXPECT_EQ(Call(kOpForEach, 0, &bad), kBadIndex);
 }
 
+// The walk reads each record into the buffer that held the one before: a
+// record with empty fields after one with a long note, a full last name and
+// an e-mail address keeps none of that one's bytes.
+TEST_F(KordexBatchTest, ForEachLeavesNothingOfTheRecordBefore) {
+  ASSERT_EQ(CreateBook(), kDone);
+  const std::string longName(sizeof rec_->lastName - 1, 'L');
+  const std::string longNote(sizeof rec_->note - 1, 'n');
+  const std::string longEmail(sizeof rec_->ext->email - 1, 'e');
+  for (const bool full : {true, false, true, false}) {
+    Call(kOpBlankRecord);
+    if (full) {
+      SetName(longName.c_str(), "");
+      longNote.copy(rec_->note, longNote.size());
+      longEmail.copy(rec_->ext->email, longEmail.size());
+    } else {
+      SetName("Empty", "");
+    }
+    ASSERT_EQ(Call(kOpAddRecord), kDone);
+  }
+  // Each field as a whole: its text and every byte after it.
+  const auto field = [](const char* bytes, size_t size) { return std::string(bytes, size); };
+  const auto filled = [](const std::string& text, size_t size) { return text + std::string(size - text.size(), '\0'); };
+  std::vector<std::vector<std::string>> walked;
+  ForEachRequest request;
+  request.index = kIndexById;
+  request.visit = [&](const AddrRec& rec) {
+    walked.push_back({field(rec.lastName, sizeof rec.lastName), field(rec.note, sizeof rec.note),
+                      field(rec.ext->email, sizeof rec.ext->email)});
+    return true;
+  };
+  ASSERT_EQ(Call(kOpForEach, 0, &request), kDone);
+  const std::vector<std::string> full{filled(longName, sizeof rec_->lastName), filled(longNote, sizeof rec_->note),
+                                      filled(longEmail, sizeof rec_->ext->email)};
+  const std::vector<std::string> empty{filled("Empty", sizeof rec_->lastName), filled("", sizeof rec_->note),
+                                       filled("", sizeof rec_->ext->email)};
+  EXPECT_EQ(walked, (std::vector<std::vector<std::string>>{full, empty, full, empty}));
+}
+
 TEST_F(KordexBatchTest, ABookOfTheFirstFormatIsReadAndWrittenInItsOwnForm) {
   ASSERT_EQ(CreateBook(), kDone);
   Call(kOpBlankRecord);

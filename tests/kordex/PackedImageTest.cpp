@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,6 +46,29 @@ TEST(PackedImageTest, EveryImageComesBackByteForByte) {
     EXPECT_TRUE(PackedImage::Unpack(packed.data(), packed.size(), back.data(), back.size())) << c.name;
     EXPECT_EQ(back, c.image) << c.name;
   }
+}
+
+// Unpacked over any other image of its size (as a walk reads one record
+// after another into one buffer), an image comes back byte for byte, and
+// the target's used size is where its pieces end.
+TEST(PackedImageTest, AnImageUnpackedOverAnotherComesBackByteForByte) {
+  const std::vector<ImageCase> cases = Cases();
+  for (const ImageCase& before : cases)
+    for (const ImageCase& image : cases) {
+      if (before.image.size() != image.image.size()) continue;
+      std::string packed;
+      PackedImage::Pack(before.image.data(), before.image.size(), packed);
+      std::vector<unsigned char> target(image.image.size(), 0xEE);
+      size_t used = target.size();
+      ASSERT_TRUE(PackedImage::UnpackOver(packed.data(), packed.size(), target.data(), target.size(), used));
+      PackedImage::Pack(image.image.data(), image.image.size(), packed);
+      EXPECT_TRUE(PackedImage::UnpackOver(packed.data(), packed.size(), target.data(), target.size(), used))
+          << image.name << " over " << before.name;
+      EXPECT_EQ(target, image.image) << image.name << " over " << before.name;
+      EXPECT_TRUE(std::all_of(target.begin() + static_cast<std::ptrdiff_t>(used), target.end(),
+                              [](unsigned char byte) { return byte == 0; }))
+          << image.name << " over " << before.name;
+    }
 }
 
 TEST(PackedImageTest, EmptyFieldSpaceIsNotStored) {
