@@ -44,7 +44,8 @@ bool ParseKeyDescription(const uint8_t* description, KeyedStore::KeyKind& kind, 
 // Create and open share their checks; `create` also makes the file first.
 int OpenFile(KorctlBlock* block, const char* path, int level, int mode, const uint8_t* keyDescription,
              bool create) {
-  if (!block || !path || !*path || level != kKcLevel || mode < 1 || mode > 3) return kKcBadArgument;
+  if (!block || !path || !*path || level != kKcLevel || mode < kKcModeReadOnly || mode > kKcModeCreate)
+    return kKcBadArgument;
   KeyedStore::KeyKind kind;
   bool known;
   if (!ParseKeyDescription(keyDescription, kind, known)) return kKcBadArgument;
@@ -55,7 +56,7 @@ int OpenFile(KorctlBlock* block, const char* path, int level, int mode, const ui
     if (result != kKcOk) return result;
   }
   std::unique_ptr<KeyedStore> store;
-  const int result = KeyedStore::Open(path, mode != 1, known ? &kind : nullptr, store);
+  const int result = KeyedStore::Open(path, mode != kKcModeReadOnly, known ? &kind : nullptr, store);
   if (result != kKcOk) return result;
   const uint32_t handle = NewHandle();
   block->handle = handle;

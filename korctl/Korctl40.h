@@ -59,6 +59,10 @@ static_assert(offsetof(KorctlBlock, dataAddress) == 14);
 static_assert(offsetof(KorctlBlock, length) == 18);
 
 constexpr int kKcLevel = 68;
+// The open modes (see above).
+constexpr int kKcModeReadOnly = 1;
+constexpr int kKcModeReadWrite = 2;
+constexpr int kKcModeCreate = 3;
 constexpr size_t kKcKeyDescriptionSize = 12;
 constexpr size_t kKcTextKeyMax = 10;
 

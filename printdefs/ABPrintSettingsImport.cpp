@@ -44,8 +44,6 @@ struct CABPrintSettingsImport::KindPlan {
 
 namespace {
 
-// The previous version's store is opened for reading only.
-constexpr int kModeReadOnly = 1;
 constexpr int kMeterDone = 100;
 constexpr int kSavedReportPicture = 759;
 constexpr int kSavedLabelPicture = 760;
@@ -124,7 +122,7 @@ void CABPrintSettingsImport::ImportPrevious(const std::string& oldPath) {
   theUtility.StepMeter(meter_);
   theUtility.LoadText(kStrSavedReportsGroup, groupText_);
   oldFile_ = KorctlBlock{};
-  oldOpen_ = Korctl40::Open(&oldFile_, oldPath.c_str(), kKcLevel, kModeReadOnly, nullptr) == kKcOk;
+  oldOpen_ = Korctl40::Open(&oldFile_, oldPath.c_str(), kKcLevel, kKcModeReadOnly, nullptr) == kKcOk;
 
   using S = Step;
   const KindPlan plans[] = {

@@ -18,9 +18,6 @@ CABPrintStore thePrintStore;
 
 namespace {
 
-// The store keeps text keys and opens for reading and writing.
-constexpr int kModeReadWrite = 2;
-
 bool IsFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -77,7 +74,7 @@ bool CABPrintStore::SetAside(const std::string& path) {
 
 int CABPrintStore::OpenExisting(const std::string& path) {
   block_ = KorctlBlock{};
-  return Korctl40::Open(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr);
+  return Korctl40::Open(&block_, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr);
 }
 
 bool CABPrintStore::OpenFile() {
@@ -93,7 +90,7 @@ bool CABPrintStore::OpenFile() {
   }
   if (result == kKcOk) return true;
   block_ = KorctlBlock{};
-  return Korctl40::Create(&block_, path.c_str(), kKcLevel, kModeReadWrite, nullptr) == kKcOk;
+  return Korctl40::Create(&block_, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr) == kKcOk;
 }
 
 bool CABPrintStore::Open() {

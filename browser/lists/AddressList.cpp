@@ -446,7 +446,8 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
     const CABReadScope reads(db);
     for (int row = first; row <= last; ++row)
       PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours);
-    if (first <= last) FinishRows(dc, wxRect(area.x, first * rowHeight_, area.width, (last - first + 1) * rowHeight_), colours);
+    if (first <= last)
+      FinishRows(dc, wxRect(area.x, first * rowHeight_, area.width, (last - first + 1) * rowHeight_), colours);
     below = std::max(below, (last + 1) * rowHeight_);
   }
   if (below <= area.GetBottom()) {
@@ -488,7 +489,8 @@ void CABAddressList::FinishRows(wxDC& dc, const wxRect& rows, const RowColours& 
   }
   const int caret = rows_.Caret();
   if (HasFocus() && caret * rowHeight_ >= rows.y && caret * rowHeight_ <= rows.GetBottom())
-    wxRendererNative::Get().DrawFocusRect(this, dc, wxRect(GetScrollOffset(), caret * rowHeight_, GetClientSize().x, rowHeight_));
+    wxRendererNative::Get().DrawFocusRect(this, dc,
+                                          wxRect(GetScrollOffset(), caret * rowHeight_, GetClientSize().x, rowHeight_));
 }
 
 void CABAddressList::FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted,

@@ -18,9 +18,6 @@ namespace {
 
 // Every keyed file of the program is keyed by one 32-bit record id.
 const uint8_t kIdKeyDescription[kKcKeyDescriptionSize] = {1, 5};
-constexpr int kModeReadOnly = 1;
-constexpr int kModeReadWrite = 2;
-constexpr int kModeCreate = 3;
 
 const char kNoMemoryText[] =
     "Insufficient memory to load Address Book database manager.\nClose other applications and try again.";
@@ -63,13 +60,13 @@ bool CABKeyedFile::OpenWithMode(const std::string& path, int mode, bool create) 
 
 bool CABKeyedFile::Create(const std::string& path) {
   if (!block_ || open_) return false;
-  return OpenWithMode(path, kModeCreate, true);
+  return OpenWithMode(path, kKcModeCreate, true);
 }
 
 bool CABKeyedFile::Open(const std::string& path) {
   if (!block_ || open_) return false;
   // A file that cannot be written is still read.
-  return OpenWithMode(path, kModeReadWrite, false) || OpenWithMode(path, kModeReadOnly, false);
+  return OpenWithMode(path, kKcModeReadWrite, false) || OpenWithMode(path, kKcModeReadOnly, false);
 }
 
 bool CABKeyedFile::Close() {

@@ -39,9 +39,6 @@ class YesPrompts : public UserPrompts {
   void EndBusy() override {}
 };
 
-// The store is opened for reading and writing.
-constexpr int kReadWrite = 2;
-
 // The shipped store, which the program copies into a data folder that lacks
 // one: here an empty store, made once, as making a store takes longer than
 // copying one. The previous version's store starts as a copy of it too.
@@ -50,7 +47,7 @@ std::string MakeStock(const std::string& resources) {
   std::filesystem::create_directory(folder);
   const std::string path = folder + "print60.dat";
   KorctlBlock block{};
-  if (Korctl40::Create(&block, path.c_str(), kKcLevel, kReadWrite, nullptr) != kKcOk) std::abort();
+  if (Korctl40::Create(&block, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr) != kKcOk) std::abort();
   Korctl40::Close(&block);
   return path;
 }
@@ -80,7 +77,7 @@ std::string KeyOf(uint8_t selector) {
 void WriteOldStore(const std::string& path, const uint8_t* data, size_t size) {
   std::filesystem::copy_file(StockPath(), path, std::filesystem::copy_options::overwrite_existing);
   KorctlBlock block{};
-  if (Korctl40::Open(&block, path.c_str(), kKcLevel, kReadWrite, nullptr) != kKcOk) std::abort();
+  if (Korctl40::Open(&block, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr) != kKcOk) std::abort();
   Korctl40::BeginBatch(&block);
   while (size >= 3) {
     const std::string key = KeyOf(data[0]);
