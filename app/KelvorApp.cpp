@@ -83,6 +83,9 @@ CKelvorApp::CKelvorApp()
 }
 
 CKelvorApp::~CKelvorApp() {
+  // The splash closer calls this object: a message shown after it is gone
+  // must not reach it.
+  theUtility.SetSplashCloser(nullptr);
   if (BrowserLauncher::Installed() == &browserLaunch_) BrowserLauncher::Install(previousBrowser_);
   if (ReminderPush::Installed() == &reminderPush_) ReminderPush::Install(previousReminderPush_);
   if (PhoneServices::Installed() == &phone_) PhoneServices::Install(previousPhone_);
