@@ -11,15 +11,19 @@ kelvor=$1
 shift
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
-# Waits up to thirty seconds for the active window to show its controls:
-# a window left black or empty holds a colour or two.
+# Waits up to thirty seconds for the screen to show the active window's
+# controls where the window stands: a window left black or empty holds a
+# colour or two. The screen is read, not the window's own picture, since
+# under a compositor that picture can be whole while the screen is black.
 wait_painted() {
   for _ in $(seq 300); do
-    colours=$(import -window "$(xdotool getactivewindow)" -format %k info: 2>/dev/null || echo 0)
-    [ "${colours:-0}" -gt 16 ] && return 0
+    WIDTH=0 HEIGHT=0 X=0 Y=0
+    eval "$(xdotool getactivewindow getwindowgeometry --shell 2>/dev/null)"
+    colours=$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info: 2>/dev/null || echo 0)
+    [ "$WIDTH" -gt 0 ] && [ "${colours:-0}" -gt 16 ] && return 0
     sleep 0.1
   done
-  fail "\"$1\" is in front but not painted"
+  fail "\"$1\" is in front but not painted on the screen"
 }
 
 "$@" >/dev/null 2>&1 &
