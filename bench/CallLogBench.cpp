@@ -8,7 +8,6 @@
 #include <wx/modalhook.h>
 #include <wx/wx.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "bench/BenchDisplay.h"
+#include "bench/PaintWait.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -66,15 +66,11 @@ class PaintThenClose : public wxModalDialogHook {
   int Enter(wxDialog* dialog) override {
     auto* log = dynamic_cast<CDlgCallLog*>(dialog);
     if (!log) return wxID_CANCEL;
-    bool painted = false;
-    log->GetList().Bind(wxEVT_PAINT, [&painted](wxPaintEvent& event) {
-      painted = true;
-      event.Skip();
-    });
-    log->Show();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!painted && std::chrono::steady_clock::now() < until) wxYield();
-    if (!painted) std::abort();
+    {
+      const PaintWait wait(log->GetList());
+      log->Show();
+      wait.Until();
+    }
     log->Hide();
     return wxID_OK;
   }

@@ -28,6 +28,7 @@
 
 #include "bench/BenchDisplay.h"
 #include "bench/BenchProgram.h"
+#include "bench/PaintWait.h"
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
@@ -81,7 +82,10 @@ struct OpenBook {
   OpenBook() {
     CaptureDefaultPrinter();
     view = program.Open(BookPath(), kRecords);
+    // The commands are timed from the book window as the user sees it.
+    const PaintWait wait(*view->GetListPanes().GetActiveList());
     program.frame->Show();
+    wait.Until();
   }
   void Command(int command) const {
     wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
