@@ -15,7 +15,6 @@
 #include "core/services/Clock.h"
 #include "core/services/IntlTimeFormat.h"
 #include "core/store/ABDatabase.h"
-#include "core/store/ABReadScope.h"
 #include "core/store/DocViewLink.h"
 #include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
@@ -82,15 +81,11 @@ bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDo
   progressDone_ = 0;
   progressTotal_ = recordCount_;
   size_t accepted = 0;
-  {
-    // Every record of the job is read: the file is locked once for the run.
-    const CABReadScope reads(document.GetDatabase());
-    for (int32_t recordId : rows_) {
-      if (AddRecordEntry(canvas, recordId, document, entries_[accepted]))
-        ++accepted;
-      else
-        --recordCount_;
-    }
+  for (int32_t recordId : rows_) {
+    if (AddRecordEntry(canvas, recordId, document, entries_[accepted]))
+      ++accepted;
+    else
+      --recordCount_;
   }
   entries_.resize(accepted);
   if (thePrintJob.sortCode != 0) SortEntries();
@@ -160,8 +155,6 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   const int recordGap = thePrintJob.blankLineBetween ? layout_.lineHeight : 1;
 
   const RecordBlockStyle style = FlowStyle();
-  // The page's records (and those measured on the way) share one read.
-  const CABReadScope reads(document.GetDatabase());
 
   int page = 1, column = 0;
   PrintRect slot{body.left, body.top, std::min(body.right, body.left + columnWidth), 0};

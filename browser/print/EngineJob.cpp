@@ -1,5 +1,7 @@
 #include "browser/print/EngineJob.h"
 
+#include "core/store/ABReadScope.h"
+#include "core/store/KelvorDocData.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/RecordingCanvas.h"
 
@@ -53,17 +55,20 @@ void CEngineJob::Begin(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (begun_ || !printer_) return;
   begun_ = true;
   const JobPreviewFlag flag(preview_);
+  const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   steps_.OnBeginPrinting(*printer_, canvas, info);
 }
 
 int CEngineJob::CountSheets(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (!printer_) return 0;
   const JobPreviewFlag flag(preview_);
+  const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   return printer_->CountSheets(canvas, info, steps_.PrintDocument());
 }
 
 void CEngineJob::PrintPage(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (!printer_) return;
   const JobPreviewFlag flag(preview_);
+  const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   steps_.OnPrintPage(*printer_, canvas, info);
 }

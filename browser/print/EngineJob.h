@@ -21,6 +21,11 @@ class CEngineJob {
   // The prepare step, once; false when there is no job.
   bool Prepare(bool preview);
   bool IsPrepared() const { return prepared_; }
+  // The begin, count and page steps read many records (every record of the
+  // job as it begins, a page's records on a page): each step's reads share
+  // one read of the book, so the file is locked once for the step, not once
+  // for each record.
+  //
   // The begin step on the first document's canvas; later calls do nothing.
   void Begin(CPrintCanvas& canvas, PrintPageInfo& info);
   // The sheets of the pass the pass flags name (0 without a job).
