@@ -115,7 +115,7 @@ enum FieldId : int32_t {
   kFieldChild6 = 105,                    // Child - Child 6 Name
   kFieldBirthday = 106,                  // Events - Birthday
   kFieldSpouseBirthday = 107,            // Events - Spouse Birthday
-  kFieldAnniversary = 108,               // Events - Anniversary
+  kFieldAnniversary = 108,               // Events- Anniversary
   kFieldCustomField3 = 109,              // Custom Fields - Field 3
   kFieldCustomField3Label = 110,         // Custom Field title 3
   kFieldHomeFax = 111,                   // Phone - Home Fax

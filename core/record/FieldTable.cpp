@@ -118,7 +118,7 @@ const FieldInfo theFieldTable[kFieldCount] = {
     {kFieldChild6, kValueText, 80, kCmdColumnChild6, 11},                          // Child - Child 6 Name
     {kFieldBirthday, kValueDate, 40, kCmdColumnBirthday, 7},                       // Events - Birthday
     {kFieldSpouseBirthday, kValueDate, 40, kCmdColumnSpouseBirthday, 7},           // Events - Spouse Birthday
-    {kFieldAnniversary, kValueDate, 40, kCmdColumnAnniversary, 7},                 // Events - Anniversary
+    {kFieldAnniversary, kValueDate, 40, kCmdColumnAnniversary, 7},                 // Events- Anniversary
     {kFieldCustomField3, kValueText, 40, kCmdColumnCustomField3, 6},               // Custom Fields - Field 3
     {kFieldCustomField3Label, kValueText, 20, -1, 19},                             // Custom Field title 3
     {kFieldHomeFax, kValuePhone, 40, kCmdColumnHomeFax, 16},                       // Phone - Home Fax

@@ -114,7 +114,7 @@ TEST(FieldCaptions, LongAndShortTexts) {
       {44, "Events - Event Title 1", "Events - Event Title 1"},
       {51, "Secondary Address - City, State, Zip, Country", "2nd City, 2nd State, 2nd Zip/Postal Code, 2nd Country"},
       {61, "1995 Received", "1995 Received"},
-      {108, "Events - Anniversary", "Anniversary"},
+      {108, "Events- Anniversary", "Anniversary"},
       {146, "Last Modified Date", "Last Modified Date"},
   };
   for (const Case& c : cases) {
