@@ -115,6 +115,11 @@
   X(kStrTextExtension, 61782)     /* "TXT" */                                           \
   X(kMsgDatesLeftEmpty, 61783)    /* "%d date(s) of the import file could not ..." */   \
   X(kStrDelimitedImportFilter, 61784) /* "Tab/Comma Delimited(*.txt;*.csv;*.tsv)|..." */ \
+  X(kMsgDatesKeptAsWritten, 61785) /* "%d date(s) of the import file could not be ..." */ \
+  X(kMsgDeletedNotImported, 61786) /* "%d record(s) of the table were marked as ..." */ \
+  X(kMsgDbfTooManyColumns, 61787) /* "The table has %d columns; a table of more ..." */ \
+  X(kMsgDbfNoColumnToMatch, 61788) /* "The table has no column of text, numbers, ..." */ \
+  X(kMsgImportTooLarge, 61789)    /* "The import file is larger than %d MB, ..." */    \
   X(kMsgMergeBookFull, 61790)     /* "%d address(es) were not merged: ..." */           \
   X(kStrFirstExportHeading, 62000) /* "First_Name": heading of exchange position n at +n */ \
   /* The Import command */                                                              \

@@ -2,24 +2,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
+#include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "exchange/io/DbfLayout.h"
+#include "exchange/io/ImportDate.h"
 #include "resources/StringIds.h"
 
 namespace {
 
 // Version bytes of the dBASE-family tables whose records this reader takes:
-// FoxBase, dBASE III to V with and without memo files, Visual FoxPro,
-// FoxPro with memo.
-constexpr uint8_t kKnownVersions[] = {0x02, 0x03, 0x04, 0x05, 0x30, 0x31, 0x32, 0x43,
+// FoxBase and dBASE II (in a layout of their own), dBASE III to V with and
+// without memo files, Visual FoxPro, FoxPro with memo.
+constexpr uint8_t kKnownVersions[] = {kDbfIIVersion, 0x03, 0x04, 0x05, 0x30, 0x31, 0x32, 0x43,
                                       0x63, 0x83, 0x8B, 0x8E, 0xCB, 0xF5, 0xFB};
 // A header holds the table descriptor, at least one column and the terminator.
-constexpr size_t kLeastHeaderSize = 2 * sizeof(DbfColumnDescriptor) + 1;
+constexpr size_t kLeastHeaderSize = 2 * sizeof(DbfTableDescriptor) + 1;
 constexpr size_t kNameLength = 10;
 // Column types taken as text.
 constexpr char kOfferedTypes[] = "CNFDL";
 constexpr char kMemoType = 'M';
+constexpr char kDateType = 'D';
+// The ".cpg" file beside a table names its code page in a short line.
+constexpr std::uintmax_t kLongestCodePageFile = 256;
+constexpr const char* kCodePageExtensions[] = {".cpg", ".CPG"};
 
 uint32_t Little(const uint8_t* bytes, int count) {
   uint32_t value = 0;
@@ -31,21 +39,36 @@ bool IsKnownVersion(uint8_t version) {
   return std::find(std::begin(kKnownVersions), std::end(kKnownVersions), version) != std::end(kKnownVersions);
 }
 
-// The text between from and from + length, up to a zero byte, trimmed.
-std::string TrimmedText(const char* from, size_t length) {
-  std::string text(from, strnlen(from, length));
-  CABUtility::TrimString(text);
-  return text;
+// The text of the ".cpg" file beside the table; empty when there is none.
+std::string CodePageFileText(const std::string& tablePath) {
+  for (const char* extension : kCodePageExtensions) {
+    std::filesystem::path path(tablePath);
+    path.replace_extension(extension);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kLongestCodePageFile) continue;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (in.read(text.data(), static_cast<std::streamsize>(size))) return text;
+  }
+  return {};
 }
 
 }  // namespace
 
 bool CDbfImporter::Init() {
   columns_.clear();
+  codePageName_.clear();
+  deleted_ = 0;
   return CImporter::Init();
 }
 
 int CDbfImporter::MissingFileMessage() const { return kMsgImportMissing; }
+
+bool CDbfImporter::Open(const std::string& path) {
+  SetCodePageName(CodePageFileText(path));
+  return CImporter::Open(path);
+}
 
 bool CDbfImporter::OpenBytes(std::string bytes) {
   if (!IsInitialised()) return false;
@@ -55,23 +78,22 @@ bool CDbfImporter::OpenBytes(std::string bytes) {
   return false;
 }
 
-bool CDbfImporter::Refuse(int stringId) {
-  Report(stringId);
+bool CDbfImporter::Refuse(int stringId, std::initializer_list<std::string> values) {
+  Report(stringId, values);
   return false;
 }
 
 bool CDbfImporter::ReadDbfHeader() {
-  if (bytes_.size() < sizeof(DbfTableDescriptor)) return Refuse(kMsgImportFormat);
-  DbfTableDescriptor table;
-  std::memcpy(&table, bytes_.data(), sizeof table);
-  if (!IsKnownVersion(table.version)) return Refuse(kMsgDbfVersion);
-  recordCount_ = Little(table.recordCount, 4);
-  headerSize_ = Little(table.headerSize, 2);
-  recordSize_ = Little(table.recordSize, 2);
-  if (recordSize_ == 0 || headerSize_ < kLeastHeaderSize || headerSize_ > bytes_.size())
-    return Refuse(kMsgImportFormat);
-  if ((bytes_.size() - headerSize_) / recordSize_ != recordCount_) return Refuse(kMsgImportFormat);
-  if (!ReadColumns()) return false;
+  if (bytes_.empty()) return Refuse(kMsgImportFormat);
+  const auto version = static_cast<uint8_t>(bytes_[0]);
+  if (!IsKnownVersion(version)) return Refuse(kMsgDbfVersion);
+  const bool dbaseII = version == kDbfIIVersion;
+  uint8_t language = 0;
+  if (!(dbaseII ? ReadDbfIINumbers() : ReadDbfIIINumbers(language))) return Refuse(kMsgImportFormat);
+  std::optional<CImportCodePage> named = CImportCodePage::FromName(codePageName_);
+  if (!named) named = CImportCodePage::FromDbfLanguage(language);
+  codePage_ = named ? std::move(*named) : CImportCodePage();
+  if (!ReadColumns(dbaseII ? kDbfIIColumnLayout : kDbfIIIColumnLayout)) return false;
   size_t used = 1;  // the deletion flag
   for (const Column& column : columns_) used += column.length;
   if (used > recordSize_) return Refuse(kMsgImportFormat);
@@ -79,25 +101,61 @@ bool CDbfImporter::ReadDbfHeader() {
   return true;
 }
 
-bool CDbfImporter::ReadColumns() {
+// The table holds exactly the declared records.
+bool CDbfImporter::ReadDbfIIINumbers(uint8_t& language) {
+  if (bytes_.size() < sizeof(DbfTableDescriptor)) return false;
+  DbfTableDescriptor table;
+  std::memcpy(&table, bytes_.data(), sizeof table);
+  recordCount_ = Little(table.recordCount, 4);
+  headerSize_ = Little(table.headerSize, 2);
+  recordSize_ = Little(table.recordSize, 2);
+  language = table.language;
+  return recordSize_ != 0 && headerSize_ >= kLeastHeaderSize && headerSize_ <= bytes_.size() &&
+         (bytes_.size() - headerSize_) / recordSize_ == recordCount_;
+}
+
+// The table holds at least the declared records: it is filled up to a
+// whole block after its end mark.
+bool CDbfImporter::ReadDbfIINumbers() {
+  if (bytes_.size() < kDbfIIHeaderSize) return false;
+  DbfIITableDescriptor table;
+  std::memcpy(&table, bytes_.data(), sizeof table);
+  recordCount_ = Little(table.recordCount, 2);
+  headerSize_ = kDbfIIHeaderSize;
+  recordSize_ = Little(table.recordSize, 2);
+  return recordSize_ != 0 && (bytes_.size() - headerSize_) / recordSize_ >= recordCount_;
+}
+
+size_t CDbfImporter::CountDescriptors(const DbfDescriptorLayout& layout) const {
+  size_t count = 0;
+  for (size_t at = layout.first;
+       at + layout.size <= headerSize_ && static_cast<uint8_t>(bytes_[at]) != kDbfHeaderTerminator; at += layout.size)
+    ++count;
+  return count;
+}
+
+bool CDbfImporter::ReadColumns(const DbfDescriptorLayout& layout) {
   columns_.clear();
   memoColumn_ = -1;
-  size_t at = sizeof(DbfTableDescriptor);
-  for (; at < headerSize_ && static_cast<uint8_t>(bytes_[at]) != kDbfHeaderTerminator;
-       at += sizeof(DbfColumnDescriptor)) {
-    if (at + sizeof(DbfColumnDescriptor) > headerSize_) break;
-    if (columns_.size() + 1 >= static_cast<size_t>(kMaxColumns)) return Refuse(kMsgImportIncomplete);
-    DbfColumnDescriptor descriptor;
-    std::memcpy(&descriptor, bytes_.data() + at, sizeof descriptor);
+  const size_t count = CountDescriptors(layout);
+  if (count >= static_cast<size_t>(kMaxColumns))
+    return Refuse(kMsgDbfTooManyColumns, {std::to_string(count), std::to_string(kMaxColumns - 1)});
+  const size_t terminator = layout.first + count * layout.size;
+  if (count == 0 || terminator >= headerSize_ || static_cast<uint8_t>(bytes_[terminator]) != kDbfHeaderTerminator)
+    return Refuse(kMsgImportFormat);
+  for (size_t k = 0; k < count; ++k) {
+    const char* descriptor = bytes_.data() + layout.first + k * layout.size;
+    const char type = descriptor[layout.type];
     Column column;
-    column.length = descriptor.length;
-    column.offered = descriptor.type != '\0' && std::strchr(kOfferedTypes, descriptor.type) != nullptr;
-    if (column.offered) column.name = TrimmedText(descriptor.name, kNameLength);
-    if (descriptor.type == kMemoType) memoColumn_ = static_cast<int>(columns_.size());
+    column.length = static_cast<uint8_t>(descriptor[layout.length]);
+    column.offered = type != '\0' && std::strchr(kOfferedTypes, type) != nullptr;
+    column.date = type == kDateType;
+    if (column.offered) column.name = Text(descriptor, kNameLength, false);
+    if (type == kMemoType) memoColumn_ = static_cast<int>(k);
     columns_.push_back(column);
   }
-  if (at >= headerSize_ || static_cast<uint8_t>(bytes_[at]) != kDbfHeaderTerminator || columns_.empty())
-    return Refuse(kMsgImportFormat);
+  if (std::none_of(columns_.begin(), columns_.end(), [](const Column& c) { return c.offered; }))
+    return Refuse(kMsgDbfNoColumnToMatch);
   return true;
 }
 
@@ -106,17 +164,46 @@ bool CDbfImporter::ReadHeader() {
   return MatchFields();
 }
 
+std::string CDbfImporter::Text(const char* from, size_t length, bool counted) {
+  DecodedText decoded = codePage_.Decode(std::string_view(from, strnlen(from, length)));
+  if (counted) AddReplacedCount(decoded.replaced);
+  CABUtility::TrimString(decoded.text);
+  return std::move(decoded.text);
+}
+
+std::string CDbfImporter::DateText(const std::string& value, int column) {
+  if (CImportDate::IsBlankDbfDate(value)) return {};
+  if (std::optional<std::string> shortDate = CImportDate::IsoToShortDate(value)) return *shortDate;
+  const int fieldId = FieldOfColumn(column);
+  if (fieldId >= 0 && CABUtility::GetFieldValueType(fieldId) != kValueDate) CountUnreadDate();
+  return value;
+}
+
 bool CDbfImporter::ReadRecord(AddrRec* record) {
+  for (; next_ < recordCount_ && !bytes_.empty(); ++next_) {
+    const char* at = bytes_.data() + headerSize_ + size_t{next_} * recordSize_;
+    if (*at != kDbfDeleted) break;
+    ++deleted_;
+  }
   if (next_ >= recordCount_ || bytes_.empty()) return false;
   StepMeter(next_, recordCount_);
   const char* at = bytes_.data() + headerSize_ + size_t{next_} * recordSize_ + 1;
   for (size_t k = 0; k < columns_.size(); ++k) {
-    if (columns_[k].offered) SetField(record, TrimmedText(at, columns_[k].length), static_cast<int>(k));
+    const int column = static_cast<int>(k);
+    if (columns_[k].offered && FieldOfColumn(column) >= 0) {
+      const std::string value = Text(at, columns_[k].length, true);
+      SetField(record, columns_[k].date ? DateText(value, column) : value, column);
+    }
     at += columns_[k].length;
   }
   ApplyDefaults(record);
   ++next_;
   return true;
+}
+
+void CDbfImporter::ResultNotes(std::string& text) const {
+  CImporter::ResultNotes(text);
+  AppendNote(text, deleted_, kMsgDeletedNotImported);
 }
 
 bool CDbfImporter::Close() {

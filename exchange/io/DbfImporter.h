@@ -1,23 +1,33 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "exchange/io/DbfLayout.h"
+#include "exchange/io/ImportCodePage.h"
 #include "exchange/io/Importer.h"
 
-// Reads a dBASE table. The header is checked whole before any record is
-// read: a known version byte, column descriptors ending at the terminator
-// inside the header, 1 to 99 columns whose lengths fit the record size, and
-// exactly the declared number of records in the file. Text, number, date
-// and logical columns are offered for matching, as their trimmed text;
-// memo, binary, integer, time-stamp and other columns are passed over.
-// Deleted records are imported like any other.
+// Reads a dBASE table (FoxBase and dBASE II tables too, in their own
+// layout). The header is checked whole before any record is read: a known
+// version byte, column descriptors ending at the terminator
+// inside the header, 1 to 99 columns whose lengths fit the record size, at
+// least one column that can be matched, and exactly the declared number of
+// records in the file. Text, number, date and logical columns are offered
+// for matching, as their trimmed text; memo, binary, integer, time-stamp and
+// other columns are passed over. Texts are read in the code page that a
+// ".cpg" file beside the table names, else in the one of the header's
+// language byte, else as the text readers guess; a date column's values
+// (YYYYMMDD) become dates in the user's short-date form. Records marked as
+// deleted are passed over and counted.
 class CDbfImporter : public CImporter {
  public:
   explicit CDbfImporter(const ProgramOptions& options) : CImporter(options) {}
 
   bool Init() override;
+  // Reads the table and the ".cpg" file beside it, when there is one.
+  bool Open(const std::string& path) override;
   bool OpenBytes(std::string bytes) override;
   bool ReadHeader() override;
   bool ReadRecord(AddrRec* record) override;
@@ -26,29 +36,54 @@ class CDbfImporter : public CImporter {
   // reason shown.
   virtual bool ReadDbfHeader();
 
+  // The text of the ".cpg" file that names the table's code page; taken by
+  // OpenBytes until Init.
+  void SetCodePageName(std::string name) { codePageName_ = std::move(name); }
+
   int GetRecordCount() const { return static_cast<int>(recordCount_); }
   // The last memo column, -1 when none.
   int GetMemoColumn() const { return memoColumn_; }
+  // Records passed over because they are marked as deleted.
+  int GetDeletedCount() const { return deleted_; }
 
  protected:
   int MissingFileMessage() const override;
+  void ResultNotes(std::string& text) const override;
 
  private:
   struct Column {
     std::string name;
     size_t length = 0;
     bool offered = false;
+    bool date = false;
   };
-  // Reads the descriptors up to the terminator; false when there is none
-  // inside the header.
-  bool ReadColumns();
-  bool Refuse(int stringId);
+  // The header's numbers and the language byte of a dBASE III and later
+  // table, or the numbers of a FoxBase or dBASE II table; false when they do
+  // not fit the file.
+  bool ReadDbfIIINumbers(uint8_t& language);
+  bool ReadDbfIINumbers();
+  // Reads the descriptors of the layout up to the terminator; false (the
+  // reason shown) when there is none inside the header or no column can be
+  // matched.
+  bool ReadColumns(const DbfDescriptorLayout& layout);
+  // The number of descriptors before the terminator (or the header's end).
+  size_t CountDescriptors(const DbfDescriptorLayout& layout) const;
+  bool Refuse(int stringId, std::initializer_list<std::string> values = {});
+  // The bytes of a text, up to a zero byte, in Windows-1252 and trimmed;
+  // characters that became '?' are counted when the text is a value.
+  std::string Text(const char* from, size_t length, bool counted);
+  // A date column's value in the user's short-date form; one that is not a
+  // date stays as written and is counted unless its field counts it.
+  std::string DateText(const std::string& value, int column);
 
   std::string bytes_;
+  std::string codePageName_;
+  CImportCodePage codePage_;
   size_t headerSize_ = 0;
   size_t recordSize_ = 0;
   uint32_t recordCount_ = 0;
   uint32_t next_ = 0;
   int memoColumn_ = -1;
+  int deleted_ = 0;
   std::vector<Column> columns_;
 };

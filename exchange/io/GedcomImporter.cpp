@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kTagNames[] = {"HEAD", nullptr, "NAME", "BIRT", "DATE", "ADDR", "CONT",
-                                     "PHON", "TITL", "OCCU", "NOTE", "TRLR", "CONC"};
+                                     "PHON", "TITL", "OCCU", "NOTE", "TRLR", "CONC", "RESI"};
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr char kBirthday[] = "Birthday";
@@ -35,26 +35,40 @@ std::string Trimmed(std::string_view text) {
   return trimmed;
 }
 
-// Text-mode reading: line ends in CR LF read as LF.
-std::string WithLineFeeds(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-  return out;
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::string UpperCase(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return upper;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+// The levels whose lines are the person's own, and those of a residence's
+// address below them.
+constexpr size_t kPersonLevel = 1;
+constexpr size_t kResidenceLevel = 2;
+// A note pointer: "@N12@".
+bool IsPointer(std::string_view text) { return text.size() > 2 && text.front() == '@' && text.back() == '@'; }
+
+// The text after a record's id and tag: "0 @N1@ NOTE text" gives "text".
+std::string_view RecordText(std::string_view line, size_t tagEnd) {
+  return tagEnd < line.size() ? line.substr(tagEnd + 1) : std::string_view();
+}
 
 }  // namespace
 
 bool CGedcomImporter::OpenBytes(std::string bytes) {
   if (!IsInitialised()) return false;
   DecodedText decoded = CImportText::Decode(bytes);
-  text_ = WithLineFeeds(decoded.text);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  text_ = std::move(decoded.text);
   SetReplacedCount(decoded.replaced);
+  lineEnd_ = text_.find('\n') == std::string::npos && text_.find('\r') != std::string::npos ? '\r' : '\n';
   position_ = 0;
-  started_ = atIndividual_ = false;
+  started_ = atIndividual_ = notesGathered_ = false;
+  noteRecords_.clear();
   std::string_view first;
   if (!NextLine(first) || first.substr(0, 4) == "HEAD" || LevelOf(first) != 0) {
     Close();
@@ -65,6 +79,8 @@ bool CGedcomImporter::OpenBytes(std::string bytes) {
 }
 
 bool CGedcomImporter::Close() {
+  noteRecords_.clear();
+  notesGathered_ = false;
   text_.clear();
   text_.shrink_to_fit();
   position_ = 0;
@@ -78,11 +94,34 @@ CGedcomImporter::Tag CGedcomImporter::GetTag(std::string_view line) {
   return kOtherTag;
 }
 
+namespace {
+
+// For a level-0 line "0 @<id>@ TAG ...": the id and where the tag ends;
+// false for other lines.
+bool RecordStart(std::string_view line, std::string_view tag, std::string_view& id, size_t& tagEnd) {
+  if (line.size() < 4 || line.substr(0, 3) != "0 @") return false;
+  const size_t close = line.find('@', 3);
+  if (close == std::string_view::npos || close == 3) return false;
+  const size_t tagAt = close + 2;
+  if (line.substr(close + 1, 1) != " " || line.substr(tagAt, tag.size()) != tag) return false;
+  tagEnd = tagAt + tag.size();
+  if (tagEnd < line.size() && line[tagEnd] != ' ') return false;
+  id = line.substr(3, close - 3);
+  return true;
+}
+
+}  // namespace
+
 bool CGedcomImporter::IsIndividualRecord(std::string_view line) {
-  if (line.size() < 4 || line[2] != '@' || line[3] != 'I') return false;
-  size_t at = 4;
-  while (at < line.size() && IsDigit(line[at])) ++at;
-  return line.substr(at, 6) == "@ INDI";
+  std::string_view id;
+  size_t tagEnd = 0;
+  return RecordStart(line, "INDI", id, tagEnd);
+}
+
+std::string_view CGedcomImporter::NoteRecordId(std::string_view line) {
+  std::string_view id;
+  size_t tagEnd = 0;
+  return RecordStart(line, "NOTE", id, tagEnd) ? id : std::string_view();
 }
 
 int CGedcomImporter::LevelOf(std::string_view line) { return std::min(DepthOf(line), 2); }
@@ -95,9 +134,12 @@ int CGedcomImporter::DepthOf(std::string_view line) {
 bool CGedcomImporter::NextLine(std::string_view& line) {
   for (;;) {
     if (position_ >= text_.size()) return false;
-    size_t end = text_.find('\n', position_);
+    size_t end = text_.find(lineEnd_, position_);
     if (end == std::string::npos) end = text_.size();
-    line = std::string_view(text_).substr(position_, std::min(end - position_, kLineMax));
+    line = std::string_view(text_).substr(position_, end - position_);
+    // Text-mode reading: a line end of CR LF reads as LF.
+    if (lineEnd_ == '\n' && !line.empty() && line.back() == '\r' && end < text_.size()) line.remove_suffix(1);
+    line = line.substr(0, kLineMax);
     position_ = end + 1;
     if (line.empty()) {
       position_ = text_.size();
@@ -140,57 +182,112 @@ bool CGedcomImporter::ReadRecord(AddrRec* record) {
   return true;
 }
 
+bool CGedcomImporter::TakesOnce(bool& taken, size_t depth, bool ownLine) {
+  if (taken || !ownLine || depth == 0) return false;
+  taken = true;
+  return true;
+}
+
 void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered& gathered) {
   const std::string_view text = line.size() > kTextStart ? line.substr(kTextStart) : std::string_view();
   const Tag tag = GetTag(line);
   const size_t depth = static_cast<size_t>(DepthOf(line));
   const Tag parent = depth > 0 && depth - 1 < gathered.within.size() ? gathered.within[depth - 1] : kOtherTag;
   if (tag == kContinued || tag == kJoined) {
-    TakeContinuation(record, tag, parent, text, gathered);
+    TakeContinuation(record, tag, depth, parent, text, gathered);
     return;
   }
+  if (depth <= gathered.addressDepth) gathered.addressDepth = 0;
   gathered.within.resize(depth, kOtherTag);
   gathered.within.push_back(tag);
+  const bool own = depth == kPersonLevel;
+  // A residence's address and telephone are the person's too.
+  const bool ownOrResidence = own || (depth == kResidenceLevel && parent == kResidence);
   switch (tag) {
     case kName:
-      TakeName(record, text);
+      if (TakesOnce(gathered.hasName, depth, own)) TakeName(record, text);
       break;
     case kBirth:
-      Store(record, kFieldEvent1Title, kBirthday);
+      if (own && !gathered.hasBirth) Store(record, kFieldEvent1Title, kBirthday);
       break;
     case kDate:
-      if (parent == kBirth) TakeBirthDate(record, text);
+      if (parent == kBirth && depth == kPersonLevel + 1 && TakesOnce(gathered.hasBirth, depth, true))
+        TakeBirthDate(record, text);
       break;
     case kAddress:
-      Store(record, kFieldAddressLine1, text);
+      if (TakesOnce(gathered.hasAddress, depth, ownOrResidence)) {
+        Store(record, kFieldAddressLine1, text);
+        gathered.addressDepth = depth;
+      }
       break;
     case kPhone:
-      Store(record, kFieldWorkPhone, text);
+      if (TakesOnce(gathered.hasPhone, depth, ownOrResidence)) Store(record, kFieldWorkPhone, text);
       break;
     case kTitle:
-      Store(record, kFieldTitle, text);
+      if (TakesOnce(gathered.hasTitle, depth, own)) Store(record, kFieldTitle, text);
       break;
     case kOccupation:
-      Store(record, kFieldJobTitle, text);
+      if (TakesOnce(gathered.hasOccupation, depth, own)) Store(record, kFieldJobTitle, text);
       break;
     case kNote:
-      gathered.hasNote = true;
-      gathered.note.assign(text.substr(0, kNoteMax));
+      if (own) TakeNote(text, gathered);
       break;
     default:
       break;
   }
 }
 
-// CONT lines below an address give its city, state, ZIP code and country;
-// below the note CONT starts a new line of it and CONC joins the text on.
-// Continuations of any other line are passed over.
-void CGedcomImporter::TakeContinuation(AddrRec* record, Tag tag, Tag continued, std::string_view text,
-                                       Gathered& gathered) {
-  if (continued == kAddress && tag == kContinued)
+// CONT lines below the person's address give its city, state, ZIP code and
+// country; below a level-1 note CONT starts a new line of it and CONC joins
+// the text on. Continuations of any other line are passed over.
+void CGedcomImporter::TakeContinuation(AddrRec* record, Tag tag, size_t depth, Tag continued,
+                                       std::string_view text, Gathered& gathered) {
+  if (continued == kAddress && tag == kContinued && gathered.addressDepth != 0 && depth == gathered.addressDepth + 1)
     TakeAddressLine(record, text, gathered);
-  else if (continued == kNote)
+  else if (continued == kNote && depth == kPersonLevel + 1)
     AppendNote(gathered, tag, text);
+}
+
+void CGedcomImporter::TakeNote(std::string_view text, Gathered& gathered) {
+  const std::string trimmed = Trimmed(text);
+  const std::string own = IsPointer(trimmed) ? NoteRecordText(std::string_view(trimmed).substr(1, trimmed.size() - 2))
+                                             : std::string(text);
+  if (gathered.hasNote) AppendNote(gathered, kContinued, own);
+  else gathered.note.assign(std::string_view(own).substr(0, kNoteMax));
+  gathered.hasNote = true;
+}
+
+// The note records are gathered on the first pointer, in one reading of the
+// file from its start; the position of the reader is kept.
+std::string CGedcomImporter::NoteRecordText(std::string_view id) {
+  if (!notesGathered_) GatherNoteRecords();
+  const auto it = noteRecords_.find(id);
+  return it == noteRecords_.end() ? std::string() : it->second;
+}
+
+void CGedcomImporter::GatherNoteRecords() {
+  notesGathered_ = true;
+  const size_t kept = position_;
+  position_ = 0;
+  std::string* note = nullptr;
+  std::string_view line;
+  while (NextLine(line)) {
+    if (LevelOf(line) == 0) {
+      const std::string_view id = NoteRecordId(line);
+      note = id.empty() ? nullptr : &noteRecords_[std::string(id)];
+      if (note) {
+        const size_t tagEnd = 3 + id.size() + std::string_view("@ NOTE").size();
+        note->assign(RecordText(line, tagEnd).substr(0, kNoteMax));
+      }
+      continue;
+    }
+    const Tag tag = GetTag(line);
+    if (!note || DepthOf(line) != 1 || (tag != kContinued && tag != kJoined) || note->size() >= kNoteMax) continue;
+    if (tag == kContinued) *note += kNoteLineBreak;
+    note->append(line.size() > kTextStart ? line.substr(kTextStart) : std::string_view());
+    note->resize(std::min(note->size(), kNoteMax));
+  }
+  position_ = kept;
 }
 
 // "Given names /Surname/": the given names before the first slash, the
@@ -202,8 +299,10 @@ void CGedcomImporter::TakeName(AddrRec* record, std::string_view text) {
   Store(record, kFieldLastName, first == last ? std::string_view() : text.substr(first + 1, last - first - 1));
 }
 
-// "12 JAN 1950": a day, a month name and a year from 1900 to 2998.
-void CGedcomImporter::TakeBirthDate(AddrRec* record, std::string_view text) {
+// "12 JAN 1950": a day, a month name (in any case) and a year from 1900 to 2998.
+void CGedcomImporter::TakeBirthDate(AddrRec* record, std::string_view original) {
+  const std::string upper = UpperCase(original);
+  const std::string_view text = upper;
   const size_t at = text.find_first_of("JFMASOND");
   if (at == std::string_view::npos) return;
   const auto month = std::find(kMonths.begin(), kMonths.end(), text.substr(at, 3));

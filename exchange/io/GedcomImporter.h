@@ -3,13 +3,21 @@
 // Reads the individuals of a GEDCOM genealogy file. A line is a level
 // number, a blank, a four-letter tag, a blank and its text; a level-0 line
 // starts a record, and a line belongs to the line of one level less before
-// it. Each individual record ("0 @I12@ INDI") becomes one address: its name,
-// birth date (the DATE line of its BIRT event only), address, telephone,
-// title, occupation and note (CONT lines below it start new lines of it,
-// CONC lines join it). Records of other kinds (families, notes, sources,
-// ...) are passed over; the file's trailer or its end ends the import. The
-// record is filled directly: no field matching.
+// it. Lines end in CR LF, LF or CR alone; the text is UTF-8 or UTF-16 by its
+// byte-order mark, else as the text readers guess. Each individual record
+// ("0 @<any id>@ INDI") becomes one address, filled from the person's own
+// level-1 lines only, never from a picture, event or source below them: the
+// first NAME, TITL, OCCU and PHON; the birth date (the DATE line of the
+// first BIRT); the first address of level 1 or of a residence (RESI); and
+// every level-1 NOTE, joined line after line, a note pointer ("@N12@") by
+// the text of its note record (CONT lines below a note start new lines of
+// it, CONC lines join it). Month names are read in any case. Records of
+// other kinds (families, notes, sources, ...) are passed over; the file's
+// trailer or its end ends the import. The record is filled directly: no
+// field matching.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +29,7 @@ class CGedcomImporter : public CImporter {
   // The tag numbers of the lines the reader knows.
   enum Tag { kHead = 0, kName = 2, kBirth = 3, kDate = 4, kAddress = 5, kContinued = 6,
              kPhone = 7, kTitle = 8, kOccupation = 9, kNote = 10, kTrailer = 11, kJoined = 12,
-             kOtherTag = -1 };
+             kResidence = 13, kOtherTag = -1 };
   static constexpr size_t kLineMax = 25885;  // longer lines are cut
   static constexpr size_t kNoteMax = 24575;
 
@@ -34,8 +42,11 @@ class CGedcomImporter : public CImporter {
 
   // The tag of a line: the four characters after the level digit and its blank.
   static Tag GetTag(std::string_view line);
-  // True for a level-0 line that starts an individual: "0 @I<digits>@ INDI".
+  // True for a level-0 line that starts an individual: "0 @<id>@ INDI".
   static bool IsIndividualRecord(std::string_view line);
+  // The id of a level-0 line that starts a note record ("0 @N1@ NOTE text"),
+  // empty for any other line.
+  static std::string_view NoteRecordId(std::string_view line);
   // The number a line starts with, held within 0..2; 0 without a number.
   static int LevelOf(std::string_view line);
   // The same number held within 0..99, the deepest level of the format.
@@ -47,8 +58,13 @@ class CGedcomImporter : public CImporter {
     // The tags of the lines the next line may lie within, by level: the
     // last line of each level above it.
     std::vector<Tag> within;
+    // The fields taken once, from the first line that gives them.
+    bool hasName = false, hasTitle = false, hasOccupation = false, hasPhone = false;
+    bool hasBirth = false, hasAddress = false;
+    // The level of the person's address while its continuations follow, else 0.
+    size_t addressDepth = 0;
     bool hasNote = false;
-    std::string note;               // the note with its continuations
+    std::string note;               // the level-1 notes with their continuations
     std::string city, state, zip, country;
   };
 
@@ -58,8 +74,20 @@ class CGedcomImporter : public CImporter {
   // trailer or the end of the file comes first.
   bool FindIndividual();
   void TakeLine(AddrRec* record, std::string_view line, Gathered& gathered);
-  // A CONT or CONC line: continues the line one level above it.
-  void TakeContinuation(AddrRec* record, Tag tag, Tag continued, std::string_view text, Gathered& gathered);
+  // A CONT or CONC line of the given depth: continues the line one level
+  // above it.
+  void TakeContinuation(AddrRec* record, Tag tag, size_t depth, Tag continued, std::string_view text,
+                        Gathered& gathered);
+  // A line that gives a field the person has once; true when it is the
+  // person's own (of level 1, or below the first residence for an address)
+  // and the field is still empty.
+  static bool TakesOnce(bool& taken, size_t depth, bool ownLine);
+  // A level-1 NOTE: its text, or the text of the note record it points to.
+  void TakeNote(std::string_view text, Gathered& gathered);
+  // The text of the note record with this id, with its continuations.
+  std::string NoteRecordText(std::string_view id);
+  // Reads the text of every note record of the file.
+  void GatherNoteRecords();
   void TakeName(AddrRec* record, std::string_view text);
   void TakeBirthDate(AddrRec* record, std::string_view text);
   void TakeAddressLine(AddrRec* record, std::string_view text, Gathered& gathered);
@@ -69,7 +97,12 @@ class CGedcomImporter : public CImporter {
   void Store(AddrRec* record, int fieldId, std::string_view text);
 
   std::string text_;
+  // The byte that ends a line: '\n' (a CR before it is dropped), or '\r'
+  // in a file without line feeds.
+  char lineEnd_ = '\n';
   size_t position_ = 0;
+  std::map<std::string, std::string, std::less<>> noteRecords_;
+  bool notesGathered_ = false;
   bool started_ = false;
   bool atIndividual_ = false;  // the line that ended the last record starts an individual
 };

@@ -80,7 +80,39 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-DecodedText FromUtf8(std::string_view bytes) {
+// Adds count UTF-16 units, unit(k) giving the k-th, pairing surrogates.
+template <typename Unit>
+void AddUtf16(Sink& sink, size_t count, Unit unit) {
+  for (size_t k = 0; k < count; ++k) {
+    const char32_t first = unit(k);
+    if (first >= 0xD800 && first <= 0xDBFF && k + 1 < count) {
+      const char32_t second = unit(k + 1);
+      if (second >= 0xDC00 && second <= 0xDFFF) {
+        sink.Add(0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
+        ++k;
+        continue;
+      }
+    }
+    sink.Add(first >= 0xD800 && first <= 0xDFFF ? kBad : first);
+  }
+}
+
+DecodedText FromUtf16(std::string_view bytes, bool bigEndian) {
+  Sink sink(bytes.size() / 2);
+  AddUtf16(sink, bytes.size() / 2, [&](size_t k) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[2 * k]);
+    const auto b = static_cast<unsigned char>(bytes[2 * k + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  });
+  if (bytes.size() % 2 != 0) sink.Add(kBad);  // an odd last byte
+  return sink.Take();
+}
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
+
+}  // namespace
+
+DecodedText CImportText::FromUtf8(std::string_view bytes) {
   Sink sink(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
     const size_t end = AsciiRunEnd(bytes, i);
@@ -91,33 +123,22 @@ DecodedText FromUtf8(std::string_view bytes) {
   return sink.Take();
 }
 
-DecodedText FromUtf16(std::string_view bytes, bool bigEndian) {
-  Sink sink(bytes.size() / 2);
-  auto unit = [&](size_t i) -> char32_t {
-    const auto a = static_cast<unsigned char>(bytes[i]);
-    const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  };
-  size_t i = 0;
-  for (; i + 1 < bytes.size(); i += 2) {
-    const char32_t first = unit(i);
-    if (first >= 0xD800 && first <= 0xDBFF && i + 3 < bytes.size()) {
-      const char32_t second = unit(i + 2);
-      if (second >= 0xDC00 && second <= 0xDFFF) {
-        sink.Add(0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
-        i += 2;
-        continue;
-      }
-    }
-    sink.Add(first >= 0xD800 && first <= 0xDFFF ? kBad : first);
-  }
-  if (i < bytes.size()) sink.Add(kBad);  // an odd last byte
+DecodedText CImportText::FromUtf16Units(std::u16string_view units) {
+  Sink sink(units.size());
+  AddUtf16(sink, units.size(), [&](size_t k) -> char32_t { return units[k]; });
   return sink.Take();
 }
 
-bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
-
-}  // namespace
+DecodedText CImportText::FromUpperTable(std::string_view bytes, const std::array<char32_t, 128>& upper) {
+  Sink sink(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t end = AsciiRunEnd(bytes, i);
+    sink.AddAscii(bytes.substr(i, end - i));
+    i = end;
+    if (i < bytes.size()) sink.Add(upper[static_cast<unsigned char>(bytes[i++]) - 0x80]);
+  }
+  return sink.Take();
+}
 
 DecodedText CImportText::Decode(std::string_view bytes) {
   if (StartsWith(bytes, "\xEF\xBB\xBF")) return FromUtf8(bytes.substr(3));

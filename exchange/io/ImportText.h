@@ -6,6 +6,7 @@
 // Windows-1252 already. A character Windows-1252 cannot hold (and a
 // malformed sequence in a file marked as Unicode) becomes '?' and is counted.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,14 @@ struct DecodedText {
 
 class CImportText {
  public:
+  // By the byte-order mark; without one UTF-8 when the bytes are valid
+  // UTF-8, else Windows-1252 already.
   static DecodedText Decode(std::string_view bytes);
+  // UTF-8 whatever the bytes (a malformed sequence becomes '?').
+  static DecodedText FromUtf8(std::string_view bytes);
+  // UTF-16 units, as a converter gives them (an unpaired surrogate becomes '?').
+  static DecodedText FromUtf16Units(std::u16string_view units);
+  // A single-byte code page: bytes below 0x80 stand for themselves, byte b
+  // above for upper[b - 0x80].
+  static DecodedText FromUpperTable(std::string_view bytes, const std::array<char32_t, 128>& upper);
 };

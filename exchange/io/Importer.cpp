@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/record/Cp1252.h"
 #include "core/record/FieldTable.h"
@@ -13,6 +14,7 @@
 #include "core/store/ABProgramSettings.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
+#include "exchange/io/ImportDate.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -51,6 +53,11 @@ bool CImporter::Open(const std::string& path) {
     Report(MissingFileMessage());
     return false;
   }
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxFileSize) {
+    Report(kMsgImportTooLarge, {std::to_string(kMaxFileSize >> 20)});
+    return false;
+  }
   std::string bytes;
   if (!ReadFile(path, bytes)) {
     Report(kMsgImportUnopenable);
@@ -75,12 +82,23 @@ bool CImporter::Close() { return true; }
 
 void CImporter::ReportResult() {
   std::string text = CExchangeMessages::Text(hidden_ ? kMsgImportedHidden : kMsgImported, {std::to_string(imported_)});
-  const auto note = [&text](int count, int stringId) {
-    if (count > 0) text += "\n\n" + CExchangeMessages::Text(stringId, {std::to_string(count)});
-  };
-  note(replaced_, kMsgCharactersReplaced);
-  note(emptiedDates_, kMsgDatesLeftEmpty);
+  ResultNotes(text);
   CExchangeMessages::ShowText(text, kHelpImport);
+}
+
+void CImporter::ResultNotes(std::string& text) const {
+  AppendNote(text, replaced_, kMsgCharactersReplaced);
+  AppendNote(text, emptiedDates_, kMsgDatesLeftEmpty);
+  AppendNote(text, unreadDates_, kMsgDatesKeptAsWritten);
+}
+
+void CImporter::AppendNote(std::string& text, int count, int stringId) {
+  if (count > 0) text += "\n\n" + CExchangeMessages::Text(stringId, {std::to_string(count)});
+}
+
+int CImporter::FieldOfColumn(int column) const {
+  if (column < 0 || static_cast<size_t>(column) >= columnFields_.size()) return -1;
+  return columnFields_[static_cast<size_t>(column)];
 }
 
 bool CImporter::MatchFields() {
@@ -98,9 +116,17 @@ bool CImporter::MatchFields() {
 }
 
 void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
-  if (column < 0 || static_cast<size_t>(column) >= columnFields_.size()) return;
-  const int fieldId = columnFields_[static_cast<size_t>(column)];
+  const int fieldId = FieldOfColumn(column);
   if (fieldId < 0) return;
+  if (CABUtility::GetFieldValueType(fieldId) == kValueDate) {
+    const std::optional<std::string> shortDate = CImportDate::IsoToShortDate(text);
+    StoreDate(record, fieldId, shortDate ? *shortDate : text);
+    return;
+  }
+  StoreText(record, fieldId, text);
+}
+
+void CImporter::StoreDate(AddrRec* record, int fieldId, const std::string& text) {
   const FieldPlace& place = GetFieldPlace(fieldId);
   if (place.store == FieldStore::MainDate) {
     const std::string date = text.substr(0, kDateTextMax);
@@ -112,6 +138,13 @@ void CImporter::SetField(AddrRec* record, const std::string& text, int column) {
     std::memcpy(reinterpret_cast<char*>(record) + place.offset, &parsed, sizeof parsed);
     return;
   }
+  uint8_t day = 0, month = 0;
+  int16_t year = 0;
+  if (!theUtility.ParseDate(text.substr(0, kDateTextMax).c_str(), day, month, year, false)) ++unreadDates_;
+  StoreText(record, fieldId, text);
+}
+
+void CImporter::StoreText(AddrRec* record, int fieldId, const std::string& text) {
   const int width = ExchangeFieldWidth(fieldId);
   char* bytes = GetFieldBytes(record, fieldId);
   if (width > 0 && bytes) CopyText(bytes, text.c_str(), static_cast<size_t>(width));

@@ -30,8 +30,9 @@ class CImporter {
   static constexpr size_t kColumnNameMax = 59;
   // Help id of every message of the readers.
   static constexpr int kHelpImport = kHelpImportMessages;
-  // Files larger than this are not read.
-  static constexpr size_t kMaxFileSize = size_t{1} << 30;
+  // Files larger than this are refused before they are read: a book holds
+  // 2002 addresses, far less than this.
+  static constexpr size_t kMaxFileSize = size_t{256} << 20;
 
   // options give the labels every imported record gets; they must outlive
   // the reader.
@@ -54,13 +55,15 @@ class CImporter {
   // within it: the import loop makes the record blank again from that.
   virtual bool ReadRecord(AddrRec* record) = 0;
   virtual bool Close();
-  // The count imported, then the characters that became '?' and the dates
-  // left empty, when there were any.
+  // The count imported, then the reader's notes (ResultNotes) when there
+  // are any.
   virtual void ReportResult();
   virtual bool MatchFields();
   // Stores the value of file column `column` into the field matched to it.
-  // A date that does not parse leaves its field empty; the parser's message
-  // is shown for the first of them only.
+  // A date written as ISO 8601 is taken in the user's short-date form. An
+  // event date that does not parse leaves its field empty (the parser's
+  // message is shown for the first of them only); a date text that does not
+  // parse is kept as written and counted.
   virtual void SetField(AddrRec* record, const std::string& text, int column);
   // Copies at most width - 1 characters and always terminates.
   virtual void CopyText(char* destination, const char* source, size_t width);
@@ -82,6 +85,8 @@ class CImporter {
   int GetReplacedCount() const { return replaced_; }
   // Dates of the file left empty because they did not parse.
   int GetEmptiedDateCount() const { return emptiedDates_; }
+  // Dates of the file kept as written because they could not be read as dates.
+  int GetUnreadDateCount() const { return unreadDates_; }
   // True once ReadRecord has stopped at a record not in the format (the
   // reason shown) rather than at the end of the file.
   bool HasFailed() const { return failed_; }
@@ -94,6 +99,16 @@ class CImporter {
   // 100 names are held.
   bool AddColumnName(const std::string& name);
   void SetReplacedCount(int count) { replaced_ = count; }
+  void AddReplacedCount(int count) { replaced_ += count; }
+  void CountUnreadDate() { ++unreadDates_; }
+  // The field the values of file column `column` go to, or -1.
+  int FieldOfColumn(int column) const;
+  // Appends to text, after a blank line, the notes of the end message: the
+  // characters that became '?' and the dates left empty or kept as written,
+  // when there were any.
+  virtual void ResultNotes(std::string& text) const;
+  // Appends the message stringId with count to text when count is not 0.
+  static void AppendNote(std::string& text, int count, int stringId);
   void MarkFailed() { failed_ = true; }
   // Shows one of the readers' messages.
   static void Report(int stringId, std::initializer_list<std::string> values = {});
@@ -104,6 +119,10 @@ class CImporter {
   CKelvorDocData* GetDocument() const { return document_; }
 
  private:
+  // A date field's value: an event date parsed, a date text stored as it is.
+  void StoreDate(AddrRec* record, int fieldId, const std::string& text);
+  // A text field's value, cut to the field.
+  void StoreText(AddrRec* record, int fieldId, const std::string& text);
 
   const ProgramOptions& options_;
   CKelvorDocData* document_ = nullptr;
@@ -118,5 +137,6 @@ class CImporter {
   bool initialised_ = false;
   int replaced_ = 0;
   int emptiedDates_ = 0;
+  int unreadDates_ = 0;
   bool failed_ = false;
 };

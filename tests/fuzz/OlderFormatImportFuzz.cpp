@@ -35,5 +35,8 @@ std::vector<std::string> FuzzSeeds() {
           "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Ann /Lee/\r\n1 BIRT\r\n2 DATE 12 JAN 1950\r\n1 ADDR 1 Elm\r\n"
           "2 CONT Springfield, IL 62704\r\n2 CONT USA\r\n1 NOTE a\r\n2 CONT b\r\n0 @F1@ FAM\r\n0 @I2@ INDI\r\n0 TRLR\r\n",
           "0 HEAD\n\r\r\n0 @I1@ INDI\n1 NAME /\n1 BIRT\n2 DATE 99 DEC 99999999999\n",
+          "0 HEAD\r0 @PERSON1@ INDI\r1 NAME A /B/\r1 NOTE @N1@\r1 RESI\r2 ADDR x\r3 CONT y, z 1\r1 BIRT\r"
+          "2 DATE 2 jan 1952\r0 @N1@ NOTE n\r1 CONC m\r1 CONT o\r0 TRLR\r",
+          "\xFF\xFE" "0\0 \0H\0E\0A\0D\0\n\0" "0\0 \0@\0" "1\0@\0 \0I\0N\0D\0I\0\n\0",
           "AB30a)*1\r\nLee\xFF" "Ann,Acme,1 Main,,City,ST,12345,USA,1,2,,Job,Note,,,,,3\r\nAnn,\"q\"\r\n\r\nx\r\n"};
 }

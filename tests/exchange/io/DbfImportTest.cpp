@@ -44,16 +44,17 @@ class DbfImportTest : public BookFixture {
 TEST_F(DbfImportTest, ReadsTextNumberDateAndLogicalColumnsOfEveryRecord) {
   ASSERT_TRUE(Import(People().Bytes()));
   EXPECT_EQ(matcher_.offered, (std::vector<std::string>{"FIRST", "AGE", "", "LAST", "BORN", "ACTIVE"}));
-  ASSERT_EQ(records_.size(), 3u);
+  // The deleted record is passed over.
+  ASSERT_EQ(records_.size(), 2u);
   EXPECT_EQ(Field(0, kFieldFirstName), "Ann");
   EXPECT_EQ(Field(0, kFieldCustomField1), "42");
   EXPECT_EQ(Field(0, kFieldLastName), "Lee");
-  EXPECT_EQ(Field(0, kFieldCustomField2), "19800102");
+  // A date column's value in the user's short-date form.
+  EXPECT_EQ(Field(0, kFieldCustomField2), "1/2/1980");
   EXPECT_EQ(Field(0, kFieldCustomField3), "T");
-  // The deleted record is imported too.
-  EXPECT_EQ(Field(1, kFieldFirstName), "Bo");
-  EXPECT_EQ(Field(2, kFieldLastName), std::string(39, 'x'));
-  EXPECT_STREQ(records_[2].rec.custom2Label, "Car");
+  EXPECT_EQ(Field(1, kFieldFirstName), "Cy");
+  EXPECT_EQ(Field(1, kFieldLastName), std::string(39, 'x'));
+  EXPECT_STREQ(records_[1].rec.custom2Label, "Car");
   EXPECT_TRUE(prompts_.shown.empty());
 }
 
@@ -97,7 +98,6 @@ TEST_F(DbfImportTest, BadHeadersAreRefusedBeforeAnyRecord) {
       {"truncated file", truncated, kMsgImportFormat},
       {"columns wider than the record", good.Bytes(-1, -1, 20), kMsgImportFormat},
       {"no terminator", unterminated.Bytes(), kMsgImportFormat},
-      {"100 columns", wide.Bytes(), kMsgImportIncomplete},
   };
   for (const BadTable& c : cases) {
     prompts_.shown.clear();
@@ -106,6 +106,9 @@ TEST_F(DbfImportTest, BadHeadersAreRefusedBeforeAnyRecord) {
     EXPECT_TRUE(records_.empty()) << c.name;
     EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(c.message)}) << c.name;
   }
+  prompts_.shown.clear();
+  EXPECT_FALSE(Import(wide.Bytes()));
+  EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgDbfTooManyColumns, {"100", "99"})});
 }
 
 TEST_F(DbfImportTest, AMissingTableIsNamedAsMissing) {

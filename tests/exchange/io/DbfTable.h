@@ -18,6 +18,8 @@ struct DbfTable {
   };
 
   uint8_t version = 0x03;
+  // The language byte: the code page of the texts, 0 when not given.
+  uint8_t language = 0;
   std::vector<Column> columns;
   std::vector<std::vector<std::string>> records;
   std::vector<bool> deleted;
@@ -42,6 +44,7 @@ struct DbfTable {
   std::string Bytes(long recordCount = -1, long headerSize = -1, long recordSize = -1) const {
     std::string bytes(sizeof(DbfTableDescriptor), '\0');
     bytes[0] = static_cast<char>(version);
+    bytes[offsetof(DbfTableDescriptor, language)] = static_cast<char>(language);
     PutLittle(bytes, offsetof(DbfTableDescriptor, recordCount),
               static_cast<uint32_t>(recordCount < 0 ? records.size() : recordCount), 4);
     PutLittle(bytes, offsetof(DbfTableDescriptor, headerSize),

@@ -83,6 +83,8 @@ class NameMatcher : public ImportUi {
     return !cancel;
   }
   bool ChooseFile(std::string&, const std::string&) override { return false; }
+  // Matches by these names from now on.
+  void MatchNames(std::map<std::string, int> byName) { byName_ = std::move(byName); }
 
   std::vector<std::string> offered;
   bool cancel = false;

@@ -11,32 +11,15 @@
 #include "resources/StringIds.h"
 #include "tests/exchange/io/DbfTable.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
+#include "tests/exchange/io/ImportRunFixture.h"
 
 namespace {
 
-class ImportRunTest : public BookFixture {
+class ImportRunTest : public ImportRunFixture {
  protected:
-  // Writes bytes to a file and imports it with reader into the book.
-  void Import(CImporter& reader, const std::string& bytes) {
-    const std::string file = home_.Path("import.txt");
-    WriteBytes(file, bytes);
-    CImportRun run(doc_, view_);
-    run.RunImport(reader, file);
-    added_ = run.GetAddedIds();
-  }
   void ImportCsv(const std::string& bytes) {
     CDelimitedImporter reader(options_, ',');
     Import(reader, bytes);
-  }
-  // The book as it is on disk: closed and opened again.
-  int DurableCount() {
-    db_.CloseFile();
-    EXPECT_TRUE(db_.OpenFile(path_, ""));
-    return db_.GetRecordCount();
-  }
-  std::string FieldOf(int32_t id, int fieldId) {
-    EXPECT_TRUE(db_.GotoRecord(id));
-    return std::string(GetFieldText(db_.GetCurrent(), fieldId));
   }
   // Fills the book with count nameless addresses in one commit.
   void Fill(int count) {
@@ -44,22 +27,8 @@ class ImportRunTest : public BookFixture {
     for (int k = 0; k < count; ++k) Add({{kFieldCity, "Oslo"}});
     ASSERT_TRUE(db_.CommitBatch());
   }
-  static std::string Confirmation(const std::string& file, const std::string& book) {
-    return Message(kMsgConfirmImport, {file, book});
-  }
+  using ImportRunFixture::Confirmation;
   std::string Confirmation() const { return Confirmation(home_.Path("import.txt"), path_); }
-
-  NotedPrompts prompts_;
-  NameMatcher matcher_{{{"Last", kFieldLastName},
-                        {"First", kFieldFirstName},
-                        {"Company", kFieldOrganization},
-                        {"City", kFieldCity},
-                        {"Note", kFieldNote},
-                        {"Date1", kFieldEvent1Date},
-                        {"Date2", kFieldEvent2Date},
-                        {"Changed", kFieldLastModified}}};
-  NotedView view_;
-  std::vector<int32_t> added_;
 };
 
 // The same addresses as UTF-8 (with and without a byte-order mark) and as

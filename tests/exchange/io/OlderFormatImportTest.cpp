@@ -97,7 +97,7 @@ TEST_F(OlderFormatImportTest, GedcomBirthDatesNeedABirthLineADayAMonthAndAYearFr
       {"2998", "1 BIRT\r\n2 DATE 31 DEC 2998\r\n", 31, 12, 2998},
       {"no day", "1 BIRT\r\n2 DATE MAR 1999\r\n", 0, 0, 0},
       {"no month", "1 BIRT\r\n2 DATE 1999\r\n", 0, 0, 0},
-      {"month in lower case", "1 BIRT\r\n2 DATE 3 mar 1999\r\n", 0, 0, 0},
+      {"month in lower case", "1 BIRT\r\n2 DATE 3 mar 1999\r\n", 3, 3, 1999},
       {"not a month", "1 BIRT\r\n2 DATE 3 MAY1999 ABT\r\n", 3, 5, 1999},
       {"day out of range", "1 BIRT\r\n2 DATE 45 MAR 1999\r\n", 0, 0, 0},
       // Only the DATE line of the birth event itself is the birth date.
@@ -139,7 +139,8 @@ TEST_F(OlderFormatImportTest, GedcomRecordsOfOtherKindsArePassedOver) {
       {"an empty line ends the file", kHead + ann + "\r\n" + bo, {"Lee"}},
       {"no individual", kHead + family + "0 TRLR\r\n", {}},
       {"a header line only", "0 HEAD\r\n", {}},
-      {"an INDI line not in the form", kHead + "0 @X1@ INDI\r\n1 NAME X /Y/\r\n0 @I@ INDX\r\n" + bo, {"Ng"}},
+      {"an INDI line of any id, then one not in the form",
+       kHead + "0 @X1@ INDI\r\n1 NAME X /Y/\r\n0 @I@ INDX\r\n1 NAME Z /Q/\r\n" + bo, {"Y", "Ng"}},
   };
   for (const RecordsCase& c : cases) {
     ASSERT_TRUE(ImportGedcom(c.bytes)) << c.name;
@@ -182,8 +183,8 @@ TEST_F(OlderFormatImportTest, GedcomContinuationsBelongToTheLineAboveThem) {
       {"CONC joins, CONT starts a line",
        "1 NOTE Hello wor\r\n2 CONC ld, and \r\n2 CONC so on\r\n2 CONT next line\r\n2 CONT\r\n2 CONT after a gap\r\n",
        "Hello world, and so on\r\nnext line\r\n\r\nafter a gap", "", ""},
-      {"a source's continuation after the note",
-       "1 NOTE Mine\r\n1 SOUR @S1@\r\n2 CONT not mine\r\n1 NOTE Last\r\n2 CONC ly\r\n", "Lastly", "", ""},
+      {"a source's continuation between two notes",
+       "1 NOTE Mine\r\n1 SOUR @S1@\r\n2 CONT not mine\r\n1 NOTE Last\r\n2 CONC ly\r\n", "Mine\r\nLastly", "", ""},
       {"the note's continuations after its own lines", "1 NOTE A\r\n2 SOUR @S1@\r\n3 CONT no\r\n2 CONT B\r\n",
        "A\r\nB", "", ""},
       {"an address, then the note",
