@@ -182,8 +182,8 @@ bool CGedcomImporter::ReadRecord(AddrRec* record) {
   return true;
 }
 
-bool CGedcomImporter::TakesOnce(bool& taken, size_t depth, bool ownLine) {
-  if (taken || !ownLine || depth == 0) return false;
+bool CGedcomImporter::TakesOnce(bool& taken, bool ownLine) {
+  if (taken || !ownLine) return false;
   taken = true;
   return true;
 }
@@ -205,29 +205,29 @@ void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered&
   const bool ownOrResidence = own || (depth == kResidenceLevel && parent == kResidence);
   switch (tag) {
     case kName:
-      if (TakesOnce(gathered.hasName, depth, own)) TakeName(record, text);
+      if (TakesOnce(gathered.hasName, own)) TakeName(record, text);
       break;
     case kBirth:
       if (own && !gathered.hasBirth) Store(record, kFieldEvent1Title, kBirthday);
       break;
     case kDate:
-      if (parent == kBirth && depth == kPersonLevel + 1 && TakesOnce(gathered.hasBirth, depth, true))
+      if (parent == kBirth && depth == kPersonLevel + 1 && TakesOnce(gathered.hasBirth, true))
         TakeBirthDate(record, text);
       break;
     case kAddress:
-      if (TakesOnce(gathered.hasAddress, depth, ownOrResidence)) {
+      if (TakesOnce(gathered.hasAddress, ownOrResidence)) {
         Store(record, kFieldAddressLine1, text);
         gathered.addressDepth = depth;
       }
       break;
     case kPhone:
-      if (TakesOnce(gathered.hasPhone, depth, ownOrResidence)) Store(record, kFieldWorkPhone, text);
+      if (TakesOnce(gathered.hasPhone, ownOrResidence)) Store(record, kFieldWorkPhone, text);
       break;
     case kTitle:
-      if (TakesOnce(gathered.hasTitle, depth, own)) Store(record, kFieldTitle, text);
+      if (TakesOnce(gathered.hasTitle, own)) Store(record, kFieldTitle, text);
       break;
     case kOccupation:
-      if (TakesOnce(gathered.hasOccupation, depth, own)) Store(record, kFieldJobTitle, text);
+      if (TakesOnce(gathered.hasOccupation, own)) Store(record, kFieldJobTitle, text);
       break;
     case kNote:
       if (own) TakeNote(text, gathered);

@@ -81,7 +81,7 @@ class CGedcomImporter : public CImporter {
   // A line that gives a field the person has once; true when it is the
   // person's own (of level 1, or below the first residence for an address)
   // and the field is still empty.
-  static bool TakesOnce(bool& taken, size_t depth, bool ownLine);
+  static bool TakesOnce(bool& taken, bool ownLine);
   // A level-1 NOTE: its text, or the text of the note record it points to.
   void TakeNote(std::string_view text, Gathered& gathered);
   // The text of the note record with this id, with its continuations.

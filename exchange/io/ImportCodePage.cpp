@@ -41,6 +41,7 @@ struct MazoviaLetter {
   uint8_t byte;
   char32_t letter;
 };
+constexpr int kMazoviaBase = 437;
 constexpr MazoviaLetter kMazoviaLetters[] = {
     {0x86, 0x0105}, {0x8D, 0x0107}, {0x8F, 0x0104}, {0x90, 0x0118}, {0x91, 0x0119}, {0x92, 0x0142},
     {0x95, 0x0106}, {0x98, 0x015A}, {0x9C, 0x0141}, {0x9E, 0x015B}, {0xA0, 0x0179}, {0xA1, 0x017B},
@@ -112,7 +113,7 @@ std::optional<CImportCodePage> CImportCodePage::FromNumber(int number) {
     return page;
   }
   if (number == kMazovia) {
-    std::optional<CImportCodePage> dos = FromNumber(437);
+    std::optional<CImportCodePage> dos = FromNumber(kMazoviaBase);
     if (!dos) return std::nullopt;
     // The code points of code page 437, then the Polish letters over them.
     page.kind_ = Kind::kTable;

@@ -108,20 +108,25 @@ DecodedText FromUtf16(std::string_view bytes, bool bigEndian) {
   return sink.Take();
 }
 
-bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
-
-}  // namespace
-
-DecodedText CImportText::FromUtf8(std::string_view bytes) {
+// Runs of ASCII copied whole, each other character read by next(bytes, i),
+// which moves i past it.
+template <typename Next>
+DecodedText FromBytes(std::string_view bytes, Next next) {
   Sink sink(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
     const size_t end = AsciiRunEnd(bytes, i);
     sink.AddAscii(bytes.substr(i, end - i));
     i = end;
-    if (i < bytes.size()) sink.Add(NextUtf8(bytes, i));
+    if (i < bytes.size()) sink.Add(next(bytes, i));
   }
   return sink.Take();
 }
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
+
+}  // namespace
+
+DecodedText CImportText::FromUtf8(std::string_view bytes) { return FromBytes(bytes, NextUtf8); }
 
 DecodedText CImportText::FromUtf16Units(std::u16string_view units) {
   Sink sink(units.size());
@@ -130,14 +135,9 @@ DecodedText CImportText::FromUtf16Units(std::u16string_view units) {
 }
 
 DecodedText CImportText::FromUpperTable(std::string_view bytes, const std::array<char32_t, 128>& upper) {
-  Sink sink(bytes.size());
-  for (size_t i = 0; i < bytes.size();) {
-    const size_t end = AsciiRunEnd(bytes, i);
-    sink.AddAscii(bytes.substr(i, end - i));
-    i = end;
-    if (i < bytes.size()) sink.Add(upper[static_cast<unsigned char>(bytes[i++]) - 0x80]);
-  }
-  return sink.Take();
+  return FromBytes(bytes, [&upper](std::string_view text, size_t& i) -> char32_t {
+    return upper[static_cast<unsigned char>(text[i++]) - 0x80];
+  });
 }
 
 DecodedText CImportText::Decode(std::string_view bytes) {
