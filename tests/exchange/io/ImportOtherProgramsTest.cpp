@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/ABUtility.h"
 #include "exchange/io/DbfImporter.h"
 #include "exchange/io/DelimitedImporter.h"
 #include "exchange/io/GedcomImporter.h"
@@ -249,6 +250,11 @@ TEST_F(ImportOtherProgramsTest, DatesAsOtherProgramsExportThemAreKeptInTheShortD
     SCOPED_TRACE(cases[k].written);
     EXPECT_EQ(FieldOf(added_[k], kFieldBirthday), cases[k].kept);
     EXPECT_EQ(FieldOf(added_[k], kFieldAnniversary), cases[k].kept);
+    // A date kept in the short-date form reads back as the date, as the
+    // reminder push reads it.
+    uint8_t day = 0, month = 0;
+    int16_t year = 0;
+    EXPECT_EQ(theUtility.ParseDate(cases[k].kept.c_str(), day, month, year, false), !cases[k].unread);
   }
   EXPECT_EQ(prompts_.shown,
             Shown({}, Result(static_cast<int>(cases.size()), {{kMsgDatesKeptAsWritten, unread}})));
