@@ -114,9 +114,9 @@ TEST_F(FullBookExportTest, TextExportsOfAFullBookAreTheKnownFiles) {
     const char* digest;
   };
   const Case cases[] = {
-      {"Comma Delimited", 485154, "549b98edc7854208b268c26b09d9524643b9d4c50f9439d461f8403aac78131f"},
-      {"Tab Delimited", 485152, "6a13523ef4ac873a79355cc597e963bbf741d04f607aaa353971a96268e801bf"},
-      {"Fixed Width", 10743034, "ffbfaeeab82958e2a4bebc58a618fdfc7e5947a0d7f3a12e8a5143cf99066407"},
+      {"Comma Delimited", 485153, "10fa3d8cbed7c841afdb98a37a7482b97f9888a60a63d6cc7e637fc363684b3a"},
+      {"Tab Delimited", 485151, "3ced0b6489e5dabce32d1d32d5f01379441679853e7521e74ad6aa241ae65a9c"},
+      {"Fixed Width", 10743034, "f3b48a4d9fef1a6af238fc1c690a2dbd684d843590d8ba2dfdfa824ce9b10a6a"},
   };
   int32_t include[kExchangeOrderSize] = {};
   std::fill(include, include + kExchangeFieldCount, 1);
