@@ -170,6 +170,13 @@ class CPrintEngine {
   // The block's width and (negative) height without drawing.
   virtual PrintSize MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                        const RecordBlockStyle& style);
+  // The bar code a block of the current record prints in a room that wide:
+  // the longest POSTNET code of the address the style shows that fits
+  // (CPostnet::Fitting); empty when none does.
+  static std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room);
+  // The current record as a size warning names it: its name, else its
+  // organisation, else its first street line.
+  static std::string AddressName(CKelvorDocData& document);
 
  protected:
   // ---- The page ---------------------------------------------------------------

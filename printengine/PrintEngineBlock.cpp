@@ -28,6 +28,12 @@ bool IsCardTrackerColumn(int fieldId) {
   return fieldId == kFieldYearColumn || fieldId == kFieldSentColumn || fieldId == kFieldReceivedColumn;
 }
 
+// Whether the block of the current record shows its secondary address.
+bool ShowsSecondary(CKelvorDocData& document, const RecordBlockStyle& style) {
+  const AddrRec* rec = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
+  return style.useAddressChoice && rec && !CPrintEngine::UsePrimaryAddressToday(*rec);
+}
+
 // One cell of the grid with the texts it prints for the current record.
 struct BlockCell {
   CABTemplateCell cell;
@@ -49,8 +55,7 @@ class BlockGrid {
  public:
   BlockGrid(CABAddrRecTemp& tmpl, CKelvorDocData& document, const RecordBlockStyle& style)
       : tmpl_(tmpl), document_(document), style_(style) {
-    const AddrRec* rec = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
-    swap_ = style.useAddressChoice && rec && !CPrintEngine::UsePrimaryAddressToday(*rec);
+    swap_ = ShowsSecondary(document, style);
   }
 
   int Rows() const { return std::clamp(tmpl_.GetRowCount(), 0, kTemplateMaxRows); }
@@ -78,12 +83,6 @@ class BlockGrid {
   }
 
   const PrintFont& FontOf(const BlockCell& c) const { return c.cell.bold ? style_.altFont : style_.font; }
-
-  // The POSTNET code of the address the block shows.
-  std::string BarCode() const {
-    return CPostnet::Compose(PrintFieldText(document_, kFieldZip, swap_),
-                             PrintFieldText(document_, kFieldAddressLine1, swap_));
-  }
 
   // The record's note as stored, up to its end (or the wrapped field's text).
   std::string Note() const {
@@ -174,12 +173,12 @@ bool PlaceFieldLines(CPrintCanvas& canvas, CBlockLineTexts& texts, const BlockCe
 }
 
 // The bar code a quarter inch below the block's lowest line, from the
-// block's left edge; left out when it would not lie wholly inside the
-// rectangle (a label's bars would run onto the next label).
+// block's left edge: the longest code that lies wholly inside the
+// rectangle (a label's bars would run onto the next label); none when not
+// even the shortest does.
 void DrawBarCodeInside(CPrintCanvas& canvas, const PrintRect& area, int lowestLine, const std::string& code) {
   const int top = lowestLine - kBarCodeGap;
-  const double width = CPostnet::Width(static_cast<int>(CPostnet::Pattern(code).size()));
-  if (top - CPostnet::kLineHeight < area.bottom || area.left + width > area.right) return;
+  if (code.empty() || top - CPostnet::kLineHeight < area.bottom) return;
   CPostnet::Draw(canvas, area.left, top, code);
 }
 
@@ -233,6 +232,20 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   return {width, height};
 }
 
+std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) {
+  const bool swap = ShowsSecondary(document, style);
+  return CPostnet::Fitting(PrintFieldText(document, kFieldZip, swap), PrintFieldText(document, kFieldAddressLine1, swap),
+                           room);
+}
+
+std::string CPrintEngine::AddressName(CKelvorDocData& document) {
+  for (int field : {kFieldNameOrOrganization, kFieldOrganization, kFieldAddressLine1}) {
+    const std::string text = FieldOnOneLine(PrintFieldText(document, field, false));
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
 // The block's area centred in the rectangle (with a bar code, the code's
 // width and one more line counted in); never left of, or above, the
 // rectangle's corner.
@@ -240,7 +253,10 @@ PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& docume
                                     const RecordBlockStyle& style) {
   PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
   if (style.barCode) {
-    const double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+    // The longest code's room; where that does not fit, the code that does.
+    double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+    if (sample > rect.Width())
+      sample = CPostnet::Width(static_cast<int>(CPostnet::Pattern(BlockBarCode(document, style, rect.Width())).size()));
     block.width = std::max(block.width, std::min(static_cast<int>(std::ceil(sample)), rect.Width()));
     block.height -= CPostnet::kLineHeight;
   }
@@ -312,7 +328,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
     rowTop = rowBottom;
   }
   texts.Draw(canvas);
-  if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, grid.BarCode());
+  if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, BlockBarCode(document, style, area.Width()));
   if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

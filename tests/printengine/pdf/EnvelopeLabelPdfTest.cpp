@@ -479,16 +479,13 @@ class StockLabelPdfTest : public EnvelopeLabelPdfTest {
     ADD_FAILURE() << "no stock labels " << name;
     return {};
   }
-
-  static constexpr const char* kLabelOverflow =
-      "WARNING: Address record output exceeds label size - unexpected output.";
 };
 
 // The stock 5160 sheet, the third label of the first row: an organisation
-// too long for the label is cut at the label's right edge (8.3125 inches),
-// and the job warns once for its two such addresses; the address that fits
-// goes whole.
-TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsCutAtTheLabelsEdgeAndWarnsOnce) {
+// too long for the label at the label's type is drawn smaller, whole and
+// inside the label's right edge (8.3125 inches), without a warning; the
+// address that fits goes whole.
+TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsDrawnSmallerInsideTheLabelsEdge) {
   UseStockLabels("Avery 5160 Address Labels");
   thePrintJob.startColumn = 3;
   const std::string organisation = "University of Wisconsin-Madison Department of Computer Sciences";
@@ -498,9 +495,12 @@ TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsCutAtTheLabelsEdgeAndWarnsOnce
   AddAddress("Cy");
   const std::string path = home_.Path("wide.pdf");
   PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kLabelOverflow});
+  EXPECT_TRUE(log_.messages.empty());
   const PdfText pdf(path);
   ASSERT_EQ(pdf.Pages(), 1);
+  int whole = 0;
+  for (const PdfText::Word& word : pdf.WordsOn(1)) whole += word.text == "Sciences" ? 1 : 0;
+  EXPECT_EQ(whole, 2);
   const double labelRight = (0.1875 + 2 * 2.75 + 2.625) * 72;
   for (const PdfText::Word& word : pdf.WordsOn(1)) EXPECT_LE(word.xMax, labelRight + 0.5) << word.text;
   // Bob's label is the first of the second row, wholly inside it.
@@ -536,10 +536,11 @@ TEST_F(StockLabelPdfTest, AnOrdinaryAddressFitsEveryStockLabelWithoutAWarning) {
 
 // The stock return labels (half an inch high, one under the next) with a
 // picture and a return address of five lines, its street on two: the
-// address is taller than the label, so the job warns once, and each label's
+// address is taller than the label at the label's type, so it is drawn
+// smaller, all five lines in every label without a warning; each label's
 // lines start at its own top and stop at its bottom, never over the lines
 // of the label above or below.
-TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelStaysInsideItAndWarns) {
+TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelIsDrawnSmallerInsideIt) {
   UseStockLabels("Avery 5267 Return Address Labels");
   SetReturnText("Ann Sender\r\n77 Two-Line Street\r\nRear Building\r\nAvon, ME  04101\r\nUSA");
   thePrintJob.returnLabelCount = 1;
@@ -547,16 +548,20 @@ TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelStaysInsideItAndWarns)
   SetPicture(home_.Path("logo.bmp"));
   const std::string path = home_.Path("tall-return.pdf");
   PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kLabelOverflow});
+  EXPECT_TRUE(log_.messages.empty());
   const PdfText pdf(path);
   ASSERT_EQ(pdf.Pages(), 1);
   const std::vector<PdfText::Word> words = pdf.WordsOn(1);
   ExpectNoWordOverAnother(words);
   // The first row's labels start at the sheet's half-inch top margin.
   for (const PdfText::Word& word : words) EXPECT_GE(word.yMin, 0.5 * 72 - 0.5) << word.text;
-  int names = 0;
-  for (const PdfText::Word& word : words) names += word.text == "Sender" ? 1 : 0;
+  int names = 0, countries = 0;
+  for (const PdfText::Word& word : words) {
+    names += word.text == "Sender" ? 1 : 0;
+    countries += word.text == "USA" ? 1 : 0;
+  }
   EXPECT_EQ(names, 80);
+  EXPECT_EQ(countries, 80);
 }
 
 TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) {
