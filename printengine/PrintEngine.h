@@ -94,6 +94,7 @@ struct RecordBlockStyle {
   bool barCode = false;          // a POSTNET bar code a quarter inch below the block
   int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
+  bool markCuts = false;         // a text cut at the next text or the block's edge ends with an ellipsis
   bool lastColumnByText = false; // measuring: the last column as wide as its texts
   bool widthAsDrawn = false;     // measuring: the width the texts reach as drawn (a centred block from
                                  // the rectangle's left edge), not the template's
