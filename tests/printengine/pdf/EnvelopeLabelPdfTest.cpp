@@ -726,6 +726,11 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
   const FieldTexts longName = {{kFieldFirstName, "Bartholomew Maximilian Fitzgerald-Worth"}, {kFieldLastName, "Avery"},
                                {kFieldAddressLine1, "1210 W Dayton St"}, {kFieldCity, "Madison"},
                                {kFieldZip, "53706"}};
+  // A street of twelve lines: fourteen lines do not fit a 5160 label even
+  // in 6-point type.
+  const FieldTexts endlessAddress = {{kFieldFirstName, "Cy"}, {kFieldLastName, "Endless"},
+                                     {kFieldAddressLine1, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12"},
+                                     {kFieldCity, "Chicago"}, {kFieldState, "IL"}, {kFieldZip, "60601"}};
   const std::string fortyCharacters = "Dr. Maximilian Fitzgerald-Worthington Jr";
   ASSERT_EQ(fortyCharacters.size(), 40u);
   const std::string kNamed =
@@ -746,6 +751,8 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
        {"Ann", "Willis", "Suite", "North", "233", "Loading", "Chicago,", "60601-1234"}, ""},
       {"label too wide", "Avery 5160 Address Labels", &wideAddress, "", "", 0,
        {"Bartholomew", "Sciences", "Madison,"}, ""},
+      {"label that cannot fit", "Avery 5160 Address Labels", &endlessAddress, "", "", 0, {"Cy"},
+       "WARNING: Address record output exceeds label size - unexpected output.\n\nEndless, Cy"},
       {"return label of 40 characters", "Avery 5267 Return Address Labels", nullptr,
        fortyCharacters + "\r\n77 Elm Rd\r\nAvon, ME  04101", "", 0, {"Jr", "Elm", "04101"}, ""},
       {"return label, picture missing", "Avery 5267 Return Address Labels", nullptr,
