@@ -817,33 +817,30 @@ TEST_F(StockLabelPdfTest, EveryLabelOfA5160SheetCarriesTheLongestCodeThatFits) {
     FieldTexts fields;
     std::string digits;  // what its code reads
   };
+  // The shapes of address the sheet's labels take in turn.
+  const Address shapes[] = {
+      // ZIP+4 with a delivery point
+      {{{kFieldAddressLine1, "1234 Main St"}, {kFieldCity, "Chicago"}, {kFieldState, "IL"}, {kFieldZip, "60601-1234"}},
+       "606011234"},
+      // ZIP+4 without one
+      {{{kFieldAddressLine1, "PO Box 7"}, {kFieldCity, "Avon"}, {kFieldState, "ME"}, {kFieldZip, "04101 2222"}},
+       "041012222"},
+      // four lines with a five-digit ZIP
+      {{{kFieldOrganization, "Acme Widgets"}, {kFieldAddressLine1, "77 Elm Rd"}, {kFieldCity, "Springfield"},
+        {kFieldState, "IL"}, {kFieldZip, "62701"}},
+       "62701"},
+      // six lines with a ZIP+4
+      {{{kFieldOrganization, "Acme Widgets"}, {kFieldAddressLine1, "Suite 5\r\n88 Oak Ave"},
+        {kFieldAddressLine2, "Rear"}, {kFieldCity, "Madison"}, {kFieldState, "WI"}, {kFieldZip, "53706-1685"}},
+       "537061685"},
+  };
+  constexpr size_t kLabels = 30;
   std::vector<Address> addresses;
-  for (int i = 0; i < 30; ++i) {
-    const std::string name = "N" + std::to_string(i);
-    switch (i % 4) {
-      case 0:  // ZIP+4 with a delivery point
-        addresses.push_back({{{kFieldFirstName, name}, {kFieldAddressLine1, "1234 Main St"}, {kFieldCity, "Chicago"},
-                              {kFieldState, "IL"}, {kFieldZip, "60601-1234"}},
-                             "606011234"});
-        break;
-      case 1:  // ZIP+4 without one
-        addresses.push_back({{{kFieldFirstName, name}, {kFieldAddressLine1, "PO Box 7"}, {kFieldCity, "Avon"},
-                              {kFieldState, "ME"}, {kFieldZip, "04101 2222"}},
-                             "041012222"});
-        break;
-      case 2:  // four lines with a five-digit ZIP
-        addresses.push_back({{{kFieldFirstName, name}, {kFieldOrganization, "Acme Widgets"},
-                              {kFieldAddressLine1, "77 Elm Rd"}, {kFieldCity, "Springfield"}, {kFieldState, "IL"},
-                              {kFieldZip, "62701"}},
-                             "62701"});
-        break;
-      default:  // six lines with a ZIP+4
-        addresses.push_back({{{kFieldFirstName, name}, {kFieldOrganization, "Acme Widgets"},
-                              {kFieldAddressLine1, "Suite 5\r\n88 Oak Ave"}, {kFieldAddressLine2, "Rear"},
-                              {kFieldCity, "Madison"}, {kFieldState, "WI"}, {kFieldZip, "53706-1685"}},
-                             "537061685"});
-    }
-    Add(addresses.back().fields);
+  for (size_t i = 0; i < kLabels; ++i) {
+    Address address = shapes[i % std::size(shapes)];
+    address.fields.push_back({kFieldFirstName, "N" + std::to_string(i)});
+    addresses.push_back(address);
+    Add(address.fields);
   }
   const std::string path = home_.Path("codes.pdf");
   PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792}, kScanDpi);
