@@ -20,9 +20,21 @@ void CBlockLineTexts::Draw(CPrintCanvas& canvas) const {
   for (const Text& text : texts_) {
     canvas.SetFont(text.font);
     const int room = EdgeOf(text) - text.left;
-    const std::string shown =
-        canvas.GetTextExtent(text.text).width > room ? FitText(canvas, text.text, room) : text.text;
+    const bool cut = canvas.GetTextExtent(text.text).width > room;
+    const std::string shown = !cut ? text.text : markCuts_ ? FitTextMarked(canvas, text.text, room)
+                                                           : FitText(canvas, text.text, room);
     if (!shown.empty()) canvas.DrawText(shown, text.left, text.top);
   }
   canvas.SetFont(previous);
+}
+
+int CBlockLineTexts::Reach(CPrintCanvas& canvas) const {
+  const PrintFont previous = canvas.GetFont();
+  int reach = texts_.empty() ? 0 : texts_.front().left;
+  for (const Text& text : texts_) {
+    canvas.SetFont(text.font);
+    reach = std::max(reach, text.left + canvas.GetTextExtent(text.text).width);
+  }
+  canvas.SetFont(previous);
+  return reach;
 }

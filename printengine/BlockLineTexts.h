@@ -3,7 +3,8 @@
 // The one-line texts of a record block, gathered while the block is laid out
 // and drawn once it is whole: a text that is wider than its cell runs on to
 // the right, but stops where the next text on its line begins, and at the
-// block's right edge, so that no text prints over another.
+// block's right edge, so that no text prints over another; a text so cut
+// may end with an ellipsis, as the windows show a cut text.
 
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@
 
 class CBlockLineTexts {
  public:
-  // right: the edge no text passes.
-  explicit CBlockLineTexts(int right) : right_(right) {}
+  // right: the edge no text passes; markCuts: a cut text ends with "\x85".
+  explicit CBlockLineTexts(int right, bool markCuts = false) : right_(right), markCuts_(markCuts) {}
 
   // A text in the canvas's current font, its top-left corner at (left,
   // top), on the line whose bottom is lineBottom.
@@ -23,6 +24,9 @@ class CBlockLineTexts {
   // its line or the right edge, in the order they were added; leaves the
   // canvas's font as it found it.
   void Draw(CPrintCanvas& canvas) const;
+  // The rightmost point the texts reach uncut (the left edge of the first
+  // text's line when there is none).
+  int Reach(CPrintCanvas& canvas) const;
 
  private:
   struct Text {
@@ -37,5 +41,6 @@ class CBlockLineTexts {
   int EdgeOf(const Text& text) const;
 
   int right_;
+  bool markCuts_;
   std::vector<Text> texts_;
 };

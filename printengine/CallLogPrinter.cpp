@@ -118,6 +118,8 @@ bool CCallLogPrinter::LoadRecord(CKelvorDocData&, int32_t callIndex) {
 RecordBlockStyle CCallLogPrinter::FlowStyle() const {
   RecordBlockStyle style = CReportPrinter::FlowStyle();
   style.texts = this;
+  // A topic cut at its column ends with an ellipsis, as the call log shows it.
+  style.markCuts = true;
   return style;
 }
 

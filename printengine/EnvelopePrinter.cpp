@@ -5,6 +5,7 @@
 #include "core/services/ABUtility.h"
 #include "printdefs/ABReportKinds.h"
 #include "printengine/AddressBlockStyle.h"
+#include "printengine/EnvelopeStringIds.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/PrinterPaper.h"
 #include "printengine/ReturnText.h"
@@ -52,7 +53,30 @@ bool CEnvelopePrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, 
     contrastFont_.weight = deliveryFont_.IsBold() ? 400 : 700;
     returnFontReady_ = MakeFont(definition_->GetTitleFont(), returnFont_);
   }
-  return CPrintEngine::BeginPrinting(canvas, info, document);
+  // The positions of the first page, where every record is checked.
+  pageRect_ = info.pageRect;
+  PreparePage(canvas, layout_, pageRect_, 1);
+  const bool begun = CPrintEngine::BeginPrinting(canvas, info, document);
+  warning_.Show(kMsgEnvelopeOverflow);
+  return begun;
+}
+
+void CEnvelopePrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry&) {
+  if (!fontsReady_) return;
+  RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName());
+  if (!CAddressFit::FitBlock(*this, canvas, document, DeliveryRoom(pageRect_), style).fits) warning_.AddMisfit(AddressName(document));
+}
+
+PrintRect CEnvelopePrinter::DeliveryRoom(const PrintRect& page) const {
+  PrintRect room = page;
+  room.top += positions_.deliveryAt.y;
+  room.left += positions_.deliveryAt.x;
+  const PrintRect& envelope = positions_.frame;
+  if (envelope.right > envelope.left) {
+    room.right = std::min(room.right, envelope.right);
+    room.bottom = std::max(room.bottom, envelope.bottom);
+  }
+  return room;
 }
 
 int CEnvelopePrinter::CountPages(CPrintCanvas&, PrintPageInfo&, CKelvorDocData&) {
@@ -127,9 +151,8 @@ void CEnvelopePrinter::DrawReturnAddress(CPrintCanvas& canvas, const PrintRect& 
 
 void CEnvelopePrinter::DrawDeliveryAddress(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) {
   if (!fontsReady_) return;
-  PrintRect block = rect;
-  block.top += positions_.deliveryAt.y;
-  block.left += positions_.deliveryAt.x;
-  DrawRecordBlock(canvas, document, block,
-                  AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName()));
+  const PrintRect room = DeliveryRoom(rect);
+  RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName());
+  CAddressFit::FitBlock(*this, canvas, document, room, style);
+  DrawRecordBlock(canvas, document, room, style);
 }

@@ -7,11 +7,16 @@
 // saved envelope definition gives the envelope size, the four positions, the
 // fonts (text: delivery address, title: return address) and the template;
 // the job gives the feed, the bar code, the return text and picture, and
-// capitals and punctuation.
+// capitals and punctuation. A delivery address that does not fit the
+// envelope right of and below its position is drawn in a smaller type
+// (CAddressFit); one warning before the job names those that do not fit
+// even so.
 
 #include <string>
 
+#include "printengine/AddressFit.h"
 #include "printengine/EnvelopeFeed.h"
+#include "printengine/FitWarning.h"
 #include "printengine/JobDefinition.h"
 #include "printengine/PrintEngine.h"
 
@@ -33,7 +38,8 @@ class CEnvelopePrinter : public CPrintEngine {
   // False, after "Unable to complete operation.", when the job's definition
   // index names no stored definition.
   bool PreparePrinting(PrintPageInfo& info) override;
-  // Makes the fonts, then builds the entries.
+  // Makes the fonts, then builds the entries, each checked against the
+  // envelope; names those that do not fit.
   bool BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
   // One envelope per record, at least one page.
   int CountPages(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
@@ -53,6 +59,8 @@ class CEnvelopePrinter : public CPrintEngine {
   void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
   void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) override;
   void DrawRecord(CPrintCanvas&, CKelvorDocData&, const PrintRect&) override {}
+  // The fit check of a record's delivery address; the sizes stay untouched.
+  void MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry& entry) override;
 
   // The return address at its position in the page rectangle: the return
   // text in the return font and, when the job has a picture, the picture
@@ -66,6 +74,9 @@ class CEnvelopePrinter : public CPrintEngine {
   // Outlines the envelope in Print Preview, leaving out the edges that lie
   // on the paper's unprintable border.
   void DrawFrame(CPrintCanvas& canvas) const;
+  // The room of the delivery address on the page: from its position to the
+  // envelope's right and bottom edges (the page's without envelope paper).
+  PrintRect DeliveryRoom(const PrintRect& page) const;
 
   CJobDefinition definition_;
   PrintFont deliveryFont_;
@@ -75,4 +86,6 @@ class CEnvelopePrinter : public CPrintEngine {
   bool returnFontReady_ = false;
   EnvelopePositions positions_;
   PrintRect pictureBox_;
+  PrintRect pageRect_;  // the job's page, for the fit check
+  CFitWarning warning_;
 };

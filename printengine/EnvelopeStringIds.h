@@ -15,3 +15,9 @@ constexpr int kStrEnvelopeMonarch = 11;
 constexpr int kMsgLabelOverflow = 407;
 // "WARNING: Bar Code exceeds label size - unexpected output."
 constexpr int kMsgBarCodeOverflow = 408;
+// "WARNING: Address record output exceeds envelope size - unexpected output."
+constexpr int kMsgEnvelopeOverflow = 62300;
+// "... and %d more." (under the names of a size warning)
+constexpr int kStrMoreMisfits = 62301;
+// "Labels without a bar code (not even the five-digit code fits them): %d"
+constexpr int kStrLabelsWithoutCode = 62302;

@@ -95,7 +95,9 @@ bool CLabelPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKe
     const std::string text = CReturnText::FromJob();
     FitCheck(canvas, nullptr, &text);
   }
-  return CPrintEngine::BeginPrinting(canvas, info, document);
+  const bool begun = CPrintEngine::BeginPrinting(canvas, info, document);
+  warning_.Show(kMsgLabelOverflow);
+  return begun;
 }
 
 int CLabelPrinter::CountPages(CPrintCanvas&, PrintPageInfo&, CKelvorDocData&) {
@@ -146,34 +148,54 @@ bool CLabelPrinter::Overflows(PrintSize size) const {
   return size.width >= LabelWidth() || size.height <= -LabelHeight();
 }
 
-void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text) {
-  const double sample =
-      CPostnet::SampleWidth(document ? PrintFieldText(*document, kFieldZip, false) : std::string());
-  const bool barCode = thePrintJob.barCode != 0;
-  if (thePrintJob.linesPerLabel != 0 && fontsReady_) {
-    PrintSize size = MeasureFit(canvas, document, text, false);
-    while (Overflows(size)) {
-      const int next = std::abs(fontHeight_) - kFitStep;
-      if (next < kMinFitHeight) break;
-      fontHeight_ = fontHeight_ < 0 ? -next : next;
-      MakeFonts();
-      size = MeasureFit(canvas, document, text, true);
-    }
-    if (Overflows(size)) Warn(kMsgLabelOverflow);
-    if (barCode && sample >= LabelWidth()) Warn(kMsgBarCodeOverflow);
-    return;
+void CLabelPrinter::ShrinkJobFonts(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text) {
+  PrintSize size = MeasureFit(canvas, document, text, false);
+  while (Overflows(size)) {
+    const int next = std::abs(fontHeight_) - kFitStep;
+    if (next < kMinFitHeight) break;
+    fontHeight_ = fontHeight_ < 0 ? -next : next;
+    MakeFonts();
+    size = MeasureFit(canvas, document, text, true);
   }
-  if (warned_) return;
-  PrintSize size = MeasureFit(canvas, document, text, true);
-  const bool bySample = barCode && sample > size.width;
-  if (bySample) size.width = static_cast<int>(std::ceil(sample));
-  if (Overflows(size)) Warn(bySample ? kMsgBarCodeOverflow : kMsgLabelOverflow);
 }
 
-void CLabelPrinter::Warn(int messageId) {
-  if (warned_) return;
-  warned_ = true;
-  theUtility.MessageBoxId(messageId, wxOK, messageId);
+void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text) {
+  if (thePrintJob.linesPerLabel != 0 && fontsReady_) ShrinkJobFonts(canvas, document, text);
+  if (!fontsReady_) return;
+  const PrintRect cell{0, 0, LabelWidth(), -LabelHeight()};
+  if (!document) {
+    const std::vector<std::string> lines = ReturnLines(*text, thePrintJob.linesPerLabel);
+    const std::string picture = CReturnText::PicturePath();
+    const bool withPicture = !picture.empty() && CPrintPicture::Exists(picture);
+    if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(lines.front());
+    return;
+  }
+  RecordBlockStyle style = CellStyle();
+  if (!CAddressFit::FitBlock(*this, canvas, *document, cell, style).fits) warning_.AddMisfit(AddressName(*document));
+  if (style.barCode && !BlockBarCode(*document, style, CPostnet::Width(CPostnet::kLongBars)).empty() &&
+      BlockBarCode(*document, style, LabelWidth()).empty())
+    warning_.AddWithoutCode();
+}
+
+std::vector<std::string> CLabelPrinter::ReturnLines(const std::string& text, int maxLines) {
+  std::vector<std::string> lines = CReturnText::Lines(text);
+  if (maxLines > 0 && static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<size_t>(maxLines));
+  return lines;
+}
+
+CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                                 const PrintRect& cell, bool withPicture) {
+  const PrintFont previous = canvas.GetFont();
+  const CAddressFit::Result fit = CAddressFit::Fit(CAddressFit::SizeOf(labelFont_), [&](int size) {
+    canvas.SetFont(CAddressFit::AtSize(labelFont_, size));
+    const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
+    const int width = CReturnText::Measure(canvas, lines).width;
+    const int bottom = place.top - static_cast<int>(lines.size()) * canvas.GetFontMetrics().height;
+    return place.left >= cell.left && place.left + width <= cell.right && place.top <= cell.top &&
+           bottom >= cell.bottom;
+  });
+  canvas.SetFont(previous);
+  return fit;
 }
 
 // ---- The page ------------------------------------------------------------------------------------
@@ -222,8 +244,11 @@ void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKe
       const PrintRect cell = CellRect(area, {row, column});
       if (returnLabels)
         DrawReturnLabel(canvas, text, cell, thePrintJob.linesPerLabel);
-      else if (LoadRecord(document, GetEntries()[static_cast<size_t>(index)].recordId) && fontsReady_)
-        DrawRecordBlock(canvas, document, cell, style);
+      else if (LoadRecord(document, GetEntries()[static_cast<size_t>(index)].recordId) && fontsReady_) {
+        RecordBlockStyle fitted = style;
+        CAddressFit::FitBlock(*this, canvas, document, cell, fitted);
+        DrawRecordBlock(canvas, document, cell, fitted);
+      }
       if (thePrintJob.isPreview) {
         canvas.SetPen(kBlack, 1);
         canvas.SetNoBrush();
@@ -236,32 +261,39 @@ void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKe
   if (returnLabels ? page >= returnPages_ : index >= entries) info.continuePrinting = false;
 }
 
-void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell,
-                                    int maxLines) {
-  const PrintFont previous = canvas.GetFont();
-  if (fontsReady_) canvas.SetFont(labelFont_);
-  std::vector<std::string> lines = CReturnText::Lines(text);
-  if (maxLines > 0 && static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<size_t>(maxLines));
+CLabelPrinter::ReturnPlace CLabelPrinter::PlaceReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                                          const PrintRect& cell, bool withPicture) const {
   const PrintSize block = CReturnText::Measure(canvas, lines);
   const int h = cell.bottom - cell.top;
   const int w = cell.Width();
   // Centred in the cell; a text taller than the cell starts at its top.
   const int textTop = std::min(cell.top, cell.top + (h - h / 2) + block.height / 2);
-  int left = cell.left + w - w / 2 - block.width / 2;
-  int top = textTop;
-  pictureBox_ = PrintRect{};
-  const std::string picture = CReturnText::PicturePath();
-  if (!picture.empty()) {
+  ReturnPlace place{{}, cell.left + w - w / 2 - block.width / 2, textTop};
+  if (withPicture) {
     const int feeds = CReturnText::LineFeeds();
     const PrintFontMetrics metrics = canvas.GetFontMetrics();
     const int lineStep = metrics.height + metrics.externalLeading;
-    pictureBox_ = {cell.left, textTop, cell.left + CReturnText::kPictureWidth,
-                   textTop - lineStep * std::max(feeds, kPictureMinLines)};
-    if (LoadPicture(picture)) DrawPicture(canvas, pictureBox_);
-    left = pictureBox_.right + 1;
+    place.picture = {cell.left, textTop, cell.left + CReturnText::kPictureWidth,
+                     textTop - lineStep * std::max(feeds, kPictureMinLines)};
+    place.left = place.picture.right + 1;
     const int drop = cell.top - textTop;
-    top = textTop + drop / 2 + (feeds / 2 + 1) * metrics.height + (cell.bottom - textTop) / 2;
+    place.top = textTop + drop / 2 + (feeds / 2 + 1) * metrics.height + (cell.bottom - textTop) / 2;
   }
-  CReturnText::Draw(canvas, lines, left, std::min(top, cell.top), cell.bottom);
+  place.top = std::min(place.top, cell.top);
+  return place;
+}
+
+void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell,
+                                    int maxLines) {
+  const PrintFont previous = canvas.GetFont();
+  const std::vector<std::string> lines = ReturnLines(text, maxLines);
+  // A picture file that is not there keeps no room beside the text.
+  const std::string picture = CReturnText::PicturePath();
+  const bool withPicture = !picture.empty() && LoadPicture(picture);
+  if (fontsReady_) canvas.SetFont(CAddressFit::AtSize(labelFont_, FitReturnText(canvas, lines, cell, withPicture).size));
+  const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
+  pictureBox_ = place.picture;
+  if (withPicture) DrawPicture(canvas, pictureBox_);
+  CReturnText::Draw(canvas, lines, place.left, place.top, cell.bottom);
   canvas.SetFont(previous);
 }

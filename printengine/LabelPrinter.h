@@ -8,11 +8,15 @@
 // label size, pitches, sheet margins); a job may start in the middle of a
 // partly used sheet. Continuous (pin-feed) stock prints on a paper one label
 // row long. Every record is checked against the label size before printing:
-// with a line limit the font shrinks until the text fits, and one warning
-// tells when the output exceeds the label.
+// with a line limit the job's font shrinks until the text fits; a label
+// whose text does not fit is drawn in a smaller type (CAddressFit), and one
+// warning before the job names the addresses that do not fit even so. A bar
+// code is the longest POSTNET code that fits the label.
 
 #include <string>
 
+#include "printengine/AddressFit.h"
+#include "printengine/FitWarning.h"
 #include "printengine/LabelGrid.h"
 #include "printengine/JobDefinition.h"
 #include "printengine/PrintEngine.h"
@@ -50,7 +54,8 @@ class CLabelPrinter : public CPrintEngine {
   const PrintRect& GetPictureBox() const { return pictureBox_; }
 
   // One return label in the cell, at most maxLines lines (0: all), with the
-  // job's picture left of the text when the job has one.
+  // job's picture left of the text when the job's picture file is there;
+  // drawn in a smaller type when it does not fit the cell.
   void DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell, int maxLines);
 
  protected:
@@ -73,9 +78,23 @@ class CLabelPrinter : public CPrintEngine {
   PrintSize MeasureFit(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text, bool wrap);
   // The fit check of the current record (document) or of a return text.
   void FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text);
+  // The line limit's auto-fit: the job's fonts shrink until the text fits.
+  void ShrinkJobFonts(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text);
   bool Overflows(PrintSize size) const;
-  // Shows a size warning unless one was shown in this job.
-  void Warn(int messageId);
+  // Where a return label's texts go: the picture's box (empty without a
+  // picture) and the first line's top-left corner.
+  struct ReturnPlace {
+    PrintRect picture;
+    int left = 0;
+    int top = 0;
+  };
+  ReturnPlace PlaceReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell,
+                              bool withPicture) const;
+  // The label font at the size that makes the return lines fit the cell.
+  CAddressFit::Result FitReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                    const PrintRect& cell, bool withPicture);
+  // The return text's lines, at most maxLines (0: all).
+  static std::vector<std::string> ReturnLines(const std::string& text, int maxLines);
 
   CJobDefinition definition_;
   CLabelGrid grid_{0, 0, 1, 1};
@@ -84,6 +103,6 @@ class CLabelPrinter : public CPrintEngine {
   int fontHeight_ = 0;
   bool fontsReady_ = false;
   int returnPages_ = 1;
-  bool warned_ = false;
+  CFitWarning warning_;
   PrintRect pictureBox_;
 };

@@ -45,16 +45,35 @@ std::string DeliveryPoint(const std::string& street) {
   return street.substr(run - 2, 2);
 }
 
+// The code of the digits: framed, with their check digit.
+std::string Framed(const std::string& digits) {
+  int sum = 0;
+  for (char c : digits) sum += c - '0';
+  const char check = static_cast<char>('0' + (10 - sum % 10) % 10);
+  return kFrame + digits + check + kFrame;
+}
+
+// The bars of a code of that many digits with its check digit and frame.
+int BarsOf(size_t digits) { return static_cast<int>(5 * (digits + 1) + 2); }
+
 }  // namespace
 
 std::string CPostnet::Compose(const std::string& zip, const std::string& street) {
   std::string digits = ZipDigits(zip);
   if (digits.empty()) return {};
   if (digits.size() == 9) digits += DeliveryPoint(street);
-  int sum = 0;
-  for (char c : digits) sum += c - '0';
-  const char check = static_cast<char>('0' + (10 - sum % 10) % 10);
-  return kFrame + digits + check + kFrame;
+  return Framed(digits);
+}
+
+std::string CPostnet::Fitting(const std::string& zip, const std::string& street, double room) {
+  const std::string zipDigits = ZipDigits(zip);
+  if (zipDigits.empty()) return {};
+  // Longest first: with the delivery point, the ZIP+4, the five-digit ZIP.
+  std::string candidates[] = {zipDigits.size() == 9 ? zipDigits + DeliveryPoint(street) : zipDigits, zipDigits,
+                              zipDigits.substr(0, 5)};
+  for (const std::string& digits : candidates)
+    if (Width(BarsOf(digits.size())) <= room) return Framed(digits);
+  return {};
 }
 
 std::string CPostnet::Pattern(const std::string& code) {

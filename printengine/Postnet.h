@@ -22,6 +22,8 @@ class CPostnet {
   static constexpr int kLineHeight = 13;
   // The bars of the longest code (eleven digits and the check digit).
   static constexpr int kLongBars = 62;
+  // The bars of a ZIP+4 without its delivery point.
+  static constexpr int kZipPlus4Bars = 52;
   // The bars of a five-digit ZIP code with its check digit.
   static constexpr int kShortBars = 32;
 
@@ -32,6 +34,11 @@ class CPostnet {
   // 6789 or 123456789, blanks around it ignored) make a code; any other text
   // gives an empty one.
   static std::string Compose(const std::string& zip, const std::string& street);
+  // The longest code of the address that is at most `room` wide: the whole
+  // code (kLongBars for a ZIP+4 with its delivery point), else the ZIP+4
+  // alone (kZipPlus4Bars), else the five-digit ZIP (kShortBars); empty when
+  // none fits or the ZIP makes no code.
+  static std::string Fitting(const std::string& zip, const std::string& street, double room);
 
   // The bars of a bar-code text, '|' a full bar and '.' a half bar: a frame
   // bar for each '!', five bars for each digit; other characters give none.

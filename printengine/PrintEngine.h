@@ -94,6 +94,7 @@ struct RecordBlockStyle {
   bool barCode = false;          // a POSTNET bar code a quarter inch below the block
   int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
+  bool markCuts = false;         // a text cut at the next text or the block's edge ends with an ellipsis
   bool lastColumnByText = false; // measuring: the last column as wide as its texts
   bool widthAsDrawn = false;     // measuring: the width the texts reach as drawn (a centred block from
                                  // the rectangle's left edge), not the template's
@@ -170,6 +171,13 @@ class CPrintEngine {
   // The block's width and (negative) height without drawing.
   virtual PrintSize MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                        const RecordBlockStyle& style);
+  // The bar code a block of the current record prints in a room that wide:
+  // the longest POSTNET code of the address the style shows that fits
+  // (CPostnet::Fitting); empty when none does.
+  static std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room);
+  // The current record as a size warning names it: its name, else its
+  // organisation, else its first street line.
+  static std::string AddressName(CKelvorDocData& document);
 
  protected:
   // ---- The page ---------------------------------------------------------------

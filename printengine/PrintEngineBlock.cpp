@@ -2,6 +2,7 @@
 // address-record template, drawn or measured by one walk over the grid.
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -28,6 +29,12 @@ bool IsCardTrackerColumn(int fieldId) {
   return fieldId == kFieldYearColumn || fieldId == kFieldSentColumn || fieldId == kFieldReceivedColumn;
 }
 
+// Whether the block of the current record shows its secondary address.
+bool ShowsSecondary(CKelvorDocData& document, const RecordBlockStyle& style) {
+  const AddrRec* rec = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
+  return style.useAddressChoice && rec && !CPrintEngine::UsePrimaryAddressToday(*rec);
+}
+
 // One cell of the grid with the texts it prints for the current record.
 struct BlockCell {
   CABTemplateCell cell;
@@ -49,8 +56,7 @@ class BlockGrid {
  public:
   BlockGrid(CABAddrRecTemp& tmpl, CKelvorDocData& document, const RecordBlockStyle& style)
       : tmpl_(tmpl), document_(document), style_(style) {
-    const AddrRec* rec = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
-    swap_ = style.useAddressChoice && rec && !CPrintEngine::UsePrimaryAddressToday(*rec);
+    swap_ = ShowsSecondary(document, style);
   }
 
   int Rows() const { return std::clamp(tmpl_.GetRowCount(), 0, kTemplateMaxRows); }
@@ -78,12 +84,6 @@ class BlockGrid {
   }
 
   const PrintFont& FontOf(const BlockCell& c) const { return c.cell.bold ? style_.altFont : style_.font; }
-
-  // The POSTNET code of the address the block shows.
-  std::string BarCode() const {
-    return CPostnet::Compose(PrintFieldText(document_, kFieldZip, swap_),
-                             PrintFieldText(document_, kFieldAddressLine1, swap_));
-  }
 
   // The record's note as stored, up to its end (or the wrapped field's text).
   std::string Note() const {
@@ -142,15 +142,6 @@ int CellTextWidth(CPrintCanvas& canvas, const BlockCell& cell, const PrintFont& 
   return before + width;
 }
 
-// How far right of its left edge a printed cell's texts reach as drawn: a
-// centred field (and its line) from the middle of the cell, the note across
-// the cell.
-int CellTextReach(CPrintCanvas& canvas, const BlockCell& cell, const PrintFont& font, int cellWidth, bool centred) {
-  if (cell.IsNote()) return cellWidth;
-  const int width = CellTextWidth(canvas, cell, font);
-  return centred ? (cellWidth + width) / 2 : width;
-}
-
 // Where a cell's lines go: the cell's first line and the height of a line.
 struct CellLines {
   PrintRect first;
@@ -174,13 +165,101 @@ bool PlaceFieldLines(CPrintCanvas& canvas, CBlockLineTexts& texts, const BlockCe
 }
 
 // The bar code a quarter inch below the block's lowest line, from the
-// block's left edge; left out when it would not lie wholly inside the
-// rectangle (a label's bars would run onto the next label).
+// block's left edge: the longest code that lies wholly inside the
+// rectangle (a label's bars would run onto the next label); none when not
+// even the shortest does.
 void DrawBarCodeInside(CPrintCanvas& canvas, const PrintRect& area, int lowestLine, const std::string& code) {
   const int top = lowestLine - kBarCodeGap;
-  const double width = CPostnet::Width(static_cast<int>(CPostnet::Pattern(code).size()));
-  if (top - CPostnet::kLineHeight < area.bottom || area.left + width > area.right) return;
+  if (code.empty() || top - CPostnet::kLineHeight < area.bottom) return;
   CPostnet::Draw(canvas, area.left, top, code);
+}
+
+// The width of the block by its template: the sum of its column widths,
+// the last column as wide as its widest texts when the style says so.
+int TemplateWidth(CPrintCanvas& canvas, const BlockGrid& grid, const RecordBlockStyle& style) {
+  int width = 0;
+  for (int row = 0; row < grid.Rows(); ++row) {
+    int rowWidth = 0;
+    for (int column = 0; column < grid.Columns(); ++column) {
+      const bool byText = style.lastColumnByText && column == grid.Columns() - 1;
+      if (!byText) {
+        rowWidth += grid.ColumnWidth(column);
+        continue;
+      }
+      const BlockCell cell = grid.Read(column, row);
+      rowWidth += CellTextWidth(canvas, cell, grid.FontOf(cell));
+    }
+    width = std::max(width, rowWidth);
+  }
+  return width;
+}
+
+// The one walk of a block's grid, by which it is both measured and drawn:
+// places every text the block prints into texts and gives the bottom of its
+// lowest printed line (the area's top when none prints). Clipped (drawing),
+// cells and note lines below the area's bottom are passed over; unclipped
+// (measuring), the block is laid out whole.
+int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area, const RecordBlockStyle& style,
+              bool clip, CBlockLineTexts& texts) {
+  const int lineHeight = LineHeight(canvas, style);
+  const int noteLine = TextHeight(canvas, style.altFont);
+  // The lines each column's cells move up: its closed-up empty lines, less
+  // the further lines of its fields of several lines, which move the
+  // column's later cells down.
+  std::array<int, kTemplateMaxColumns> shift{};
+  int rowTop = area.top;
+  int lowestLine = area.top;
+  for (int row = 0; row < grid.Rows(); ++row) {
+    int rowBottom = rowTop - lineHeight;
+    int cellLeft = area.left;
+    for (int column = 0; column < grid.Columns(); ++column) {
+      const int width = grid.ColumnWidth(column);
+      int& columnShift = shift[static_cast<size_t>(column)];
+      PrintRect cellRect{cellLeft, rowTop + columnShift * lineHeight, std::min(cellLeft + width, area.right), 0};
+      cellRect.bottom = cellRect.top - lineHeight;
+      cellLeft += width;
+      int room = clip ? LinesBetween(cellRect.top, area.bottom, lineHeight) : INT_MAX;
+      if (style.maxRows > 0) room = std::min(room, style.maxRows - (row - columnShift));
+      if (room < 1) continue;
+      const BlockCell cell = grid.Read(column, row);
+      canvas.SetFont(grid.FontOf(cell));
+      const int lines = std::min(cell.LineCount(), room);
+      int x = cellRect.left;
+      bool drew = false;
+      int noteBottom = 0;
+      if (cell.ShowsBefore())
+        drew |= PlaceCellText(canvas, texts, cell.cell.before, x, cellRect, style.centreEachLine);
+      if (cell.IsNote()) {
+        const int smallestShift = *std::min_element(shift.begin(), shift.begin() + grid.Columns());
+        const int top = rowTop + smallestShift * lineHeight;
+        // Clipped, as many whole lines as end above the area's bottom.
+        const int wrapBottom = !clip          ? INT_MIN / 2
+                               : noteLine > 0 ? top - (top - area.bottom) / noteLine * noteLine
+                                              : top;
+        const int drawn = PlaceWrappedText(
+            canvas, grid.Note(), {x, top, cellRect.right, wrapBottom}, noteLine,
+            [&](const std::string& line, int lineTop) { texts.Add(canvas, line, x, lineTop, lineTop - noteLine); });
+        drew |= drawn > 0;
+        rowBottom = std::min(rowBottom, top - drawn * noteLine);
+        // The note's own last line, which may lie above the row's bottom
+        // when the note moved up into closed-up lines.
+        noteBottom = top - std::max(drawn, 1) * noteLine;
+      } else if (cell.ShowsField()) {
+        drew |= PlaceFieldLines(canvas, texts, cell, lines, x, {cellRect, lineHeight},
+                                style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
+      }
+      const PrintRect lastLine = LineBelow(cellRect, lines - 1, lineHeight);
+      if (cell.ShowsAfter()) drew |= PlaceCellText(canvas, texts, cell.cell.after, x, lastLine, false);
+      if (style.skipEmptyRows && !drew) {
+        ++columnShift;
+      } else {
+        columnShift -= lines - 1;
+        lowestLine = std::min(lowestLine, cell.IsNote() ? noteBottom : lastLine.bottom);
+      }
+    }
+    rowTop = rowBottom;
+  }
+  return lowestLine;
 }
 
 }  // namespace
@@ -189,41 +268,10 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
                                            const RecordBlockStyle& style) {
   const PrintFont previous = canvas.GetFont();
   BlockGrid grid(Template(style.templateName), document, style);
-  const int lineHeight = LineHeight(canvas, style);
-  std::array<int, kTemplateMaxColumns> printed{};
-  int width = 0, noteHeight = 0;
-  for (int row = 0; row < grid.Rows(); ++row) {
-    int rowWidth = 0, cellLeft = 0;
-    for (int column = 0; column < grid.Columns(); ++column) {
-      const BlockCell cell = grid.Read(column, row);
-      const bool note = cell.IsNote() && cell.hasContent;
-      const bool hasText =
-          cell.ShowsBefore() || cell.ShowsAfter() || (cell.fieldId != kEmptyCellField && cell.hasContent);
-      if (note) {
-        canvas.SetFont(grid.FontOf(cell));
-        noteHeight = std::max(noteHeight, WrappedTextHeight(canvas, grid.Note(), rect.Width()));
-      }
-      const int columnWidth = grid.ColumnWidth(column);
-      int& lines = printed[static_cast<size_t>(column)];
-      const int room = style.maxRows > 0 ? style.maxRows - lines : cell.LineCount();
-      const bool prints = room > 0 && (!style.skipEmptyRows || hasText);
-      if (prints) lines += std::min(cell.LineCount(), room);
-      if (style.widthAsDrawn) {
-        const bool centred = style.centreEachLine || IsCardTrackerColumn(cell.fieldId);
-        if (prints && hasText)
-          rowWidth =
-              std::max(rowWidth, cellLeft + CellTextReach(canvas, cell, grid.FontOf(cell), columnWidth, centred));
-      } else {
-        const bool byText = style.lastColumnByText && column == grid.Columns() - 1;
-        rowWidth += byText ? CellTextWidth(canvas, cell, grid.FontOf(cell)) : columnWidth;
-      }
-      cellLeft += columnWidth;
-    }
-    width = std::max(width, rowWidth);
-  }
-  const int rows = *std::max_element(printed.begin(), printed.end());
-  int height = -(rows * lineHeight + noteHeight);
+  CBlockLineTexts texts(rect.right);
+  int height = WalkBlock(canvas, grid, rect, style, false, texts) - rect.top;
   if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
+  int width = style.widthAsDrawn ? std::max(0, texts.Reach(canvas) - rect.left) : TemplateWidth(canvas, grid, style);
   canvas.SetFont(previous);
   if (style.widthAsDrawn && style.centreBlock) {
     RecordBlockStyle placed = style;
@@ -233,6 +281,20 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   return {width, height};
 }
 
+std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) {
+  const bool swap = ShowsSecondary(document, style);
+  return CPostnet::Fitting(PrintFieldText(document, kFieldZip, swap), PrintFieldText(document, kFieldAddressLine1, swap),
+                           room);
+}
+
+std::string CPrintEngine::AddressName(CKelvorDocData& document) {
+  for (int field : {kFieldNameOrOrganization, kFieldOrganization, kFieldAddressLine1}) {
+    const std::string text = FieldOnOneLine(PrintFieldText(document, field, false));
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
 // The block's area centred in the rectangle (with a bar code, the code's
 // width and one more line counted in); never left of, or above, the
 // rectangle's corner.
@@ -240,7 +302,10 @@ PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& docume
                                     const RecordBlockStyle& style) {
   PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
   if (style.barCode) {
-    const double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+    // The longest code's room; where that does not fit, the code that does.
+    double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+    if (sample > rect.Width())
+      sample = CPostnet::Width(static_cast<int>(CPostnet::Pattern(BlockBarCode(document, style, rect.Width())).size()));
     block.width = std::max(block.width, std::min(static_cast<int>(std::ceil(sample)), rect.Width()));
     block.height -= CPostnet::kLineHeight;
   }
@@ -259,60 +324,10 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
     canvas.FillRect({area.left, area.top, area.left + block.width, area.top + block.height}, kBlockShade);
   }
   BlockGrid grid(Template(style.templateName), document, style);
-  const int lineHeight = LineHeight(canvas, style);
-  const int noteLine = TextHeight(canvas, style.altFont);
-  // The lines each column's cells move up: its closed-up empty lines, less
-  // the further lines of its fields of several lines, which move the
-  // column's later cells down.
-  std::array<int, kTemplateMaxColumns> shift{};
-  CBlockLineTexts texts(area.right);
-  int rowTop = area.top;
-  int lowestLine = area.top;
-  for (int row = 0; row < grid.Rows(); ++row) {
-    int rowBottom = rowTop - lineHeight;
-    int cellLeft = area.left;
-    for (int column = 0; column < grid.Columns(); ++column) {
-      const int width = grid.ColumnWidth(column);
-      int& columnShift = shift[static_cast<size_t>(column)];
-      PrintRect cellRect{cellLeft, rowTop + columnShift * lineHeight, std::min(cellLeft + width, area.right), 0};
-      cellRect.bottom = cellRect.top - lineHeight;
-      cellLeft += width;
-      int room = LinesBetween(cellRect.top, area.bottom, lineHeight);
-      if (style.maxRows > 0) room = std::min(room, style.maxRows - (row - columnShift));
-      if (room < 1) continue;
-      const BlockCell cell = grid.Read(column, row);
-      canvas.SetFont(grid.FontOf(cell));
-      const int lines = std::min(cell.LineCount(), room);
-      int x = cellRect.left;
-      bool drew = false;
-      if (cell.ShowsBefore())
-        drew |= PlaceCellText(canvas, texts, cell.cell.before, x, cellRect, style.centreEachLine);
-      if (cell.IsNote()) {
-        const int smallestShift = *std::min_element(shift.begin(), shift.begin() + grid.Columns());
-        const int top = rowTop + smallestShift * lineHeight;
-        const int noteLines = noteLine > 0 ? (top - area.bottom) / noteLine : 0;
-        const int drawn = PlaceWrappedText(
-            canvas, grid.Note(), {x, top, cellRect.right, top - noteLines * noteLine}, noteLine,
-            [&](const std::string& line, int lineTop) { texts.Add(canvas, line, x, lineTop, lineTop - noteLine); });
-        drew |= drawn > 0;
-        rowBottom = std::min(rowBottom, top - drawn * noteLine);
-      } else if (cell.ShowsField()) {
-        drew |= PlaceFieldLines(canvas, texts, cell, lines, x, {cellRect, lineHeight},
-                                style.centreEachLine || IsCardTrackerColumn(cell.fieldId));
-      }
-      const PrintRect lastLine = LineBelow(cellRect, lines - 1, lineHeight);
-      if (cell.ShowsAfter()) drew |= PlaceCellText(canvas, texts, cell.cell.after, x, lastLine, false);
-      if (style.skipEmptyRows && !drew) {
-        ++columnShift;
-      } else {
-        columnShift -= lines - 1;
-        lowestLine = std::min(lowestLine, cell.IsNote() ? rowBottom : lastLine.bottom);
-      }
-    }
-    rowTop = rowBottom;
-  }
+  CBlockLineTexts texts(area.right, style.markCuts);
+  const int lowestLine = WalkBlock(canvas, grid, area, style, true, texts);
   texts.Draw(canvas);
-  if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, grid.BarCode());
+  if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, BlockBarCode(document, style, area.Width()));
   if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

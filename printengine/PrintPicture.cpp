@@ -48,9 +48,11 @@ void CPrintPicture::TellMissing(const std::string& path) {
   theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kNoHelp);
 }
 
+bool CPrintPicture::Exists(const std::string& path) { return FileExistsQuiet(path, kFileExists, true); }
+
 bool CPrintPicture::Load(const std::string& path) {
   Free();
-  if (!FileExistsQuiet(path, kFileExists, true)) {
+  if (!Exists(path)) {
     TellMissing(path);
     return false;
   }

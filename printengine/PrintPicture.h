@@ -20,6 +20,8 @@ class CPrintPicture {
 
   CPrintPicture();
   ~CPrintPicture();
+  // Whether a picture file of that name is there (without a message).
+  static bool Exists(const std::string& path);
   CPrintPicture(const CPrintPicture&) = delete;
   CPrintPicture& operator=(const CPrintPicture&) = delete;
 

@@ -68,3 +68,10 @@ std::string FitText(CPrintCanvas& canvas, const std::string& text, int width) {
   while (!shown.empty() && canvas.GetTextExtent(shown).width > width) shown.pop_back();
   return shown;
 }
+
+std::string FitTextMarked(CPrintCanvas& canvas, const std::string& text, int width) {
+  constexpr char kEllipsis[] = "\x85";
+  std::string shown = text;
+  while (!shown.empty() && canvas.GetTextExtent(shown + kEllipsis).width > width) shown.pop_back();
+  return canvas.GetTextExtent(shown + kEllipsis).width > width ? std::string() : shown + kEllipsis;
+}

@@ -15,6 +15,10 @@ std::vector<std::string> WrapText(CPrintCanvas& canvas, const std::string& text,
 // The longest beginning of one line of text, in whole characters, that is
 // at most width wide (empty when not even its first character is).
 std::string FitText(CPrintCanvas& canvas, const std::string& text, int width);
+// The same, marked as cut: the longest beginning that, followed by an
+// ellipsis ("\x85"), is at most width wide, with the ellipsis (empty when
+// not even the ellipsis is).
+std::string FitTextMarked(CPrintCanvas& canvas, const std::string& text, int width);
 
 // The height of the wrapped text at one text height per line.
 int WrappedTextHeight(CPrintCanvas& canvas, const std::string& text, int width);

@@ -89,7 +89,14 @@ PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
   m.descent = DeviceToHundredthsY(descent);
   m.ascent = m.height - m.descent;
   m.externalLeading = DeviceToHundredthsY(leading);
-  m.averageCharWidth = std::max(1, DeviceToHundredthsX(dc_.GetCharWidth()));
+  // The width of "g" from the text's own extent, as the preview's and a PDF
+  // file's contexts give their character width; a printer context's own is
+  // the print system's estimate over many characters, wider, and the
+  // report's column gap (ten of them) moved the columns on paper away from
+  // where the preview shows them, cutting their lines.
+  wxCoord charWidth = 0, charHeight = 0;
+  dc_.GetTextExtent("g", &charWidth, &charHeight);
+  m.averageCharWidth = std::max(1, DeviceToHundredthsX(charWidth));
   if (current_ < fonts_.size()) {
     fonts_[current_].metrics = m;
     fonts_[current_].hasMetrics = true;

@@ -15,30 +15,11 @@
 #include "printengine/CallLogRowSource.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrinterFactory.h"
+#include "tests/printengine/FakeCallLogRows.h"
 #include "tests/printengine/PrintJobFixture.h"
 #include "tests/support/LocalMoment.h"
 
 namespace {
-
-class FakeCallLog : public CallLogRowSource {
- public:
-  FakeCallLog() : previous_(Install(this)) {}
-  ~FakeCallLog() override { Install(previous_); }
-  FakeCallLog(const FakeCallLog&) = delete;
-  FakeCallLog& operator=(const FakeCallLog&) = delete;
-
-  int GetCallCount() const override { return static_cast<int>(calls.size()); }
-  bool GetCallAt(int index, CallLogRow& call) const override {
-    if (index < 0 || index >= GetCallCount()) return false;
-    call = calls[static_cast<size_t>(index)];
-    return true;
-  }
-
-  std::vector<CallLogRow> calls;
-
- private:
-  CallLogRowSource* previous_;
-};
 
 CallLogRow Call(const std::string& name, const std::string& date, const std::string& topic = "Plans",
                const std::string& notes = "") {
@@ -104,7 +85,7 @@ class CallLogPrinterTest : public PrintJobFixture {
 
   TestReport report_{.templateName = "Calls", .title = "Call Log"};
   CRecordingCanvas canvas_;
-  FakeCallLog calls_;
+  FakeCallLogRows calls_;
 };
 
 TEST_F(CallLogPrinterTest, TheFactoryMakesTheCallLogPrinter) {

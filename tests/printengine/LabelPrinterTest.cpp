@@ -14,8 +14,14 @@
 #include "printengine/PrinterFactory.h"
 #include "printengine/ReturnText.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
+#include "tests/printengine/picture/PictureFixtures.h"
 
 namespace {
+
+// The bar-code warning with its count of labels without a code.
+constexpr char kNoCode[] =
+    "WARNING: Bar Code exceeds label size - unexpected output.\n\n"
+    "Labels without a bar code (not even the five-digit code fits them): ";
 
 class LabelPrinterTest : public EnvelopeLabelFixture {
  protected:
@@ -35,6 +41,13 @@ class LabelPrinterTest : public EnvelopeLabelFixture {
       std::snprintf(name, sizeof name, "N%02d", i);
       AddAddress(name);
     }
+  }
+
+  // Labels an inch wide: narrower than the longest street at any size.
+  static TestLabels NarrowLabels() {
+    TestLabels narrow;
+    narrow.labelWidth = 1.0f;
+    return narrow;
   }
 
   // Addresses whose street, as long as a street may be, is wider than the
@@ -226,15 +239,15 @@ TEST_F(LabelPrinterTest, ALineLimitSizesTheFontAsACellHeight) {
 }
 
 TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNothing) {
-  TestLabels narrow;
-  narrow.labelWidth = 1.5f;  // narrower than the longest street at any size
-  AddLabels(narrow);
+  AddLabels(NarrowLabels());
   thePrintJob.linesPerLabel = 5;
   AddLongAddresses(3);
   auto printer = Start();
+  // The job's font stops at its floor; each label goes on down to 6 points
+  // and, not fitting even so, is named.
   EXPECT_EQ(printer->GetFontHeight(), 10);
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
-  EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{10});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{std::string(kOverflow) + "\n\nL00\nL01\nL02"});
+  EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{CAddressFit::FloorSize()});
 }
 
 TEST_F(LabelPrinterTest, AShrinkThatMakesTheAddressFitStopsThereWithoutAWarning) {
@@ -248,12 +261,25 @@ TEST_F(LabelPrinterTest, AShrinkThatMakesTheAddressFitStopsThereWithoutAWarning)
   EXPECT_TRUE(log_.messages.empty());
 }
 
-TEST_F(LabelPrinterTest, WithoutALineLimitAnOversizedAddressWarnsOnce) {
-  AddLabels();
+TEST_F(LabelPrinterTest, WithoutALineLimitAnOversizedAddressIsNamedInTheOneWarning) {
+  AddLabels(NarrowLabels());
   AddLongAddresses(3);
+  AddAddresses(1);
   auto printer = Start();
   EXPECT_EQ(printer->GetFontHeight(), -MulDiv(10, 100, 72));
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kOverflow});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{std::string(kOverflow) + "\n\nL00\nL01\nL02"});
+}
+
+// More addresses that do not fit than a screen holds: the warning names
+// the first of them and counts the rest.
+TEST_F(LabelPrinterTest, TheWarningNamesAScreenfulOfAddressesAndCountsTheRest) {
+  AddLabels(NarrowLabels());
+  AddLongAddresses(25);
+  Start();
+  ASSERT_EQ(log_.messages.size(), 1u);
+  const std::string& text = log_.messages.front();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 20 + 1);
+  EXPECT_TRUE(text.ends_with("\nL019\n... and 5 more.")) << text;
 }
 
 TEST_F(LabelPrinterTest, ABarCodeWiderThanTheLabelWarnsOnce) {
@@ -264,19 +290,21 @@ TEST_F(LabelPrinterTest, ABarCodeWiderThanTheLabelWarnsOnce) {
   thePrintJob.barCode = 1;
   AddAddresses(2);
   auto printer = Start();
-  EXPECT_EQ(log_.messages, std::vector<std::string>{"WARNING: Bar Code exceeds label size - unexpected output."});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{kNoCode + std::string("2")});
 }
 
-// A bar code that would run past its label's right edge or below its
-// bottom is left out (with the warning), not drawn onto the next label.
+// A bar code that would run past its label's right edge is left out (with
+// the warning), not drawn onto the next label; one that would run below
+// its bottom makes the address smaller, so that both fit.
 TEST_F(LabelPrinterTest, ABarCodeThatDoesNotFitItsLabelIsLeftOut) {
   struct Case {
     float width, height;  // the label's
-    const char* message;
+    std::vector<std::string> messages;
+    long bars;
   };
   const Case cases[] = {
-      {1.2f, 2.0f, "WARNING: Bar Code exceeds label size - unexpected output."},  // a 1.43-inch code
-      {2.625f, 1.0f, kOverflow},  // four lines, the gap and the bars: 1.06 inches
+      {1.2f, 2.0f, {kNoCode + std::string("1")}, 0},  // a 1.43-inch code
+      {2.625f, 1.0f, {}, 32},  // four lines, the gap and the bars: 1.06 inches at 10 points
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
@@ -291,13 +319,13 @@ TEST_F(LabelPrinterTest, ABarCodeThatDoesNotFitItsLabelIsLeftOut) {
     log_.messages.clear();
     AddAddress("Al", "1234 Main St", "12345");
     auto printer = Start();
-    EXPECT_EQ(log_.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(log_.messages, c.messages);
     const Drawn drawn = Draw(*printer, 1);
     EXPECT_TRUE(std::any_of(drawn.draws.begin(), drawn.draws.end(),
                             [](const RecordedDraw& d) { return d.text == "Al"; }));
     EXPECT_EQ(std::count_if(drawn.draws.begin(), drawn.draws.end(),
                             [](const RecordedDraw& d) { return d.kind == RecordedDraw::Kind::Bar; }),
-              0);
+              c.bars);
   }
 }
 
@@ -342,7 +370,8 @@ TEST_F(LabelPrinterTest, AReturnLabelDrawsAtMostTheLineLimit) {
 TEST_F(LabelPrinterTest, AReturnLabelWithAPictureAndOneLine) {
   AddLabels();
   SetReturnText("Me");
-  SetPicture("/nowhere/logo.bmp");
+  PictureFixtures::Write(home_.Path("logo.bmp"), BitmapFile(4, 2, 24, 0x00FF00));
+  SetPicture(home_.Path("logo.bmp"));
   thePrintJob.returnLabelCount = 1;
   auto printer = Start();
   CRecordingCanvas out;
@@ -358,6 +387,28 @@ TEST_F(LabelPrinterTest, AReturnLabelWithAPictureAndOneLine) {
   EXPECT_EQ(me->box.left, cell.left + 61);
   const int middle = cell.top - 50;
   EXPECT_EQ(me->box.top, middle + m.height);
+}
+
+// A picture file that is not there keeps no room: the text is centred in
+// the label as without a picture.
+TEST_F(LabelPrinterTest, AReturnLabelWhosePictureIsMissingCentresItsText) {
+  AddLabels();
+  SetReturnText("Me");
+  thePrintJob.returnLabelCount = 1;
+  const PrintRect cell = Cell(0, 0);
+  std::vector<PrintRect> boxes;
+  for (const std::string& picture : {std::string(), std::string("/nowhere/logo.bmp")}) {
+    SetPicture(picture);
+    auto printer = Start();
+    CRecordingCanvas out;
+    printer->DrawReturnLabel(out, "Me", cell, 0);
+    EXPECT_EQ(printer->GetPictureBox(), PrintRect{});
+    const RecordedDraw* me = out.FindText("Me");
+    ASSERT_NE(me, nullptr);
+    boxes.push_back(me->box);
+  }
+  EXPECT_EQ(boxes[0], boxes[1]);
+  EXPECT_GT(boxes[1].left, cell.left + 61);
 }
 
 TEST_F(LabelPrinterTest, ReturnLabelsFillTheSheetFromTheStartCellOnTheFirstPageOnly) {

@@ -2,9 +2,11 @@
 // template, drawn onto a recording canvas (character height 14, line 17 for
 // 10-point text).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "printdefs/ABAddrRecTemp.h"
 #include "tests/printengine/PrintJobFixture.h"
 
 namespace {
@@ -243,6 +245,74 @@ TEST_F(RecordBlockTest, TextStopsAtTheRectanglesRightEdgeAndMeasuresAsDrawn) {
   // A centred block reaches as far as its texts from the rectangle's left.
   drawn.centreBlock = true;
   EXPECT_EQ(Measure(id, {0, 0, 500, -900}, drawn).width, 500 / 2 - 300 / 2 + 1 + (3 + 21) * 7);
+}
+
+// Texts for a template's every field: a short text for each field (none
+// for every other field when sparse) and a note of some lines in the field
+// that wraps.
+class EveryFieldTexts : public BlockTextSource {
+ public:
+  EveryFieldTexts(int wrapped, bool sparse, int noteWords) : wrapped_(wrapped), sparse_(sparse), words_(noteWords) {}
+  std::string FieldText(int fieldId) const override {
+    if (fieldId == wrapped_) {
+      std::string note;
+      for (int i = 0; i < words_; ++i) note += (i ? " word" : "Note");
+      return note;
+    }
+    if (sparse_ && fieldId % 2 == 0) return {};
+    return "F" + std::to_string(fieldId);
+  }
+  int WrappedField() const override { return wrapped_; }
+
+ private:
+  int wrapped_;
+  bool sparse_;
+  int words_;
+};
+
+class StockTemplateBlockTest : public PrintJobFixture {
+ protected:
+  StockTemplateBlockTest() : PrintJobFixture(true) {}
+};
+
+// Every stock template, with its lines full (closed up or not) or sparse
+// (closed up: kept, an empty last line is a line of the block that draws
+// nothing), with a note of no, one or several lines in the record's note or
+// the call's: the block's measured bottom is the bottom of its lowest drawn
+// line, so that the next block follows it without a gap or an overlap.
+TEST_F(StockTemplateBlockTest, TheMeasuredHeightIsTheDrawnHeight) {
+  std::vector<std::string> names;
+  CABAddrRecTemp stock;
+  for (int i = 0; i < stock.GetCount(); ++i) names.push_back(stock.LoadAt(i));
+  ASSERT_GE(names.size(), 10u);
+  const PrintRect rect{0, 0, 700, -900};
+  for (const std::string& name : names)
+    for (int wrapped : {static_cast<int>(kFieldNote), static_cast<int>(kFieldCallNote)})
+      for (bool sparse : {false, true})
+        for (bool skip : {false, true})
+          for (int noteWords : {0, 1, 60}) {
+            if (sparse && !skip) continue;
+            SCOPED_TRACE(name + " wrapped " + std::to_string(wrapped) + (sparse ? " sparse" : " full") +
+                         (skip ? " closed up" : "") + " note words " + std::to_string(noteWords));
+            const EveryFieldTexts texts(wrapped, sparse, noteWords);
+            RecordBlockStyle style;
+            style.templateName = name;
+            style.font = TextFont(9);
+            style.altFont = TextFont(9, true);
+            style.skipEmptyRows = skip;
+            style.texts = &texts;
+            CRecordingCanvas measuring;
+            CReportPrinter measurer;
+            const PrintSize size = measurer.MeasureRecordBlock(measuring, doc_, rect, style);
+            CRecordingCanvas drawn;
+            CReportPrinter drawer;
+            drawer.DrawRecordBlock(drawn, doc_, rect, style);
+            int lowest = rect.top;
+            for (const RecordedDraw& d : drawn.Draws())
+              if (d.kind == RecordedDraw::Kind::Text) lowest = std::min(lowest, d.box.bottom);
+            EXPECT_EQ(rect.top + size.height, lowest);
+
+          }
 }
 
 }  // namespace

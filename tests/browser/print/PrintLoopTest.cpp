@@ -12,12 +12,14 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <set>
 #include <cstddef>
 #include <memory>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "browser/print/PrintJobLoop.h"
 #include "browser/print/PrintStatusWindow.h"
@@ -30,7 +32,9 @@
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/PrivatePrintServer.h"
+#include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
+#include "tests/support/print/PrintoutDriver.h"
 
 namespace {
 
@@ -566,4 +570,39 @@ TEST_F(PrintLoopTest, CancelInTheStatusWindowStopsTheJob) {
   EXPECT_EQ(port, "on file:/dev/null");
   EXPECT_TRUE(page.StartsWith("Page ")) << page;
   EXPECT_TRUE(spooled.empty());
+}
+
+// A booklet in a type large enough that its lines reach their column's
+// edge: its outside sheets on the queue carry the very words of the same
+// sheets drawn onto PDF pages, as the preview and Print to File draw them;
+// the printer's own estimate of a character's width made the column gap
+// (ten of them) wider on the queue and cut the right column's lines.
+TEST_F(PrintLoopTest, ABookletOnTheQueuePrintsTheWordsOfItsPdfSheets) {
+  Paper(kBooklet, kPortrait);
+  CABReportClass definition;
+  ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+  definition.SetTextFont(14, "Arial", 0, 0);
+  ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
+  const std::vector<std::string> spooled = Print({{kIdDlgBookletPrinting, kOk}, {kIdDlgDuplexFrontBack, kCancel}});
+  ASSERT_EQ(spooled.size(), 1u);
+  const PdfText printed(spooled[0]);
+  thePrintPasses.Reset();
+  CEnginePrintout printout(*view_, "Book");
+  const std::string path = home_.Path("sheets.pdf");
+  {
+    const wxSize sheet(11 * kPrinterDpi, 17 * kPrinterDpi / 2);
+    PdfPages pdf(path, sheet.x * kPdfPpi / kPrinterDpi, sheet.y * kPdfPpi / kPrinterDpi, kPrinterDpi);
+    PrintoutDriver driver(printout, kPrinterDpi, sheet);
+    ASSERT_GT(driver.Prepare(pdf.Dc()), 0);
+    driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
+  }
+  const PdfText sheets(path);
+  ASSERT_GT(printed.Pages(), 0);
+  ASSERT_EQ(printed.Pages(), sheets.Pages());
+  for (int page = 1; page <= printed.Pages(); ++page) {
+    std::multiset<std::string> onQueue, onPdf;
+    for (const PdfText::Word& word : printed.WordsOn(page)) onQueue.insert(word.text);
+    for (const PdfText::Word& word : sheets.WordsOn(page)) onPdf.insert(word.text);
+    EXPECT_EQ(onQueue, onPdf) << "sheet " << page;
+  }
 }

@@ -21,6 +21,7 @@
 #include "printengine/Postnet.h"
 #include "printengine/PrinterPaper.h"
 #include "printengine/ReportPrinter.h"
+#include "printengine/ReturnText.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/EnvelopeLabelFixture.h"
 #include "tests/printengine/pdf/LetterPdf.h"
@@ -29,6 +30,7 @@
 #include "tests/support/print/GreyRaster.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PdfText.h"
+#include "tests/support/print/PostnetScan.h"
 
 namespace {
 
@@ -457,10 +459,30 @@ class StockLabelPdfTest : public EnvelopeLabelPdfTest {
  protected:
   StockLabelPdfTest() { useStock_ = true; }
 
-  // Where a stock sheet's first label lies across the sheet, in inches.
+  // Where a stock sheet's labels lie, in inches.
   struct StockLabel {
     double left = 0;
     double width = 0;
+    double top = 0;
+    double height = 0;
+    double across = 0;  // the horizontal and vertical pitch
+    double down = 0;
+
+    // The label of the sheet that holds a word's middle, in points from the
+    // sheet's top-left corner (empty when the middle lies on no label).
+    struct Box {
+      double left = 0, top = 0, right = 0, bottom = 0;
+      bool Holds(const PdfText::Word& w, double slack) const {
+        return w.xMin >= left - slack && w.xMax <= right + slack && w.yMin >= top - slack && w.yMax <= bottom + slack;
+      }
+    };
+    Box LabelOf(const PdfText::Word& word) const {
+      const double x = (word.xMin + word.xMax) / 2 / 72, y = (word.yMin + word.yMax) / 2 / 72;
+      const double column = std::floor((x - left) / across), row = std::floor((y - top) / down);
+      const double l = left + column * across, t = top + row * down;
+      if (x > l + width || y > t + height) return {};
+      return {l * 72, t * 72, (l + width) * 72, (t + height) * 72};
+    }
   };
 
   // Makes the shipped label definition of that name the job's, over the
@@ -474,21 +496,18 @@ class StockLabelPdfTest : public EnvelopeLabelPdfTest {
       thePrintJob.definitionIndex = position;
       float top = 0, bottom = 0, left = 0, right = 0;
       def.GetMargins(top, bottom, left, right);
-      return {left, def.GetLabelWidth()};
+      return {left, def.GetLabelWidth(), top, def.GetLabelHeight(), def.GetHorizontalPitch(), def.GetVerticalPitch()};
     }
     ADD_FAILURE() << "no stock labels " << name;
     return {};
   }
-
-  static constexpr const char* kLabelOverflow =
-      "WARNING: Address record output exceeds label size - unexpected output.";
 };
 
 // The stock 5160 sheet, the third label of the first row: an organisation
-// too long for the label is cut at the label's right edge (8.3125 inches),
-// and the job warns once for its two such addresses; the address that fits
-// goes whole.
-TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsCutAtTheLabelsEdgeAndWarnsOnce) {
+// too long for the label at the label's type is drawn smaller, whole and
+// inside the label's right edge (8.3125 inches), without a warning; the
+// address that fits goes whole.
+TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsDrawnSmallerInsideTheLabelsEdge) {
   UseStockLabels("Avery 5160 Address Labels");
   thePrintJob.startColumn = 3;
   const std::string organisation = "University of Wisconsin-Madison Department of Computer Sciences";
@@ -498,9 +517,12 @@ TEST_F(StockLabelPdfTest, TextTooWideForItsLabelIsCutAtTheLabelsEdgeAndWarnsOnce
   AddAddress("Cy");
   const std::string path = home_.Path("wide.pdf");
   PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kLabelOverflow});
+  EXPECT_TRUE(log_.messages.empty());
   const PdfText pdf(path);
   ASSERT_EQ(pdf.Pages(), 1);
+  int whole = 0;
+  for (const PdfText::Word& word : pdf.WordsOn(1)) whole += word.text == "Sciences" ? 1 : 0;
+  EXPECT_EQ(whole, 2);
   const double labelRight = (0.1875 + 2 * 2.75 + 2.625) * 72;
   for (const PdfText::Word& word : pdf.WordsOn(1)) EXPECT_LE(word.xMax, labelRight + 0.5) << word.text;
   // Bob's label is the first of the second row, wholly inside it.
@@ -536,10 +558,11 @@ TEST_F(StockLabelPdfTest, AnOrdinaryAddressFitsEveryStockLabelWithoutAWarning) {
 
 // The stock return labels (half an inch high, one under the next) with a
 // picture and a return address of five lines, its street on two: the
-// address is taller than the label, so the job warns once, and each label's
+// address is taller than the label at the label's type, so it is drawn
+// smaller, all five lines in every label without a warning; each label's
 // lines start at its own top and stop at its bottom, never over the lines
 // of the label above or below.
-TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelStaysInsideItAndWarns) {
+TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelIsDrawnSmallerInsideIt) {
   UseStockLabels("Avery 5267 Return Address Labels");
   SetReturnText("Ann Sender\r\n77 Two-Line Street\r\nRear Building\r\nAvon, ME  04101\r\nUSA");
   thePrintJob.returnLabelCount = 1;
@@ -547,16 +570,20 @@ TEST_F(StockLabelPdfTest, AReturnAddressTallerThanItsLabelStaysInsideItAndWarns)
   SetPicture(home_.Path("logo.bmp"));
   const std::string path = home_.Path("tall-return.pdf");
   PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kLabelOverflow});
+  EXPECT_TRUE(log_.messages.empty());
   const PdfText pdf(path);
   ASSERT_EQ(pdf.Pages(), 1);
   const std::vector<PdfText::Word> words = pdf.WordsOn(1);
   ExpectNoWordOverAnother(words);
   // The first row's labels start at the sheet's half-inch top margin.
   for (const PdfText::Word& word : words) EXPECT_GE(word.yMin, 0.5 * 72 - 0.5) << word.text;
-  int names = 0;
-  for (const PdfText::Word& word : words) names += word.text == "Sender" ? 1 : 0;
+  int names = 0, countries = 0;
+  for (const PdfText::Word& word : words) {
+    names += word.text == "Sender" ? 1 : 0;
+    countries += word.text == "USA" ? 1 : 0;
+  }
   EXPECT_EQ(names, 80);
+  EXPECT_EQ(countries, 80);
 }
 
 TEST_F(EnvelopeLabelPdfTest, AContinuousStockPageMeasuresExactlyOneRowOfLabels) {
@@ -678,6 +705,162 @@ TEST_F(EnvelopeLabelPdfTest, EveryReturnLabelCarriesThePictureAtItsBoxsSize) {
   int texts = 0;
   for (const PdfText::Word& word : pdf.WordsOn(1)) texts += word.text == "Sender" ? 1 : 0;
   EXPECT_EQ(texts, 30);
+}
+
+
+// Every path an address goes onto paper by, with an address too big for
+// it at its own type: it is drawn smaller, every word on the paper inside
+// its label or envelope; one that does not fit even in 6-point type is
+// named in the one warning before the job.
+TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
+  const std::string street = "Suite 500\r\nNorth Tower\r\n233 S Wacker Dr";
+  const FieldTexts tallAddress = {{kFieldFirstName, "Ann"}, {kFieldLastName, "Avery"},
+                                  {kFieldOrganization, "Willis Holdings"}, {kFieldAddressLine1, street},
+                                  {kFieldAddressLine2, "Loading Dock B"}, {kFieldCity, "Chicago"},
+                                  {kFieldState, "IL"}, {kFieldZip, "60601-1234"}};
+  const FieldTexts wideAddress = {
+      {kFieldFirstName, "Bartholomew"}, {kFieldLastName, "Fitzgerald-Worthington"},
+      {kFieldOrganization, "University of Wisconsin-Madison Department of Computer Sciences"},
+      {kFieldAddressLine1, "1210 W Dayton St"}, {kFieldCity, "Madison"}, {kFieldState, "WI"}, {kFieldZip, "53706"}};
+  // The envelopes' template prints the first name, street, city and ZIP.
+  const FieldTexts longName = {{kFieldFirstName, "Bartholomew Maximilian Fitzgerald-Worth"}, {kFieldLastName, "Avery"},
+                               {kFieldAddressLine1, "1210 W Dayton St"}, {kFieldCity, "Madison"},
+                               {kFieldZip, "53706"}};
+  // A street of twelve lines: fourteen lines do not fit a 5160 label even
+  // in 6-point type.
+  const FieldTexts endlessAddress = {{kFieldFirstName, "Cy"}, {kFieldLastName, "Endless"},
+                                     {kFieldAddressLine1, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12"},
+                                     {kFieldCity, "Chicago"}, {kFieldState, "IL"}, {kFieldZip, "60601"}};
+  const std::string fortyCharacters = "Dr. Maximilian Fitzgerald-Worthington Jr";
+  ASSERT_EQ(fortyCharacters.size(), 40u);
+  const std::string kNamed =
+      "WARNING: Address record output exceeds envelope size - unexpected output.\n\n"
+      "Avery, Bartholomew Maximilian Fitzgerald-Worth";
+  struct Case {
+    const char* what;
+    const char* stock;         // labels; null: the stock #10 envelope
+    const FieldTexts* address; // null: return labels
+    std::string returnText;
+    std::string picture;       // the return picture named
+    float deliveryLeft;        // envelopes: the delivery address's left edge, inches
+    std::vector<std::string> mustPrint;
+    std::string message;       // "" none
+  };
+  const Case cases[] = {
+      {"label of seven lines", "Avery 5160 Address Labels", &tallAddress, "", "", 0,
+       {"Ann", "Willis", "Suite", "North", "233", "Loading", "Chicago,", "60601-1234"}, ""},
+      {"label too wide", "Avery 5160 Address Labels", &wideAddress, "", "", 0,
+       {"Bartholomew", "Sciences", "Madison,"}, ""},
+      {"label that cannot fit", "Avery 5160 Address Labels", &endlessAddress, "", "", 0, {"Cy"},
+       "WARNING: Address record output exceeds label size - unexpected output.\n\nEndless, Cy"},
+      {"return label of 40 characters", "Avery 5267 Return Address Labels", nullptr,
+       fortyCharacters + "\r\n77 Elm Rd\r\nAvon, ME  04101", "", 0, {"Jr", "Elm", "04101"}, ""},
+      {"return label, picture missing", "Avery 5267 Return Address Labels", nullptr,
+       fortyCharacters + "\r\n77 Elm Rd\r\nAvon, ME  04101", "/nowhere/logo.bmp", 0, {"Jr", "Elm", "04101"},
+       "Graphic /nowhere/logo.bmp was not found."},
+      {"#10 envelope, long name", nullptr, &longName, "", "", 6.5f, {"Bartholomew", "Fitzgerald-Worth", "53706"}, ""},
+      {"#10 envelope, no room", nullptr, &longName, "", "", 9.0f, {}, kNamed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list_.listed.clear();
+    log_.messages.clear();
+    SetReturnText(c.returnText);
+    SetPicture(c.picture);
+    thePrintJob.returnLabelCount = 1;
+    const std::string path = home_.Path("whole.pdf");
+    StockLabel label;
+    if (c.address) list_.listed = {Add(*c.address)};
+    if (c.stock) {
+      label = UseStockLabels(c.stock);
+      PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792});
+    } else {
+      TestEnvelope envelope;
+      envelope.deliveryLeft = c.deliveryLeft;
+      AddEnvelope(envelope);
+      thePrintJob.feedPosition = kFeedVerticalLeft;
+      auto printer = Prepare<CEnvelopePrinter>();
+      PrintToPdf(*printer, path, PaperPoints(*printer));
+    }
+    EXPECT_EQ(log_.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    const PdfText pdf(path);
+    ASSERT_EQ(pdf.Pages(), 1);
+    for (const std::string& word : c.mustPrint) EXPECT_NE(pdf.Find(1, word), nullptr) << word;
+    for (const PdfText::Word& word : pdf.WordsOn(1)) {
+      EXPECT_LE(word.xMax, pdf.PageWidth() + 0.5) << word.text;
+      EXPECT_LE(word.yMax, pdf.PageHeight() + 0.5) << word.text;
+      if (c.stock) {
+        EXPECT_TRUE(label.LabelOf(word).Holds(word, 0.5)) << word.text << " at " << word.xMin << ", " << word.yMin;
+      }
+    }
+    // A return picture that is not there keeps no room: the lines are
+    // centred in the label as without one.
+    if (c.stock && !c.address) {
+      const PdfText::Word* elm = pdf.Find(1, "Elm");
+      ASSERT_NE(elm, nullptr);
+      const StockLabel::Box box = label.LabelOf(*elm);
+      const PdfText::Word* jr = pdf.Find(1, "Dr.");
+      ASSERT_NE(jr, nullptr);
+      EXPECT_LT(jr->xMin - box.left, CReturnText::kPictureWidth * kPointsPerHundredth);
+    }
+  }
+}
+
+// "Print bar code" on the stock 5160 sheet: every label carries the
+// longest POSTNET code that fits it (the 62-bar code is wider than the
+// label, the ZIP+4's 52 bars fit), inside the label, whatever the number of
+// lines; every code read back off the page decodes to its address's ZIP.
+TEST_F(StockLabelPdfTest, EveryLabelOfA5160SheetCarriesTheLongestCodeThatFits) {
+  const StockLabel label = UseStockLabels("Avery 5160 Address Labels");
+  thePrintJob.barCode = 1;
+  struct Address {
+    FieldTexts fields;
+    std::string digits;  // what its code reads
+  };
+  // The shapes of address the sheet's labels take in turn.
+  const Address shapes[] = {
+      // ZIP+4 with a delivery point
+      {{{kFieldAddressLine1, "1234 Main St"}, {kFieldCity, "Chicago"}, {kFieldState, "IL"}, {kFieldZip, "60601-1234"}},
+       "606011234"},
+      // ZIP+4 without one
+      {{{kFieldAddressLine1, "PO Box 7"}, {kFieldCity, "Avon"}, {kFieldState, "ME"}, {kFieldZip, "04101 2222"}},
+       "041012222"},
+      // four lines with a five-digit ZIP
+      {{{kFieldOrganization, "Acme Widgets"}, {kFieldAddressLine1, "77 Elm Rd"}, {kFieldCity, "Springfield"},
+        {kFieldState, "IL"}, {kFieldZip, "62701"}},
+       "62701"},
+      // six lines with a ZIP+4
+      {{{kFieldOrganization, "Acme Widgets"}, {kFieldAddressLine1, "Suite 5\r\n88 Oak Ave"},
+        {kFieldAddressLine2, "Rear"}, {kFieldCity, "Madison"}, {kFieldState, "WI"}, {kFieldZip, "53706-1685"}},
+       "537061685"},
+  };
+  constexpr size_t kLabels = 30;
+  std::vector<Address> addresses;
+  for (size_t i = 0; i < kLabels; ++i) {
+    Address address = shapes[i % std::size(shapes)];
+    address.fields.push_back({kFieldFirstName, "N" + std::to_string(i)});
+    addresses.push_back(address);
+    Add(address.fields);
+  }
+  const std::string path = home_.Path("codes.pdf");
+  PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792}, kScanDpi);
+  EXPECT_TRUE(log_.messages.empty());
+  const GreyRaster raster = GreyRaster::Render(path, 1, kScanDpi);
+  ASSERT_TRUE(raster.Ok());
+  const std::vector<PostnetScan::Code> codes = PostnetScan::Find(raster, kScanDpi);
+  ASSERT_EQ(codes.size(), addresses.size());
+  const double toPoints = 72.0 / kScanDpi;
+  for (const PostnetScan::Code& code : codes) {
+    PdfText::Word bars{1, code.left * toPoints, code.top * toPoints, code.right * toPoints, code.baseline * toPoints,
+                       code.bars};
+    const StockLabel::Box box = label.LabelOf(bars);
+    ASSERT_GT(box.right, 0) << code.bars;
+    EXPECT_TRUE(box.Holds(bars, 0.5)) << code.digits;
+    const int column = static_cast<int>(std::lround((box.left / 72 - label.left) / label.across));
+    const int row = static_cast<int>(std::lround((box.top / 72 - label.top) / label.down));
+    const Address& address = addresses[static_cast<size_t>(row * 3 + column)];
+    EXPECT_EQ(code.digits, address.digits) << "row " << row << " column " << column << " " << code.bars;
+  }
 }
 
 }  // namespace
