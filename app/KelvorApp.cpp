@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "browser/KelvorView.h"
@@ -295,8 +296,9 @@ void CKelvorApp::OpenFileArgument(const std::string& file) {
 }
 
 // A benchmark waits for the first painted list of the book it named, or for
-// the window to take input when it named none; the program then closes the
-// ordinary way (so that the list cache is stored as a user's close stores it).
+// the window painted and taking input when it named none; the program then
+// closes the ordinary way (so that the list cache is stored as a user's close
+// stores it).
 void CKelvorApp::StartBenchTiming(bool noBook) {
   const auto reportAndClose = [this](const char* what) {
     CBenchTiming::Report(what);
@@ -305,7 +307,16 @@ void CKelvorApp::StartBenchTiming(bool noBook) {
     });
   };
   if (noBook) {
-    CallAfter([reportAndClose] { reportAndClose("usable"); });
+    // The toolkit paints the whole window at once, its status bar with it;
+    // the window takes input once that paint has ended.
+    wxWindow* bar = frame_->GetStatusBar();
+    auto painted = std::make_shared<bool>(false);
+    bar->Bind(wxEVT_PAINT, [this, painted, reportAndClose](wxPaintEvent& event) {
+      event.Skip();
+      if (std::exchange(*painted, true)) return;
+      CallAfter([reportAndClose] { reportAndClose("usable"); });
+    });
+    bar->Refresh();
     return;
   }
   CBenchTiming::MarkOpen();

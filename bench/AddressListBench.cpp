@@ -21,6 +21,7 @@
 #include "core/store/KelvorDocData.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "bench/BenchDisplay.h"
+#include "bench/PaintWait.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -123,9 +124,9 @@ void BM_OpenToPaintedList(benchmark::State& state) {
 BENCHMARK(BM_OpenToPaintedList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The list's own re-sort, as the sort command does it: a list filled under
-// the default key is sorted by three keys and its rows painted (into a
-// bitmap the size of the pane, as the window paints them); the time to the
-// painted list is what the user waits for.
+// the default key and painted in its shown window is sorted by three keys;
+// the time runs until the window has painted the sorted rows, what the user
+// waits for.
 void BM_ListResortByThreeKeys(benchmark::State& state) {
   if (!HaveDisplay()) {
     state.SkipWithError("no display");
@@ -142,16 +143,17 @@ void BM_ListResortByThreeKeys(benchmark::State& state) {
   CABAddressList* list = panes.GetActiveList();
   list->SetSize(pane);
   frame->Show();
-  wxBitmap bitmap(pane);
   for (auto _ : state) {
     state.PauseTiming();
     if (!panes.Resort(kDefaultKeys[0], -1, -1, false, false)) std::abort();
+    PaintWait(*list).Until();  // nothing of the default order left to paint
     state.ResumeTiming();
+    PaintWait painted(*list);
     if (!panes.Resort(kThreeKeys[0], kThreeKeys[1], kThreeKeys[2], false, false) || list->GetCount() != kRecords)
       std::abort();
-    wxMemoryDC dc(bitmap);
-    list->PaintRows(dc, wxRect(wxPoint(0, 0), pane));
+    painted.Until();
   }
+  frame->Hide();  // no more paints: the lists go before their headers
   list->Destroy();
   panes.GetTrackerList()->Destroy();
   frame->Destroy();

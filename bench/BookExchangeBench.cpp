@@ -13,6 +13,9 @@
 //   book to CSV.
 // The book files' sizes are reported as counters (bytes). bench/run.sh runs
 // the repetitions interleaved, so that ours and abook's meet the same load.
+// Half of an abook conversion of these rows is the start and end of its
+// process: each abook repetition also converts one row, just before, and
+// reports the difference as abook's work alone (counter work_ms).
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -80,6 +83,9 @@ struct Material {
   std::string csv = home.Path("rows.csv");
   std::string headedCsv = home.Path("rows-with-header.csv");
   std::string abookBook = home.Path("abook.book");
+  // The first row alone, as CSV and as abook's book.
+  std::string oneRowCsv = home.Path("one-row.csv");
+  std::string oneRowAbookBook = home.Path("one-row-abook.book");
   std::vector<std::unique_ptr<HeldRecord>> records;
 
   Material() {
@@ -94,7 +100,23 @@ struct Material {
     }
     if (CCsvWalkWriter(open.data).Write(csv) != FixtureBooks::kRecords) std::abort();
     WriteWithHeader();
-    if (!AbookConvert("allcsv", csv, "abook", abookBook)) std::abort();
+    WriteFirstRow();
+    if (!AbookConvert("allcsv", csv, "abook", abookBook) ||
+        !AbookConvert("allcsv", oneRowCsv, "abook", oneRowAbookBook))
+      std::abort();
+  }
+
+  // The CSV's first row alone (the writer ends each row with a new line).
+  void WriteFirstRow() const {
+    std::FILE* in = std::fopen(csv.c_str(), "rb");
+    std::FILE* out = std::fopen(oneRowCsv.c_str(), "wb");
+    if (!in || !out) std::abort();
+    for (int c; (c = std::fgetc(in)) != EOF;) {
+      std::fputc(c, out);
+      if (c == '\n') break;
+    }
+    std::fclose(in);
+    if (std::fclose(out) != 0) std::abort();
   }
 
   // The same rows after a header row of column names C0, C1, ...
@@ -268,22 +290,37 @@ void BM_ImportCsvIntoOpenWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCsvIntoOpenWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// Times one abook conversion per iteration; the output file's size is a counter.
-void AbookConversion(benchmark::State& state, const char* from, const std::string& in, const char* to,
-                     const std::string& out) {
+// Times one abook conversion per iteration; the output file's size is a
+// counter. The same conversion of one row runs just before it: its time is
+// abook's start and end (counter start_end_ms), the difference abook's work
+// on the rows alone (counter work_ms).
+void AbookConversion(benchmark::State& state, const char* from, const std::string& in, const std::string& oneRowIn,
+                     const char* to, const std::string& out) {
+  double startEnd = 0, work = 0;
   for (auto _ : state) {
-    std::remove(out.c_str());  // abook does not write over a file
-    CProgramRun run;
-    if (!run.Run({kAbook, "--convert", "--informat", from, "--infile", in, "--outformat", to, "--outfile", out}))
-      state.SkipWithError("abook failed");
-    state.SetIterationTime(run.ElapsedMs() / 1000);
+    const auto convert = [&](const std::string& input) {
+      std::remove(out.c_str());  // abook does not write over a file
+      CProgramRun run;
+      if (!run.Run({kAbook, "--convert", "--informat", from, "--infile", input, "--outformat", to, "--outfile", out}))
+        state.SkipWithError("abook failed");
+      return run.ElapsedMs();
+    };
+    const double oneRow = convert(oneRowIn);
+    const double whole = convert(in);
+    state.SetIterationTime(whole / 1000);
+    startEnd += oneRow;
+    work += whole - oneRow;
   }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["start_end_ms"] = startEnd / iterations;
+  state.counters["work_ms"] = work / iterations;
   state.counters["file_bytes"] = FileSize(out);
 }
 
 void BM_AbookImport(benchmark::State& state) {
   Material& material = Shared();
-  AbookConversion(state, "allcsv", material.csv, "abook", material.home.Path("abook-import.book"));
+  AbookConversion(state, "allcsv", material.csv, material.oneRowCsv, "abook",
+                  material.home.Path("abook-import.book"));
 }
 BENCHMARK(BM_AbookImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -309,7 +346,8 @@ BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 
 void BM_AbookExport(benchmark::State& state) {
   Material& material = Shared();
-  AbookConversion(state, "abook", material.abookBook, "csv", material.home.Path("abook-export.csv"));
+  AbookConversion(state, "abook", material.abookBook, material.oneRowAbookBook, "csv",
+                  material.home.Path("abook-export.csv"));
 }
 BENCHMARK(BM_AbookExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -2,14 +2,16 @@
 // display of the run (run.sh starts Xvfb), on a full book of 2,002 addresses,
 // timed from the launch of the process (and from the start of the document
 // open) to the first painted address list; cold (the list cache does not
-// match the book, so every record is read) and warm (the cache of the
-// previous run's close matches). Also the start-up to a window that takes
-// input, with no book. The program prints its own times when
+// match the book, so every record is read, and the book's file is out of
+// the page cache, so it is read from the disk) and warm (the cache of the
+// previous run's close matches, the file in memory). Also the start-up to
+// the window painted and taking input, with no book. The program prints its own times when
 // KELVOR_BENCH_LAUNCH_NS is set and closes itself the ordinary way.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <sstream>
@@ -69,12 +71,28 @@ bool RunProgram(const std::string& book, const char* awaited, double& fromLaunch
 // A new modification time makes the stored list image stale.
 void Touch(const std::string& path) { utimensat(AT_FDCWD, path.c_str(), nullptr, 0); }
 
+// Puts the file (and the database's files beside it, where there are) out
+// of the page cache, so that the next open reads it from the disk: its
+// pages written back first, then dropped.
+void DropFromPageCache(const std::string& path) {
+  for (const std::string& file : {path, path + "-wal", path + "-shm", path + "-journal"}) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+  }
+}
+
 void OpenToPaint(benchmark::State& state, bool cold) {
   QuietHome& home = Home();
   double launch = 0, open = 0, openTotal = 0;
   if (!cold && !RunProgram(home.book, "painted", launch, open)) state.SkipWithError("kelvor did not paint its list");
   for (auto _ : state) {
-    if (cold) Touch(home.book);
+    if (cold) {
+      Touch(home.book);
+      DropFromPageCache(home.book);
+    }
     if (!RunProgram(home.book, "painted", launch, open)) {
       state.SkipWithError("kelvor did not paint its list");
       break;

@@ -27,20 +27,28 @@ def ms(name, counter=None):
     return entry[counter] if counter else entry["real_time"]
 
 
+# An abook row's second line: abook's time less its one-row run's (its
+# process's start and end), the work on the rows alone.
+WORK = "  against abook's work alone (start and end out)"
+
 # measure, ours, peer or target (ms), peer label, goal for the ratio
 rows = [
     ("open full book to painted list, warm (from launch)", ms("BM_ProgramOpenToPaintWarm"), None, "-", None),
     ("open full book to painted list, warm (from open)", ms("BM_ProgramOpenToPaintWarm", "from_open_ms"), 30, "target", 1),
     ("open full book to painted list, cold (from launch)", ms("BM_ProgramOpenToPaintCold"), None, "-", None),
     ("open full book to painted list, cold (from open)", ms("BM_ProgramOpenToPaintCold", "from_open_ms"), 60, "target", 1),
-    ("start-up to usable window, no book", ms("BM_ProgramStartToUsableWindow"), 250, "target", 1),
+    ("start-up to the window painted, taking input, no book", ms("BM_ProgramStartToUsableWindow"), 250, "target", 1),
     ("re-sort list by three keys, painted", ms("BM_ListResortByThreeKeys"), 10, "target", 1),
     ("add 2,002 records via database object", ms("BM_ImportThroughDatabase"), ms("BM_AbookImport"), "abook", None),
+    (WORK, ms("BM_ImportThroughDatabase"), ms("BM_AbookImport", "work_ms"), "work", None),
     ("  (target)", ms("BM_ImportThroughDatabase"), 40, "target", 1),
     ("import 2,002-row CSV file (reader, loop, one commit)", ms("BM_ImportCsvFile"), ms("BM_AbookImport"), "abook", None),
+    (WORK, ms("BM_ImportCsvFile"), ms("BM_AbookImport", "work_ms"), "work", None),
     ("merge a 2,002-address book into an empty one", ms("BM_MergeBooks"), ms("BM_ImportCsvFile"), "csv import", 2),
-    ("import 2,002-row CSV into an open book window", ms("BM_ImportCsvIntoOpenWindow"), ms("BM_AbookImport"), "abook", 3),
-    ("Export command, comma-delimited, every field", ms("BM_ExportCommand"), ms("BM_AbookExport"), "abook", 1.5),
+    ("import 2,002-row CSV into an open book window", ms("BM_ImportCsvIntoOpenWindow"), ms("BM_AbookImport"), "abook", None),
+    (WORK, ms("BM_ImportCsvIntoOpenWindow"), ms("BM_AbookImport", "work_ms"), "work", 3),
+    ("Export command, comma-delimited, every field", ms("BM_ExportCommand"), ms("BM_AbookExport"), "abook", None),
+    (WORK, ms("BM_ExportCommand"), ms("BM_AbookExport", "work_ms"), "work", 1.5),
     ("Find dialog: name typed, 2nd letter to every result", ms("BM_FindDialogTypedToEveryResult"), 200, "target", 1),
     ("Search and Replace pass over the full book", ms("BM_ReplaceWordAcrossFullBook"), 100, "target", 1),
     ("backup of the full book", ms("BM_BackupFullBook"), ms("BM_GzipFullBook"), "gzip -6", None),
@@ -69,7 +77,12 @@ ours_size = ms("BM_ImportThroughDatabase", "file_bytes")
 peer_size = ms("BM_AbookImport", "file_bytes")
 if ours_size and peer_size:
     print(f"{'book file size, same data (KB)':55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
-print("peers (a abook, g gzip, c our own CSV import) ran in the same run as ours, interleaved; t: target")
+print("peers (a abook, g gzip, c our own CSV import) ran in the same run as ours, interleaved; t: target;")
+print("w: abook's work alone, its run of one row (start and end) taken from each run of all rows")
+for name in ("BM_AbookImport", "BM_AbookExport"):
+    start_end = ms(name, "start_end_ms")
+    if start_end:
+        print(f"{'  abook start and end (one row), ' + name[8:].lower():55} {start_end:>8.1f}ms")
 report = runs.get("BM_PrintReportToPdf")
 if report:
     print(f"{'  pages at 300 dpi, in preview; last/first ten pages':55} {report['pages']:>8.0f}   "

@@ -21,6 +21,8 @@
 #include "browser/panes/ABNotesView.h"
 #include "browser/KelvorView.h"
 #include "core/ui/frame/3WaySplitterFrame.h"
+#include "core/document/KelvorDoc.h"
+#include "core/store/ABAddressDatabase.h"
 #include "core/store/ABConfigFile.h"
 #include "core/ui/draw/ABDisplayFonts.h"
 #include "core/record/CommandIds.h"
@@ -34,6 +36,8 @@
 #include "entry/settings/DlgStartWizIntro.h"
 #include "entry/settings/OptionsWizard.h"
 #include "entry/settings/StartWizSheet.h"
+#include "entry/sheet/AddressPageIds.h"
+#include "entry/sheet/DlgAddPage.h"
 #include "entry/sheet/DlgAddSheet.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/InstanceBus.h"
@@ -675,17 +679,22 @@ TEST_F(KelvorAppTest, WithoutAReminderProgramTheFirstAddIsNotInterrupted) {
   ModalScript script;
   script.Then(CDlgWelcome::kId, [](wxDialog& d) { Press(d, CDlgWelcome::kNewButton); })
       .Then(CDlgNewBookFile::kIdDialog, CreateBook(home_.Root(), "Friends"))
-      .ThenDialogOf<CDlgAddSheet>(Dismiss);
+      .ThenDialogOf<CDlgAddSheet>([](wxDialog& d) {
+        auto& sheet = static_cast<CDlgAddSheet&>(d);
+        static_cast<wxTextCtrl*>(sheet.GetPage(0)->FindWindow(kIdP1Last))->SetValue("Smith");
+        Press(d, wxID_OK);
+      });
   ASSERT_TRUE(Start());
-  for (int i = 0; i < 1000 && !script.Done(); ++i) Pump(10);
-  ASSERT_TRUE(script.Done());
+  ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
   // The start-up reminder was queued as the Add sheet's modal loop ended,
   // before control came back here: what is queued now runs after it.
   bool after = false;
   app_->GetMainFrame()->CallAfter([&after] { after = true; });
-  for (int i = 0; i < 1000 && !after; ++i) Pump(10);
-  ASSERT_TRUE(after);
+  ASSERT_TRUE(PumpUntil([&after] { return after; }));
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  const auto books = app_->GetDocManager()->GetDocumentsVector();
+  ASSERT_EQ(books.size(), 1u);
+  EXPECT_EQ(static_cast<CKelvorDoc*>(books.front())->GetDatabase()->GetRecordCount(), 1);
 
   wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdEventReminder));
   app_->GetMainFrame()->GetEventHandler()->ProcessEvent(command);

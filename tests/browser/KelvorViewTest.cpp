@@ -114,9 +114,13 @@ TEST_F(KelvorViewTest, CurrentRecordFollowsTheSelectionNotThePainting) {
   EXPECT_NE(Preview().find(FullBook::LastName(3)), std::string::npos) << Preview();
 
   // Painting every row loads each row's record, and changes nothing.
+  auto painted = std::make_shared<bool>(false);  // the list may paint after the test
+  List()->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+    *painted = true;
+    event.Skip();
+  });
   List()->Refresh();
-  List()->Update();
-  wxYield();
+  ASSERT_TRUE(PumpUntil([painted] { return *painted; }));
   EXPECT_EQ(view_->GetRememberedId(), third);
   EXPECT_EQ(Db()->GetRemembered(), third);
   EXPECT_EQ(List()->GetCaretIndex(), 3);

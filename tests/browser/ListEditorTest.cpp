@@ -38,7 +38,8 @@ class AnswerInvalidAddress : public wxExpectModalBase<CDlgInvalidAddress, Answer
 };
 
 // Waits for what the windowing system does with a real click or key, for
-// up to 20 seconds: the machine may be busy.
+// up to ten times a windowed test's usual limit (kPumpLimit: five minutes in
+// all): the machine may be busy.
 bool WaitFor(const std::function<bool()>& condition) {
   for (int tries = 0; tries < 10; ++tries)
     if (PumpUntil(condition)) return true;
@@ -202,7 +203,7 @@ TEST_F(ListEditorTest, PhonesAreStoredInTheirFormAndTheBoxesFollowScrolling) {
 
   const int row = Editor().GetEditRow();
   List()->SetTopIndex(List()->GetTopIndex() + 1);
-  wxYield();
+  PumpUntil([&] { return Edit(0)->GetPosition().y == List()->GetItemRect(row).y; });
   EXPECT_EQ(Edit(0)->GetPosition().y, List()->GetItemRect(row).y);
 }
 

@@ -276,7 +276,7 @@ TEST_F(PanesTest, NotesEditMadeAfterTheOpenTakesWhatThePaneWasGiven) {
   std::string taken;
   EXPECT_FALSE(pane->TakeChangedText("", taken));
 
-  wxYield();
+  PumpUntil([pane] { return pane->FindWindow(CABNotesView::kEditId) != nullptr; });
   auto* edit = dynamic_cast<wxTextCtrl*>(pane->FindWindow(CABNotesView::kEditId));
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->GetValue().utf8_string(), "Call after lunch");

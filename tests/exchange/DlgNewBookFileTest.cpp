@@ -23,6 +23,7 @@
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
+#include "tests/support/gui/FocusWait.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class DlgNewBookFileTest : public ::testing::Test {
     edit->GetSelection(&from, &to);
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, edit->GetLastPosition());
-    EXPECT_FOCUS_OR_SKIP(edit);
+    EXPECT_FOCUS_ON(edit);
   }
 
   TempHome home_;

@@ -42,13 +42,3 @@ class Rendered {
  private:
   wxImage image_;
 };
-
-// Checks that the keyboard focus is on the window. Tests that share one
-// display with others running at the same time may lose the focus to another
-// program's window at any moment; such a test ends as skipped, not failed.
-#define EXPECT_FOCUS_OR_SKIP(window)                                                \
-  do {                                                                              \
-    wxWindow* focus_ = wxWindow::FindFocus();                                       \
-    if (!focus_) GTEST_SKIP() << "the keyboard focus is with another program";      \
-    EXPECT_EQ(focus_, window);                                                      \
-  } while (0)

@@ -26,22 +26,41 @@ to_book() {
   fail "the book's window did not come to the front, found \"$(active)\""
 }
 
-# Opens the Tools menu's item $1 (0 the first; $2 Right opens a submenu's
-# first item), waits for a window other than the book's and closes it.
-tools_item() {
-  xdotool key alt+t
-  sleep 0.4
-  for _ in $(seq "$1"); do xdotool key Down; done
-  # shellcheck disable=SC2086 # $2 holds one or two key names
-  [ -n "${2:-}" ] && xdotool key $2
-  xdotool key Return
-  for _ in $(seq 50); do
-    [ "$(active)" != "Address Book - Session.AB2" ] && break
+# How many of the program's menus are open (menu windows on the screen).
+menus_open() {
+  n=0
+  for window in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# Presses the keys $1 and waits up to thirty seconds until $2 of the
+# program's menus are open.
+open_menu() {
+  # shellcheck disable=SC2086 # $1 holds one or more key names
+  xdotool key $1
+  for _ in $(seq 300); do
+    [ "$(menus_open)" -ge "$2" ] && return 0
     sleep 0.1
   done
-  sleep 0.5
+  fail "$2 menus did not open after $1, found \"$(active)\" in front"
+}
+
+# Opens the Tools menu's item $1 (0 the first; $2 Right opens a submenu's
+# first item, empty none), waits for its window, whose name matches $3, to
+# come to the front and closes it.
+tools_item() {
+  open_menu alt+t 1
+  for _ in $(seq "$1"); do xdotool key Down; done
+  if [ -n "$2" ]; then
+    open_menu Right 2
+    # shellcheck disable=SC2086 # the keys after Right, if any, within the submenu
+    [ -n "${2#Right}" ] && xdotool key ${2#Right}
+  fi
+  xdotool key Return
+  wait_active "$3"
   xdotool key Escape
-  sleep 0.5
   to_book
 }
 
@@ -60,7 +79,8 @@ xdotool type "Session"
 xdotool key Return
 to_book
 
-xdotool key alt+h Return
+open_menu alt+h 1
+xdotool key Return
 wait_active "Help: .*"
 xdotool key ctrl+w
 sleep 0.5
@@ -69,14 +89,15 @@ to_book
 
 # Event Reminder, Options Wizard, Settings, the two fonts, Dial Setup, Modem
 # Setup, Setup Internet Browser.
-tools_item 0
-tools_item 1
-tools_item 2
-tools_item 3 Right
-tools_item 3 "Right Down"
-tools_item 4
-tools_item 5
-tools_item 6
+# Without a reminder program the Event Reminder command says so in a message.
+tools_item 0 "" "Kelvor|Event Reminder"
+tools_item 1 "" "Options Wizard"
+tools_item 2 "" "Settings"
+tools_item 3 Right "Choose font"
+tools_item 3 "Right Down" "Choose font"
+tools_item 4 "" "Dialing Properties"
+tools_item 5 "" "Modem Setup"
+tools_item 6 "" "Select Internet Browser"
 
 wmctrl -c "Address Book - Session.AB2"
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done

@@ -475,8 +475,9 @@ TEST_F(PrintLoopTest, APreviewOfABookletOrTwoSidedJobRecommendsPrintingDirectly)
     ASSERT_NE(view_->GetPreviewFrame(), nullptr);
     EXPECT_EQ(shown.message.starts_with("When you print a booklet or a double-sided report, we  recommend"),
               c.recommends);
-    view_->GetPreviewFrame()->Close(true);
-    Pump(50);
+    wxFrame* preview = view_->GetPreviewFrame();
+    preview->Close(true);
+    EXPECT_TRUE(PumpUntil([preview] { return !wxTopLevelWindows.Find(preview); }));
   }
 }
 

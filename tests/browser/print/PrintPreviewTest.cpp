@@ -97,9 +97,13 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   Command(kCmdPrintPreview);
   auto* frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
   ASSERT_NE(frame, nullptr);
-  Pump(100);
   wxPrintPreviewBase* preview = PreviewOf(*frame);
   ASSERT_NE(preview, nullptr);
+  // The preview counts the pages as it draws its first one, when its window
+  // first paints.
+  auto* shown = dynamic_cast<CEnginePrintout*>(preview->GetPrintout());
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(PumpUntil([shown] { return shown->GetPagesDrawn() > 0; }));
   const int pages = preview->GetMaxPage();
   EXPECT_GT(pages, 1);
   for (int page : {2, pages, 1}) {
@@ -125,9 +129,8 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   EXPECT_NE(printout->GetPrinter(), nullptr);
   ASSERT_TRUE(Close());
   EXPECT_EQ(printout->GetPrinter(), nullptr);
-  Pump(50);
   // (The window may be deleted already: it is looked for before it is asked.)
-  EXPECT_TRUE(!wxTopLevelWindows.Find(frame) || frame->IsBeingDeleted());
+  EXPECT_TRUE(PumpUntil([frame] { return !wxTopLevelWindows.Find(frame) || frame->IsBeingDeleted(); }));
 }
 
 // A print another program asked for ends with the book closed (and the main

@@ -25,6 +25,7 @@
 #include "platform/Profile.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/gui/LaidOutByToolkit.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(AboutTest, SystemInformationShowsThisComputersFacts) {
   setenv("XDG_CURRENT_DESKTOP", "TestDesk", 1);
   CDlgSystemInfo dialog(nullptr);
   dialog.Show();
-  Pump();
+  ASSERT_TRUE(PumpUntilLaidOut(dialog));
 
   const uint64_t memory = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
   EXPECT_EQ(Value(dialog, CDlgSystemInfo::kPhysicalRam), SystemFacts::MemoryText(memory));

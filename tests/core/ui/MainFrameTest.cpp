@@ -395,7 +395,7 @@ TEST_F(BookWindowTest, ShowsTheListAbovePreviewAndNotes) {
 
 TEST_F(BookWindowTest, PaneSizesAreStoredWithTheBookAndRestored) {
   book_->SetPaneSizes(150, 210);
-  Pump();
+  ASSERT_TRUE(Settled());
   int upper = 0, preview = 0;
   book_->GetPaneSizes(upper, preview);
   EXPECT_EQ(upper, 150);
@@ -543,7 +543,7 @@ TEST_F(BookWindowTest, CollapsedPaneSizesAreNeitherSetNorStored) {
   } collapsed[] = {{0, 0}, {1, 1}, {5000, 5000}};
   for (const auto& sizes : collapsed) {
     book_->SetPaneSizes(sizes.upper, sizes.preview);
-    Pump();
+    ASSERT_TRUE(Settled());
     int upper = 0, preview = 0;
     book_->GetPaneSizes(upper, preview);
     EXPECT_GE(upper, C3WaySplitterFrame::kMinListHeight) << sizes.upper;

@@ -22,6 +22,8 @@
 #include "tests/core/ui/FrameFixture.h"
 #include "tests/support/RecordingHelp.h"
 #include "tests/support/WindowProbe.h"
+#include "tests/support/gui/FocusWait.h"
+#include "tests/support/gui/LaidOutByToolkit.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST(SplashWnd, ShowsItsPictureCentredAndEscapeClosesIt) {
   ASSERT_TRUE(splash->HasPicture());
   EXPECT_EQ(splash->GetClientSize(), wxSize(420, 260));
   splash->Show();
-  Pump();
+  ASSERT_TRUE(PumpUntilLaidOut(*splash));
   const wxRect screen = wxDisplay(splash.get()).GetGeometry();
   const wxPoint centre = splash->GetScreenRect().GetPosition() + splash->GetSize() / 2;
   EXPECT_NEAR(centre.x, screen.x + screen.width / 2, 2);
@@ -133,12 +135,11 @@ TEST(DlgWelcome, EnterDecidesByTheFocusedButton) {
     bool focused = false;
     EXPECT_EQ(RunModal(dialog, [&] {
                 dialog.FindWindow(c.focus)->SetFocus();
-                PumpUntil([&] { return wxWindow::FindFocus() == dialog.FindWindow(c.focus); });
-                focused = wxWindow::FindFocus() == dialog.FindWindow(c.focus);
+                focused = PumpUntilFocusOn(dialog.FindWindow(c.focus));
                 PressEnter(dialog);
               }),
               wxID_OK);
-    if (!focused) GTEST_SKIP() << "the keyboard focus is with another program";
+    EXPECT_TRUE(focused) << c.focus;
     EXPECT_EQ(dialog.GetChoice(), c.choice) << c.focus;
   }
 }

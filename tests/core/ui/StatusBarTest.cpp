@@ -2,8 +2,12 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/record/CommandIds.h"
 #include "core/ui/frame/ABStatusBar.h"
@@ -13,6 +17,7 @@
 #include "resources/StringIds.h"
 #include "tests/core/ui/FrameFixture.h"
 #include "tests/support/NoSuchString.h"
+#include "tests/support/gui/LaidOutByToolkit.h"
 
 namespace {
 
@@ -67,12 +72,27 @@ TEST_F(StatusBarTest, APaneTextFitsItsPane) {
   EXPECT_EQ(bar_->GetStatusWidth(0), -1);
 }
 
+// Each tick shows the time. The ticks come a second apart: a busy machine
+// may hand one over late, but not every one, so of four gaps between ticks
+// the shortest is under three seconds (and over half a second: the clock is
+// not faster either).
 TEST_F(StatusBarTest, TheClockTicksEverySecond) {
   bar_->SetStatusText("", 4);
   const std::string before = TimeNow();
+  // (Held by the listener too: a failed check leaves the listener behind.)
+  auto ticks = std::make_shared<std::vector<std::chrono::steady_clock::time_point>>();
+  bar_->SetTickListener([ticks] { ticks->push_back(std::chrono::steady_clock::now()); });
   ASSERT_TRUE(PumpUntil([this] { return !Pane(4).empty(); }));  // the next tick
   const std::string shown = Pane(4);
   EXPECT_TRUE(shown == before || shown == TimeNow()) << shown;
+  PumpUntil([ticks] { return ticks->size() >= 5; });
+  bar_->SetTickListener({});
+  ASSERT_GE(ticks->size(), 5u);
+  auto shortest = std::chrono::steady_clock::duration::max();
+  for (std::size_t i = 1; i < ticks->size(); ++i) shortest = std::min(shortest, (*ticks)[i] - (*ticks)[i - 1]);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(shortest).count();
+  EXPECT_GE(ms, 500);
+  EXPECT_LT(ms, 3000);
 }
 
 TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
@@ -86,7 +106,10 @@ TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
   EXPECT_EQ(Pane(4), Today());
 
   // The timer keeps the chosen mode.
-  Pump(1200);
+  auto ticked = std::make_shared<bool>(false);
+  bar_->SetTickListener([ticked] { *ticked = true; });
+  EXPECT_TRUE(PumpUntil([ticked] { return *ticked; }));
+  bar_->SetTickListener({});
   EXPECT_EQ(Pane(4), Today());
 
   Choose(kCmdToggleClock);
@@ -150,14 +173,12 @@ TEST_F(StatusBarTest, InputArrivingWhileTheMeterRunsIsDiscarded) {
   auto* button = new wxButton(frame_, wxID_ANY, "Press", wxPoint(10, 10), wxSize(200, 40));
   int presses = 0;
   button->Bind(wxEVT_BUTTON, [&presses](wxCommandEvent&) { ++presses; });
-  Pump();
+  ASSERT_TRUE(PumpUntilLaidOut(*button));
   wxUIActionSimulator input;
   input.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(20, 10));
-  Pump();
-  // Another test's window may lie over the button on a shared display.
+  ASSERT_TRUE(PumpUntil([button] { return button->GetScreenRect().Contains(wxGetMousePosition()); }));
   input.MouseClick();
-  PumpUntil([&presses] { return presses == 1; });
-  if (presses != 1) GTEST_SKIP() << "the pointer does not reach the button on this display";
+  ASSERT_EQ(PumpUntilEqual([&presses] { return presses; }, 1), 1);
 
   theUtility.StepMeter(10);
   input.MouseClick();

@@ -10,6 +10,7 @@
 #include "core/ui/draw/MaskedBitmapButton.h"
 #include "core/ui/draw/WinUtil.h"
 #include "tests/support/WindowProbe.h"
+#include "tests/support/gui/FocusWait.h"
 
 namespace {
 
@@ -100,15 +101,14 @@ TEST_F(ShownFrameTest, ShowDlgControlShowsEnablesAndMovesTheFocusOn) {
 
   // The focus leaves a control that is being disabled, forwards or backwards.
   second->SetFocus();
-  wxYield();
-  if (wxWindow::FindFocus() != second) GTEST_SKIP() << "the display gives no keyboard focus";
+  ASSERT_TRUE(PumpUntilFocusOn(second));
   ShowDlgControl(frame_, 1002, false, true, false);
-  EXPECT_FOCUS_OR_SKIP(third);
+  EXPECT_FOCUS_ON(third);
   ShowDlgControl(frame_, 1002, true, true, false);
   second->SetFocus();
-  EXPECT_FOCUS_OR_SKIP(second);
+  EXPECT_FOCUS_ON(second);
   ShowDlgControl(frame_, 1002, false, true, true);
-  EXPECT_FOCUS_OR_SKIP(first);
+  EXPECT_FOCUS_ON(first);
 }
 
 TEST_F(ShownFrameTest, MaskedBitmapButtonDrawsThePictureOfItsState) {

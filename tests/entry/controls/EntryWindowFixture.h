@@ -9,6 +9,7 @@
 #include "core/services/IntlTimeFormat.h"
 #include "platform/Profile.h"
 #include "tests/support/WindowProbe.h"
+#include "tests/support/gui/FocusWait.h"
 
 // A colour of the system's theme, as the controls draw with it.
 inline wxColour Sys(wxSystemColour index) { return wxSystemSettings::GetColour(index); }

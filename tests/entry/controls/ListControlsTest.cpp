@@ -182,8 +182,7 @@ TEST_F(ListControlsTest, NotesEditLimitsHeldEnterAndHandsTabOn) {
 TEST_F(ListControlsTest, NotesEditTakesSeparateEnters) {
   auto* edit = new CMMEdit(frame_, 1704, wxEmptyString, wxDefaultPosition, wxSize(200, 200));
   edit->SetFocus();
-  PumpUntil([edit] { return wxWindow::FindFocus() == edit; });
-  EXPECT_FOCUS_OR_SKIP(edit);
+  ASSERT_TRUE(PumpUntilFocusOn(edit));
   wxUIActionSimulator sim;
   for (int n = 0; n < 20; ++n) sim.Char(WXK_RETURN);
   sim.Char(WXK_TAB);

@@ -154,12 +154,17 @@ TEST_F(MeasureEditTest, SpinnerPressDragAndRelease) {
   EXPECT_EQ(edit->GetValue(), "0.60\"");
 }
 
-// Held down, the repeat timer steps the value about every 90 ms.
+// Held down, the repeat timer steps the value about every 90 ms. A busy
+// machine may hand over several ticks at once, so the value is read as at
+// least the press's step and two ticks', not as one value on the way.
 TEST_F(MeasureEditTest, HeldSpinnerRepeatsOnItsTimer) {
   CCMeasureEdit* edit = Make(true, true);
   edit->SetValueInUnits(1, CCMeasureEdit::kAsShown);
   Mouse(edit->GetSpinner(), wxEVT_LEFT_DOWN, wxPoint(3, 1));
-  EXPECT_TRUE(PumpUntil([edit] { return edit->GetValue() == "4"; }));  // the press and two ticks
+  EXPECT_EQ(edit->GetValue(), "2");  // the press
+  const auto value = [edit] { return wxAtoi(edit->GetValue()); };
+  PumpUntil([&value] { return value() >= 4; });
+  EXPECT_GE(value(), 4);  // and at least two ticks
   Mouse(edit->GetSpinner(), wxEVT_LEFT_UP, wxPoint(3, 1));
   const wxString released = edit->GetValue();
   Pump(300);

@@ -84,10 +84,19 @@ TEST_F(MeterTest, RepaintsOnlyWhenThePercentageOrTheFilledWidthChanges) {
     ++*counted;
     e.Skip();
   });
-  // Paints what is waiting to be painted, now.
-  auto settle = [this] {
-    meter_->Update();
-    wxYield();
+  // Paints what is waiting to be painted: the toolkit paints every part of
+  // the window that waits in one go, so once a marker beside the meter,
+  // made to wait, has painted, so has the meter if it was waiting.
+  auto* marker = new wxWindow(frame_, wxID_ANY, wxPoint(0, 40), wxSize(8, 8));
+  auto markerPaints = std::make_shared<int>(0);
+  marker->Bind(wxEVT_PAINT, [markerPaints](wxPaintEvent& e) {
+    ++*markerPaints;
+    e.Skip();
+  });
+  auto settle = [marker, markerPaints] {
+    const int before = *markerPaints;
+    marker->Refresh();
+    EXPECT_TRUE(PumpUntil([&] { return *markerPaints > before; }));
   };
   meter_->SetRange(1000);
   meter_->SetPosition(500);

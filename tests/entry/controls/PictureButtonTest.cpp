@@ -69,16 +69,15 @@ TEST_F(ToggleTest, ClickingChecksItAndUnchecksTheRestOfItsGroup) {
 
 TEST_F(ToggleTest, ArrowKeysMoveTheFocusRoundTheGroup) {
   env_->SetFocus();
-  wxYield();
-  if (wxWindow::FindFocus() != env_) GTEST_SKIP() << "the display gives no keyboard focus";
+  ASSERT_TRUE(PumpUntilFocusOn(env_));
   Key(env_, wxEVT_KEY_DOWN, WXK_RIGHT);
-  EXPECT_FOCUS_OR_SKIP(lab_);
+  EXPECT_FOCUS_ON(lab_);
   Key(lab_, wxEVT_KEY_DOWN, WXK_DOWN);
-  EXPECT_FOCUS_OR_SKIP(text_);
+  EXPECT_FOCUS_ON(text_);
   Key(text_, wxEVT_KEY_DOWN, WXK_RIGHT);  // round to the group's first button
-  EXPECT_FOCUS_OR_SKIP(env_);
+  EXPECT_FOCUS_ON(env_);
   Key(env_, wxEVT_KEY_DOWN, WXK_LEFT);
-  EXPECT_FOCUS_OR_SKIP(text_);
+  EXPECT_FOCUS_ON(text_);
 }
 
 // A label inside a group: it neither ends the group nor takes the focus.
@@ -106,12 +105,11 @@ TEST_F(LabelledGroupTest, TheGroupRunsOverTheLabelToTheNextGroupStart) {
   EXPECT_EQ(second_->GetCheck(), 1);
 
   first_->SetFocus();
-  wxYield();
-  if (wxWindow::FindFocus() != first_) GTEST_SKIP() << "the display gives no keyboard focus";
+  ASSERT_TRUE(PumpUntilFocusOn(first_));
   Key(first_, wxEVT_KEY_DOWN, WXK_RIGHT);
-  EXPECT_FOCUS_OR_SKIP(second_);
+  EXPECT_FOCUS_ON(second_);
   Key(second_, wxEVT_KEY_DOWN, WXK_RIGHT);  // round, not on into the next group
-  EXPECT_FOCUS_OR_SKIP(first_);
+  EXPECT_FOCUS_ON(first_);
 }
 
 TEST_F(ToggleTest, DrawsRaisedWhenOffAndSunkenWhenOn) {
@@ -187,14 +185,13 @@ TEST_F(PicBtnTest, ArrowKeysMoveRoundTheButtonsGroup) {
   new CPictureToggleButton(frame_, 3, "IDB_ENV", 1, wxDefaultPosition, wxSize(80, 60), wxRB_GROUP);
   new C3DPicBtn(frame_, 4, "Other group", false, wxDefaultPosition, wxSize(80, 26));
   second->SetFocus();
-  wxYield();
-  if (wxWindow::FindFocus() != second) GTEST_SKIP() << "the display gives no keyboard focus";
+  ASSERT_TRUE(PumpUntilFocusOn(second));
   Key(second, wxEVT_KEY_DOWN, WXK_RIGHT);
-  EXPECT_FOCUS_OR_SKIP(button_);
+  EXPECT_FOCUS_ON(button_);
   Key(button_, wxEVT_KEY_DOWN, WXK_UP);
-  EXPECT_FOCUS_OR_SKIP(second);
+  EXPECT_FOCUS_ON(second);
   Key(second, wxEVT_KEY_DOWN, WXK_DOWN);
-  EXPECT_FOCUS_OR_SKIP(button_);
+  EXPECT_FOCUS_ON(button_);
   EXPECT_EQ(clicks_.size(), 0u);
 }
 
@@ -239,13 +236,11 @@ TEST_F(PicBtnTest, TheFocusedButtonIsTheDefaultUntilTheFocusLeavesTheButtons) {
   auto* other = new C3DPicBtn(frame_, 2, "Other");
   auto* edit = new wxTextCtrl(frame_, 3, "");
   other->SetFocus();
-  wxYield();
-  if (wxWindow::FindFocus() != other) GTEST_SKIP() << "the display gives no keyboard focus";
+  ASSERT_TRUE(PumpUntilFocusOn(other));
   EXPECT_TRUE(other->IsDefaultNow());
   EXPECT_FALSE(button_->IsDefaultNow());
   edit->SetFocus();  // not a button: the button created as the default takes over again
-  wxYield();
-  EXPECT_FOCUS_OR_SKIP(edit);
+  EXPECT_FOCUS_ON(edit);
   EXPECT_TRUE(button_->IsDefaultNow());
   EXPECT_FALSE(other->IsDefaultNow());
 }

@@ -315,8 +315,7 @@ TEST_F(SmartFormatedEditTest, PagesReformatBeforeSaving) {
 // takes each character before the completion runs.
 TEST_F(SmartEditTest, CompletesRealKeystrokes) {
   city_->SetFocus();
-  PumpUntil([this] { return wxWindow::FindFocus() == city_; });
-  EXPECT_FOCUS_OR_SKIP(city_);
+  ASSERT_TRUE(PumpUntilFocusOn(city_));
   wxUIActionSimulator sim;
   sim.Text("ne");
   PumpUntil([this] { return city_->GetValue() == "new Orleans" && state_->GetValue() == "LA"; });

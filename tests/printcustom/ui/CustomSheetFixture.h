@@ -10,6 +10,7 @@
 #include "tests/printcustom/ui/CustomFixture.h"
 #include "tests/printcustom/ui/ExpectSaveName.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/gui/LaidOutByToolkit.h"
 
 inline constexpr char kStockTemplate[] = "Stock Layout";
 
@@ -37,7 +38,7 @@ class CustomSheetFixture : public CustomFixture {
     sheet_->SetBandText(band);
     sheet_->Build();
     sheet_->Show();
-    Pump();
+    EXPECT_TRUE(PumpUntilLaidOut(*sheet_));
     return *sheet_;
   }
   // Shows the sheet's tab of the page (loading it).

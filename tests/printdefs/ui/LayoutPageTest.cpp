@@ -18,6 +18,7 @@
 #include "printdefs/ui/LayoutIds.h"
 #include "tests/printdefs/PrintStoreFixture.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/gui/LaidOutByToolkit.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
@@ -79,7 +80,7 @@ class LayoutPage : public PrintStoreFixture {
     host_->Show();
     page_->InitDialog();
     host_->Layout();
-    Pump();
+    EXPECT_TRUE(PumpUntilLaidOut(*page_));
     return page_;
   }
   void CloseHost() {

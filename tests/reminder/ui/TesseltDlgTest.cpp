@@ -17,6 +17,7 @@
 #include "reminder/ui/TesseltIds.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/TempHome.h"
+#include "tests/support/gui/LaidOutByToolkit.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(TesseltDlgTest, ListsTheEventsThatAreDue) {
   }
   MakeDialog();
   dialog->Show();
-  Pump(100);
+  ASSERT_TRUE(PumpUntilLaidOut(*dialog));
   CEventListBox* list = dynamic_cast<CEventListBox*>(dialog->FindWindow(TesseltIds::kEventList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), listed.size());
@@ -120,7 +121,7 @@ TEST_F(TesseltDlgTest, TheDateShowsWholeAndNoHeadingOverlapsAnother) {
   }
   MakeDialog();
   dialog->Show();
-  Pump(100);
+  ASSERT_TRUE(PumpUntilLaidOut(*dialog));
   CEventListBox* list = dynamic_cast<CEventListBox*>(dialog->FindWindow(TesseltIds::kEventList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 1u);
@@ -179,7 +180,7 @@ TEST_F(TesseltDlgTest, ShortensTextsOfAccentedLettersAtACharacterBoundary) {
   }
   MakeDialog();
   dialog->Show();
-  Pump(100);
+  ASSERT_TRUE(PumpUntilLaidOut(*dialog));
   CEventListBox* list = dynamic_cast<CEventListBox*>(dialog->FindWindow(TesseltIds::kEventList));
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 2u);

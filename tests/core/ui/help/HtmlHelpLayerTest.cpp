@@ -24,6 +24,7 @@
 #include "exchange/DlgNewBookFile.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/WindowProbe.h"
+#include "tests/support/gui/FocusWait.h"
 
 namespace {
 
@@ -229,8 +230,7 @@ TEST_F(HtmlHelpLayerTest, TheF1KeyOpensTheFocusedWindowsPage) {
   frame->Show();
   frame->Raise();
   button->SetFocus();
-  PumpUntil([button] { return wxWindow::FindFocus() == button; });
-  EXPECT_FOCUS_OR_SKIP(button);
+  ASSERT_TRUE(PumpUntilFocusOn(button));
   theUtility.SetHelpId(kHelpHowCallLog);
   wxUIActionSimulator().Char(WXK_F1);
   EXPECT_TRUE(PumpUntil([&] { return ShownPage(layer_->GetShownWindow()) == "how-call-log.htm"; }));
@@ -243,11 +243,10 @@ TEST_F(HtmlHelpLayerTest, TheF1KeyInAModalDialogOpensItsPageAboveIt) {
   const std::string page = PageOpenedIn(welcome, [&] {
     wxWindow* button = welcome.FindWindow(CDlgWelcome::kOpenButton);
     button->SetFocus();
-    PumpUntil([&] { return wxWindow::FindFocus() == button; });
-    focused = wxWindow::FindFocus() == button;
+    focused = PumpUntilFocusOn(button);
     if (focused) wxUIActionSimulator().Char(WXK_F1);
   });
-  if (!focused) GTEST_SKIP() << "the keyboard focus is with another program";
+  ASSERT_TRUE(focused);
   EXPECT_EQ(page, "welcome.htm");
 }
 
