@@ -26,13 +26,13 @@ struct BookPaneMakers {
 // takes half of the window's first real height and the preview half of its
 // width. A list height from the book's layout keeps while the window grows
 // and as far as the window has room; otherwise resizing keeps the height of
-// the lower row and gives the rest to the list. A preview width from the
-// book's layout keeps, as far as the window has room, until the user drags
-// the split (a window restored maximised may be laid out at its restored
-// size first). Where the window has no room for that, the list gives
-// way down to its minimum, then the lower row, and both come back as they
-// were when the window grows again. No pane is set, stored or restored below
-// its minimum.
+// the lower row and gives the rest to the list. Where the window has no room
+// for that, the list gives way down to its minimum, then the lower row, and
+// both come back as they were when the window grows again. A preview width
+// from the book's layout or set by the program keeps, as far as the window
+// has room, until the user drags the split: a window restored maximised may
+// be laid out at its restored size first. No pane is set, stored or restored
+// below its minimum.
 class C3WaySplitterFrame : public CKelvorMDIFrame {
  public:
   C3WaySplitterFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent, const wxString& title,
