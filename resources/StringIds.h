@@ -132,10 +132,10 @@
   X(kMsgBackupReminder, 61750)    /* "Remember to check the Backup In directory ..." */ \
   X(kMsgBackupExtension, 61751)   /* "Please enter a target file name which ..." */     \
   X(kMsgBackupTargetUnopenable, 61752) /* "File: %s could not be opened. ... full." */  \
-  X(kMsgBackupNoRoomToStart, 61753) /* "Target drive does not contain enough ..." */    \
+  X(kMsgBackupNoRoomToStart, 61753) /* "The drive of the chosen folder does not ..." */ \
   X(kMsgBackupDriveUnreadable, 61754) /* "Error accessing %s drive informations.\n" */  \
   X(kMsgInsertBackupDisk, 61755)  /* "Please insert backup disk #%s .\n" */             \
-  X(kMsgInvalidBackupDisk, 61756) /* "The backup file is an invalid ..." */             \
+  X(kMsgInvalidBackupDisk, 61756) /* "The backup file is not a valid ..." */            \
   X(kMsgBookNotBackedUp, 61757)   /* "File: %s could not be backed up." */              \
   X(kMsgBackupNoMemory, 61758)    /* "Insufficient memory to perform operation." */     \
   X(kMsgBackupDone, 61759)        /* "Backup completed successfully!" */                \
@@ -263,7 +263,7 @@
   /* Settings, Address Preview and the Options Wizard */                                 \
   X(kMsgEmptyCustomLabel, 72)     /* "Please enter a label for the custom field." */    \
   X(kMsgDuplicateCardList, 427)   /* "There is a duplicate list name. ..." */           \
-  X(kStrStartWizardCaption, 480)  /* "Start Up Wizard" */                               \
+  X(kStrStartWizardCaption, 480)  /* "Options Wizard" */                                \
   X(kStrSampleFirstLast, 134)     /* "First Name, Last Name" */                         \
   X(kStrSampleLastFirst, 481)     /* "Last Name, First Name" */                         \
   X(kStrSampleSpouseLastFirst, 677)                                                     \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "comms/phone/ModemPort.h"
 #include "comms/phone/ModemSettings.h"
@@ -44,8 +45,16 @@ std::string ModemLines::FindFirst(const ModemSettings& settings) {
   return {};
 }
 
+// A modem that has just come back (plugged in again, or a new terminal
+// behind the device's link) may leave the first command after it was opened
+// unanswered, as it is still waking up: a device that gave no answer is
+// opened afresh and asked once more before it counts as no line. A modem
+// that answers with anything but OK is not asked again.
 bool ModemLines::Answers(const std::string& device) {
-  ModemPort port;
-  return port.Open(device) && port.Send(ModemPort::kAttention) &&
-         port.WaitResult(kProbeTimeoutMs) == ModemResult::kOk;
+  std::optional<ModemResult> answer;
+  for (int attempt = 0; attempt < kProbeAttempts && !answer; ++attempt) {
+    ModemPort port;
+    if (port.Open(device) && port.Send(ModemPort::kAttention)) answer = port.WaitResult(kProbeTimeoutMs);
+  }
+  return answer == ModemResult::kOk;
 }

@@ -14,12 +14,14 @@ class ModemLines {
  public:
   static constexpr const char* kTtyClass = "/sys/class/tty";
   static constexpr int kProbeTimeoutMs = 500;
+  // How often a device that gives no answer is opened and asked.
+  static constexpr int kProbeAttempts = 2;
 
   // The serial devices of a tty class folder, as device paths, sorted.
   static std::vector<std::string> SerialDevices(const std::string& ttyClass = kTtyClass);
   // The devices to try for the settings.
   static std::vector<std::string> Candidates(const ModemSettings& settings);
-  // The first candidate that answers; empty when none does.
+  // The first candidate that answers "AT" with "OK"; empty when none does.
   static std::string FindFirst(const ModemSettings& settings);
   static bool Answers(const std::string& device);
 };

@@ -4,6 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "comms/verify/VerifyEntries.h"
 #include "core/services/WindowText.h"
 #include "verify/ams/AmsFields.h"
@@ -13,15 +16,21 @@ namespace {
 
 constexpr const char* kAllVerified = "All addresses were successfully verified!";
 
-// Name, address lines, city, state and ZIP code, each separator only after a
-// part that is there.
+// The parts that are there, each separator between two of them.
+std::string JoinParts(std::initializer_list<std::string> parts, const char* separator) {
+  std::string joined;
+  for (const std::string& part : parts)
+    if (!part.empty()) joined += (joined.empty() ? "" : separator) + part;
+  return joined;
+}
+
+// Name, address lines, city, and state and ZIP code: "Name, Line 1, Line 2,
+// City, ST Zip" with only the parts that are there.
 std::string AddressLine(const VerifyRecord& entry) {
-  std::string line;
-  for (const std::string& part : {AmsFields::Read(entry.name), AmsFields::Read(entry.addressLine1),
-                                  AmsFields::Read(entry.addressLine2), AmsFields::Read(entry.city)})
-    if (!part.empty()) line += part + ", ";
-  if (const std::string state = AmsFields::Read(entry.state); !state.empty()) line += state + " ";
-  return line + AmsFields::Read(entry.zip);
+  return JoinParts({AmsFields::Read(entry.name), AmsFields::Read(entry.addressLine1),
+                    AmsFields::Read(entry.addressLine2), AmsFields::Read(entry.city),
+                    JoinParts({AmsFields::Read(entry.state), AmsFields::Read(entry.zip)}, " ")},
+                   ", ");
 }
 
 }  // namespace

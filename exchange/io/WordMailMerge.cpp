@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/services/ABUtility.h"
@@ -51,11 +52,18 @@ bool WriteDataFile(CKelvorDocData& book, const std::string& path, const std::vec
   return CExportRun(book).RunExport(writer, path, rows);
 }
 
+// Whether the word processor is there and can show its window; kOpened
+// when it is ready for the merge. Shows nothing: it may run off the window
+// thread.
+WordMergeResult CheckWordProcessor(MailMergeDriver& driver) {
+  if (!driver.Available()) return WordMergeResult::kNoWordProcessor;
+  if (!driver.ShowsWindows()) return WordMergeResult::kNoWindows;
+  return WordMergeResult::kOpened;
+}
+
 // Takes the steps of the merge in order, up to the first one refused. Shows
 // nothing: it may run off the window thread.
 WordMergeResult DriveMerge(MailMergeDriver& driver, const std::string& letter, const std::string& data) {
-  if (!driver.Available()) return WordMergeResult::kNoWordProcessor;
-  if (!driver.ShowsWindows()) return WordMergeResult::kNoWindows;
   if (!driver.FindOrStart()) return WordMergeResult::kNotStarted;
   const bool opened = driver.BringForward() && driver.OpenMainDocument(letter) && driver.AttachDataSource(data) &&
                       driver.OpenMerge();
@@ -85,21 +93,33 @@ void ShowWhyStopped(WordMergeResult result) {
   }
 }
 
+// Runs the word processor's steps through wait when one is given, else on
+// the calling thread under the busy cursor; false when the user cancelled.
+bool RunSteps(MailMergeDriver& driver, WordProcessorWait* wait, const std::function<void()>& steps) {
+  if (wait) return wait->Run(steps, [&driver] { driver.Cancel(); });
+  BusyScope busy;
+  steps();
+  return true;
+}
+
 }  // namespace
 
+// The word processor is asked first whether it can take the merge at all: a
+// refusal is told alone, before the data file is written and its
+// instructions shown.
 WordMergeResult RunWordMailMerge(CKelvorDocData& book, const std::vector<int32_t>& rows, bool allRows,
                                  MailMergeDriver& driver, WordProcessorWait* wait) {
+  WordMergeResult result = WordMergeResult::kFailed;
+  if (!RunSteps(driver, wait, [&] { result = CheckWordProcessor(driver); })) return WordMergeResult::kCancelled;
+  if (result != WordMergeResult::kOpened) {
+    ShowWhyStopped(result);
+    return result;
+  }
   const std::string folder = DataFolder();
   const std::string data = folder + CMailMergeExporter::kWordMergeFile;
   if (!WriteDataFile(book, data, rows, allRows)) return WordMergeResult::kNoDataFile;
-  WordMergeResult result = WordMergeResult::kFailed;
-  const auto steps = [&] { result = DriveMerge(driver, folder + kFormLetterFile, data); };
-  if (wait) {
-    if (!wait->Run(steps, [&driver] { driver.Cancel(); })) return WordMergeResult::kCancelled;
-  } else {
-    BusyScope busy;
-    steps();
-  }
+  if (!RunSteps(driver, wait, [&] { result = DriveMerge(driver, folder + kFormLetterFile, data); }))
+    return WordMergeResult::kCancelled;
   ShowWhyStopped(result);
   return result;
 }

@@ -6,7 +6,10 @@
 // processor opens the form letter "MMF.odt" beside it with that file as its
 // data source, so that the user completes the letters there. The word
 // processor is driven only with a complete data file: the old file is removed
-// first and a failed export stops the merge. The word processor's steps (its
+// first and a failed export stops the merge. Before anything is written, the
+// word processor is asked whether it is installed and can show its window;
+// when it cannot, the user gets that message alone, without the data file
+// and its instructions. The word processor's steps (its
 // start takes long) run off the window thread when a wait is given.
 
 #include <cstdint>
@@ -19,7 +22,7 @@ class WordProcessorWait;
 // How a merge ended (the user has seen why it stopped).
 enum class WordMergeResult {
   kOpened,          // the word processor shows the merge
-  kNoDataFile,      // the data file could not be written: no driver call
+  kNoDataFile,      // the data file could not be written: none was started
   kNoWordProcessor, // not installed
   kNoWindows,       // it cannot show a window (none was started)
   kNotStarted,      // it could not be started or reached

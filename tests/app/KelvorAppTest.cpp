@@ -10,6 +10,7 @@
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -32,6 +33,8 @@
 #include "core/ui/startup/DlgWelcome.h"
 #include "core/ui/frame/MainFrame.h"
 #include "core/ui/frame/MainMenus.h"
+#include "core/ui/frame/ABSplitWnd.h"
+#include "core/ui/frame/WindowPlacement.h"
 #include "core/ui/startup/SplashWnd.h"
 #include "entry/settings/DlgStartWizIntro.h"
 #include "entry/settings/OptionsWizard.h"
@@ -49,6 +52,7 @@
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/FileDialogPath.h"
 #include "tests/support/books/FixtureBooks.h"
+#include "tests/support/gui/ToolkitLayout.h"
 
 namespace {
 
@@ -180,6 +184,18 @@ class KelvorAppTest : public AppTest {
     app_->CloseAllDocuments();
     Stop();
     return path;
+  }
+
+  // The window of the current book once it and the main window's tabs are
+  // laid out at the sizes the program gave them; null when none comes.
+  C3WaySplitterFrame* LaidOutBook() const {
+    C3WaySplitterFrame* window = nullptr;
+    PumpUntil([&] {
+      wxView* view = app_->GetDocManager()->GetCurrentView();
+      window = view ? dynamic_cast<C3WaySplitterFrame*>(view->GetFrame()) : nullptr;
+      return window && LaidOutByToolkit(*app_->GetMainFrame()) && LaidOutInItsTab(*window);
+    });
+    return window && LaidOutInItsTab(*window) ? window : nullptr;
   }
 
   std::vector<std::string> OpenPaths() const {
@@ -388,6 +404,72 @@ TEST_F(KelvorAppTest, SaveDesktopReopensTheBooksOfTheLastRun) {
   EXPECT_EQ(OpenPaths(), std::vector<std::string>{path});
   // A book is open, so the Welcome window does not come.
   EXPECT_TRUE(script.Seen().empty());
+}
+
+// Drags the split between the preview and the notes with the mouse, as the
+// user does, by the distance; whether the preview came to its new width.
+bool DragPreviewSplit(C3WaySplitterFrame& window, int distance) {
+  CABSplitWnd* split = window.GetInnerSplitter();
+  const int to = split->GetSashPosition() + distance;
+  const wxPoint grip(split->GetSashPosition() + split->GetSashSize() / 2, split->GetClientSize().y / 2);
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(split->ClientToScreen(grip));
+  Pump(50);
+  mouse.MouseDown();
+  Pump(50);
+  mouse.MouseMove(split->ClientToScreen(grip + wxSize(distance / 2, 0)));
+  Pump(50);
+  mouse.MouseMove(split->ClientToScreen(grip + wxSize(distance, 0)));
+  Pump(50);
+  mouse.MouseUp();
+  // The split follows the mouse as it moves; the drag ends with the button.
+  return PumpUntil([&] { return split->GetSashPosition() == to && !wxWindow::GetCapture(); });
+}
+
+// A window manager shows the main window at its restored size, then
+// maximises it: a book reopened with the desktop is laid out in the small
+// window first. Its preview and notes split, left as it first came or
+// dragged by the user, is where the last run left it once the window has
+// its size again; so is the list's height.
+TEST_F(KelvorAppTest, TheBooksSplitsAreWhereTheLastRunLeftThem) {
+  const wxSize large(1200, 860);
+  const WinPlacementRec restoredFirst = WindowPlacement::Make(WindowPlacement::kShowMaximized, wxRect(5, 5, 625, 455));
+  const struct {
+    const char* book;
+    int drag;  // how far the user drags the split, 0 for not at all
+  } cases[] = {{"Untouched", 0}, {"Dragged", 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.book);
+    const std::string book = home_.Path(std::string(c.book) + ".AB2");
+    FixtureBooks::CopyFullBookTo(book);
+    CABConfigFile().PutPlacement(WindowPlacement::Make(WindowPlacement::kShowNormal, wxRect(wxPoint(0, 0), large)));
+    SetStartupWindows(false, false, false);
+    ASSERT_TRUE(Start({book}));
+    C3WaySplitterFrame* window = LaidOutBook();
+    ASSERT_NE(window, nullptr);
+    if (c.drag != 0) {
+      ASSERT_TRUE(DragPreviewSplit(*window, c.drag));
+    }
+    int upper = 0, preview = 0;
+    window->GetPaneSizes(upper, preview);
+    Stop();
+
+    CABConfigFile().PutPlacement(restoredFirst);
+    ASSERT_TRUE(Start());
+    window = LaidOutBook();
+    ASSERT_NE(window, nullptr);
+    ASSERT_LT(window->GetInnerSplitter()->GetClientSize().x, preview + C3WaySplitterFrame::kMinPaneWidth);
+    app_->GetMainFrame()->SetSize(large);
+    ASSERT_TRUE(PumpUntil([&] { return window->GetInnerSplitter()->GetClientSize().x > preview + 200; }));
+    window = LaidOutBook();
+    ASSERT_NE(window, nullptr);
+    int upperAgain = 0, previewAgain = 0;
+    window->GetPaneSizes(upperAgain, previewAgain);
+    EXPECT_EQ(previewAgain, preview);
+    EXPECT_EQ(upperAgain, upper);
+    app_->CloseAllDocuments();
+    Stop();
+  }
 }
 
 TEST_F(KelvorAppTest, WithoutSaveDesktopNoBookIsReopened) {

@@ -102,11 +102,14 @@ bool C3WaySplitterFrame::IsOnScreenAtItsSize() const {
 }
 
 // The user's own list height: from now on the lower row keeps what the sash
-// left it. (The splitter also reports the moves it makes itself while the
-// window lays it out.)
+// left it; the user's own preview width: from now on the splitter keeps it
+// as it does. (The splitters also report the moves they make themselves
+// while the window lays them out.)
 void C3WaySplitterFrame::OnSashMoved(wxSplitterEvent& event) {
   event.Skip();
-  if (layingOut_ || event.GetEventObject() != outer_) return;
+  if (layingOut_) return;
+  if (event.GetEventObject() == inner_) previewWidth_ = -1;
+  if (event.GetEventObject() != outer_) return;
   listHeight_ = -1;
   lowerRoom_ = outer_->GetClientSize().y - event.GetSashPosition();
 }
@@ -134,6 +137,7 @@ void C3WaySplitterFrame::LayOut() {
     SetListHeight(UsableListHeight(listHeight_));
   else
     outer_->SetSashPosition(UsableListHeight(height - lowerRoom_));
+  if (previewWidth_ >= 0) inner_->SetSashPosition(UsablePreviewWidth(previewWidth_));
   TakePendingSizes();
 }
 
@@ -147,7 +151,10 @@ void C3WaySplitterFrame::SplitInHalf() {
 
 // The sizes given while the window was not on the screen, at its size now.
 void C3WaySplitterFrame::TakePendingSizes() {
-  if (pendingPreview_ >= 0) inner_->SetSashPosition(UsablePreviewWidth(pendingPreview_));
+  if (pendingPreview_ >= 0) {
+    previewWidth_ = pendingPreview_;
+    inner_->SetSashPosition(UsablePreviewWidth(previewWidth_));
+  }
   if (pendingUpper_ >= 0) {
     listHeight_ = pendingUpper_;
     SetListHeight(UsableListHeight(listHeight_));

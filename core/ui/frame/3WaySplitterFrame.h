@@ -23,13 +23,16 @@ struct BookPaneMakers {
 // below. The panes are laid out once the window is on the screen, and again
 // whenever it comes there at another size (a tab behind another's is not
 // laid out). Until the book's stored layout or the user sets them, the list
-// takes half of the window's first real height. A list height from the
-// book's layout keeps while the window grows and as far as the window has
-// room; otherwise resizing keeps the height of the lower row and gives the
-// rest to the list. Where the window has no room for that, the list gives
-// way down to its minimum, then the lower row, and both come back as they
-// were when the window grows again. No pane is set, stored or restored below
-// its minimum.
+// takes half of the window's first real height and the preview half of its
+// width. A list height from the book's layout keeps while the window grows
+// and as far as the window has room; otherwise resizing keeps the height of
+// the lower row and gives the rest to the list. Where the window has no room
+// for that, the list gives way down to its minimum, then the lower row, and
+// both come back as they were when the window grows again. A preview width
+// from the book's layout or set by the program keeps, as far as the window
+// has room, until the user drags the split: a window restored maximised may
+// be laid out at its restored size first. No pane is set, stored or restored
+// below its minimum.
 class C3WaySplitterFrame : public CKelvorMDIFrame {
  public:
   C3WaySplitterFrame(wxDocument* document, wxView* view, wxMDIParentFrame* parent, const wxString& title,
@@ -86,4 +89,7 @@ class C3WaySplitterFrame : public CKelvorMDIFrame {
   // what it has below the list: the sash and the row).
   int listHeight_ = -1;
   int lowerRoom_ = 0;
+  // The preview width the layout keeps (-1: none; then the splitter keeps
+  // the preview's width as far as the window has room).
+  int previewWidth_ = -1;
 };

@@ -3,19 +3,26 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <atomic>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "comms/phone/DialLocation.h"
 #include "comms/phone/DialPhones.h"
+#include "comms/phone/ModemSettings.h"
 #include "comms/phone/PhoneDialer.h"
 #include "comms/phoneui/DlgDial.h"
 #include "core/record/AddrRec.h"
 #include "resources/StringIds.h"
+#include "tests/comms/PtyModem.h"
 #include "tests/comms/phone/QuietDialerWindow.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -217,6 +224,80 @@ TEST_F(DlgDialTest, TheCustomTelephonesCarryTheUsersLabels) {
     EXPECT_EQ(d.FindWindow(CDlgDial::kIdPhoneRadio + DialPhones::kCustom2)->GetLabel(), "Cabin");
     Press(d, wxID_CANCEL);
   });
+}
+
+// Plays a modem that has just come back: the first command it is sent goes
+// unanswered, as the modem is still waking up; every later one gets OK.
+class WakingModem {
+ public:
+  explicit WakingModem(PtyModem& modem) : thread_([this, &modem] { Play(modem); }) {}
+  ~WakingModem() {
+    stop_ = true;
+    thread_.join();
+  }
+  WakingModem(const WakingModem&) = delete;
+  WakingModem& operator=(const WakingModem&) = delete;
+
+  int Commands() const { return commands_; }
+
+ private:
+  void Play(PtyModem& modem) {
+    std::string pending;
+    while (!stop_) {
+      pending += modem.Sent(50);
+      for (size_t end = pending.find('\r'); end != std::string::npos; end = pending.find('\r')) {
+        pending.erase(0, end + 1);
+        if (++commands_ > 1) modem.Reply("OK");
+      }
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::atomic<int> commands_{0};
+  std::thread thread_;
+};
+
+// Notes the title of every modal window and ends it at once (the Dial
+// dialog with Cancel, a message box with OK).
+class NoteModalTitles : public wxModalDialogHook {
+ public:
+  NoteModalTitles() { Register(); }
+  ~NoteModalTitles() override { Unregister(); }
+  std::vector<std::string> titles;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    titles.push_back(dialog->GetTitle().utf8_string());
+    return dynamic_cast<CDlgDial*>(dialog) ? wxID_CANCEL : wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// The modem went away and came back behind the device link set in Modem
+// Setup, still waking up: the Dial dialog comes up all the same, the device
+// opened afresh and asked again, instead of telling the user that the modem
+// cannot be initialised.
+TEST_F(DlgDialTest, AModemThatHasJustComeBackIsAskedAgain) {
+  const std::string link = home_.Path("modem");
+  ModemSettings settings;
+  settings.device = link;
+  ASSERT_TRUE(settings.Save());
+  {
+    PtyModem gone;  // the modem before it went away
+    std::filesystem::create_symlink(gone.Path(), link);
+  }
+  PtyModem back;
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(back.Path(), link);
+  WakingModem waking(back);
+  CPhoneDialer dialer(window_);
+  Put(buffer_.rec.homePhone, "555-0123");
+  CDlgDial dialog(nullptr, dialer, CDlgDial::Labels{});
+  dialog.SetRecord(buffer_.rec);
+  NoteModalTitles noted;
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(noted.titles, std::vector<std::string>{"Dial Ann Lee"});
+  EXPECT_EQ(waking.Commands(), 2);
 }
 
 TEST_F(DlgDialTest, WithoutALineTheDialogClosesAtOnce) {

@@ -146,7 +146,7 @@ TEST_F(VerifyScreensTest, TheSecondaryAddressGivesASecondEntry) {
   });
   EXPECT_EQ(script.total, "4");
   EXPECT_EQ(script.updated, "2");
-  EXPECT_TRUE(Has(script.resultLines, "Cy Dunn, "));
+  EXPECT_TRUE(Has(script.resultLines, "Cy Dunn"));
   EXPECT_TRUE(Has(script.resultLines, "  Reason: Insufficient/Incorrect Data"));
   EXPECT_EQ(Profile::Get().GetInt(CassSettings::kSection, CassSettings::kSecond, 0), 1);
   EXPECT_EQ(Field(ids[0], kFieldSecondAddressLine1), "150 MAIN ST");

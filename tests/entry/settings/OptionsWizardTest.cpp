@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -34,6 +35,7 @@
 #include "entry/settings/StartWizSheet.h"
 #include "platform/Profile.h"
 #include "reminder/AutostartEntry.h"
+#include "resources/StringTable.h"
 #include "tests/entry/groups/EnterGroupName.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/TempHome.h"
@@ -371,6 +373,46 @@ TEST_F(OptionsWizardTest, AFinishedWizardIsNotAskedAtTheNextStart) {
     }
     EXPECT_EQ(finished, c.next == 0);
     EXPECT_EQ(Profile::Get().GetInt(COptionsWizard::kSection, COptionsWizard::kShowKey, 1), c.next);
+  }
+}
+
+// Answers the wizard's question with Yes and cancels its sheet, noting the
+// title of each and the texts of the question.
+class NoteWizardNames : public wxModalDialogHook {
+ public:
+  NoteWizardNames() { Register(); }
+  ~NoteWizardNames() override { Unregister(); }
+  std::vector<std::string> titles;
+  std::vector<std::string> questionTexts;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    titles.push_back(dialog->GetTitle().utf8_string());
+    if (!dynamic_cast<CDlgStartWizIntro*>(dialog)) return wxID_CANCEL;
+    for (wxWindow* child : dialog->GetChildren())
+      if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxCheckBox*>(child))
+        questionTexts.push_back(child->GetLabel().utf8_string());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// The wizard goes by the name its menu item gives it: the question before
+// it, its check box and the wizard's own window all say it, and no other.
+TEST_F(OptionsWizardTest, TheQuestionAndTheWizardGoByTheMenusName) {
+  const std::string prompt = StringTable::Find(kCmdOptionsWizard);
+  const std::string name = prompt.substr(prompt.find('\n') + 1);
+  ASSERT_EQ(name, "Options Wizard");
+  COptionsWizard wizard(nullptr, &db_, &view_, 1, options_, welcome_);
+  NoteWizardNames noted;
+  EXPECT_FALSE(wizard.Run());
+  EXPECT_EQ(noted.titles, (std::vector<std::string>{name, name}));
+  ASSERT_FALSE(noted.questionTexts.empty());
+  for (const std::string& text : noted.questionTexts) {
+    EXPECT_EQ(text.find("Start Up Wizard"), std::string::npos) << text;
+    if (text.find("Wizard") != std::string::npos) {
+      EXPECT_NE(text.find(name), std::string::npos) << text;
+    }
   }
 }
 

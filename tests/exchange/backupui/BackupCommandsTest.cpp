@@ -252,6 +252,18 @@ class BackupCommandsTest : public ::testing::Test {
     return messages;
   }
 
+  // Opens "Family.AB2" with 40 addresses and backs it up into the set
+  // ABBACK of two pieces.
+  void BackUpInTwoPieces() {
+    const std::string book = Book("Family.AB2");
+    MakeBook(book, 40);
+    ASSERT_NE(Open(book), nullptr);
+    // Room to start, room for 597 bytes of data, then the system's room.
+    space_.answers = {2000, 600, 600};
+    BackUp("ABBACK", 1);
+    ASSERT_TRUE(Exists(Set("ABBACK.002")));
+  }
+
   TempHome home_;
   QueuedVolumeSpace space_;
   wxDocManager* manager_ = nullptr;
@@ -342,13 +354,7 @@ TEST_F(BackupCommandsTest, SpreadsTheSetOverTwoDisksWhenTheFirstFills) {
 // A restore that fails says so, never that it is complete, and leaves the
 // book it would have replaced as it was, open again.
 TEST_F(BackupCommandsTest, FailedRestoreIsReportedAndLeavesTheOldBookIntact) {
-  const std::string book = Book("Family.AB2");
-  MakeBook(book, 40);
-  ASSERT_NE(Open(book), nullptr);
-  // Room to start, room for 597 bytes of data, then the system's room.
-  space_.answers = {2000, 600, 600};
-  BackUp("ABBACK", 1);
-  ASSERT_TRUE(Exists(Set("ABBACK.002")));
+  ASSERT_NO_FATAL_FAILURE(BackUpInTwoPieces());
   manager_->CloseDocuments(true);
 
   const std::string old = ProgramFolderBook("Family.AB2");
@@ -393,6 +399,47 @@ TEST_F(BackupCommandsTest, FailedRestoreIsReportedAndLeavesTheOldBookIntact) {
     // it is opened and closed, so its addresses tell).
     EXPECT_EQ(CountAddresses(old), 3);
     EXPECT_EQ(OpenPaths(), std::vector<std::string>{old});
+  }
+}
+
+// The pieces of a set go to folders and drives; the messages that send the
+// user to another one say so, and never ask for a disk: no room to begin a
+// backup, and a restore's next piece that is another file.
+TEST_F(BackupCommandsTest, MessagesSendTheUserToFoldersAndDrivesNotToDisks) {
+  ASSERT_NO_FATAL_FAILURE(BackUpInTwoPieces());
+
+  const struct {
+    const char* what;
+    std::function<wxString()> run;
+    int message;
+  } cases[] = {
+      {"no room to begin a backup",
+       [this] {
+         space_.answers = {1000};
+         ShownMessage reminder, shown;
+         wxTEST_DIALOG(commands_->Backup(), ExpectMessageBox(reminder), PickPath(Set("Other")),
+                       ExpectMessageBox(shown));
+         return shown.message;
+       },
+       kMsgBackupNoRoomToStart},
+      {"another file as the next piece",
+       [this] {
+         std::filesystem::copy_file(Set("ABBACK.001"), Set("ABBACK.002"),
+                                    std::filesystem::copy_options::overwrite_existing);
+         ShownMessage piece, failure;
+         wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001")), ExpectMessageBox(piece, wxID_CANCEL),
+                       ExpectMessageBox(failure));
+         return piece.message;
+       },
+       kMsgInvalidBackupDisk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wxString shown = c.run();
+    EXPECT_EQ(shown, Message(c.message));
+    const wxString words = shown.Lower();
+    EXPECT_FALSE(words.Contains("disk")) << shown;
+    EXPECT_TRUE(words.Contains("folder") || words.Contains("drive")) << shown;
   }
 }
 

@@ -1,6 +1,6 @@
 // The letters' merge with a word processor that notes its calls: the data
 // file is complete and private before the word processor sees it, a refused
-// step stops the merge with its message, and a failed export reaches no word
+// step stops the merge with its message, and a failed export starts no word
 // processor and leaves no old data file behind.
 
 #include <gtest/gtest.h>
@@ -130,6 +130,10 @@ TEST_F(WordMailMergeTest, EveryColumnOfTheDataFileReadsBackWholeAsStandardQuoted
   EXPECT_NE(letters.find(",\"one\r\rtwo \"\"2\"\"\","), std::string::npos);
 }
 
+// The word processor is asked first whether it is there and can show its
+// window: when it cannot, its message comes alone, before the instructions
+// and without a data file. A step refused after that stops the merge with
+// its message after the instructions.
 TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
   const std::string notFound = Message(kMsgNoWordProcessor);
   const std::string noWindows =
@@ -140,39 +144,42 @@ TEST_F(WordMailMergeTest, EachRefusedStepStopsTheMergeWithItsMessage) {
   const std::string failed =
       "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be damaged or "
       "in use.";
+  const std::string steps = Message(kMsgWordMergeSteps);
   const struct {
     const char* failAt;
     size_t calls;
-    std::string message;
+    std::vector<std::string> shown;
+    size_t addresses;  // in the data file
     WordMergeResult result;
   } cases[] = {
-      {"Available", 1, notFound, WordMergeResult::kNoWordProcessor},
+      {"Available", 1, {notFound}, 0, WordMergeResult::kNoWordProcessor},
       // A word processor that cannot show a window is never started.
-      {"ShowsWindows", 2, noWindows, WordMergeResult::kNoWindows},
-      {"FindOrStart", 3, notStarted, WordMergeResult::kNotStarted},
-      {"BringForward", 4, failed, WordMergeResult::kFailed},
-      {"OpenMainDocument", 5, failed, WordMergeResult::kFailed},
-      {"AttachDataSource", 6, failed, WordMergeResult::kFailed},
-      {"OpenMerge", 7, failed, WordMergeResult::kFailed},
+      {"ShowsWindows", 2, {noWindows}, 0, WordMergeResult::kNoWindows},
+      {"FindOrStart", 3, {steps, notStarted}, 3, WordMergeResult::kNotStarted},
+      {"BringForward", 4, {steps, failed}, 3, WordMergeResult::kFailed},
+      {"OpenMainDocument", 5, {steps, failed}, 3, WordMergeResult::kFailed},
+      {"AttachDataSource", 6, {steps, failed}, 3, WordMergeResult::kFailed},
+      {"OpenMerge", 7, {steps, failed}, 3, WordMergeResult::kFailed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failAt);
+    std::filesystem::remove(data_);
     driver_.calls.clear();
     prompts_.shown.clear();
     driver_.failAt = c.failAt;
     EXPECT_EQ(RunWordMailMerge(doc_, {ann_, bo_, cy_}, true, driver_), c.result);
     EXPECT_EQ(driver_.calls.size(), c.calls);
-    EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Message(kMsgWordMergeSteps), c.message}));
-    // The data file was written before the word processor was asked.
-    EXPECT_EQ(Addresses().size(), 3u);
+    EXPECT_EQ(prompts_.shown, c.shown);
+    // The data file was written before the word processor was started.
+    EXPECT_EQ(Addresses().size(), c.addresses);
   }
 }
 
-TEST_F(WordMailMergeTest, AFailedExportReachesNoWordProcessorAndLeavesNoOldDataFile) {
+TEST_F(WordMailMergeTest, AFailedExportStartsNoWordProcessorAndLeavesNoOldDataFile) {
   WriteFileBytes(data_, "\"First_Name\"\r\n\"Someone from last time\"\r\n", 0600);
   const int32_t gone = 999999;
   EXPECT_EQ(RunWordMailMerge(doc_, {ann_, gone, bo_}, false, driver_), WordMergeResult::kNoDataFile);
-  EXPECT_TRUE(driver_.calls.empty());
+  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "ShowsWindows"}));
   EXPECT_FALSE(std::filesystem::exists(data_));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgExportIncomplete, {"1", "3"})});
 }
@@ -180,7 +187,7 @@ TEST_F(WordMailMergeTest, AFailedExportReachesNoWordProcessorAndLeavesNoOldDataF
 TEST_F(WordMailMergeTest, ADataFileThatCannotBeRemovedStopsTheMerge) {
   std::filesystem::create_directories(data_ + "/kept");
   EXPECT_EQ(RunWordMailMerge(doc_, {ann_}, false, driver_), WordMergeResult::kNoDataFile);
-  EXPECT_TRUE(driver_.calls.empty());
+  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "ShowsWindows"}));
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgExportReadOnly)});
 }
 

@@ -153,25 +153,29 @@ TEST_F(LettersPage, AllAddressesGetLetters) {
   EXPECT_EQ(LettersFor(), (std::vector<std::string>{"Adams", "Baker", "Clark", "Davis", "Evans"}));
 }
 
+// A word processor that is not there or cannot show a window (the
+// windowless LibreOffice) is told alone, before any instructions; a step
+// refused after the instructions is told after them. The wizard ends without
+// printing either way.
 TEST_F(LettersPage, EachRefusedStepShowsItsMessageAndEndsWithoutPrinting) {
+  const wxString steps = TableText(kMsgWordMergeSteps);
+  const wxString failed =
+      "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be damaged or "
+      "in use.";
   const struct {
     const char* failAt;
-    std::string message;
+    std::vector<wxString> shown;
   } cases[] = {
-      {"Available", TableText(kMsgNoWordProcessor)},
+      {"Available", {TableText(kMsgNoWordProcessor)}},
       {"ShowsWindows",
-       "LibreOffice Writer cannot show a window here: only its windowless part is installed, or there is no display."
-       "\n\nInstall LibreOffice Writer with its windows (libreoffice-writer and libreoffice-gtk3), then attempt to "
-       "create the form letter in Address Book again."},
-      {"FindOrStart", "LibreOffice Writer could not be started."},
-      {"BringForward", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may "
-                       "be damaged or in use."},
-      {"OpenMainDocument", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt "
-                           "may be damaged or in use."},
-      {"AttachDataSource", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt "
-                           "may be damaged or in use."},
-      {"OpenMerge", "Address Book failed to execute MailMerge with LibreOffice Writer.\nThe form letter MMF.odt may be "
-                    "damaged or in use."},
+       {"LibreOffice Writer cannot show a window here: only its windowless part is installed, or there is no "
+        "display.\n\nInstall LibreOffice Writer with its windows (libreoffice-writer and libreoffice-gtk3), then "
+        "attempt to create the form letter in Address Book again."}},
+      {"FindOrStart", {steps, "LibreOffice Writer could not be started."}},
+      {"BringForward", {steps, failed}},
+      {"OpenMainDocument", {steps, failed}},
+      {"AttachDataSource", {steps, failed}},
+      {"OpenMerge", {steps, failed}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failAt);
@@ -179,10 +183,9 @@ TEST_F(LettersPage, EachRefusedStepShowsItsMessageAndEndsWithoutPrinting) {
     thePrintJob = PrintJobSettings{};
     driver_.failAt = c.failAt;
     std::vector<wxString> shown;
-    EXPECT_EQ(RunOnLetters([&](CPrWizSht& sheet, wxWindow&) { shown = Finish(sheet, 2); }),
+    EXPECT_EQ(RunOnLetters([&](CPrWizSht& sheet, wxWindow&) { shown = Finish(sheet, c.shown.size()); }),
               CPrWizSht::kResultNothing);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], c.message);
+    EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(LastWizardKind, kWizardLetters);
     EXPECT_EQ(thePrintJob.printKind, kPrintKindLetters);
   }
@@ -219,14 +222,14 @@ TEST_F(LettersPage, WhileTheWordProcessorStartsTheWindowsLiveAndCancelEndsTheMer
   EXPECT_EQ(LastWizardKind, kWizardLetters);
 }
 
-TEST_F(LettersPage, ADataFileThatCannotBeWrittenIsShownAndReachesNoWordProcessor) {
+TEST_F(LettersPage, ADataFileThatCannotBeWrittenIsShownAndStartsNoWordProcessor) {
   char folder[4096] = {};
   theUtility.GetProgramDir(folder, sizeof folder);
   std::filesystem::create_directories(std::string(folder) + CMailMergeExporter::kWordMergeFile + "/kept");
   std::vector<wxString> shown;
   EXPECT_EQ(RunOnLetters([&](CPrWizSht& sheet, wxWindow&) { shown = Finish(sheet, 1); }), CPrWizSht::kResultNothing);
   EXPECT_EQ(shown, std::vector<wxString>{TableText(kMsgExportReadOnly)});
-  EXPECT_TRUE(driver_.calls.empty());
+  EXPECT_EQ(driver_.calls, (std::vector<std::string>{"Available", "ShowsWindows"}));
   EXPECT_EQ(LastWizardKind, kWizardLetters);
 }
 
