@@ -8,8 +8,10 @@
 //
 // On the first opening in a data folder that has no "print60.dat" yet, the
 // shipped store (the stock definitions and templates) is copied there first.
-// A file that is not a sound keyed file is kept aside under a dated name
-// beside it, the user is told where, and the shipped store takes its place.
+// A file that cannot be read (damaged, empty, a folder, not readable) is kept
+// aside under a dated name beside it, the user is told why and where, and
+// the shipped store takes its place. A file that cannot be written is read,
+// and the user is told that changes are not kept.
 // Each opening from closed also offers, once, to import the previous
 // version's print settings (CABPrintSettingsImport).
 
@@ -76,10 +78,7 @@ class CABPrintStore {
  private:
   // Copies the shipped store to `path` when no file is there yet.
   static void InstallStock(const std::string& path);
-  // Moves the damaged file at `path` aside under a dated name and tells the
-  // user; false when it could not be moved.
-  static bool SetAside(const std::string& path);
-  int OpenExisting(const std::string& path);
+  int OpenExisting(const std::string& path, int mode);
   bool OpenFile();
 
   // Ends the batch of the file (kept or dropped) once the outermost one ends.

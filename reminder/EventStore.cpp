@@ -7,6 +7,7 @@
 
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
+#include "platform/durable/FileTrouble.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/HolidayCalendar.h"
 #include "reminder/MonthStream.h"
@@ -66,13 +67,17 @@ std::string CEventStore::DefaultPath() { return ProgramFolders::DataDir() + kFil
 int CEventStore::Open() {
   if (storage_) return 1;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
-  if (!folder.empty() && !ProgramFolders::EnsureDir(folder)) return 0;
+  trouble_ = FileTroubles::Diagnose(path_);
+  readOnly_ = FileTroubles::IsReadOnly(trouble_);
+  if (!folder.empty() && !readOnly_ && !ProgramFolders::EnsureDir(folder)) return 0;
   std::unique_ptr<CCompoundFile> file = CCompoundFile::Lock(path_);
   if (!file) return 0;
   const LocalTime now = clock_();
   const CCompoundFile::LoadResult loaded = file->Load();
   if (loaded == CCompoundFile::LoadResult::Unreadable) {
     // Keep the unreadable file for the user rather than overwrite it.
+    if (!FileTroubles::NeedsSettingAside(trouble_)) trouble_ = FileTrouble::kDamaged;
+    readOnly_ = false;
     const std::string aside = AsidePath(std::string());
     if (!file->MoveFileTo(aside)) return 0;
     movedAside_ = aside;
@@ -90,7 +95,8 @@ int CEventStore::Open() {
         std::min<std::int64_t>(KeyAfterStoredEvents(), std::numeric_limits<std::int32_t>::max()));
     if (!SaveConfig()) return 0;
   }
-  RollForward(now.year, now.month);
+  // A file that cannot be written is shown as it is.
+  if (!readOnly_) RollForward(now.year, now.month);
   return storage_ ? 1 : 0;
 }
 
@@ -157,6 +163,8 @@ bool CEventStore::ReadMonth(const std::string& name, std::vector<CKelvorEventRem
 // The damaged stream's bytes are kept in a file of their own before the
 // stream leaves the reminder file, so that nothing is lost.
 bool CEventStore::SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  // A file that cannot be written keeps the month; it reads as no events.
+  if (readOnly_) return true;
   const std::string aside = AsidePath(name);
   if (!CDurableFile::WriteWhole(aside, bytes.data(), bytes.size())) return false;
   storage_->Remove(name);
@@ -170,7 +178,7 @@ bool CEventStore::IsValidEvent(const CKelvorEventReminder& event) {
 }
 
 std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly) {
-  if (!event || !storage_) return -1;
+  if (!event || !storage_ || readOnly_) return -1;
   if (!event->key && !CReminderSettings::IsKey(settings_.nextKey)) return -1;
   const LocalTime now = clock_();
   CKelvorEventReminder stored = *event;
@@ -224,7 +232,7 @@ bool CEventStore::RemoveFromStream(std::int32_t key, int month, int year) {
 }
 
 int CEventStore::RemoveEvent(std::int32_t key, const CKelvorEventReminder* event) {
-  if (!key && !event) return 0;
+  if ((!key && !event) || readOnly_) return 0;
   const LocalTime now = clock_();
   const std::int32_t removeKey = event ? static_cast<std::int32_t>(event->key) : key;
   const int month = event ? event->month : now.month;
@@ -336,7 +344,9 @@ int CEventStore::SaveConfig() {
 }
 
 bool CEventStore::CommitUnlessBatched() {
-  if (batch_) return true;
+  // The settings of a file that cannot be written live for this run only;
+  // events are refused before they come here.
+  if (batch_ || readOnly_) return true;
   if (storage_ && storage_->Commit()) return true;
   ReleaseStorage();
   return false;

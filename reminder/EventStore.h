@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/durable/FileTrouble.h"
 #include "reminder/KelvorEventReminder.h"
 #include "reminder/ReminderClock.h"
 #include "reminder/ReminderSettings.h"
@@ -32,8 +33,11 @@ class CEventStore {
   static std::string DefaultPath();
 
   // Opens (or creates and seeds with a year of holidays) the file, reads the
-  // settings and rolls elapsed months forward. An unreadable file is moved
-  // aside under a dated name first (MovedAsidePath). A next key that is no
+  // settings and rolls elapsed months forward. A file that cannot be read
+  // (damaged, empty, a folder, not readable) is moved aside under a dated
+  // name first (MovedAsidePath). A file that cannot be written (itself or
+  // its folder) is read as it is: nothing is rolled forward and events are
+  // neither stored nor removed (IsReadOnly). A next key that is no
   // key (below 1, or the last one there is) becomes the one after the
   // highest key stored. 1 on success; 0 when another process holds the file
   // or it cannot be read or written.
@@ -80,6 +84,10 @@ class CEventStore {
   bool HasStorage() const { return storage_ != nullptr; }
   // Where an unreadable file was moved by Open; empty when none was.
   const std::string& MovedAsidePath() const { return movedAside_; }
+  // Why Open moved the file aside or took it read only.
+  FileTrouble FileTroubleFound() const { return trouble_; }
+  bool IsReadOnly() const { return readOnly_; }
+  const std::string& Path() const { return path_; }
   // Where the bytes of damaged month streams were kept, one file each, since
   // the store was made; the streams themselves are gone from the file and
   // the other months are read as before.
@@ -115,6 +123,8 @@ class CEventStore {
   CReminderSettings settings_;
   std::vector<CKelvorEventReminder> events_;
   std::string movedAside_;
+  FileTrouble trouble_ = FileTrouble::kNone;
+  bool readOnly_ = false;
   std::vector<std::string> setAsideMonths_;
   bool batch_ = false;
 };

@@ -36,6 +36,7 @@ enum Id {
   kFileMovedAside,
   kNoSessionBus,
   kMonthsSetAside,
+  kFileReadOnly,
 };
 
 // The text of an id; "Unable to complete operation." for an unknown id.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -362,10 +363,29 @@ TEST_F(CallLogTest, AClosedLogDoesNothing) {
   EXPECT_EQ(log.GetCallAt(0), nullptr);
 }
 
-// A call log the engine cannot read is kept, byte for byte, under a dated
-// name beside it, the user is told where, and a new log takes the calls
-// from then on.
+// The bytes of an address book of the engine holding one address (not a
+// call), as it would be when a book is saved under the call log's name.
+std::string AddressBookBytes(const std::string& path) {
+  std::filesystem::remove(path);
+  {
+    CABAddressDatabase book;
+    EXPECT_TRUE(book.StartSession(false));
+    EXPECT_TRUE(book.CreateFile(path));
+    EXPECT_TRUE(book.BlankRecord());
+    std::strcpy(book.GetCurrent()->lastName, "Carter");
+    EXPECT_TRUE(book.AddRecord());
+    EXPECT_TRUE(book.CloseFile());
+  }
+  return ReadFileBytes(path);
+}
+
+// A call log the engine cannot read, or a book that holds addresses and no
+// calls, is kept, byte for byte, under a dated name beside it, the user is
+// told which file, why and where it went, and a new log takes the calls from
+// then on.
 TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
+  const std::string addressBook = AddressBookBytes(Path());
+  std::filesystem::remove(Path());
   std::string soundLog;
   {
     CPhoneCallList list(windows_);
@@ -381,6 +401,7 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
       {"no book at all", "These are not the bytes of an address book.\n"},
       {"cut short", soundLog.substr(0, soundLog.size() / 2)},
       {"pages overwritten", soundLog.substr(0, 100) + std::string(soundLog.size() - 100, '\x5a')},
+      {"an address book", addressBook},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -392,7 +413,8 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
     ANSWER_PROMPT(opened = log.Open(Path()), AnswerPrompt(shown));
     ASSERT_TRUE(opened);
     const std::string message = shown.message.utf8_string();
-    const std::string head = "The call log could not be read.  It was kept as\n";
+    const std::string head =
+        "The call log " + Path() + " could not be read: it is damaged or is not a file of this program.  It was kept as\n";
     const std::string tail = "\nand a new call log was started.";
     ASSERT_EQ(message.rfind(head, 0), 0u) << message;
     ASSERT_GT(message.size(), head.size() + tail.size());
