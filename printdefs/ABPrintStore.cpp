@@ -81,6 +81,7 @@ bool CABPrintStore::OpenFile() {
     InstallStock(path);
     result = OpenExisting(path, mode);
   }
+  readOnly_ = readOnly;
   if (result == kKcOk) {
     if (readOnly) StoreFileNotice::TellReadOnly(path, trouble, kPrintStoreTexts);
     return true;

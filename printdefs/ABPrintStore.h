@@ -47,6 +47,8 @@ class CABPrintStore {
   // Drops one user; the last one closes the file.
   void Release();
   bool IsOpen() const { return useCount_ >= 1; }
+  // Open, from a file that cannot be written (the user has been told).
+  bool IsReadOnly() const { return IsOpen() && readOnly_; }
 
   // Writes a record, replacing one with the same key; false on failure, when
   // the record is longer than kPrintStoreMaxRecord or the store is closed.
@@ -85,6 +87,7 @@ class CABPrintStore {
   bool EndBatch(bool keep);
 
   int32_t useCount_ = 0;
+  bool readOnly_ = false;
   int32_t batchDepth_ = 0;
   // An inner batch was cancelled: the outermost one keeps nothing.
   bool batchCancelled_ = false;

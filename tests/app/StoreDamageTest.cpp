@@ -12,6 +12,7 @@
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,6 +190,8 @@ TEST_P(StoreDamageTest, TheUserIsToldTheFileIsKeptAndTheProgramGoesOn) {
     if (message.find(path + " " + damage.cause) != std::string::npos) told = message;
   EXPECT_FALSE(told.empty()) << "no message names " << path << " " << damage.cause << "; shown:\n"
                              << testing::PrintToString(messages_.shown);
+  for (const std::string failure : {"PutRes unsuccessful", "Unable to complete operation."})
+    EXPECT_EQ(std::count(messages_.shown.begin(), messages_.shown.end(), failure), 0) << failure;
   const std::vector<std::string> aside = SetAsideBeside(path);
   if (damage.setAside) {
     ASSERT_EQ(aside.size(), 1u);
