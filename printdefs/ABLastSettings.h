@@ -2,9 +2,9 @@
 
 // The six last-used print settings records. Each object reads its record
 // under its fixed key (its prefix and "000000") when it is made, and writes it
-// back when it is destroyed (unless the store cannot be written, which the
-// user has been told); the print wizard's pages read and change the fields
-// in between through Settings(). They keep no key lists.
+// back when it is destroyed (unless the store takes no writes, which the user
+// has been told of); the print wizard's pages read and change the fields in
+// between through Settings(). They keep no key lists.
 
 #include "core/services/ABUtility.h"
 #include "printdefs/ABBaseResource.h"
@@ -18,7 +18,7 @@ template <class Fields>
 class CABLastSettings : public CABBaseResource {
  public:
   ~CABLastSettings() override {
-    if (!thePrintStore.IsReadOnly()) Put(GetFixedKey());
+    if (thePrintStore.IsWritable()) Put(GetFixedKey());
   }
 
   bool Put(const std::string& key) final {

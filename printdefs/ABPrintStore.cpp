@@ -1,6 +1,5 @@
 #include "printdefs/ABPrintStore.h"
 
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>

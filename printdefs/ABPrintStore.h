@@ -47,8 +47,10 @@ class CABPrintStore {
   // Drops one user; the last one closes the file.
   void Release();
   bool IsOpen() const { return useCount_ >= 1; }
-  // Open, from a file that cannot be written (the user has been told).
-  bool IsReadOnly() const { return IsOpen() && readOnly_; }
+  // Open, from a file that can be written: a store that could not be opened,
+  // or that is read from a file that cannot be written, takes no writes (the
+  // user has been told why).
+  bool IsWritable() const { return IsOpen() && !readOnly_; }
 
   // Writes a record, replacing one with the same key; false on failure, when
   // the record is longer than kPrintStoreMaxRecord or the store is closed.

@@ -79,7 +79,10 @@ int CEventStore::Open() {
     if (!FileTroubles::NeedsSettingAside(trouble_)) trouble_ = FileTrouble::kDamaged;
     readOnly_ = false;
     const std::string aside = AsidePath(std::string());
-    if (!file->MoveFileTo(aside)) return 0;
+    if (!file->MoveFileTo(aside)) {
+      leftInPlace_ = true;
+      return 0;
+    }
     movedAside_ = aside;
   }
   storage_ = std::move(file);

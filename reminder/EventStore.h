@@ -84,7 +84,9 @@ class CEventStore {
   bool HasStorage() const { return storage_ != nullptr; }
   // Where an unreadable file was moved by Open; empty when none was.
   const std::string& MovedAsidePath() const { return movedAside_; }
-  // Why Open moved the file aside or took it read only.
+  // Open found the file unreadable and could not move it aside.
+  bool FileLeftInPlace() const { return leftInPlace_; }
+  // Why Open moved the file aside (or could not), or took it read only.
   FileTrouble FileTroubleFound() const { return trouble_; }
   bool IsReadOnly() const { return readOnly_; }
   const std::string& Path() const { return path_; }
@@ -125,6 +127,7 @@ class CEventStore {
   std::string movedAside_;
   FileTrouble trouble_ = FileTrouble::kNone;
   bool readOnly_ = false;
+  bool leftInPlace_ = false;
   std::vector<std::string> setAsideMonths_;
   bool batch_ = false;
 };

@@ -54,6 +54,7 @@ constexpr Entry kTexts[] = {
     {kMonthsSetAside,
      "Some events in the reminder file could not be read.  They were kept in\n%s\nand the other events are "
      "listed as before."},
+    {kFileNotMoved, "The reminder file %s %s.  It could not be moved aside, so it is left as it is and not used."},
     {kFileReadOnly, "The reminder file %s %s.  Its events are shown, and changes to them are not kept."},
 };
 

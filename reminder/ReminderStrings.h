@@ -37,6 +37,7 @@ enum Id {
   kNoSessionBus,
   kMonthsSetAside,
   kFileReadOnly,
+  kFileNotMoved,
 };
 
 // The text of an id; "Unable to complete operation." for an unknown id.

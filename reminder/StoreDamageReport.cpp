@@ -23,6 +23,7 @@ std::vector<std::string> Messages(const CEventStore& store) {
   const char* cause = FileTroubles::Cause(store.FileTroubleFound());
   if (!store.MovedAsidePath().empty())
     messages.push_back(Filled(ReminderStrings::kFileMovedAside, {store.Path(), cause, store.MovedAsidePath()}));
+  if (store.FileLeftInPlace()) messages.push_back(Filled(ReminderStrings::kFileNotMoved, {store.Path(), cause}));
   if (store.IsReadOnly()) messages.push_back(Filled(ReminderStrings::kFileReadOnly, {store.Path(), cause}));
   if (!store.SetAsideMonths().empty()) {
     std::string paths;

@@ -20,6 +20,7 @@
   X(kMsgNoMemory, 61269)          /* "Not enough memory to complete operation." */      \
   X(kMsgTooManyBooks, 61379)      /* "Unable to open or create a new address book..." */ \
   X(kMsgConfigSetAside, 61951)    /* "The settings file %s %s.  It was kept as ..." */  \
+  X(kMsgStoreFileNotMoved, 61956) /* "The file %s %s.  It could not be moved aside ..." */ \
   X(kMsgConfigReadOnly, 61952)    /* "The settings file %s %s.  The settings ..." */    \
   /* Preview pane and the address sheet */                                              \
   X(kStrCallLogTip, 652)          /* "Call Log..." */                                   \

@@ -56,7 +56,8 @@ bool CPhoneLog::Recover(const std::string& path) {
 
 bool CPhoneLog::StartAfresh(const std::string& path, FileTrouble trouble) {
   readOnly_ = false;
-  return (StoreFileNotice::SetAside(path, trouble, kLogTexts) && list_.Open(path)) || TellNotOpened(path);
+  // A log that could not be moved aside has been told of.
+  return StoreFileNotice::SetAside(path, trouble, kLogTexts) && (list_.Open(path) || TellNotOpened(path));
 }
 
 bool CPhoneLog::TellNotOpened(const std::string& path) {

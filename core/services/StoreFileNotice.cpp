@@ -10,6 +10,7 @@
 #include "core/services/HelpIds.h"
 #include "core/services/TableText.h"
 #include "platform/durable/DurableFile.h"
+#include "resources/StringIds.h"
 
 namespace StoreFileNotice {
 
@@ -27,7 +28,10 @@ std::string Filled(int textId, std::initializer_list<std::string> values) {
 
 bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
   const std::string aside = CDurableFile::SetAside(path);
-  if (aside.empty()) return false;
+  if (aside.empty()) {
+    Tell(Filled(kMsgStoreFileNotMoved, {path, FileTroubles::Cause(trouble)}));
+    return false;
+  }
   Tell(Filled(texts.setAside, {path, FileTroubles::Cause(trouble), aside}));
   return true;
 }

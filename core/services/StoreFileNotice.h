@@ -20,7 +20,7 @@ struct StoreFileTexts {
 namespace StoreFileNotice {
 
 // Moves the file at path aside and tells the user where it was kept, with
-// the cause; false, with nothing told, when it could not be moved.
+// the cause; false when it could not be moved (the user is told that too).
 bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts);
 // Tells the user that the file is used read only, the first time in this
 // run that it is found so.

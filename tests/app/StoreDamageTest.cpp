@@ -2,7 +2,9 @@
 // is damaged outside the program: the user is told which file and why, a
 // file that cannot be read is kept aside under a dated name (never deleted)
 // and a fresh one takes its place, a file that cannot be written is used as
-// it is, and the program goes on. Each row goes the product's own way to the
+// it is, and the program goes on. Where a file that cannot be read cannot be
+// moved aside either, it is left as it is and the program goes on without
+// it. Each row goes the product's own way to the
 // store: the program's start (settings, call log), the print wizard's
 // printing choices (printouts), and the reminder program started by hand
 // (its dialog) and by the bus (its server).
@@ -184,7 +186,8 @@ TEST_P(StoreDamageTest, TheUserIsToldTheFileIsKeptAndTheProgramGoesOn) {
   }
   damage.Undo(path);
 
-  EXPECT_TRUE(wentOn);
+  const bool usable = damage.outcome != StoreDamageOutcome::kLeftInPlace;
+  EXPECT_EQ(wentOn, usable);
   std::string told;
   for (const std::string& message : messages_.shown)
     if (message.find(path + " " + damage.cause) != std::string::npos) told = message;
@@ -193,7 +196,7 @@ TEST_P(StoreDamageTest, TheUserIsToldTheFileIsKeptAndTheProgramGoesOn) {
   for (const std::string failure : {"PutRes unsuccessful", "Unable to complete operation."})
     EXPECT_EQ(std::count(messages_.shown.begin(), messages_.shown.end(), failure), 0) << failure;
   const std::vector<std::string> aside = SetAsideBeside(path);
-  if (damage.setAside) {
+  if (damage.outcome == StoreDamageOutcome::kSetAside) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(told.find(aside.front()), std::string::npos) << told;
     if (damage.kind == StoreDamageKind::kFolder) {
@@ -205,7 +208,10 @@ TEST_P(StoreDamageTest, TheUserIsToldTheFileIsKeptAndTheProgramGoesOn) {
     EXPECT_TRUE(fs::is_regular_file(path)) << "no fresh file";
   } else {
     EXPECT_TRUE(aside.empty());
-    EXPECT_EQ(Bytes(path), damaged) << "a file that cannot be written was changed";
+    EXPECT_EQ(Bytes(path), damaged) << "a file that is not set aside was changed";
+  }
+  if (!usable) {
+    EXPECT_NE(told.find("could not be moved aside"), std::string::npos) << told;
   }
 }
 

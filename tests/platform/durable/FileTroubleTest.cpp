@@ -27,6 +27,7 @@ TEST(FileTroubleTest, TellsEachDamageTheFileSystemShows) {
       {StoreDamageKind::kUnreadable, FileTrouble::kUnreadable},
       {StoreDamageKind::kReadOnlyFile, FileTrouble::kReadOnlyFile},
       {StoreDamageKind::kReadOnlyFolder, FileTrouble::kReadOnlyFolder},
+      {StoreDamageKind::kRandomBytesInReadOnlyFolder, FileTrouble::kReadOnlyFolder},
   };
   for (const auto& c : cases) {
     const StoreDamage& damage = StoreDamages()[static_cast<size_t>(c.kind)];
@@ -42,9 +43,12 @@ TEST(FileTroubleTest, TellsEachDamageTheFileSystemShows) {
       EXPECT_EQ(FileTroubles::Diagnose(path), c.trouble);
     }
     damage.Undo(path);
-    EXPECT_EQ(FileTroubles::NeedsSettingAside(c.trouble) || c.trouble == FileTrouble::kNone, damage.setAside);
-    EXPECT_EQ(FileTroubles::IsReadOnly(c.trouble), !damage.setAside);
-    if (c.trouble != FileTrouble::kNone) {
+    const bool setAside = damage.outcome == StoreDamageOutcome::kSetAside;
+    EXPECT_EQ(FileTroubles::NeedsSettingAside(c.trouble) || c.trouble == FileTrouble::kNone, setAside);
+    if (damage.outcome != StoreDamageOutcome::kLeftInPlace) {
+      EXPECT_EQ(FileTroubles::IsReadOnly(c.trouble), !setAside);
+    }
+    if (c.trouble != FileTrouble::kNone && damage.outcome != StoreDamageOutcome::kLeftInPlace) {
       EXPECT_STREQ(FileTroubles::Cause(c.trouble), damage.cause);
     }
   }
