@@ -39,6 +39,8 @@ bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
 
 bool CPhoneLog::Open(const std::string& path) {
   const FileTrouble trouble = FileTroubles::Diagnose(path);
+  path_ = path;
+  trouble_ = trouble;
   readOnly_ = FileTroubles::IsReadOnly(trouble);
   if (FileTroubles::NeedsSettingAside(trouble)) {
     open_ = StartAfresh(path, trouble);
@@ -67,6 +69,7 @@ bool CPhoneLog::TellNotOpened(const std::string& path) {
 }
 
 void CPhoneLog::LogCall(const CallLogRow& texts, const std::string& extension) {
+  if (open_ && readOnly_) StoreFileNotice::TellReadOnlyAgain(path_, trouble_, kLogTexts);
   if (!open_ || readOnly_) return;
   list_.Add(texts, false, true, extension);
   UpdateViews();

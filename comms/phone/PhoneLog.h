@@ -82,5 +82,8 @@ class CPhoneLog : public CallLogRowSource {
   CPhoneCallList list_;
   bool logCalls_ = true;
   bool open_ = false;
+  // A log that cannot be written: its path and why.
   bool readOnly_ = false;
+  std::string path_;
+  FileTrouble trouble_ = FileTrouble::kNone;
 };

@@ -38,7 +38,11 @@ bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts
 
 void TellReadOnly(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
   static std::set<std::string> told;
-  if (told.insert(path).second) Tell(Filled(texts.readOnly, {path, FileTroubles::Cause(trouble)}));
+  if (told.insert(path).second) TellReadOnlyAgain(path, trouble, texts);
+}
+
+void TellReadOnlyAgain(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
+  Tell(Filled(texts.readOnly, {path, FileTroubles::Cause(trouble)}));
 }
 
 }  // namespace StoreFileNotice

@@ -25,6 +25,8 @@ bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts
 // Tells the user that the file is used read only, the first time in this
 // run that it is found so.
 void TellReadOnly(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts);
+// Tells it again, when the user asks for a change that cannot be kept.
+void TellReadOnlyAgain(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts);
 // The text of id with its "%s" marks replaced by the values in turn
 // (Windows-1252; the values are file names in the system's encoding).
 std::string Filled(int textId, std::initializer_list<std::string> values);

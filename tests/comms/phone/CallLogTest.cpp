@@ -2,6 +2,7 @@
 // order of the calls, the limit, and each change written at once.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tests/comms/phone/CallLogFixture.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/PermissionsBind.h"
 #include "tests/support/FileBytes.h"
 
 namespace {
@@ -431,6 +433,37 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
     ASSERT_TRUE(reopened.Open(Path()));
     EXPECT_EQ(Names(reopened), std::vector<std::string>{"Baker"});
   }
+}
+
+// A call log that cannot be written is shown with its calls, and the user
+// is told so at opening and again when a call is to be entered, which the
+// Enter Call dialog then does not ask for; the file stays as it was.
+TEST_F(CallLogTest, AReadOnlyLogIsShownAndTakesNoCall) {
+  {
+    CPhoneCallList list(windows_);
+    ASSERT_TRUE(list.Open(Path()));
+    ASSERT_GE(Add(list, Call("Able", "1/2/25", "10:00")), 0);
+  }
+  chmod(Path().c_str(), 0400);
+  const std::string before = ReadFileBytes(Path());
+  PermissionsBind bound;
+  CPhoneLog log(windows_);
+  ShownMessage shown;
+  bool opened = false;
+  ANSWER_PROMPT(opened = log.Open(Path()), AnswerPrompt(shown));
+  ASSERT_TRUE(opened);
+  const std::string told = "The call log " + Path() + " cannot be written: it is read-only.  Its calls are shown, " +
+                           "and new calls are not entered in it.";
+  EXPECT_EQ(shown.message.utf8_string(), told);
+  EXPECT_EQ(log.GetCallCount(), 1);
+  windows_.answer = Call("Baker", "1/3/25", "11:00");
+  windows_.requests.clear();
+  ShownMessage again;
+  ANSWER_PROMPT(log.LogCallForAddress(nullptr), AnswerPrompt(again));
+  EXPECT_EQ(again.message.utf8_string(), told);
+  EXPECT_TRUE(windows_.requests.empty());
+  EXPECT_EQ(log.GetCallCount(), 1);
+  EXPECT_EQ(ReadFileBytes(Path()), before);
 }
 
 // The name and the telephone of a call logged for an address, by its dial
