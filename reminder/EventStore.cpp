@@ -74,17 +74,7 @@ int CEventStore::Open() {
   if (!file) return 0;
   const LocalTime now = clock_();
   const CCompoundFile::LoadResult loaded = file->Load();
-  if (loaded == CCompoundFile::LoadResult::Unreadable) {
-    // Keep the unreadable file for the user rather than overwrite it.
-    if (!FileTroubles::NeedsSettingAside(trouble_)) trouble_ = FileTrouble::kDamaged;
-    readOnly_ = false;
-    const std::string aside = AsidePath(std::string());
-    if (!file->MoveFileTo(aside)) {
-      leftInPlace_ = true;
-      return 0;
-    }
-    movedAside_ = aside;
-  }
+  if (loaded == CCompoundFile::LoadResult::Unreadable && !SetFileAside(*file)) return 0;
   storage_ = std::move(file);
   if (loaded != CCompoundFile::LoadResult::Loaded) SeedHolidays(now);
   if (!storage_) return 0;
@@ -101,6 +91,19 @@ int CEventStore::Open() {
   // A file that cannot be written is shown as it is.
   if (!readOnly_) RollForward(now.year, now.month);
   return storage_ ? 1 : 0;
+}
+
+// The unreadable file is kept for the user rather than overwritten.
+bool CEventStore::SetFileAside(CCompoundFile& file) {
+  if (!FileTroubles::NeedsSettingAside(trouble_)) trouble_ = FileTrouble::kDamaged;
+  readOnly_ = false;
+  const std::string aside = AsidePath(std::string());
+  if (!file.MoveFileTo(aside)) {
+    leftInPlace_ = true;
+    return false;
+  }
+  movedAside_ = aside;
+  return true;
 }
 
 std::string CEventStore::AsidePath(const std::string& part) const {

@@ -105,6 +105,8 @@ class CEventStore {
   // as no events; false only when even that failed (storage released).
   bool ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events);
   bool SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // Moves the unreadable file aside (MovedAsidePath); false when it stays.
+  bool SetFileAside(CCompoundFile& file);
   // The key after the highest one stored in any month stream.
   std::int64_t KeyAfterStoredEvents();
   bool RemoveFromStream(std::int32_t key, int month, int year);
