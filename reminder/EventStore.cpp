@@ -1,7 +1,7 @@
 #include "reminder/EventStore.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -108,14 +108,14 @@ bool CEventStore::SetFileAside(CCompoundFile& file) {
 
 std::string CEventStore::AsidePath(const std::string& part) const {
   const LocalTime now = clock_();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
-  const std::string start = path_ + (part.empty() ? "" : "." + part) + "." + stamp;
-  std::string aside = start + ".damaged";
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = start + "-" + std::to_string(n) + ".damaged";
-  return aside;
+  std::tm when{};
+  when.tm_year = now.year - 1900;
+  when.tm_mon = now.month - 1;
+  when.tm_mday = now.day;
+  when.tm_hour = now.hour;
+  when.tm_min = now.minute;
+  when.tm_sec = now.second;
+  return CDurableFile::DamagedName(path_ + (part.empty() ? "" : "." + part), when);
 }
 
 std::int64_t CEventStore::KeyAfterStoredEvents() {
