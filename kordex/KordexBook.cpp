@@ -154,6 +154,14 @@ int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<Kor
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? kNotFound : kCannotOpen;
   if (!S_ISREG(info.st_mode)) return kNotABook;
+  int result = OpenAs(path, readOnly, book);
+  // A book that commits through a write-ahead log cannot be written in a
+  // folder that takes no new file (the log's index): it is read.
+  if ((result == kCannotOpen || result == kReadOnly) && !readOnly) result = OpenAs(path, true, book);
+  return result;
+}
+
+int KordexBook::OpenAs(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book) {
   std::unique_ptr<KordexBook> opened(new KordexBook());
   const auto access = readOnly ? SqliteConnection::Access::kReadOnly : SqliteConnection::Access::kReadWrite;
   const int rc = opened->db_.Open(path, access, kBusyWaitMs);

@@ -42,8 +42,9 @@ class KordexBook {
 
   // Makes a new, empty book; kFileExists when anything is at `path`.
   static int Create(const std::string& path);
-  // Opens a book for reading and writing (read only when the file cannot be
-  // written) or, with `readOnly`, for reading only.
+  // Opens a book for reading and writing (read only when the file, or for a
+  // book with a write-ahead log its folder, cannot be written) or, with
+  // `readOnly`, for reading only.
   static int Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book);
   ~KordexBook();
   KordexBook(const KordexBook&) = delete;
@@ -120,6 +121,7 @@ class KordexBook {
   static constexpr char kNameSeparator = '\x01';
 
  private:
+  static int OpenAs(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book);
   KordexBook() = default;
   int CheckFormat();
   // Brings a writable book of an earlier format to the current one.

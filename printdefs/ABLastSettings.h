@@ -2,11 +2,13 @@
 
 // The six last-used print settings records. Each object reads its record
 // under its fixed key (its prefix and "000000") when it is made, and writes it
-// back when it is destroyed; the print wizard's pages read and change the
-// fields in between through Settings(). They keep no key lists.
+// back when it is destroyed (unless the store takes no writes, which the user
+// has been told of); the print wizard's pages read and change the fields in
+// between through Settings(). They keep no key lists.
 
 #include "core/services/ABUtility.h"
 #include "printdefs/ABBaseResource.h"
+#include "printdefs/ABPrintStore.h"
 #include "printdefs/LastSettingsRecords.h"
 
 // How a failed write is told to the user.
@@ -15,7 +17,9 @@ enum class SettingsWriteNotice { PutRes, Unable };
 template <class Fields>
 class CABLastSettings : public CABBaseResource {
  public:
-  ~CABLastSettings() override { Put(GetFixedKey()); }
+  ~CABLastSettings() override {
+    if (thePrintStore.IsWritable()) Put(GetFixedKey());
+  }
 
   bool Put(const std::string& key) final {
     CABRecordWriter writer;

@@ -1,15 +1,11 @@
 #include "printdefs/ABPrintStore.h"
 
-#include <wx/defs.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
-#include "core/services/TableText.h"
-#include "platform/durable/DurableFile.h"
+#include "core/services/StoreFileNotice.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABPrintSettingsImport.h"
 #include "resources/StringIds.h"
@@ -17,6 +13,8 @@
 CABPrintStore thePrintStore;
 
 namespace {
+
+constexpr StoreFileTexts kPrintStoreTexts{kMsgPrintStoreSetAside, kMsgPrintStoreReadOnly};
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
@@ -60,35 +58,33 @@ void CABPrintStore::InstallStock(const std::string& path) {
   if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
 }
 
-bool CABPrintStore::SetAside(const std::string& path) {
-  const std::string aside = CDurableFile::SetAside(path);
-  if (aside.empty()) return false;
-  std::string text = TableText(kMsgPrintStoreSetAside);
-  for (const std::string& name : {path, aside}) {
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, Cp1252::FromUtf8(name));
-  }
-  theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, -1);
-  return true;
-}
-
-int CABPrintStore::OpenExisting(const std::string& path) {
+int CABPrintStore::OpenExisting(const std::string& path, int mode) {
   block_ = KorctlBlock{};
-  return Korctl40::Open(&block_, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr);
+  return Korctl40::Open(&block_, path.c_str(), kKcLevel, mode, nullptr);
 }
 
+// A file that cannot be read is kept for the user, never overwritten nor
+// ignored: the shipped store takes its place. One that cannot be written is
+// read as it is.
 bool CABPrintStore::OpenFile() {
   if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
   const std::string path = GetPath();
+  const FileTrouble found = FileTroubles::Diagnose(path);
+  if (FileTroubles::NeedsSettingAside(found) && !StoreFileNotice::SetAside(path, found, kPrintStoreTexts)) return false;
   InstallStock(path);
-  int result = OpenExisting(path);
-  // A damaged file is kept for the user, never overwritten nor ignored: the
-  // shipped store takes its place.
-  if (result == kKcNotKeyedFile && SetAside(path)) {
+  const FileTrouble trouble = FileTroubles::Diagnose(path);
+  const bool readOnly = FileTroubles::IsReadOnly(trouble);
+  const int mode = readOnly ? kKcModeReadOnly : kKcModeReadWrite;
+  int result = OpenExisting(path, mode);
+  if (result == kKcNotKeyedFile && StoreFileNotice::SetAside(path, FileTrouble::kDamaged, kPrintStoreTexts)) {
     InstallStock(path);
-    result = OpenExisting(path);
+    result = OpenExisting(path, mode);
   }
-  if (result == kKcOk) return true;
+  readOnly_ = readOnly;
+  if (result == kKcOk) {
+    if (readOnly) StoreFileNotice::TellReadOnly(path, trouble, kPrintStoreTexts);
+    return true;
+  }
   block_ = KorctlBlock{};
   return Korctl40::Create(&block_, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr) == kKcOk;
 }

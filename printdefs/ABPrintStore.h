@@ -8,8 +8,10 @@
 //
 // On the first opening in a data folder that has no "print60.dat" yet, the
 // shipped store (the stock definitions and templates) is copied there first.
-// A file that is not a sound keyed file is kept aside under a dated name
-// beside it, the user is told where, and the shipped store takes its place.
+// A file that cannot be read (damaged, empty, a folder, not readable) is kept
+// aside under a dated name beside it, the user is told why and where, and
+// the shipped store takes its place. A file that cannot be written is read,
+// and the user is told that changes are not kept.
 // Each opening from closed also offers, once, to import the previous
 // version's print settings (CABPrintSettingsImport).
 
@@ -45,6 +47,10 @@ class CABPrintStore {
   // Drops one user; the last one closes the file.
   void Release();
   bool IsOpen() const { return useCount_ >= 1; }
+  // Open, from a file that can be written: a store that could not be opened,
+  // or that is read from a file that cannot be written, takes no writes (the
+  // user has been told why).
+  bool IsWritable() const { return IsOpen() && !readOnly_; }
 
   // Writes a record, replacing one with the same key; false on failure, when
   // the record is longer than kPrintStoreMaxRecord or the store is closed.
@@ -76,16 +82,14 @@ class CABPrintStore {
  private:
   // Copies the shipped store to `path` when no file is there yet.
   static void InstallStock(const std::string& path);
-  // Moves the damaged file at `path` aside under a dated name and tells the
-  // user; false when it could not be moved.
-  static bool SetAside(const std::string& path);
-  int OpenExisting(const std::string& path);
+  int OpenExisting(const std::string& path, int mode);
   bool OpenFile();
 
   // Ends the batch of the file (kept or dropped) once the outermost one ends.
   bool EndBatch(bool keep);
 
   int32_t useCount_ = 0;
+  bool readOnly_ = false;
   int32_t batchDepth_ = 0;
   // An inner batch was cancelled: the outermost one keeps nothing.
   bool batchCancelled_ = false;

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/durable/DurableFile.h"
@@ -76,7 +77,10 @@ CCompoundFile::~CCompoundFile() { ::close(lockFd_); }
 
 std::unique_ptr<CCompoundFile> CCompoundFile::Lock(const std::string& path) {
   const std::string lockPath = path + ".lock";
-  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // In a folder that takes no new file nobody can write the reminder file:
+  // the file itself, read only, is locked instead.
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -89,6 +93,7 @@ CCompoundFile::LoadResult CCompoundFile::ReadFile(const std::string& path, Strea
   InitGsf();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return LoadResult::Missing;
+  if (!std::filesystem::is_regular_file(path, ec)) return LoadResult::Unreadable;
   GObjectRef<GsfInput> input(gsf_input_stdio_new(path.c_str(), nullptr));
   if (!input.object) return LoadResult::Unreadable;
   GObjectRef<GsfInfile> infile(gsf_infile_msole_new(input.object, nullptr));

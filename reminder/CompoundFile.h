@@ -22,8 +22,9 @@ class CCompoundFile {
   CCompoundFile(const CCompoundFile&) = delete;
   CCompoundFile& operator=(const CCompoundFile&) = delete;
 
-  // Takes the file's lock (a lock file beside it), which lasts as long as the
-  // object; null when another process holds it or the folder is unusable.
+  // Takes the file's lock (a lock file beside it, or the file itself in a
+  // folder that cannot be written), which lasts as long as the object; null
+  // when another process holds it or neither can be opened.
   static std::unique_ptr<CCompoundFile> Lock(const std::string& path);
 
   // Reads every top-level stream of a compound file.

@@ -1,12 +1,13 @@
 #include "reminder/EventStore.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
+#include "platform/durable/FileTrouble.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/HolidayCalendar.h"
 #include "reminder/MonthStream.h"
@@ -66,17 +67,14 @@ std::string CEventStore::DefaultPath() { return ProgramFolders::DataDir() + kFil
 int CEventStore::Open() {
   if (storage_) return 1;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
-  if (!folder.empty() && !ProgramFolders::EnsureDir(folder)) return 0;
+  trouble_ = FileTroubles::Diagnose(path_);
+  readOnly_ = FileTroubles::IsReadOnly(trouble_);
+  if (!folder.empty() && !readOnly_ && !ProgramFolders::EnsureDir(folder)) return 0;
   std::unique_ptr<CCompoundFile> file = CCompoundFile::Lock(path_);
   if (!file) return 0;
   const LocalTime now = clock_();
   const CCompoundFile::LoadResult loaded = file->Load();
-  if (loaded == CCompoundFile::LoadResult::Unreadable) {
-    // Keep the unreadable file for the user rather than overwrite it.
-    const std::string aside = AsidePath(std::string());
-    if (!file->MoveFileTo(aside)) return 0;
-    movedAside_ = aside;
-  }
+  if (loaded == CCompoundFile::LoadResult::Unreadable && !SetFileAside(*file)) return 0;
   storage_ = std::move(file);
   if (loaded != CCompoundFile::LoadResult::Loaded) SeedHolidays(now);
   if (!storage_) return 0;
@@ -90,20 +88,34 @@ int CEventStore::Open() {
         std::min<std::int64_t>(KeyAfterStoredEvents(), std::numeric_limits<std::int32_t>::max()));
     if (!SaveConfig()) return 0;
   }
-  RollForward(now.year, now.month);
+  // A file that cannot be written is shown as it is.
+  if (!readOnly_) RollForward(now.year, now.month);
   return storage_ ? 1 : 0;
+}
+
+// The unreadable file is kept for the user rather than overwritten.
+bool CEventStore::SetFileAside(CCompoundFile& file) {
+  if (!FileTroubles::NeedsSettingAside(trouble_)) trouble_ = FileTrouble::kDamaged;
+  readOnly_ = false;
+  const std::string aside = AsidePath(std::string());
+  if (!file.MoveFileTo(aside)) {
+    leftInPlace_ = true;
+    return false;
+  }
+  movedAside_ = aside;
+  return true;
 }
 
 std::string CEventStore::AsidePath(const std::string& part) const {
   const LocalTime now = clock_();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
-  const std::string start = path_ + (part.empty() ? "" : "." + part) + "." + stamp;
-  std::string aside = start + ".damaged";
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = start + "-" + std::to_string(n) + ".damaged";
-  return aside;
+  std::tm when{};
+  when.tm_year = now.year - 1900;
+  when.tm_mon = now.month - 1;
+  when.tm_mday = now.day;
+  when.tm_hour = now.hour;
+  when.tm_min = now.minute;
+  when.tm_sec = now.second;
+  return CDurableFile::DamagedName(path_ + (part.empty() ? "" : "." + part), when);
 }
 
 std::int64_t CEventStore::KeyAfterStoredEvents() {
@@ -157,6 +169,8 @@ bool CEventStore::ReadMonth(const std::string& name, std::vector<CKelvorEventRem
 // The damaged stream's bytes are kept in a file of their own before the
 // stream leaves the reminder file, so that nothing is lost.
 bool CEventStore::SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  // A file that cannot be written keeps the month; it reads as no events.
+  if (readOnly_) return true;
   const std::string aside = AsidePath(name);
   if (!CDurableFile::WriteWhole(aside, bytes.data(), bytes.size())) return false;
   storage_->Remove(name);
@@ -170,7 +184,7 @@ bool CEventStore::IsValidEvent(const CKelvorEventReminder& event) {
 }
 
 std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly) {
-  if (!event || !storage_) return -1;
+  if (!event || !storage_ || readOnly_) return -1;
   if (!event->key && !CReminderSettings::IsKey(settings_.nextKey)) return -1;
   const LocalTime now = clock_();
   CKelvorEventReminder stored = *event;
@@ -224,7 +238,7 @@ bool CEventStore::RemoveFromStream(std::int32_t key, int month, int year) {
 }
 
 int CEventStore::RemoveEvent(std::int32_t key, const CKelvorEventReminder* event) {
-  if (!key && !event) return 0;
+  if ((!key && !event) || readOnly_) return 0;
   const LocalTime now = clock_();
   const std::int32_t removeKey = event ? static_cast<std::int32_t>(event->key) : key;
   const int month = event ? event->month : now.month;
@@ -336,7 +350,9 @@ int CEventStore::SaveConfig() {
 }
 
 bool CEventStore::CommitUnlessBatched() {
-  if (batch_) return true;
+  // The settings of a file that cannot be written live for this run only;
+  // events are refused before they come here.
+  if (batch_ || readOnly_) return true;
   if (storage_ && storage_->Commit()) return true;
   ReleaseStorage();
   return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/durable/FileTrouble.h"
 #include "reminder/KelvorEventReminder.h"
 #include "reminder/ReminderClock.h"
 #include "reminder/ReminderSettings.h"
@@ -32,8 +33,11 @@ class CEventStore {
   static std::string DefaultPath();
 
   // Opens (or creates and seeds with a year of holidays) the file, reads the
-  // settings and rolls elapsed months forward. An unreadable file is moved
-  // aside under a dated name first (MovedAsidePath). A next key that is no
+  // settings and rolls elapsed months forward. A file that cannot be read
+  // (damaged, empty, a folder, not readable) is moved aside under a dated
+  // name first (MovedAsidePath). A file that cannot be written (itself or
+  // its folder) is read as it is: nothing is rolled forward and events are
+  // neither stored nor removed (IsReadOnly). A next key that is no
   // key (below 1, or the last one there is) becomes the one after the
   // highest key stored. 1 on success; 0 when another process holds the file
   // or it cannot be read or written.
@@ -80,6 +84,12 @@ class CEventStore {
   bool HasStorage() const { return storage_ != nullptr; }
   // Where an unreadable file was moved by Open; empty when none was.
   const std::string& MovedAsidePath() const { return movedAside_; }
+  // Open found the file unreadable and could not move it aside.
+  bool FileLeftInPlace() const { return leftInPlace_; }
+  // Why Open moved the file aside (or could not), or took it read only.
+  FileTrouble FileTroubleFound() const { return trouble_; }
+  bool IsReadOnly() const { return readOnly_; }
+  const std::string& Path() const { return path_; }
   // Where the bytes of damaged month streams were kept, one file each, since
   // the store was made; the streams themselves are gone from the file and
   // the other months are read as before.
@@ -95,6 +105,8 @@ class CEventStore {
   // as no events; false only when even that failed (storage released).
   bool ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events);
   bool SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes);
+  // Moves the unreadable file aside (MovedAsidePath); false when it stays.
+  bool SetFileAside(CCompoundFile& file);
   // The key after the highest one stored in any month stream.
   std::int64_t KeyAfterStoredEvents();
   bool RemoveFromStream(std::int32_t key, int month, int year);
@@ -115,6 +127,9 @@ class CEventStore {
   CReminderSettings settings_;
   std::vector<CKelvorEventReminder> events_;
   std::string movedAside_;
+  FileTrouble trouble_ = FileTrouble::kNone;
+  bool readOnly_ = false;
+  bool leftInPlace_ = false;
   std::vector<std::string> setAsideMonths_;
   bool batch_ = false;
 };

@@ -10,19 +10,18 @@
 #include "reminder/ReminderStrings.h"
 #include "reminder/StoreDamageReport.h"
 
-namespace {
+CReminderServer::CReminderServer(std::string storePath, Tell tell)
+    : storePath_(std::move(storePath)), tell_(std::move(tell)) {}
 
-void OpenStore(CEventStore& store) {
+void CReminderServer::OpenStore(CEventStore& store, const Tell& tell) {
   if (store.Open()) {
     int count = 0;
     store.LoadMonths(count);
   }
-  for (const std::string& message : StoreDamageReport::Messages(store)) std::fprintf(stderr, "%s\n", message.c_str());
+  for (const std::string& message : StoreDamageReport::Messages(store)) tell(message);
 }
 
-}  // namespace
-
-CReminderServer::CReminderServer(std::string storePath) : storePath_(std::move(storePath)) {}
+void CReminderServer::ToErrorOutput(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
 
 int CReminderServer::Run() {
   CEventStore store(storePath_);
@@ -35,7 +34,7 @@ int CReminderServer::Run() {
   automation.SetRegistered(serving);
   if (serving) {
     // Calls wait in the bus until the loop runs, so the store opens first.
-    OpenStore(store);
+    OpenStore(store, tell_);
     g_main_loop_run(loop);
   } else {
     std::fprintf(stderr, "%s\n", ReminderStrings::Text(ReminderStrings::kNoSessionBus));

@@ -49,11 +49,13 @@ constexpr Entry kTexts[] = {
      "Failed to start Address Book!\nkelvor and tesselt must\nreside in the same directory or\n"
      "kelvor must be in the search PATH variable!"},
     {kFileMovedAside,
-     "The reminder file could not be read.  It was kept as\n%s\nand a new reminder file was started."},
+     "The reminder file %s %s.  It was kept as\n%s\nand a new reminder file was started."},
     {kNoSessionBus, "The reminder server needs the session bus, and there is none."},
     {kMonthsSetAside,
      "Some events in the reminder file could not be read.  They were kept in\n%s\nand the other events are "
      "listed as before."},
+    {kFileNotMoved, "The reminder file %s %s.  It could not be moved aside, so it is left as it is and not used."},
+    {kFileReadOnly, "The reminder file %s %s.  Its events are shown, and changes to them are not kept."},
 };
 
 }  // namespace

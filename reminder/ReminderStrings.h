@@ -36,6 +36,8 @@ enum Id {
   kFileMovedAside,
   kNoSessionBus,
   kMonthsSetAside,
+  kFileReadOnly,
+  kFileNotMoved,
 };
 
 // The text of an id; "Unable to complete operation." for an unknown id.

@@ -1,5 +1,9 @@
 #include "reminder/StoreDamageReport.h"
 
+#include <initializer_list>
+
+#include "platform/durable/FileTrouble.h"
+
 #include "reminder/EventStore.h"
 #include "reminder/ReminderStrings.h"
 
@@ -7,22 +11,24 @@ namespace StoreDamageReport {
 
 namespace {
 
-// The text of id with its "%s" replaced by what.
-std::string Filled(ReminderStrings::Id id, const std::string& what) {
-  std::string text = ReminderStrings::Text(id);
-  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, what);
-  return text;
+// The text of id with its "%s" marks replaced by the values in turn.
+std::string Filled(ReminderStrings::Id id, std::initializer_list<std::string> values) {
+  return FileTroubles::Filled(ReminderStrings::Text(id), values);
 }
 
 }  // namespace
 
 std::vector<std::string> Messages(const CEventStore& store) {
   std::vector<std::string> messages;
-  if (!store.MovedAsidePath().empty()) messages.push_back(Filled(ReminderStrings::kFileMovedAside, store.MovedAsidePath()));
+  const char* cause = FileTroubles::Cause(store.FileTroubleFound());
+  if (!store.MovedAsidePath().empty())
+    messages.push_back(Filled(ReminderStrings::kFileMovedAside, {store.Path(), cause, store.MovedAsidePath()}));
+  if (store.FileLeftInPlace()) messages.push_back(Filled(ReminderStrings::kFileNotMoved, {store.Path(), cause}));
+  if (store.IsReadOnly()) messages.push_back(Filled(ReminderStrings::kFileReadOnly, {store.Path(), cause}));
   if (!store.SetAsideMonths().empty()) {
     std::string paths;
     for (const std::string& path : store.SetAsideMonths()) paths += (paths.empty() ? "" : "\n") + path;
-    messages.push_back(Filled(ReminderStrings::kMonthsSetAside, paths));
+    messages.push_back(Filled(ReminderStrings::kMonthsSetAside, {paths}));
   }
   return messages;
 }

@@ -19,6 +19,9 @@
   X(kMsgOpenExisting, 61224)      /* "The given file already exists. ..." */            \
   X(kMsgNoMemory, 61269)          /* "Not enough memory to complete operation." */      \
   X(kMsgTooManyBooks, 61379)      /* "Unable to open or create a new address book..." */ \
+  X(kMsgConfigSetAside, 61951)    /* "The settings file %s %s.  It was kept as ..." */  \
+  X(kMsgStoreFileNotMoved, 61956) /* "The file %s %s.  It could not be moved aside ..." */ \
+  X(kMsgConfigReadOnly, 61952)    /* "The settings file %s %s.  The settings ..." */    \
   /* Preview pane and the address sheet */                                              \
   X(kStrCallLogTip, 652)          /* "Call Log..." */                                   \
   X(kStrHomePageTip, 683)         /* "Goto Home Page" */                                \
@@ -210,7 +213,8 @@
   X(kStrPrintStoreFile, 414)      /* "print60.dat", the store's file name */            \
   X(kStrPutResFailed, 61940)      /* "PutRes unsuccessful" */                           \
   X(kStrTemplateTooLarge, 61941)  /* "This layout is too large to be saved. ..." */     \
-  X(kMsgPrintStoreSetAside, 61946) /* "The printout file %s could not be read. ..." */ \
+  X(kMsgPrintStoreSetAside, 61946) /* "The printout file %s %s.  It was kept as ..." */ \
+  X(kMsgPrintStoreReadOnly, 61950) /* "The printout file %s %s.  The printouts ..." */  \
   /* Status bar panes */                                                                \
   X(kStrAllAddressesShown, 44)    /* "All addresses displayed" */                       \
   X(kStrRowCount, 61292)          /* "%d of %d Addresses" */                            \
@@ -313,7 +317,10 @@
   X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
   X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \
   X(kMsgCallLogFull, 406)         /* "You've entered the maximum number of call ..." */ \
-  X(kMsgCallNotPlaced, 61336)     /* "Unable to place the call." */
+  X(kMsgCallNotPlaced, 61336)     /* "Unable to place the call." */                     \
+  X(kMsgCallLogSetAside, 61953)   /* "The call log %s %s.  It was kept as ..." */       \
+  X(kMsgCallLogReadOnly, 61954)   /* "The call log %s %s.  Its calls are shown ..." */  \
+  X(kMsgCallLogNotOpened, 61955)  /* "The call log\n%s\ncould not be opened. ..." */
 
 enum StringId : int {
 #define KV_STRING_ID_VALUE(name, id) name = id,

@@ -58,7 +58,7 @@ void CPhoneCall::Set(const CallLogRow& texts) {
 void CPhoneCall::SetNotes(const std::string& notes) { texts_.notes = notes; }
 
 bool CPhoneCall::FromRecord(const AddrRec& rec) {
-  if (rec.kind != 1) {
+  if (rec.kind != kAddressRecordKind) {
     Clear();
     return false;
   }
@@ -75,6 +75,11 @@ bool CPhoneCall::FromRecord(const AddrRec& rec) {
   Set(texts);
   recordId_ = rec.id;
   return true;
+}
+
+bool CPhoneCall::IsCallRecord(const AddrRec& rec) {
+  return FieldString(rec.customPhone1Label) == kNumberLabel && FieldString(rec.custom1Label) == kStampLabel &&
+         FieldString(rec.custom2Label) == kTopicLabel;
 }
 
 void CPhoneCall::ToRecord(AddrRec& rec) const {

@@ -57,6 +57,9 @@ class CPhoneCall {
   bool FromRecord(const AddrRec& rec);
   // Writes the call into the record's fields as the table above says.
   void ToRecord(AddrRec& rec) const;
+  // Whether an address record has the shape every call is written in (the
+  // three labels above): an address of an address book has not.
+  static bool IsCallRecord(const AddrRec& rec);
   // Writes the call: a call without a record is added and takes the new
   // record's id, any other rewrites its record in place. False when the
   // database did not take it (nothing of the call then changed in the file).

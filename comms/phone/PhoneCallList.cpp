@@ -35,8 +35,9 @@ bool CPhoneCallList::Open(const std::string& path) {
   db_ = MakeDatabase();
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
+  foreignBook_ = false;
   if (!db_->StartSession(false) || !(exists ? db_->OpenFile(path, "") : db_->CreateFile(path)) || !LoadAll()) {
-    openResult_ = db_->GetLastResult();
+    openResult_ = foreignBook_ ? kordex::kNotABook : db_->GetLastResult();
     RemoveAll();
     db_->CloseFile();
     db_.reset();
@@ -60,13 +61,19 @@ std::unique_ptr<CPhoneCall> CPhoneCallList::NewCall() const {
 }
 
 // The calls from the book's last record backwards, each put in its place.
+// A book with an address that is no call (an address book saved under the
+// log's name) is not read as a call log: it is refused as no log at all.
 bool CPhoneCallList::LoadAll() {
   AddrRecBuffer buffer;
-  return db_->ForEachRecord(0, true, &buffer.rec, [this](const AddrRec& rec) {
+  bool foreign = false;
+  const bool read = db_->ForEachRecord(0, true, &buffer.rec, [this, &foreign](const AddrRec& rec) {
+    foreign = rec.kind == kAddressRecordKind && !CPhoneCall::IsCallRecord(rec);
     auto call = NewCall();
-    if (call->FromRecord(rec)) InsertSorted(std::move(call));
-    return true;
+    if (!foreign && call->FromRecord(rec)) InsertSorted(std::move(call));
+    return !foreign;
   });
+  if (foreign) foreignBook_ = true;
+  return read && !foreign;
 }
 
 int CPhoneCallList::InsertSorted(std::unique_ptr<CPhoneCall> call) {

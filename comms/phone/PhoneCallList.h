@@ -27,7 +27,8 @@ class CPhoneCallList {
   static std::string GetFilePath();
   // Opens the book at path (made when it does not exist) and loads its
   // calls; false, with no database left, when any step fails. The engine's
-  // result of the step that failed is then LastOpenResult.
+  // result of the step that failed is then LastOpenResult; a book holding an
+  // address that is no call (CPhoneCall::IsCallRecord) gives kNotABook.
   bool Open(const std::string& path);
   int LastOpenResult() const { return openResult_; }
   // Whether the result says the file is no call log the engine can read
@@ -72,5 +73,7 @@ class CPhoneCallList {
   std::unique_ptr<CABDatabase> db_;
   std::vector<std::unique_ptr<CPhoneCall>> calls_;
   bool open_ = false;
+  // The book opened holds addresses that are no calls.
+  bool foreignBook_ = false;
   int openResult_ = 0;
 };

@@ -5,28 +5,18 @@
 #include "comms/phone/DialPhones.h"
 #include "comms/phone/RecordText.h"
 #include "core/record/AddrRec.h"
-#include "core/record/Cp1252.h"
 #include "core/record/UpdateHints.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/OpenBooks.h"
-#include "platform/durable/DurableFile.h"
+#include "core/services/StoreFileNotice.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 // The longest name of a call logged for an address.
 constexpr size_t kNameSize = 80;
-constexpr const char* kLogSetAside =
-    "The call log could not be read.  It was kept as\n%s\nand a new call log was started.";
-constexpr const char* kLogNotOpened =
-    "The call log\n%s\ncould not be opened.  Calls are not entered in the call log until it can be.";
-
-// The text with its "%s" replaced by the path.
-void TellAboutFile(const char* text, const std::string& path) {
-  std::string message = text;
-  message.replace(message.find("%s"), 2, Cp1252::FromUtf8(path));
-  theUtility.MessageBoxText(message, wxOK | wxICON_EXCLAMATION, kHelpNoContext);
-}
+constexpr StoreFileTexts kLogTexts{kMsgCallLogSetAside, kMsgCallLogReadOnly};
 
 // The telephone a logged call takes: the dial choice's, where no choice
 // means the work phone, or the home phone when the work phone has neither a
@@ -48,24 +38,39 @@ CPhoneLog::~CPhoneLog() {
 bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
 
 bool CPhoneLog::Open(const std::string& path) {
-  open_ = list_.Open(path) || Recover(path);
+  const FileTrouble trouble = FileTroubles::Diagnose(path);
+  path_ = path;
+  trouble_ = trouble;
+  readOnly_ = FileTroubles::IsReadOnly(trouble);
+  if (FileTroubles::NeedsSettingAside(trouble)) {
+    open_ = StartAfresh(path, trouble);
+  } else {
+    open_ = list_.Open(path) || Recover(path);
+    if (open_ && readOnly_) StoreFileNotice::TellReadOnly(path, trouble, kLogTexts);
+  }
   return open_;
 }
 
 bool CPhoneLog::Recover(const std::string& path) {
-  if (CPhoneCallList::IsUnreadable(list_.LastOpenResult())) {
-    const std::string aside = CDurableFile::SetAside(path);
-    if (!aside.empty() && list_.Open(path)) {
-      TellAboutFile(kLogSetAside, aside);
-      return true;
-    }
-  }
-  TellAboutFile(kLogNotOpened, path);
+  return CPhoneCallList::IsUnreadable(list_.LastOpenResult()) ? StartAfresh(path, FileTrouble::kDamaged)
+                                                              : TellNotOpened(path);
+}
+
+bool CPhoneLog::StartAfresh(const std::string& path, FileTrouble trouble) {
+  readOnly_ = false;
+  // A log that could not be moved aside has been told of.
+  return StoreFileNotice::SetAside(path, trouble, kLogTexts) && (list_.Open(path) || TellNotOpened(path));
+}
+
+bool CPhoneLog::TellNotOpened(const std::string& path) {
+  theUtility.MessageBoxText(StoreFileNotice::Filled(kMsgCallLogNotOpened, {path}), wxOK | wxICON_EXCLAMATION,
+                            kHelpNoContext);
   return false;
 }
 
 void CPhoneLog::LogCall(const CallLogRow& texts, const std::string& extension) {
-  if (!open_) return;
+  if (open_ && readOnly_) StoreFileNotice::TellReadOnlyAgain(path_, trouble_, kLogTexts);
+  if (!open_ || readOnly_) return;
   list_.Add(texts, false, true, extension);
   UpdateViews();
 }

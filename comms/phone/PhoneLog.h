@@ -4,6 +4,7 @@
 
 #include "comms/phone/CallEditor.h"
 #include "comms/phone/PhoneCallList.h"
+#include "platform/durable/FileTrouble.h"
 #include "printengine/CallLogRowSource.h"
 
 struct AddrRec;
@@ -29,14 +30,17 @@ class CPhoneLog : public CallLogRowSource {
   CPhoneLog& operator=(const CPhoneLog&) = delete;
 
   // Opens the call log of the data folder; false when it could not be
-  // opened (the log then stays closed, and the user is told). A log the
-  // engine cannot read is kept aside under a dated name
-  // (CDurableFile::SetAside), the user is told where, and a new log is
-  // started.
+  // opened (the log then stays closed, and the user is told). A log that
+  // cannot be read (damaged, empty, a folder, not readable, or an address
+  // book that holds no calls) is kept aside under a dated name, the user is
+  // told why and where, and a new log is started (StoreFileNotice). A log
+  // that cannot be written is shown, and no call is entered in it.
   bool Open();
   // The same for the book at path (tests).
   bool Open(const std::string& path);
   bool IsOpen() const { return open_; }
+  // Open, but calls cannot be entered in it.
+  bool IsReadOnly() const { return readOnly_; }
 
   // The Dial dialog's "Enter this call" choice, on at first.
   void SetLogCalls(bool on) { logCalls_ = on; }
@@ -68,10 +72,18 @@ class CPhoneLog : public CallLogRowSource {
   // After a failed opening: a new log in place of an unreadable one, or the
   // message that calls are not logged.
   bool Recover(const std::string& path);
+  // Sets the log aside, telling the user, and starts a new one.
+  bool StartAfresh(const std::string& path, FileTrouble trouble);
+  // Tells the user that calls are not logged; false.
+  bool TellNotOpened(const std::string& path);
 
   CallLogWindows& windows_;
   CallLogRowSource* previousSource_;
   CPhoneCallList list_;
   bool logCalls_ = true;
   bool open_ = false;
+  // A log that cannot be written: its path and why.
+  bool readOnly_ = false;
+  std::string path_;
+  FileTrouble trouble_ = FileTrouble::kNone;
 };

@@ -5,10 +5,13 @@
 #include <new>
 
 #include "core/services/ABUtility.h"
+#include "core/services/StoreFileNotice.h"
 #include "korctl/Korctl40.h"
+#include "resources/StringIds.h"
 
 namespace {
 
+constexpr StoreFileTexts kConfigTexts{kMsgConfigSetAside, kMsgConfigReadOnly};
 constexpr size_t kLongestPath = kCfgPathSize - 1;
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -38,7 +41,23 @@ CABConfigFile::CABConfigFile() {
   char folder[4096];
   if (!Init() || !theUtility.GetProgramDir(folder, sizeof folder)) return;
   const std::string path = std::string(folder) + kFileName;
-  usable_ = Open(path) || Create(path);
+  usable_ = OpenOrStartAfresh(path);
+}
+
+// A file that cannot be read is kept for the user, and the settings start
+// afresh in a new one; one that cannot be written is read.
+bool CABConfigFile::OpenOrStartAfresh(const std::string& path) {
+  FileTrouble trouble = FileTroubles::Diagnose(path);
+  if (!FileTroubles::NeedsSettingAside(trouble)) {
+    if (Open(path)) {
+      if (FileTroubles::IsReadOnly(trouble)) StoreFileNotice::TellReadOnly(path, trouble, kConfigTexts);
+      return true;
+    }
+    // A missing file is made; one that is busy or out of reach is left alone.
+    if (GetLastResult() != kKcNotKeyedFile) return Create(path);
+    trouble = FileTrouble::kDamaged;
+  }
+  return StoreFileNotice::SetAside(path, trouble, kConfigTexts) && Create(path);
 }
 
 // ---- Typed records ----------------------------------------------------------

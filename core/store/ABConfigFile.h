@@ -3,8 +3,11 @@
 // The program's own configuration file "ab6.cfg" in the program folder:
 // window and font settings, the books to reopen, the per-book layouts and the
 // list cache. It is opened, or created on first use, when the object is made.
-// When it can be neither, every Get fails (callers keep their defaults) and
-// every Put does nothing.
+// A file that cannot be read (damaged, empty, a folder, not readable) is kept
+// aside under a dated name, the user is told, and a new one is made; one that
+// cannot be written is read, and the user is told that changes are not kept.
+// When it can be neither opened nor made, every Get fails (callers keep
+// their defaults) and every Put does nothing.
 //
 // Every Get returns false and leaves its outputs unchanged when the record is
 // missing or is not a whole record of its kind.
@@ -75,6 +78,7 @@ class CABConfigFile : public CABKeyedFile {
   enum class ReadOutcome { Found, Missing, Damaged, Failed };
   enum class LayoutPlace { Found, Free, Full, Failed };
 
+  bool OpenOrStartAfresh(const std::string& path);
   bool PutTyped(uint32_t id, void* record, size_t size);
   ReadOutcome ReadTyped(uint32_t id, void* record, size_t size);
   bool GetTyped(uint32_t id, void* record, size_t size);

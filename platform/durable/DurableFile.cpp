@@ -207,15 +207,9 @@ bool CDurableFile::Rename(const std::string& from, const std::string& to) {
   return FolderPart(from) == FolderPart(to) ? synced : SyncFolderOf(from) && synced;
 }
 
-namespace {
-
-// The first free name of the form <path>.<local time>[-n].damaged.
-std::string DamagedNameFor(const std::string& path) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+std::string CDurableFile::DamagedName(const std::string& path, const std::tm& when) {
   char stamp[32] = "";
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &when);
   const std::string start = path + "." + stamp;
   std::string name = start + ".damaged";
   struct stat taken {};
@@ -223,10 +217,11 @@ std::string DamagedNameFor(const std::string& path) {
   return name;
 }
 
-}  // namespace
-
 std::string CDurableFile::SetAside(const std::string& path) {
-  const std::string aside = DamagedNameFor(path);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string aside = DamagedName(path, local);
   if (!Rename(path, aside)) return std::string();
   for (const char* companion : kSqliteCompanions) {
     struct stat there {};

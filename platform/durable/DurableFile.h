@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ class CDurableFile {
   // made at the path. The new path, or empty when the file (or one of those
   // beside it) could not be moved.
   static std::string SetAside(const std::string& path);
+  // The first free name of the form <path>.<time>[-n].damaged, the time
+  // written as 2026-12-16-093000.
+  static std::string DamagedName(const std::string& path, const std::tm& when);
   // Whether a file name (without folder) is a temporary of this unit.
   static bool IsTemporaryName(const std::string& name);
   // Removes the temporaries in the folder that no writer holds any more.

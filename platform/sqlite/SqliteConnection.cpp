@@ -1,5 +1,7 @@
 #include "platform/sqlite/SqliteConnection.h"
 
+#include <sys/stat.h>
+
 #include "platform/sqlite/SqliteStatement.h"
 
 namespace {
@@ -7,6 +9,29 @@ namespace {
 // SQLite may take a path that starts with "file:" as a URI; such a relative
 // path is made explicit so that it always names a file.
 std::string PlainPath(const std::string& path) { return path.rfind("file:", 0) == 0 ? "./" + path : path; }
+
+// The path as a URI that reads the file as it stands, without the index of a
+// write-ahead log beside it.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Whether a write-ahead log beside the file holds writes not yet in it.
+bool HasLoggedWrites(const std::string& path) {
+  struct stat info {};
+  return ::stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 0;
+}
 
 // Settings for a file that may come from anywhere: its schema cannot be
 // written directly, functions named in it may not have side effects, and
@@ -30,24 +55,35 @@ SqliteConnection::SqliteConnection() = default;
 SqliteConnection::~SqliteConnection() { Close(); }
 
 int SqliteConnection::Open(const std::string& path, Access access, int busyWaitMs) {
-  bool hotJournal = false;
-  int rc = OpenOnce(path, access, busyWaitMs, hotJournal);
-  if (hotJournal && access == Access::kReadOnly && RollBackJournal(path, busyWaitMs))
-    rc = OpenOnce(path, access, busyWaitMs, hotJournal);
+  OpenRefusal refusal = OpenRefusal::kNone;
+  int rc = OpenOnce(path, access, false, busyWaitMs, refusal);
+  if (refusal == OpenRefusal::kHotJournal && access == Access::kReadOnly && RollBackJournal(path, busyWaitMs))
+    rc = OpenOnce(path, access, false, busyWaitMs, refusal);
+  // A file of write-ahead logging in a folder that takes no new file cannot
+  // have the log's index made beside it; with no log of writes beside it,
+  // the file itself is all there is to read.
+  if (refusal == OpenRefusal::kNoLogIndex && access == Access::kReadOnly && !HasLoggedWrites(path))
+    rc = OpenOnce(path, access, true, busyWaitMs, refusal);
   return rc;
 }
 
-int SqliteConnection::OpenOnce(const std::string& path, Access access, int busyWaitMs, bool& hotJournal) {
+int SqliteConnection::OpenOnce(const std::string& path, Access access, bool asItStands, int busyWaitMs,
+                               OpenRefusal& refusal) {
   Close();
-  const int flags = access == Access::kReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  int rc = sqlite3_open_v2(PlainPath(path).c_str(), &db_, flags, nullptr);
+  const int flags = access == Access::kReadWrite ? SQLITE_OPEN_READWRITE
+                                                 : SQLITE_OPEN_READONLY | (asItStands ? SQLITE_OPEN_URI : 0);
+  int rc = sqlite3_open_v2((asItStands ? ImmutableUri(path) : PlainPath(path)).c_str(), &db_, flags, nullptr);
   if (rc == SQLITE_OK) rc = Harden(db_);
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db_, busyWaitMs);
   // Each commit reaches the disk before the call that made it returns. Like
   // every first statement, this reads the file's schema.
   if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous = FULL");
   if (rc != SQLITE_OK) {
-    hotJournal = db_ && sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK;
+    const int extended = db_ ? sqlite3_extended_errcode(db_) : rc;
+    refusal = extended == SQLITE_READONLY_ROLLBACK   ? OpenRefusal::kHotJournal
+              : extended == SQLITE_READONLY_CANTINIT || extended == SQLITE_READONLY_DIRECTORY
+                  ? OpenRefusal::kNoLogIndex
+                  : OpenRefusal::kNone;
     Close();
     return rc;
   }

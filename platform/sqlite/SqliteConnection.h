@@ -30,7 +30,9 @@ class SqliteConnection {
   // A crash in the middle of a write leaves a hot journal that only a
   // connection able to write can roll back; a read-only open rolls it back
   // first through a short read-write connection, so that its reads see the
-  // file as the last commit left it.
+  // file as the last commit left it. A file of write-ahead logging in a
+  // folder that cannot be written is read as it stands when no log of
+  // writes lies beside it (none can be added there).
   int Open(const std::string& path, Access access, int busyWaitMs);
   void Close();
 
@@ -49,7 +51,10 @@ class SqliteConnection {
   SqliteStatement& Kept(const std::string& sql);
 
  private:
-  int OpenOnce(const std::string& path, Access access, int busyWaitMs, bool& hotJournal);
+  // Why an open was refused, where a second try may help.
+  enum class OpenRefusal { kNone, kHotJournal, kNoLogIndex };
+  // asItStands: read only the file, consulting no log beside it.
+  int OpenOnce(const std::string& path, Access access, bool asItStands, int busyWaitMs, OpenRefusal& refusal);
   // True when a read-write connection could open the file (and so rolled a
   // hot journal back).
   static bool RollBackJournal(const std::string& path, int busyWaitMs);

@@ -61,7 +61,8 @@ TEST_F(PhoneCommandsTest, ADamagedCallLogIsKeptAsideAtStartAndANewOneTakesTheCal
   wxTEST_DIALOG(started = Start(), ExpectMessageBox(shown));
   ASSERT_TRUE(started);
   const std::string message = shown.message.utf8_string();
-  const std::string head = "The call log could not be read.  It was kept as\n";
+  const std::string head =
+      "The call log " + path + " could not be read: it is damaged or is not a file of this program.  It was kept as\n";
   ASSERT_EQ(message.rfind(head, 0), 0u) << message;
   const std::string aside = message.substr(head.size(), message.find('\n', head.size()) - head.size());
   EXPECT_EQ(aside.rfind(path + ".", 0), 0u) << aside;

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "tests/korctl/IdKey.h"
+#include "tests/support/PermissionsBind.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(Korctl40Test, UnwritableFileOpensOnlyInModeOne) {
   CreateIdFile();
   ASSERT_EQ(Korctl40::Close(&block_), kKcOk);
   chmod(path_.c_str(), 0444);
-  if (access(path_.c_str(), W_OK) == 0) GTEST_SKIP() << "file permissions do not bind this user";
+  PermissionsBind bound;
   EXPECT_EQ(Korctl40::Open(&block_, path_.c_str(), kKcLevel, 2, kIdKey), kKcReadOnly);
   EXPECT_EQ(Korctl40::Open(&block_, path_.c_str(), kKcLevel, 1, kIdKey), kKcOk);
 }

@@ -156,7 +156,7 @@ TEST_F(StockStore, ADamagedStoreIsKeptAsideWithAMessageAndTheStockTakesItsPlace)
                                    [&](const std::string& file) { return shown.message.Contains(file); });
     ASSERT_NE(kept, aside.end()) << shown.message;
     EXPECT_EQ(FileBytes(*kept), c.bytes);
-    EXPECT_TRUE(shown.message.StartsWith("The printout file " + path + " could not be read.")) << shown.message;
+    EXPECT_TRUE(shown.message.StartsWith("The printout file " + path + " could not be read: ")) << shown.message;
     // The store in its place is sound: the next start opens it without a word.
     CABReportClass again;
     EXPECT_GT(again.GetCount(), 1);

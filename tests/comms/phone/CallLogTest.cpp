@@ -2,8 +2,10 @@
 // order of the calls, the limit, and each change written at once.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "resources/StringIds.h"
 #include "tests/comms/phone/CallLogFixture.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/PermissionsBind.h"
 #include "tests/support/FileBytes.h"
 
 namespace {
@@ -362,10 +365,29 @@ TEST_F(CallLogTest, AClosedLogDoesNothing) {
   EXPECT_EQ(log.GetCallAt(0), nullptr);
 }
 
-// A call log the engine cannot read is kept, byte for byte, under a dated
-// name beside it, the user is told where, and a new log takes the calls
-// from then on.
+// The bytes of an address book of the engine holding one address (not a
+// call), as it would be when a book is saved under the call log's name.
+std::string AddressBookBytes(const std::string& path) {
+  std::filesystem::remove(path);
+  {
+    CABAddressDatabase book;
+    EXPECT_TRUE(book.StartSession(false));
+    EXPECT_TRUE(book.CreateFile(path));
+    EXPECT_TRUE(book.BlankRecord());
+    std::strcpy(book.GetCurrent()->lastName, "Carter");
+    EXPECT_TRUE(book.AddRecord());
+    EXPECT_TRUE(book.CloseFile());
+  }
+  return ReadFileBytes(path);
+}
+
+// A call log the engine cannot read, or a book that holds addresses and no
+// calls, is kept, byte for byte, under a dated name beside it, the user is
+// told which file, why and where it went, and a new log takes the calls from
+// then on.
 TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
+  const std::string addressBook = AddressBookBytes(Path());
+  std::filesystem::remove(Path());
   std::string soundLog;
   {
     CPhoneCallList list(windows_);
@@ -381,6 +403,7 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
       {"no book at all", "These are not the bytes of an address book.\n"},
       {"cut short", soundLog.substr(0, soundLog.size() / 2)},
       {"pages overwritten", soundLog.substr(0, 100) + std::string(soundLog.size() - 100, '\x5a')},
+      {"an address book", addressBook},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -392,7 +415,8 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
     ANSWER_PROMPT(opened = log.Open(Path()), AnswerPrompt(shown));
     ASSERT_TRUE(opened);
     const std::string message = shown.message.utf8_string();
-    const std::string head = "The call log could not be read.  It was kept as\n";
+    const std::string head =
+        "The call log " + Path() + " could not be read: it is damaged or is not a file of this program.  It was kept as\n";
     const std::string tail = "\nand a new call log was started.";
     ASSERT_EQ(message.rfind(head, 0), 0u) << message;
     ASSERT_GT(message.size(), head.size() + tail.size());
@@ -409,6 +433,37 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
     ASSERT_TRUE(reopened.Open(Path()));
     EXPECT_EQ(Names(reopened), std::vector<std::string>{"Baker"});
   }
+}
+
+// A call log that cannot be written is shown with its calls, and the user
+// is told so at opening and again when a call is to be entered, which the
+// Enter Call dialog then does not ask for; the file stays as it was.
+TEST_F(CallLogTest, AReadOnlyLogIsShownAndTakesNoCall) {
+  {
+    CPhoneCallList list(windows_);
+    ASSERT_TRUE(list.Open(Path()));
+    ASSERT_GE(Add(list, Call("Able", "1/2/25", "10:00")), 0);
+  }
+  chmod(Path().c_str(), 0400);
+  const std::string before = ReadFileBytes(Path());
+  PermissionsBind bound;
+  CPhoneLog log(windows_);
+  ShownMessage shown;
+  bool opened = false;
+  ANSWER_PROMPT(opened = log.Open(Path()), AnswerPrompt(shown));
+  ASSERT_TRUE(opened);
+  const std::string told = "The call log " + Path() + " cannot be written: it is read-only.  Its calls are shown, " +
+                           "and new calls are not entered in it.";
+  EXPECT_EQ(shown.message.utf8_string(), told);
+  EXPECT_EQ(log.GetCallCount(), 1);
+  windows_.answer = Call("Baker", "1/3/25", "11:00");
+  windows_.requests.clear();
+  ShownMessage again;
+  ANSWER_PROMPT(log.LogCallForAddress(nullptr), AnswerPrompt(again));
+  EXPECT_EQ(again.message.utf8_string(), told);
+  EXPECT_TRUE(windows_.requests.empty());
+  EXPECT_EQ(log.GetCallCount(), 1);
+  EXPECT_EQ(ReadFileBytes(Path()), before);
 }
 
 // The name and the telephone of a call logged for an address, by its dial

@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "korctl/Korctl40.h"
 #include "platform/ProgramFolders.h"
 #include "tests/korctl/IdKey.h"
+#include "tests/support/AnswerPrompt.h"
+#include "tests/support/PermissionsBind.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -355,7 +358,9 @@ TEST_F(ABConfigFileTest, DamagedRecordReadsAsMissing) {
   EXPECT_EQ(placement.normalPosition.left, 7);
 }
 
-// An unusable "ab6.cfg" leaves it as it is and the program on its defaults.
+// An "ab6.cfg" that cannot be read is kept aside with its bytes, the user is
+// told which file, why and where it went, and the settings start afresh in a
+// new file: the program is on its defaults and keeps what it is given.
 class ABConfigFileBadFileTest : public ABConfigFileTest,
                                 public ::testing::WithParamInterface<const char*> {
  protected:
@@ -381,33 +386,34 @@ class ABConfigFileBadFileTest : public ABConfigFileTest,
   }
 };
 
-TEST_P(ABConfigFileBadFileTest, WorksWithDefaults) {
+TEST_P(ABConfigFileBadFileTest, IsKeptAsideAndTheSettingsStartAfresh) {
   MakeBadFile(GetParam());
   const bool isFolder = std::filesystem::is_directory(ConfigPath());
   const std::string before = isFolder ? "" : Snapshot(ConfigPath());
 
-  CABConfigFile config;
-  EXPECT_FALSE(config.IsUsable());
+  ShownMessage shown;
+  std::unique_ptr<CABConfigFile> made;
+  ANSWER_PROMPT(made = std::make_unique<CABConfigFile>(), AnswerPrompt(shown));
+  CABConfigFile& config = *made;
+  EXPECT_TRUE(config.IsUsable());
+  const std::string message = shown.message.utf8_string();
+  EXPECT_EQ(message.rfind("The settings file " + ConfigPath() + " could not be read: ", 0), 0u) << message;
+  const size_t keptAt = message.find("It was kept as\n") + std::strlen("It was kept as\n");
+  const std::string aside = message.substr(keptAt, message.find('\n', keptAt) - keptAt);
+  EXPECT_EQ(aside.rfind(ConfigPath() + ".", 0), 0u) << aside;
+  EXPECT_EQ(std::filesystem::is_directory(aside), isFolder);
+  if (!isFolder) {
+    EXPECT_EQ(Snapshot(aside), before);
+  }
+
   WinPlacementRec placement = SamplePlacement(0);
   EXPECT_FALSE(config.GetPlacement(placement));
   EXPECT_EQ(placement.normalPosition.left, 5);
-  LogFontRec l{}, p{}, n{};
-  EXPECT_FALSE(config.GetFonts(l, p, n));
   BookLayoutRec layout{};
   EXPECT_FALSE(config.GetBookLayout(LayoutPath(1), layout));
-  std::string path;
-  EXPECT_FALSE(config.FirstOpenPath(path));
-
-  EXPECT_FALSE(config.PutPlacement(placement));
-  EXPECT_FALSE(config.PutBookLayout(SampleLayout(LayoutPath(1), 1)));
-  EXPECT_FALSE(config.PutCacheBlob(0, 0, "x", 1));
-  ASSERT_TRUE(config.BeginOpenList());
-  EXPECT_TRUE(config.AddOpenPath("/a.abk"));
-  EXPECT_FALSE(config.EndOpenList());
-
-  if (!isFolder) {
-    EXPECT_EQ(Snapshot(ConfigPath()), before);
-  }
+  ASSERT_TRUE(config.PutPlacement(SamplePlacement(2)));
+  EXPECT_TRUE(config.GetPlacement(placement));
+  EXPECT_EQ(placement.normalPosition.left, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ABConfigFileBadFileTest, ::testing::Values("garbage", "empty", "folder", "truncated"));
@@ -418,7 +424,7 @@ TEST_F(ABConfigFileTest, ReadOnlyFileIsReadButNotWritten) {
     ASSERT_TRUE(config.PutWelcome(0));
   }
   chmod(ConfigPath().c_str(), 0444);
-  if (access(ConfigPath().c_str(), W_OK) == 0) GTEST_SKIP() << "file permissions do not bind this user";
+  PermissionsBind bound;
   CABConfigFile config;
   EXPECT_TRUE(config.IsUsable());
   int welcome = 1;

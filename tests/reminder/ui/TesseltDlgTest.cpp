@@ -281,7 +281,9 @@ TEST_F(TesseltDlgTest, AnUnreadableFileIsReportedOnce) {
         PumpUntil([&] { return !nothingDue.empty(); });
       },
       ExpectMessage(warning), ExpectMessage(nothingDue));
-  EXPECT_TRUE(warning.StartsWith("The reminder file could not be read.")) << warning;
+  EXPECT_TRUE(warning.StartsWith("The reminder file " + CEventStore::DefaultPath() +
+                                 " could not be read: it is damaged or is not a file of this program."))
+      << warning;
   EXPECT_TRUE(warning.Contains("ABREMIND.FIL.2025-08-01-100000.damaged")) << warning;
   EXPECT_EQ(nothingDue, ReminderStrings::Text(ReminderStrings::kNoEventsDue));
 }

@@ -1,0 +1,48 @@
+#include "core/services/StoreFileNotice.h"
+
+#include <wx/defs.h>
+
+#include <set>
+#include <vector>
+
+#include "core/record/Cp1252.h"
+#include "core/services/ABUtility.h"
+#include "core/services/HelpIds.h"
+#include "core/services/TableText.h"
+#include "platform/durable/DurableFile.h"
+#include "resources/StringIds.h"
+
+namespace StoreFileNotice {
+
+namespace {
+
+void Tell(const std::string& text) { theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kHelpNoContext); }
+
+}  // namespace
+
+std::string Filled(int textId, std::initializer_list<std::string> values) {
+  std::vector<std::string> shown;
+  for (const std::string& value : values) shown.push_back(Cp1252::FromUtf8(value));
+  return FileTroubles::Filled(TableText(textId), shown);
+}
+
+bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
+  const std::string aside = CDurableFile::SetAside(path);
+  if (aside.empty()) {
+    Tell(Filled(kMsgStoreFileNotMoved, {path, FileTroubles::Cause(trouble)}));
+    return false;
+  }
+  Tell(Filled(texts.setAside, {path, FileTroubles::Cause(trouble), aside}));
+  return true;
+}
+
+void TellReadOnly(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
+  static std::set<std::string> told;
+  if (told.insert(path).second) TellReadOnlyAgain(path, trouble, texts);
+}
+
+void TellReadOnlyAgain(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
+  Tell(Filled(texts.readOnly, {path, FileTroubles::Cause(trouble)}));
+}
+
+}  // namespace StoreFileNotice
