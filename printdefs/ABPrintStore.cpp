@@ -6,10 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/record/Cp1252.h"
 #include "core/services/ABUtility.h"
-#include "core/services/TableText.h"
-#include "platform/durable/DurableFile.h"
+#include "core/services/SetAsideNotice.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABPrintSettingsImport.h"
 #include "resources/StringIds.h"
@@ -60,17 +58,7 @@ void CABPrintStore::InstallStock(const std::string& path) {
   if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
 }
 
-bool CABPrintStore::SetAside(const std::string& path) {
-  const std::string aside = CDurableFile::SetAside(path);
-  if (aside.empty()) return false;
-  std::string text = TableText(kMsgPrintStoreSetAside);
-  for (const std::string& name : {path, aside}) {
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, Cp1252::FromUtf8(name));
-  }
-  theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, -1);
-  return true;
-}
+bool CABPrintStore::SetAside(const std::string& path) { return SetAsideAndTell(path, kMsgPrintStoreSetAside); }
 
 int CABPrintStore::OpenExisting(const std::string& path) {
   block_ = KorctlBlock{};

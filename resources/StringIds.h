@@ -19,6 +19,7 @@
   X(kMsgOpenExisting, 61224)      /* "The given file already exists. ..." */            \
   X(kMsgNoMemory, 61269)          /* "Not enough memory to complete operation." */      \
   X(kMsgTooManyBooks, 61379)      /* "Unable to open or create a new address book..." */ \
+  X(kMsgUndoBookSetAside, 61975)  /* "The undo file %s could not be read. ..." */      \
   /* Preview pane and the address sheet */                                              \
   X(kStrCallLogTip, 652)          /* "Call Log..." */                                   \
   X(kStrHomePageTip, 683)         /* "Goto Home Page" */                                \
