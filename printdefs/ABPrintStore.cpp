@@ -1,7 +1,5 @@
 #include "printdefs/ABPrintStore.h"
 
-#include <wx/defs.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>

@@ -214,6 +214,35 @@ EditResult CBookEdits::ClearCardList(int list) {
   });
 }
 
+// ---- Groups ------------------------------------------------------------------------
+
+EditResult CBookEdits::DeleteGroup(const std::string& name) {
+  const int slot = book_.FindGroup(name);
+  GroupNameTable* groups = book_.GetGroupTable();
+  if (slot < 0 || !groups) return EditResult::kNotFound;
+  const auto kept = std::make_unique<GroupNameTable>(*groups);
+  std::memset(groups->names[slot], 0, sizeof groups->names[slot]);
+  const EditResult result = Transact(book_, [&] { return ClearGroup(slot); });
+  // Refused, the group stays as the book holds it: named, with its members.
+  if (result != EditResult::kDone) *groups = *kept;
+  return result;
+}
+
+// A record that kept the bit would join the next group made in the slot, so
+// every record is cleared or the batch is dropped.
+EditResult CBookEdits::ClearGroup(int slot) {
+  if (!book_.WriteGroups()) return EditResult::kFailed;
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  for (CABBookWalk walk(book_, kordex::kIndexById, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step()) {
+    if (!IsInGroup(&walk.Record(), slot)) continue;
+    CABDatabase::CopyRecord(&buffer->rec, &walk.Record());
+    SetGroupBit(&buffer->rec, slot, false);
+    if (!book_.UpdateRecordFrom(&buffer->rec)) return EditResult::kFailed;
+  }
+  const int last = book_.GetLastResult();
+  return last == kordex::kEndOfIndex || last == kordex::kNotFound ? EditResult::kDone : EditResult::kFailed;
+}
+
 // ---- Delete and Undo ---------------------------------------------------------------
 
 EditResult CBookEdits::KeepingUndo(CABUndoDatabase::Kind kind,

@@ -81,6 +81,11 @@ class CBookEdits {
   // marks of every address, as one batch.
   EditResult ClearCardList(int list);
 
+  // Deletes the group of that name (matched with its letter case): its slot
+  // is emptied and every record leaves it, as one batch. kNotFound when the
+  // book has no such group; when the book refuses, the group stays whole.
+  EditResult DeleteGroup(const std::string& name);
+
   // Deletes the addresses of ids; a new undo book of the book keeps them
   // whole, with their card marks (when its drive has no room, they go
   // without). Ids no longer in the book are passed over.
@@ -124,6 +129,7 @@ class CBookEdits {
   EditOutcome UndoDeletion(const std::string& path);
   EditResult PutBack(Image& before, Image& after, bool& neverMade);
   EditResult StoreMarks(AddrRec& rec, const CardMarksRec& marks);
+  EditResult ClearGroup(int slot);
   EditResult DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo, std::vector<int32_t>& deleted);
   EditResult Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored);
   // Adds the addresses of the work book, each as change leaves it, until
