@@ -1,5 +1,6 @@
 #include "platform/sqlite/SqliteConnection.h"
 
+#include "platform/durable/DurableFile.h"
 #include "platform/sqlite/SqliteStatement.h"
 
 namespace {
@@ -34,6 +35,11 @@ int SqliteConnection::Open(const std::string& path, Access access, int busyWaitM
   int rc = OpenOnce(path, access, busyWaitMs, hotJournal);
   if (hotJournal && access == Access::kReadOnly && RollBackJournal(path, busyWaitMs))
     rc = OpenOnce(path, access, busyWaitMs, hotJournal);
+  // A file the program may write holds the user's addresses or settings: one
+  // made by an older program with wider permissions becomes the user's alone
+  // (its journal too) before anything is written to it. A file of another
+  // user's keeps its permissions.
+  if (rc == SQLITE_OK && !IsReadOnly()) CDurableFile::MakePrivate(PlainPath(path));
   return rc;
 }
 
