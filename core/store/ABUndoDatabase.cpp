@@ -117,9 +117,12 @@ bool CABUndoDatabase::Clear(const std::string& path) {
   return true;
 }
 
+// One left half built by a program that ended goes too.
 bool CABUndoDatabase::DeleteUndoFile(const std::string& bookPath, Kind kind) {
   std::string undoPath;
-  return !UndoPathFor(bookPath, undoPath, kind) || Clear(undoPath);
+  if (!UndoPathFor(bookPath, undoPath, kind)) return true;
+  const bool built = Clear(undoPath + kNewSuffix);
+  return Clear(undoPath) && built;
 }
 
 bool CABUndoDatabase::DeleteUndoFile(const std::string& bookPath) {

@@ -73,9 +73,9 @@ class CABUndoDatabase : public CABWorkDatabase {
   // freeBlocks x blockSize > kMinFreeBytes, computed without overflow.
   static bool IsEnoughSpace(uint64_t freeBlocks, uint64_t blockSize);
 
-  // Deletes the book's undo books when there are any; anything else found
-  // in an undo book's place (a folder) is set aside. False only when that
-  // fails.
+  // Deletes the book's undo books when there are any (and any left half
+  // built); anything else found in an undo book's place (a folder) is set
+  // aside. False only when that fails.
   static bool DeleteUndoFile(const std::string& bookPath);
   // The same for the book's undo book of one kind.
   static bool DeleteUndoFile(const std::string& bookPath, Kind kind);
