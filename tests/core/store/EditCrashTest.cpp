@@ -93,7 +93,7 @@ TEST_F(StoreCrashFixture, AKilledChangeLosesNothingAndNeverBlocksUndo) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delayUs(0, 100000);
   std::string start = RowName(0);
-  int lost = 0, mixed = 0, blocked = 0;
+  int lost = 0, mixed = 0, blocked = 0, inFlight = 0, neverReached = 0;
   const int kills = CrashKills(kKillsUnlessSet);
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
     {
@@ -114,6 +114,7 @@ TEST_F(StoreCrashFixture, AKilledChangeLosesNothingAndNeverBlocksUndo) {
     EXPECT_TRUE(now == RowName(last) || now == RowName(last + 1)) << now << " after " << last << " acknowledged";
     // What the row was before the change the book holds.
     const int seq = std::atoi(now.c_str() + 1);
+    if (seq == last + 1) ++inFlight;
     const std::string before = seq == firstSeq ? start : RowName(seq - 1);
 
     ShownMessage shown;
@@ -128,8 +129,9 @@ TEST_F(StoreCrashFixture, AKilledChangeLosesNothingAndNeverBlocksUndo) {
       const EditOutcome second = edits.Undo();
       if (second.result != EditResult::kDone) ++blocked;
       EXPECT_EQ(second.result, EditResult::kDone);
-    } else if (book.NameOf(row) != now) {
-      ++mixed;
+    } else {
+      ++neverReached;  // the newest undo book's change never reached the book
+      if (book.NameOf(row) != now) ++mixed;
     }
     if (!shown.message.empty()) ++mixed;
     EXPECT_TRUE(shown.message.empty()) << shown.message;
@@ -140,6 +142,8 @@ TEST_F(StoreCrashFixture, AKilledChangeLosesNothingAndNeverBlocksUndo) {
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(mixed, 0);
   EXPECT_EQ(blocked, 0);
+  std::printf("changes killed: %d, the change in flight kept %d times, an undo book ahead of the book %d times\n",
+              kills, inFlight, neverReached);
 }
 
 constexpr char kGroup[] = "Friends";
