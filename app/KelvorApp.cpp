@@ -33,6 +33,7 @@
 #include "platform/InstanceBus.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
+#include "platform/durable/DurableFile.h"
 
 namespace {
 
@@ -350,7 +351,9 @@ void CKelvorApp::WriteProgramPath() const {
   // The file is written only when the path in it is not this program's.
   if (ini.Read(key, wxString()) == path) return;
   ini.Write(key, path);
-  ini.Flush();
+  // wx keeps the permissions of the file it replaces: an older one made
+  // readable by others becomes the user's alone.
+  if (ini.Flush()) CDurableFile::MakePrivate(folder + kSharedIni);
 }
 
 void CKelvorApp::PostStartupCommands() {

@@ -16,7 +16,7 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
-  ReplaceBench BackupBench CallLogBench PrintReportBench kelvor >/dev/null
+  ReplaceBench BackupBench CallLogBench PrintReportBench GroupDeleteBench kelvor >/dev/null
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # One run of a benchmark program, its results in $out/<file>.json.
 run_into() {
@@ -38,6 +38,7 @@ run FindDialogBench
 run ReplaceBench
 run BackupBench
 run CallLogBench
+run GroupDeleteBench
 run PrintReportBench --benchmark_filter='-BM_First.*OfSession'
 # The first Print Preview and the first Print of a session: one program run
 # per repetition of each.

@@ -55,6 +55,7 @@ rows = [
     ("restore of the full book", ms("BM_RestoreFullBook"), ms("BM_GunzipFullBook"), "gunzip", None),
     ("Call Log command to painted list, 2,002 calls", ms("BM_CallLogCommandToPaintedList"), 50, "target", 1),
     ("add a call to a full call log", ms("BM_AddCallToAFullLog"), 10, "target", 1),
+    ("Group Setup > Delete, a group of 2,000 members", ms("BM_DeleteGroupOf2000Members"), 200, "target", 1),
     ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),
     ("  the same, first print preview of a session", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),

@@ -203,7 +203,6 @@ void CKelvorView::UndoLastEdit() {
   }
   if (!EndInPlaceEdit()) return;
   CABAddressList* list = panes_.GetActiveList();
-  const bool change = CABUndoDatabase::KeepsChange(Book()->GetBookPath());
   EditOutcome restored;
   AddedRows shown;
   {
@@ -213,13 +212,13 @@ void CKelvorView::UndoLastEdit() {
     const auto buffer = std::make_unique<AddrRecBuffer>();
     for (const int32_t id : restored.ids) {
       panes_.DeleteRecordRows(id);
-      if (change && db->LoadRecordInto(id, &buffer->rec)) SyncRecordEvents(buffer->rec);
+      if (restored.putBack && db->LoadRecordInto(id, &buffer->rec)) SyncRecordEvents(buffer->rec);
     }
     shown = ShowAddedRows(restored.ids);
   }
   if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();
   // The caret goes to row 0, or to the changed address put back.
-  if (list->GetCount() > 0) list->SetCaretIndex(change && shown.lowest >= 0 ? shown.lowest : 0);
+  if (list->GetCount() > 0) list->SetCaretIndex(restored.putBack && shown.lowest >= 0 ? shown.lowest : 0);
   if (!restored.ids.empty()) db->SetRemembered(restored.ids.back());
   list->Refresh();
   if (list->GetHorizontalExtent() == 0) panes_.UpdateHorizontalExtent();

@@ -36,6 +36,13 @@ bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts
   return true;
 }
 
+bool SetAsideAndTell(const std::string& path, int textId) {
+  const std::string aside = CDurableFile::SetAside(path);
+  if (aside.empty()) return false;
+  Tell(Filled(textId, {path, aside}));
+  return true;
+}
+
 void TellReadOnly(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts) {
   static std::set<std::string> told;
   if (told.insert(path).second) TellReadOnlyAgain(path, trouble, texts);

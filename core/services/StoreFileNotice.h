@@ -22,6 +22,10 @@ namespace StoreFileNotice {
 // Moves the file at path aside and tells the user where it was kept, with
 // the cause; false when it could not be moved (the user is told that too).
 bool SetAside(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts);
+// Moves a file of the program's own that cannot be read aside and tells the
+// user with the text of textId, whose two "%s" take the path and the name it
+// is kept under; false, and nothing shown, when it could not be moved.
+bool SetAsideAndTell(const std::string& path, int textId);
 // Tells the user that the file is used read only, the first time in this
 // run that it is found so.
 void TellReadOnly(const std::string& path, FileTrouble trouble, const StoreFileTexts& texts);

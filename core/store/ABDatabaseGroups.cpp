@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/store/ABDatabase.h"
+#include "core/store/BookEdits.h"
 #include "core/record/FieldTable.h"
 #include "kordex/Kordex32.h"
 
@@ -72,29 +73,10 @@ bool CABDatabase::RenameGroup(const std::string& oldName, const std::string& new
   return WriteGroups();
 }
 
+// One batch: the group is gone from the table and from every record, or
+// stays whole.
 bool CABDatabase::DeleteGroup(const std::string& name) {
-  const int slot = FindGroup(name);
-  if (slot < 0 || !CanUseFile()) return false;
-  char* slotName = m_pGroups->names[slot];
-  std::memset(slotName, 0, sizeof m_pGroups->names[slot]);
-  const int savedIndex = m_rememberedIndex;
-  bool allCleared = true;
-  for (bool more = First(1); more; more = Next()) {
-    if (IsGroupMember(slot) != 1) continue;
-    SetGroupMember(slot, false);
-    allCleared = UpdateRecord() && allCleared;
-  }
-  if (m_rememberedIndex != savedIndex && savedIndex != -1) {
-    m_rememberedIndex = savedIndex;
-    First(savedIndex);
-  }
-  // A record that still has the bit would join the next group made in this
-  // slot, so the group stays until every record is cleared.
-  if (!allCleared) {
-    StoreFieldText(slotName, sizeof m_pGroups->names[slot], name.c_str());
-    return false;
-  }
-  return WriteGroups();
+  return CanUseFile() && CBookEdits(*this).DeleteGroup(name) == EditResult::kDone;
 }
 
 int CABDatabase::GetGroupCount() const {

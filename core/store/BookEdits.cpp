@@ -30,15 +30,21 @@ EditResult Transact(CABDatabase& book, const std::function<EditResult()>& edit) 
 }
 
 // Runs edit in one transaction of book and, when undo is given, one of the
-// undo book, whose copies are on disk before the book changes.
-EditResult TransactKeeping(CABDatabase& book, CABWorkDatabase* undo, const std::function<EditResult()>& edit) {
+// new undo book, which is put in place, when it holds anything, before the
+// book changes: a crash leaves the book as it was or the edit whole with its
+// undo book. When the book then refuses the edit, the undo book goes again.
+EditResult TransactKeeping(CABDatabase& book, CABUndoDatabase* undo, const std::function<EditResult()>& edit) {
   CEditBatch batch(book);
   std::optional<CEditBatch> kept;
   if (undo) kept.emplace(*undo);
   if (!batch.IsOpen() || (kept && !kept->IsOpen())) return EditResult::kFailed;
   if (const EditResult result = edit(); result != EditResult::kDone) return result;
   if (kept && !kept->Commit()) return EditResult::kFailed;
-  return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
+  const bool published = undo && undo->GetRecordCount() > 0;
+  if (published && !undo->Publish()) return EditResult::kFailed;
+  if (batch.Commit()) return EditResult::kDone;
+  if (published) undo->DeleteUndoFile(book.GetPath(), undo->GetKind());
+  return EditResult::kFailed;
 }
 
 // Whether an edit of many records may keep what it wrote.
@@ -100,9 +106,17 @@ EditResult CBookEdits::Update(AddrRec& rec, const CardMarksRec* marks) {
 EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
   const auto before = std::make_unique<Image>();
   const auto after = std::make_unique<Image>();
-  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABWorkDatabase* undo) {
+  const int32_t id = rec.id;
+  if (!ReadImage(book_, id, *before)) return Failure(book_);
+  // An address whose every field ends as it was, but for the date of its
+  // last change, is no change: nothing is written and no undo is recorded.
+  CABDatabase::CopyRecord(&after->address.rec, &rec);
+  after->address.rec.kind = kAddressRecordKind;
+  after->marks = marks ? *marks : before->marks;
+  std::memcpy(after->address.ext.lastModified, before->address.ext.lastModified, sizeof after->address.ext.lastModified);
+  if (SameAddress(*after, *before)) return EditResult::kDone;
+  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo) {
     return TransactKeeping(book_, undo, [&] {
-      const int32_t id = rec.id;
       if (undo && !ReadImage(book_, id, *before)) return Failure(book_);
       if (const EditResult result = Rewrite(rec, marks); result != EditResult::kDone || !undo) return result;
       if (!ReadImage(book_, id, *after)) return EditResult::kFailed;
@@ -113,6 +127,20 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
       return EditResult::kDone;
     });
   });
+}
+
+// The ids, side record and reserved word are each book's own: candidate
+// takes stored's before the two are compared.
+bool CBookEdits::SameAddress(Image& candidate, const Image& stored) {
+  AddrRec& rec = candidate.address.rec;
+  rec.id = stored.address.rec.id;
+  rec.cardMarksId = stored.address.rec.cardMarksId;
+  rec.reservedWord = stored.address.rec.reservedWord;
+  const AddrRecImage& left = rec;
+  const AddrRecImage& right = stored.address.rec;
+  return std::memcmp(&left, &right, sizeof left) == 0 &&
+         std::memcmp(&candidate.address.ext, &stored.address.ext, sizeof(AddrRecExt)) == 0 &&
+         std::memcmp(candidate.marks.marks, stored.marks.marks, sizeof candidate.marks.marks) == 0;
 }
 
 EditResult CBookEdits::UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change) {
@@ -186,20 +214,50 @@ EditResult CBookEdits::ClearCardList(int list) {
   });
 }
 
+// ---- Groups ------------------------------------------------------------------------
+
+EditResult CBookEdits::DeleteGroup(const std::string& name) {
+  const int slot = book_.FindGroup(name);
+  GroupNameTable* groups = book_.GetGroupTable();
+  if (slot < 0 || !groups) return EditResult::kNotFound;
+  const auto kept = std::make_unique<GroupNameTable>(*groups);
+  std::memset(groups->names[slot], 0, sizeof groups->names[slot]);
+  const EditResult result = Transact(book_, [&] { return ClearGroup(slot); });
+  // Refused, the group stays as the book holds it: named, with its members.
+  if (result != EditResult::kDone) *groups = *kept;
+  return result;
+}
+
+// A record that kept the bit would join the next group made in the slot, so
+// every record is cleared or the batch is dropped.
+EditResult CBookEdits::ClearGroup(int slot) {
+  if (!book_.WriteGroups()) return EditResult::kFailed;
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  for (CABBookWalk walk(book_, kordex::kIndexById, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step()) {
+    if (!IsInGroup(&walk.Record(), slot)) continue;
+    CABDatabase::CopyRecord(&buffer->rec, &walk.Record());
+    SetGroupBit(&buffer->rec, slot, false);
+    if (!book_.UpdateRecordFrom(&buffer->rec)) return EditResult::kFailed;
+  }
+  const int last = book_.GetLastResult();
+  return last == kordex::kEndOfIndex || last == kordex::kNotFound ? EditResult::kDone : EditResult::kFailed;
+}
+
 // ---- Delete and Undo ---------------------------------------------------------------
 
 EditResult CBookEdits::KeepingUndo(CABUndoDatabase::Kind kind,
-                                   const std::function<EditResult(CABWorkDatabase*)>& edit) {
+                                   const std::function<EditResult(CABUndoDatabase*)>& edit) {
   const std::string path = book_.GetPath();
   CABUndoDatabase undo;
   const bool keeps = undo.Begin(path, kind) && undo.OpenOrCreate();
-  // Without room for a new undo book the last one goes all the same: Undo
-  // never gives back an older edit.
-  if (!keeps) CABUndoDatabase::DeleteUndoFile(path);
+  // Without room for a new undo book the earlier one of its kind goes all
+  // the same (a deletion's, both): Undo never gives back an older edit.
+  if (!keeps) kind == CABUndoDatabase::Kind::kDeletion ? CABUndoDatabase::DeleteUndoFile(path)
+                                                       : CABUndoDatabase::DeleteUndoFile(path, kind);
   const EditResult result = edit(keeps ? &undo : nullptr);
-  if (keeps) undo.CloseFile();
-  // The new undo book holds nothing that left the book.
-  if (result != EditResult::kDone && keeps) CABUndoDatabase::DeleteUndoFile(path);
+  // Not put in place (the edit failed, or left nothing to undo): the
+  // earlier undo book stays.
+  if (keeps) undo.Discard();
   return result;
 }
 
@@ -207,13 +265,13 @@ EditOutcome CBookEdits::Delete(const std::vector<int32_t>& ids) {
   EditOutcome outcome;
   if (ids.empty()) return outcome;
   outcome.result = KeepingUndo(CABUndoDatabase::Kind::kDeletion,
-                               [&](CABWorkDatabase* undo) { return DeleteInto(ids, undo, outcome.ids); });
+                               [&](CABUndoDatabase* undo) { return DeleteInto(ids, undo, outcome.ids); });
   if (outcome.result != EditResult::kDone) outcome.ids.clear();
   return outcome;
 }
 
 // The copies are on disk before the addresses leave the book.
-EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABWorkDatabase* undo,
+EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo,
                                   std::vector<int32_t>& deleted) {
   const auto buffer = std::make_unique<AddrRecBuffer>();
   AddrRec& rec = buffer->rec;
@@ -233,32 +291,78 @@ EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABWorkDataba
   });
 }
 
+// The undo book of a change, when there is one, is the newer: it goes
+// first. One that cannot be read, or whose change never reached the book,
+// gives way to the undo book of a deletion.
 EditOutcome CBookEdits::Undo() {
-  EditOutcome outcome{EditResult::kFailed, {}};
   const std::string path = book_.GetPath();
-  if (CABUndoDatabase::KeepsChange(path)) return UndoChange(path);
+  bool cleared = false;
+  if (CABUndoDatabase::KeepsChange(path)) {
+    if (std::optional<EditOutcome> outcome = UndoChange(path)) return *outcome;
+    cleared = true;
+  }
+  if (cleared && !CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion)) return EditOutcome{};
+  return UndoDeletion(path);
+}
+
+EditOutcome CBookEdits::UndoDeletion(const std::string& path) {
+  EditOutcome outcome{EditResult::kFailed, {}};
   CABUndoDatabase undo;
-  if (!undo.Begin(path) || !undo.Open()) return outcome;
+  if (!undo.Begin(path)) return outcome;
+  if (!undo.Open()) {
+    // Set aside, the undo book leaves nothing to give back.
+    if (undo.IsUnreadable() && undo.SetAside()) outcome.result = EditResult::kDone;
+    return outcome;
+  }
+  if (!IsWhole(undo)) {
+    undo.CloseFile();
+    if (undo.SetAside()) outcome.result = EditResult::kDone;
+    return outcome;
+  }
   outcome.result = Restore(undo, outcome.ids);
   undo.CloseFile();
-  if (outcome.result == EditResult::kDone) CABUndoDatabase::DeleteUndoFile(path);
+  if (outcome.result == EditResult::kDone) CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kDeletion);
   return outcome;
 }
 
-EditOutcome CBookEdits::UndoChange(const std::string& path) {
+// Every address of the undo book and its card marks can be read, and there
+// is at least one.
+bool CBookEdits::IsWhole(CABWorkDatabase& undo) {
+  CardMarksRec marks{};
+  int count = 0;
+  for (bool more = undo.FirstAddress(); more; more = undo.NextAddress(), ++count) {
+    const AddrRec* kept = undo.GetCurrent();
+    if (kept->cardMarksId != kNoSideRecord && !undo.LoadCardMarksInto(kept->id, &marks)) return false;
+  }
+  return undo.WalkEnded() && count > 0;
+}
+
+std::optional<EditOutcome> CBookEdits::UndoChange(const std::string& path) {
   EditOutcome outcome{EditResult::kFailed, {}};
   const auto before = std::make_unique<Image>();
   const auto after = std::make_unique<Image>();
   CABUndoDatabase undo;
-  if (!undo.Begin(path, CABUndoDatabase::Kind::kChange) || !undo.Open()) return outcome;
+  if (!undo.Begin(path, CABUndoDatabase::Kind::kChange)) return outcome;
+  if (!undo.Open()) {
+    if (undo.IsUnreadable() && undo.SetAside()) return std::nullopt;
+    return outcome;
+  }
   const bool read = ReadChange(undo, *before, *after);
   undo.CloseFile();
-  if (!read) return outcome;
+  if (!read) {
+    if (undo.SetAside()) return std::nullopt;
+    return outcome;
+  }
   const auto id = static_cast<int32_t>(before->address.rec.reservedWord);
-  outcome.result = Transact(book_, [&] { return PutBack(*before, *after); });
-  if (outcome.result == EditResult::kDone) outcome.ids.push_back(id);
+  bool neverMade = false;
+  outcome.result = Transact(book_, [&] { return PutBack(*before, *after, neverMade); });
+  if (outcome.result == EditResult::kDone) {
+    outcome.ids.push_back(id);
+    outcome.putBack = true;
+  }
   // Put back, or no longer to be put back: the undo book has done its part.
-  if (outcome.result != EditResult::kFailed) CABUndoDatabase::DeleteUndoFile(path);
+  if (outcome.result != EditResult::kFailed) CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kChange);
+  if (neverMade) return std::nullopt;
   return outcome;
 }
 
@@ -278,23 +382,16 @@ bool CBookEdits::ReadChange(CABWorkDatabase& undo, Image& before, Image& after) 
 }
 
 // The address goes back as it was only while the book holds it as the
-// change left it: Undo never takes back a later edit with it.
-EditResult CBookEdits::PutBack(Image& before, Image& after) {
+// change left it: Undo never takes back a later edit with it. When the book
+// holds it as it was, the change never reached the book (a crash came
+// between the undo book and the book's commit): neverMade, and nothing to do.
+EditResult CBookEdits::PutBack(Image& before, Image& after, bool& neverMade) {
   const auto current = std::make_unique<Image>();
   const auto id = static_cast<int32_t>(before.address.rec.reservedWord);
   if (!ReadImage(book_, id, *current)) return Failure(book_);
-  // The ids and the reserved word are each book's own.
-  for (AddrRec* copy : {&before.address.rec, &after.address.rec}) {
-    copy->id = id;
-    copy->cardMarksId = current->address.rec.cardMarksId;
-    copy->reservedWord = current->address.rec.reservedWord;
-  }
-  const AddrRecImage& now = current->address.rec;
-  const AddrRecImage& left = after.address.rec;
-  if (std::memcmp(&now, &left, sizeof now) != 0 ||
-      std::memcmp(&current->address.ext, &after.address.ext, sizeof(AddrRecExt)) != 0 ||
-      std::memcmp(current->marks.marks, after.marks.marks, sizeof current->marks.marks) != 0)
-    return EditResult::kNotFound;
+  neverMade = SameAddress(before, *current);
+  if (neverMade) return EditResult::kNotFound;
+  if (!SameAddress(after, *current)) return EditResult::kNotFound;
   return Rewrite(before.address.rec, &before.marks);
 }
 

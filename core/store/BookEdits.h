@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ enum class [[nodiscard]] EditResult {
 struct [[nodiscard]] EditOutcome {
   EditResult result = EditResult::kDone;
   std::vector<int32_t> ids;
+  // Undo: the id is an address put back as it was before a change, not
+  // addresses given back after a deletion.
+  bool putBack = false;
 };
 
 class CBookEdits {
@@ -61,7 +65,9 @@ class CBookEdits {
   EditResult Update(AddrRec& rec, const CardMarksRec* marks = nullptr);
   // Update, and a new undo book of the book keeps the address with its card
   // marks as it was and as the change left it, so that Undo can put it
-  // back (when its drive has no room, the change goes without).
+  // back (when its drive has no room, the change goes without). An address
+  // whose fields and marks end as they were (its date aside) is no change:
+  // nothing is written and the undo books stay as they are.
   EditResult Change(AddrRec& rec, const CardMarksRec* marks = nullptr);
   // Reads each address of ids into a buffer, lets change alter it (it says
   // whether it did) and rewrites those that changed, as one batch.
@@ -75,16 +81,23 @@ class CBookEdits {
   // marks of every address, as one batch.
   EditResult ClearCardList(int list);
 
+  // Deletes the group of that name (matched with its letter case): its slot
+  // is emptied and every record leaves it, as one batch. kNotFound when the
+  // book has no such group; when the book refuses, the group stays whole.
+  EditResult DeleteGroup(const std::string& name);
+
   // Deletes the addresses of ids; a new undo book of the book keeps them
   // whole, with their card marks (when its drive has no room, they go
   // without). Ids no longer in the book are passed over.
   EditOutcome Delete(const std::vector<int32_t>& ids);
-  // Gives back the addresses of the undo book, each leaving the undo book
-  // as it comes back, so that none comes back twice; the undo book is
-  // removed once it is empty. An undo book of a change puts the address
-  // back as it was, while the book holds it as the change left it
-  // (kNotFound when it was changed again or is gone since; that undo book
-  // is removed).
+  // Takes back the newest undoable edit. The undo book of a change goes
+  // first: it puts the address back as it was, while the book holds it as
+  // the change left it (kNotFound when it was changed again or is gone
+  // since; that undo book is removed). Then the undo book of a deletion
+  // gives back its addresses, each leaving the undo book as it comes back,
+  // so that none comes back twice; it is removed once it is empty. An undo
+  // book that cannot be read is set aside (the user is told) and the other
+  // one goes on; when none is left to give anything back, kDone without ids.
   EditOutcome Undo();
 
   // The addresses of ids into a new transfer book (its session begun), as
@@ -103,15 +116,21 @@ class CBookEdits {
   static EditResult Failure(const CABDatabase& book);
   EditResult Rewrite(AddrRec& rec, const CardMarksRec* marks);
   // Runs edit with a new undo book of that kind (null when none could be
-  // made; the earlier one is gone all the same); the undo book is removed
-  // again when the edit was not done.
-  EditResult KeepingUndo(CABUndoDatabase::Kind kind, const std::function<EditResult(CABWorkDatabase*)>& edit);
+  // made; the earlier one is gone all the same), which the edit puts in
+  // place; one not put in place is removed again.
+  EditResult KeepingUndo(CABUndoDatabase::Kind kind, const std::function<EditResult(CABUndoDatabase*)>& edit);
   static bool ReadImage(CABDatabase& from, int32_t id, Image& image);
+  // Whether candidate, given stored's ids, holds what stored holds.
+  static bool SameAddress(Image& candidate, const Image& stored);
   static bool ReadChange(CABWorkDatabase& undo, Image& before, Image& after);
-  EditOutcome UndoChange(const std::string& path);
-  EditResult PutBack(Image& before, Image& after);
+  static bool IsWhole(CABWorkDatabase& undo);
+  // Nothing when the undo book of the change gives way to the other one.
+  std::optional<EditOutcome> UndoChange(const std::string& path);
+  EditOutcome UndoDeletion(const std::string& path);
+  EditResult PutBack(Image& before, Image& after, bool& neverMade);
   EditResult StoreMarks(AddrRec& rec, const CardMarksRec& marks);
-  EditResult DeleteInto(const std::vector<int32_t>& ids, CABWorkDatabase* undo, std::vector<int32_t>& deleted);
+  EditResult ClearGroup(int slot);
+  EditResult DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo, std::vector<int32_t>& deleted);
   EditResult Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored);
   // Adds the addresses of the work book, each as change leaves it, until
   // they end or the book is full; the work book's part is written in

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/utils.h>
 #include <wx/listbox.h>
 
 #include <algorithm>
@@ -85,7 +86,12 @@ void CGroupListEditor::OnDelete() {
   const int slot = SlotOf(name);
   // The slot is told only once the delete succeeded: a refused delete keeps
   // the group and its members.
-  if (db_->DeleteGroup(name)) {
+  bool deleted = false;
+  {
+    wxBusyCursor wait;  // every member of the group is rewritten
+    deleted = db_->DeleteGroup(name);
+  }
+  if (deleted) {
     if (slot >= 0 && setup_.deleted) setup_.deleted(slot);
     list_.Delete(static_cast<unsigned>(index));
     if (!list_.IsEmpty()) list_.SetSelection(std::min<int>(index, static_cast<int>(list_.GetCount()) - 1));

@@ -66,6 +66,15 @@ bool StillNamed(int fd, const std::string& path) {
 
 bool TryLock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
+// Takes the group's and others' permissions off a regular file (through a
+// symbolic link too, as the file is opened); true when it has none left or
+// there is no such file.
+bool MakeFilePrivate(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0) return true;
+  return ::chmod(path.c_str(), info.st_mode & 07700) == 0;
+}
+
 // Removes one leftover temporary unless a writer still holds it.
 void RemoveIfAbandoned(const std::string& path) {
   CPosixFile file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -137,15 +146,10 @@ bool CDurableFile::Flush() {
   return written;
 }
 
-// The temporary stays open, and so locked, until it has its final name.
-bool CDurableFile::Finish() {
-  if (!Flush()) return false;
-  struct stat replaced {};
-  if (::stat(finalPath_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
-      ::fchmod(file_.Descriptor(), replaced.st_mode & 07777) != 0)
-    return false;
-  return file_.Sync();
-}
+// The temporary stays open, and so locked, until it has its final name; it
+// keeps the owner-only mode it was made with, whatever the file it replaces
+// allowed.
+bool CDurableFile::Finish() { return Flush() && file_.Sync(); }
 
 bool CDurableFile::Commit() {
   assert(state_ == State::kWriting);
@@ -240,6 +244,12 @@ void CDurableFile::RemoveLeftovers(const std::string& folder) {
     if (IsTemporaryName(entry->d_name)) RemoveIfAbandoned(folder + "/" + entry->d_name);
   }
   ::closedir(entries);
+}
+
+bool CDurableFile::MakePrivate(const std::string& path) {
+  bool made = MakeFilePrivate(path);
+  for (const char* companion : kSqliteCompanions) made = MakeFilePrivate(path + companion) && made;
+  return made;
 }
 
 bool CDurableFile::SyncFolderOf(const std::string& path) {

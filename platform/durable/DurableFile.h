@@ -6,9 +6,10 @@
 // replace anything, linked to a name that is free) and the folder is synced,
 // so after a crash the target is either the old file or the new one.
 //
-// A new file is readable and writable by its owner alone (0600, whatever the
-// umask): every file the program writes holds the user's addresses or
-// settings. A file that replaces another keeps the permissions it had.
+// Every file written is readable and writable by its owner alone (0600,
+// whatever the umask), also one that replaces an older file of wider
+// permissions: every file the program writes holds the user's addresses or
+// settings, or names what they are (exports of addresses included).
 //
 // Temporaries are named ".kelvor-tmp-" followed by the target's name and a
 // random part, so that they are known again. Each is held under an
@@ -51,9 +52,9 @@ class CDurableFile {
   // Hands the buffered bytes to the system, so that the volume's free space
   // counts them and a reader of TempPath() sees them.
   bool Flush();
-  // Syncs and closes the temporary, renames it over the final name (a file
-  // replaced passes its permissions on) and syncs the folder. On failure the
-  // temporary is removed and the final name is as it was.
+  // Syncs and closes the temporary, renames it over the final name and syncs
+  // the folder. On failure the temporary is removed and the final name is as
+  // it was.
   bool Commit();
   // As Commit, but the final name is never taken from a file already there.
   Published CommitNew();
@@ -87,13 +88,17 @@ class CDurableFile {
   static void RemoveLeftovers(const std::string& folder);
   // Syncs the folder holding `path`; false when it cannot be synced.
   static bool SyncFolderOf(const std::string& path);
+  // Makes a file that the program writes in place (a database), and the
+  // files SQLite keeps beside it, its owner's alone, taking away what an
+  // older file allowed others; false when a permission could not be taken
+  // away (the file is another user's).
+  static bool MakePrivate(const std::string& path);
 
  private:
   enum class State { kNone, kWriting, kCommitted, kAbandoned };
   void MoveTo(State next);
   bool OpenTemporary();
-  // Flushes, gives the temporary the permissions of a file it replaces,
-  // syncs and closes it.
+  // Flushes and syncs the temporary.
   bool Finish();
 
   std::string finalPath_;

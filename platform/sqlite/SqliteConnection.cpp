@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/durable/DurableFile.h"
 #include "platform/sqlite/SqliteStatement.h"
 
 namespace {
@@ -64,6 +65,11 @@ int SqliteConnection::Open(const std::string& path, Access access, int busyWaitM
   // the file itself is all there is to read.
   if (refusal == OpenRefusal::kNoLogIndex && access == Access::kReadOnly && !HasLoggedWrites(path))
     rc = OpenOnce(path, access, true, busyWaitMs, refusal);
+  // A file the program may write holds the user's addresses or settings: one
+  // made by an older program with wider permissions becomes the user's alone
+  // (its journal too) before anything is written to it. A file of another
+  // user's keeps its permissions.
+  if (rc == SQLITE_OK && !IsReadOnly()) CDurableFile::MakePrivate(PlainPath(path));
   return rc;
 }
 

@@ -19,6 +19,7 @@
 #include "entry/groups/DlgGroupSetup.h"
 #include "entry/groups/DlgShowGroups.h"
 #include "entry/groups/GroupTickList.h"
+#include "kordex/Kordex32.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -58,9 +59,23 @@ class GroupCommandsTest : public OpenBookTest {
   void SetUp() override {
     OpenBookTest::SetUp();
     ASSERT_TRUE(Open());
+    NameGroups();
+  }
+  void NameGroups() {
     for (int slot = 0; slot <= FullBook::kGroup; ++slot) ASSERT_TRUE(Db()->AddGroup("Group " + std::to_string(slot)));
     ASSERT_TRUE(Db()->AddGroup("Golf"));
     ASSERT_EQ(Db()->FindGroup("Golf"), kGolf);
+  }
+  // The full book open again as it was made, its groups named.
+  void FreshBook() {
+    ASSERT_TRUE(OpenAfresh());
+    NameGroups();
+  }
+  // How many times the book file was changed (each transaction once).
+  int64_t Changes() const {
+    int64_t count = -1;
+    EXPECT_EQ(kordex::ReadChangeCount(book_.c_str(), count), kordex::kDone);
+    return count;
   }
 
   // Shows only the named groups, without the addresses in no group.
@@ -156,6 +171,62 @@ TEST_F(GroupCommandsTest, AssignGroupsSelectsTheSameAddressesAgain) {
   EXPECT_EQ(List()->FindRowOfId(b), 2);
   EXPECT_EQ(SelectedIds(), (std::vector<int32_t>{b}));
   EXPECT_EQ(List()->GetCaretIndex(), 2);
+}
+
+// Deletes the group from Group Setup's list after Yes to its question.
+void DeleteInSetup(CDlgGroupSetup& setup, const char* name) {
+  auto* list = static_cast<wxListBox*>(setup.FindWindow(CDlgGroupSetup::kIdList));
+  list->SetSelection(list->FindString(name));
+  ShownMessage shown;
+  wxTEST_DIALOG(setup.OnDelete(), ExpectMessageBox(shown, wxID_YES));
+  EXPECT_EQ(shown.message, wxString("Delete ") + name + "?");
+}
+
+// Every command that takes a group's members out of it in bulk writes them
+// in one transaction of the book: the book changes once, and every member
+// is out (with Group Setup's Delete, the group's name too).
+TEST_F(GroupCommandsTest, EveryBulkRemovalFromAGroupIsOneTransaction) {
+  struct Path {
+    const char* name;
+    bool deletesGroup;
+    std::function<void()> run;
+  };
+  const Path paths[] = {
+      {"Group Setup > Delete", true,
+       [this] {
+         wxTEST_DIALOG(Command(kCmdGroupSetup),
+                       ConfirmAfter<CDlgGroupSetup>([](CDlgGroupSetup& setup) { DeleteInSetup(setup, "Group 5"); }));
+       }},
+      {"Assign Groups > Setup > Delete", true,
+       [this] {
+         Select({0});
+         wxTEST_DIALOG(Command(kCmdAssignGroups), ConfirmAfter<CDlgAssignGroups>([](CDlgAssignGroups& assign) {
+                         wxTEST_DIALOG(assign.OnSetup(), ConfirmAfter<CDlgGroupSetup>([](CDlgGroupSetup& setup) {
+                                         DeleteInSetup(setup, "Group 5");
+                                       }));
+                       }));
+       }},
+      {"Assign Groups, the group cleared for all its members", false,
+       [this] {
+         ShowOnly({FullBook::kGroup});
+         List()->SetSel(-1, true);
+         wxTEST_DIALOG(Command(kCmdAssignGroups), ConfirmAfter<CDlgAssignGroups>([](CDlgAssignGroups& dialog) {
+                         Tick(dialog.GetList(), "Group 5", false);
+                       }));
+       }},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    FreshBook();
+    const int64_t before = Changes();
+    path.run();
+    EXPECT_EQ(Changes(), before + 1);
+    EXPECT_EQ(Db()->FindGroup("Group 5") < 0, path.deletesGroup);
+    int members = 0;
+    for (bool more = Db()->First(1); more; more = Db()->Next())
+      if (IsInGroup(Db()->GetCurrent(), FullBook::kGroup)) ++members;
+    EXPECT_EQ(members, 0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,11 +17,14 @@
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
 #include "core/record/UpdateHints.h"
+#include "core/store/ABUndoDatabase.h"
 #include "core/store/KelvorDocData.h"
+#include "entry/sheet/DlgAddSheet.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/books/BookWriteLock.h"
 
 namespace {
@@ -439,6 +443,134 @@ TEST_F(ListEditorTest, ClickDeleteUpIsTakenBackByUndo) {
   ASSERT_TRUE(Close());
   ASSERT_TRUE(Open());
   EXPECT_EQ(Stored(id, kFieldLastName), last);
+}
+
+// Cancels the Edit sheet as it comes up.
+class CancelSheet : public wxExpectModalBase<CDlgAddSheet, CancelSheet> {
+ protected:
+  int OnInvoked(CDlgAddSheet*) const override { return wxID_CANCEL; }
+};
+
+// How a row opened in the list is left, each as the user leaves it.
+struct Leaving {
+  const char* name;
+  std::function<void()> leave;
+};
+
+// A change typed into a row, or a letter typed and erased again.
+struct Typing {
+  const char* name;
+  bool changes;
+};
+
+// Cook (row 2) deleted, then row 5's organisation typed into in the list
+// and the row left: a row whose text ends as it was records nothing and
+// Undo gives Cook back; a change is taken back by the first Undo and Cook
+// by the second. Neither ever costs the undo of the delete.
+TEST_F(ListEditorTest, AnEditInTheListNeverCostsTheUndoOfAnEarlierDelete) {
+  const Leaving leavings[] = {
+      {"Up", [this] { Key(Edit(0), WXK_UP); }},
+      {"Down", [this] { Key(Edit(0), WXK_DOWN); }},
+      // Past the last column Enter stores the row and opens the Edit sheet.
+      {"Enter", [this] { wxTEST_DIALOG(Key(Edit(0), WXK_RETURN), CancelSheet()); }},
+      {"Tab", [this] { Key(Edit(0), WXK_TAB); }},
+      {"click on another row",
+       [this] {
+         wxRect caret;
+         ASSERT_TRUE(List()->GetCaretRect(caret));
+         Editor().OnLButtonDown(wxPoint(caret.x + 10, caret.y + caret.height * 4 + 2), false);
+       }},
+  };
+  for (const Typing typing : {Typing{"a letter typed and erased", false}, Typing{"a change", true}}) {
+    for (const Leaving& leaving : leavings) {
+      SCOPED_TRACE(std::string(typing.name) + ", left by " + leaving.name);
+      ASSERT_TRUE(OpenAfresh());
+      SetColumns({kFieldOrganization});
+      const int count = List()->GetCount();
+      List()->SelectRow(2);
+      ASSERT_TRUE(view_->DeleteSelected(false));
+      ASSERT_EQ(List()->GetCount(), count - 1);
+      List()->SelectRow(5);
+      const int32_t id = List()->GetItemData(5);
+      const std::string organization = Stored(id, kFieldOrganization);
+      const std::string date = Stored(id, kFieldLastModified);
+      Key(List(), WXK_F2);
+      ASSERT_EQ(Editor().IsEditing(), 1);
+      Edit(0)->SetValue(Edit(0)->GetValue() + "x");
+      Edit(0)->SetValue(typing.changes ? "Changed Co" : Edit(0)->GetValue().RemoveLast());
+      leaving.leave();
+      ASSERT_TRUE(Editor().CloseEdit(true));
+      // Back in the list (Tab passed the focus on to the notes, whose Undo
+      // is their text's), as the user clicks it.
+      List()->SetFocus();
+      ASSERT_TRUE(WaitFor([this] { return wxWindow::FindFocus() == List(); }));
+      EXPECT_EQ(Stored(id, kFieldOrganization), typing.changes ? "Changed Co" : organization);
+
+      ASSERT_TRUE(Enabled(kCmdUndo));
+      Command(kCmdUndo);
+      EXPECT_EQ(Stored(id, kFieldOrganization), organization);
+      EXPECT_EQ(Stored(id, kFieldLastModified), date);
+      if (typing.changes) {
+        EXPECT_EQ(List()->GetCount(), count - 1);  // Cook still deleted
+        ASSERT_TRUE(Enabled(kCmdUndo));
+        Command(kCmdUndo);
+      }
+      EXPECT_EQ(List()->GetCount(), count);
+      EXPECT_FALSE(Enabled(kCmdUndo));
+    }
+  }
+}
+
+// The kinds of damage an undo book may meet, made in its place.
+struct UndoDamage {
+  const char* name;
+  std::function<void(const std::string&)> make;
+};
+
+// Undo meets an undo book that cannot be read: the message names it and the
+// name it is kept under, and the other undo book goes on; Undo is never
+// blocked with "Unable to complete operation.".
+TEST_F(ListEditorTest, AnUnreadableUndoBookIsSetAsideAndUndoGoesOn) {
+  const UndoDamage damages[] = {
+      {"an empty file", [](const std::string& path) { WriteFileBytes(path, "", 0600); }},
+      {"random bytes", [](const std::string& path) { WriteFileBytes(path, std::string(3000, '\x5a'), 0600); }},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+  };
+  for (const CABUndoDatabase::Kind kind : {CABUndoDatabase::Kind::kChange, CABUndoDatabase::Kind::kDeletion}) {
+    for (const UndoDamage& damage : damages) {
+      const bool change = kind == CABUndoDatabase::Kind::kChange;
+      SCOPED_TRACE(std::string(damage.name) + (change ? " for the change" : " for the delete"));
+      ASSERT_TRUE(OpenAfresh());
+      SetColumns({kFieldOrganization});
+      const int count = List()->GetCount();
+      List()->SelectRow(2);
+      ASSERT_TRUE(view_->DeleteSelected(false));
+      List()->SelectRow(5);
+      const int32_t id = List()->GetItemData(5);
+      const std::string organization = Stored(id, kFieldOrganization);
+      Key(List(), WXK_F2);
+      Edit(0)->SetValue("Changed Co");
+      Key(Edit(0), WXK_UP);
+      ASSERT_TRUE(Editor().CloseEdit(true));
+      std::string undoPath;
+      ASSERT_TRUE(CABUndoDatabase::UndoPathFor(doc_->GetBookPath(), undoPath, kind));
+      std::filesystem::remove(undoPath);
+      damage.make(undoPath);
+
+      if (!change) Command(kCmdUndo);  // the change, newer, goes back first
+      ShownMessage shown;
+      wxTEST_DIALOG(Command(kCmdUndo), ExpectMessageBox(shown));
+      EXPECT_NE(shown.message.utf8_string().find(undoPath), std::string::npos) << shown.message;
+      EXPECT_NE(shown.message.utf8_string().find(".damaged"), std::string::npos) << shown.message;
+      EXPECT_FALSE(std::filesystem::exists(undoPath));
+      // With the change's undo book set aside, the change stays and the
+      // delete came back in the same Undo; with the delete's, the change went
+      // back first and nothing more is there to give back.
+      EXPECT_EQ(Stored(id, kFieldOrganization), change ? "Changed Co" : organization);
+      EXPECT_EQ(List()->GetCount(), change ? count : count - 1);
+      EXPECT_FALSE(Enabled(kCmdUndo));
+    }
+  }
 }
 
 // A box whose field number is also a command's (Primary Address Line 1 and

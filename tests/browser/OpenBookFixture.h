@@ -24,6 +24,12 @@ class OpenBookTest : public BookWindowTest {
   }
 
   bool Open() { return OpenDocument(book_); }
+  // Closes the book and opens it again as the full book was made.
+  bool OpenAfresh() {
+    if (!Close()) return false;
+    std::filesystem::copy_file(FullBook::Get().path, book_, std::filesystem::copy_options::overwrite_existing);
+    return Open();
+  }
   bool Close() {
     const bool closed = manager_.CloseDocument(doc_, true);
     doc_ = nullptr;

@@ -132,13 +132,13 @@ TEST_F(CopyFileRawTest, CopiesFilesLargerThanOneChunkAndEmptyFiles) {
   EXPECT_EQ(Read(target_), "");
 }
 
-TEST_F(CopyFileRawTest, KeepsTheTargetsPermissions) {
+// The copy is the user's alone, also over an older target others could read.
+TEST_F(CopyFileRawTest, MakesTheTargetTheOwnersAlone) {
   Write(source_, "new");
   Write(target_, "old");
   fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_EQ(CABUtility::CopyFileRaw(source_, target_), 0);
-  EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(CopyFileRawTest, RefusesACopyOntoTheSourceItself) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <deque>
@@ -218,30 +219,38 @@ TEST_F(ABDatabaseTest, DeletingAGroupClearsItsBitInEveryRecord) {
   EXPECT_EQ(Members(1), (Names{"Bob", "Cid"}));
 }
 
-// A database whose rewrites of one address fail.
-class FailingUpdateDatabase : public CABDatabase {
- public:
-  bool UpdateRecord() override {
-    return std::strcmp(GetCurrent()->lastName, "Bob") != 0 && CABDatabase::UpdateRecord();
-  }
-};
-
-TEST(ABDatabaseGroupDelete, AGroupStaysWhenOneOfItsRecordsCannotBeCleared) {
+// A record that cannot be read in the middle of the walk drops the whole
+// delete: the group keeps its name and every member, on disk too.
+TEST(ABDatabaseGroupDelete, AGroupStaysWholeWhenOneOfItsRecordsCannotBeRead) {
   TempHome home;
-  FailingUpdateDatabase db;
+  const std::string path = home.Path("Home.AB2");
+  CABDatabase db;
   ASSERT_TRUE(db.StartSession(true));
-  ASSERT_TRUE(db.CreateFile(home.Path("Home.AB2")));
+  ASSERT_TRUE(db.CreateFile(path));
   ASSERT_TRUE(db.AddGroup("Friends"));
-  for (const char* name : {"Ann", "Bob"}) {
+  std::vector<int32_t> ids;
+  for (const char* name : {"Ann", "Bob", "Cid"}) {
     db.BlankRecord();
     db.SetField(kFieldLastName, name);
     db.SetGroupMember(0, true);
     ASSERT_TRUE(db.AddRecord());
+    ids.push_back(+db.GetCurrent()->id);
   }
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &file), SQLITE_OK);
+  const std::string spoil = "UPDATE records SET image = x'00' WHERE id = " + std::to_string(ids[2]);
+  ASSERT_EQ(sqlite3_exec(file, spoil.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(file);
+
   EXPECT_FALSE(db.DeleteGroup("Friends"));
   EXPECT_EQ(db.FindGroup("Friends"), 0);
   ASSERT_TRUE(db.ReadGroups());
   EXPECT_STREQ(db.GetGroupTable()->names[0], "Friends");
+  for (int32_t id : {ids[0], ids[1]}) {
+    AddrRecBuffer member;
+    ASSERT_TRUE(db.LoadRecordInto(id, &member.rec));
+    EXPECT_TRUE(IsInGroup(&member.rec, 0)) << member.rec.lastName;
+  }
   db.CloseFile();
 }
 

@@ -13,6 +13,7 @@
 #include "core/store/BookEdits.h"
 #include "core/store/EditBatch.h"
 #include "kordex/Kordex32.h"
+#include "tests/support/AnswerPrompt.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -339,8 +340,8 @@ TEST_F(BookEditsTest, CopyAndPasteCarryAddressesInNoGroupUntilTheBookIsFull) {
 }
 
 // A paste or an undo that meets a record it cannot read adds nothing: the
-// addresses added before it are dropped with the batch, and the undo book
-// keeps all of its addresses.
+// addresses added before it are dropped with the batch, and the undo book,
+// set aside, keeps all of its addresses.
 TEST_F(BookEditsTest, APasteOrUndoThatFailsPartWayLeavesTheBookUnchanged) {
   const std::vector<int32_t> ids = {Add("Avery"), Add("Brook"), Add("Carter")};
   CABClipboardDatabase transfer;
@@ -359,14 +360,20 @@ TEST_F(BookEditsTest, APasteOrUndoThatFailsPartWayLeavesTheBookUnchanged) {
   ASSERT_EQ(edits_.Delete(ids).result, EditResult::kDone);
   Spoil(UndoPath(), "Carter");
   before = ChangeCount();
-  const EditOutcome restored = edits_.Undo();
-  EXPECT_EQ(restored.result, EditResult::kFailed);
+  EditOutcome restored;
+  ShownMessage shown;
+  ANSWER_PROMPT(restored = edits_.Undo(), AnswerPrompt(shown));
   EXPECT_TRUE(restored.ids.empty());
   EXPECT_EQ(db_.GetRecordCount(), 0);
   EXPECT_EQ(ChangeCount(), before);
-  CABUndoDatabase undo;
-  ASSERT_TRUE(undo.Begin(path_));
-  ASSERT_TRUE(undo.Open());
+  // The undo book is kept whole for the user, under another name.
+  EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_));
+  const std::string message = shown.message.utf8_string();
+  const size_t kept = message.find(UndoPath() + ".");
+  ASSERT_NE(kept, std::string::npos) << message;
+  CABDatabase undo;
+  ASSERT_TRUE(undo.StartSession(false));
+  ASSERT_TRUE(undo.OpenFile(message.substr(kept, message.find('\n', kept) - kept), ""));
   EXPECT_EQ(undo.GetRecordCount(), 3);
   undo.CloseFile();
 }

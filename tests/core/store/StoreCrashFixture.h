@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,14 @@ struct CrashAck {
   int32_t id;   // the record's id (records)
   int32_t seq;  // the number the written content was made from
 };
+
+// How many times a crash test kills its writer: KV_CRASH_KILLS, or the
+// test's own number unless set (longer runs set more).
+inline int CrashKills(int unlessSet) {
+  const char* text = std::getenv("KV_CRASH_KILLS");
+  const int kills = text ? std::atoi(text) : 0;
+  return kills > 0 ? kills : unlessSet;
+}
 
 inline std::string CrashLayoutPath(int seq) {
   char name[64];

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -10,14 +9,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// How many times the crash test kills its writer: KV_CRASH_KILLS, 20 unless
-// set (longer runs set more).
-int CrashKills() {
-  const char* text = std::getenv("KV_CRASH_KILLS");
-  const int kills = text ? std::atoi(text) : 0;
-  return kills > 0 ? kills : 20;
-}
 
 // When every layout id is taken, a new layout drops the oldest and moves the
 // others down. A writer killed at any moment of that leaves either the
@@ -107,7 +98,7 @@ TEST_F(StoreCrashFixture, RandomKillsLoseNoAcknowledgedWrite) {
   std::uniform_int_distribution<int> delayUs(0, 150000);
   std::vector<CrashAck> records;
   std::vector<int> layouts;
-  const int kills = CrashKills();
+  const int kills = CrashKills(20);
   for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
     const auto delay = std::chrono::microseconds(delayUs(random));
     // The first record and its layout are awaited before the kill is timed.

@@ -30,6 +30,7 @@
 #include "resources/StringTable.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/FileDialogPath.h"
+#include "tests/support/OnePieceSet.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -160,19 +161,6 @@ class NoteOpenBooks : public wxExpectModalBase<wxMessageDialog, NoteOpenBooks> {
   int answer_;
 };
 
-class NoSecondDisk : public IBackupDiskPrompt {
- public:
-  bool InsertBackupDisk(int, BackupError) override { return false; }
-};
-
-// Writes any file as a one-piece set at basePath, as a crafted set would be.
-void MakeSet(const std::string& file, const std::string& basePath) {
-  CVolumeSpace space;
-  NoSecondDisk prompt;
-  CBackupSetWriter writer(space, prompt, nullptr);
-  ASSERT_EQ(writer.CreateFirstPiece(basePath), BackupError::kOk);
-  ASSERT_EQ(writer.BackupFile(file), BackupError::kOk);
-}
 
 // The addresses of a book file, -1 when it cannot be opened.
 int CountAddresses(const std::string& path) {
@@ -514,10 +502,11 @@ TEST_F(BackupCommandsTest, RestoresNothingButAddressBooks) {
   ASSERT_NE(Open(book), nullptr);
   const std::string crafted = Book("ab6.cfg");
   WriteWholeFile(crafted, Bytes(300, 'x'));
-  MakeSet(crafted, Set("CRAFTED"));
+  // Any file written as a one-piece set, as a crafted set would be.
+  MakeOnePieceSet(crafted, Set("CRAFTED"));
   const std::string fake = Book("Fake.AB2");
   WriteWholeFile(fake, Bytes(300, 'x'));
-  MakeSet(fake, Set("FAKE"));
+  MakeOnePieceSet(fake, Set("FAKE"));
   std::filesystem::create_directories(ProgramFolders::DataDir());
   const auto programFiles = [] {
     std::vector<std::string> names;

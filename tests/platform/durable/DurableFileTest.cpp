@@ -71,13 +71,40 @@ TEST_F(DurableFileTest, AFileNotCommittedLeavesTheTargetAsItWas) {
   EXPECT_FALSE(CDurableFile(home_.Path("no/such/folder/x")).Create());
 }
 
-TEST_F(DurableFileTest, AReplacedFileKeepsItsPermissions) {
-  Put(target_, "old");
-  fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(CDurableFile::WriteWhole(target_, "new"));
-  EXPECT_EQ(Read(target_), "new");
-  EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+// A file made by an older program, readable (or writable) by others, is the
+// owner's alone once it is written again.
+TEST_F(DurableFileTest, AReplacedFileBecomesTheOwnersAlone) {
+  const ScopedUmask usual(022);
+  for (const mode_t older : {mode_t{0644}, mode_t{0666}, mode_t{0640}, mode_t{0604}, mode_t{0600}, mode_t{0400}}) {
+    SCOPED_TRACE(older);
+    Put(target_, "old");
+    ASSERT_EQ(::chmod(target_.c_str(), older), 0);
+    ASSERT_TRUE(CDurableFile::WriteWhole(target_, "new"));
+    EXPECT_EQ(Read(target_), "new");
+    EXPECT_EQ(ModeOf(target_), 0600);
+    fs::remove(target_);
+  }
+}
+
+// A database the program writes in place, and the files SQLite keeps beside
+// it, lose what an older file allowed others; what its owner may do stays.
+TEST_F(DurableFileTest, MakePrivateTakesOthersPermissionsOffADatabaseAndItsJournals) {
+  const std::string journals[] = {target_ + "-wal", target_ + "-shm", target_ + "-journal"};
+  struct Case {
+    mode_t older, expected;
+  };
+  for (const Case c : {Case{0644, 0600}, Case{0666, 0600}, Case{0660, 0600}, Case{0600, 0600}, Case{0400, 0400},
+                       Case{0755, 0700}}) {
+    SCOPED_TRACE(c.older);
+    for (const std::string& path : {target_, journals[0], journals[1], journals[2]}) {
+      Put(path, "bytes");
+      ASSERT_EQ(::chmod(path.c_str(), c.older), 0);
+    }
+    EXPECT_TRUE(CDurableFile::MakePrivate(target_));
+    for (const std::string& path : {target_, journals[0], journals[1], journals[2]}) EXPECT_EQ(ModeOf(path), c.expected) << path;
+    for (const std::string& path : journals) fs::remove(path);
+  }
+  EXPECT_TRUE(CDurableFile::MakePrivate(home_.Path("none")));  // nothing there: nothing to do
 }
 
 // Every file the program writes holds the user's addresses or settings: a

@@ -1,0 +1,288 @@
+// The two undo books of an address book: a change never costs the undo of an
+// earlier deletion, Undo takes back the newest edit first, and an undo book
+// that cannot be read is kept for the user under a dated name and never
+// stands in the way of the other one.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/store/ABAddressDatabase.h"
+#include "core/store/ABUndoDatabase.h"
+#include "core/store/BookEdits.h"
+#include "platform/ProgramFolders.h"
+#include "tests/support/AnswerPrompt.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+using Kind = CABUndoDatabase::Kind;
+using Names = std::vector<std::string>;
+
+std::string UndoPath(const std::string& book, Kind kind) {
+  std::string path;
+  CABUndoDatabase::UndoPathFor(book, path, kind);
+  return path;
+}
+
+// The names in the undo folder that start with the undo book's name and are
+// not the undo book itself: the places it was set aside to.
+std::vector<std::string> SetAsideBeside(const std::string& undoPath) {
+  std::vector<std::string> found;
+  const std::filesystem::path undo(undoPath);
+  for (const auto& entry : std::filesystem::directory_iterator(undo.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name != undo.filename().string() && name.rfind(undo.filename().string(), 0) == 0)
+      found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+// A book of three addresses, "Cook" among them, and its record edits.
+class UndoBooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db_.StartSession(true));
+    Reset();
+  }
+  // A new book of Avery, Brook and Cook, without undo books.
+  void Reset() {
+    if (db_.IsOpen()) {
+      ASSERT_TRUE(db_.CloseFile());
+    }
+    std::filesystem::remove(path_);
+    ASSERT_TRUE(CABUndoDatabase::DeleteUndoFile(path_));
+    ASSERT_TRUE(db_.CreateFile(path_));
+    ids_.clear();
+    for (const char* last : {"Avery", "Brook", "Cook"}) ids_.push_back(Add(last));
+  }
+  void TearDown() override { db_.CloseFile(); }
+
+  int32_t Add(const char* last) {
+    AddrRecBuffer address;
+    CBookEdits::BlankAddress(address.rec);
+    std::strcpy(address.rec.lastName, last);
+    std::strcpy(address.ext.lastModified, "1/2/2025");
+    EXPECT_EQ(edits_.Add(address.rec), EditResult::kDone);
+    return address.rec.id;
+  }
+  // Changes the last name of the address as the list's editor stores a row:
+  // the buffer read from the book, the date stamped anew.
+  EditResult ChangeName(int32_t id, const char* last) {
+    AddrRecBuffer row;
+    EXPECT_TRUE(db_.LoadRecordInto(id, &row.rec));
+    std::memset(row.rec.lastName, 0, sizeof row.rec.lastName);
+    std::strcpy(row.rec.lastName, last);
+    std::strcpy(row.ext.lastModified, "12/16/2026");
+    return edits_.Change(row.rec);
+  }
+  std::vector<std::string> BookNames() {
+    std::vector<std::string> names;
+    for (bool more = db_.First(1); more; more = db_.Next()) names.emplace_back(db_.GetCurrent()->lastName);
+    return names;
+  }
+  // Cook deleted, then Brook changed to "Bell": both undo books in place.
+  void DeleteCookThenChangeBrook() {
+    ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone);
+    ASSERT_EQ(ChangeName(ids_[1], "Bell"), EditResult::kDone);
+    ASSERT_TRUE(CABUndoDatabase::Exists(path_, Kind::kDeletion));
+    ASSERT_TRUE(CABUndoDatabase::Exists(path_, Kind::kChange));
+  }
+
+  TempHome home_;
+  std::string path_ = home_.Path("Home.AB2");
+  CABAddressDatabase db_;
+  CBookEdits edits_{db_};
+  std::vector<int32_t> ids_;
+};
+
+// Each row: the edits after Cook's deletion, then what each Undo gives.
+TEST_F(UndoBooksTest, UndoTakesBackTheChangeFirstAndThenTheDeletion) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> changes;  // Brook's last name after each change
+    std::vector<Names> afterEachUndo;
+  };
+  const Case cases[] = {
+      {"no change", {}, {{"Avery", "Brook", "Cook"}}},
+      {"a letter typed and erased", {"Brook"}, {{"Avery", "Brook", "Cook"}}},
+      {"a change", {"Bell"}, {{"Avery", "Brook"}, {"Avery", "Brook", "Cook"}}},
+      {"two changes: the last is kept", {"Bell", "Bond"}, {{"Avery", "Bell"}, {"Avery", "Bell", "Cook"}}},
+      {"a change, then one back as it was", {"Bell", "Brook"}, {{"Avery", "Bell"}, {"Avery", "Bell", "Cook"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EditOutcome deleted = edits_.Delete({ids_[2]});
+    ASSERT_EQ(deleted.result, EditResult::kDone);
+    for (const char* last : c.changes) ASSERT_EQ(ChangeName(ids_[1], last), EditResult::kDone);
+    EXPECT_EQ(CABUndoDatabase::KeepsChange(path_), c.afterEachUndo.size() == 2);
+    for (const Names& expected : c.afterEachUndo) {
+      const EditOutcome undone = edits_.Undo();
+      ASSERT_EQ(undone.result, EditResult::kDone);
+      EXPECT_EQ(BookNames(), expected);
+    }
+    EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_));
+    EXPECT_EQ(edits_.Undo().result, EditResult::kFailed);  // nothing left to take back
+    Reset();
+  }
+}
+
+// A deletion after a change ends the change's undo: Undo gives back the
+// deletion, and nothing older.
+TEST_F(UndoBooksTest, ADeletionEndsTheUndoOfAnEarlierChange) {
+  ASSERT_EQ(ChangeName(ids_[1], "Bell"), EditResult::kDone);
+  ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone);
+  EXPECT_FALSE(CABUndoDatabase::KeepsChange(path_));
+  ASSERT_EQ(edits_.Undo().result, EditResult::kDone);
+  EXPECT_EQ(BookNames(), (Names{"Avery", "Bell", "Cook"}));
+  EXPECT_EQ(edits_.Undo().result, EditResult::kFailed);
+}
+
+// A deletion of addresses that are all gone already records nothing: the
+// undo of the last real deletion stays.
+TEST_F(UndoBooksTest, ADeletionThatDeletesNothingKeepsTheLastUndo) {
+  ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone);
+  ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone);
+  ASSERT_EQ(edits_.Undo().result, EditResult::kDone);
+  EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Cook"}));
+}
+
+// A crash between the new undo book of a change and the book's commit leaves
+// an undo book whose change the book never took: Undo passes it over and
+// gives back the deletion.
+TEST_F(UndoBooksTest, AnUndoBookOfAChangeTheBookNeverTookGivesWay) {
+  DeleteCookThenChangeBrook();
+  const std::string change = UndoPath(path_, Kind::kChange);
+  const std::string kept = home_.Path("kept.UNE");
+  std::filesystem::copy_file(change, kept);
+  ASSERT_EQ(edits_.Undo().result, EditResult::kDone);  // Brook as it was
+  std::filesystem::copy_file(kept, change);           // as a crash would have left it
+  const EditOutcome undone = edits_.Undo();
+  ASSERT_EQ(undone.result, EditResult::kDone);
+  EXPECT_FALSE(undone.putBack);
+  EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Cook"}));
+  EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_));
+}
+
+// The kinds of damage an undo book may meet, each made at its path.
+struct Damage {
+  const char* name;
+  std::function<void(const std::string&)> make;
+};
+
+void EmptyFile(const std::string& path) {
+  std::filesystem::remove(path);
+  std::ofstream(path).flush();
+}
+
+void RandomBytes(const std::string& path) {
+  std::filesystem::remove(path);
+  std::ofstream out(path, std::ios::binary);
+  for (int n = 0; n < 5000; ++n) out.put(static_cast<char>((n * 7919 + 13) % 251));
+}
+
+void Folder(const std::string& path) {
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path + "/inside");
+}
+
+// A book of the engine's format without a single address, as a crash in the
+// middle of its first write used to leave.
+void EmptyBook(const std::string& path) {
+  std::filesystem::remove(path);
+  CABDatabase book;
+  ASSERT_TRUE(book.StartSession(false));
+  ASSERT_TRUE(book.CreateFile(path));
+  ASSERT_TRUE(book.CloseFile());
+}
+
+// Every address's stored image spoiled, so that none can be read.
+void SpoiledRecords(const std::string& path) {
+  sqlite3* file = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &file), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(file, "UPDATE records SET image = x'00'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(file);
+}
+
+const Damage kDamages[] = {
+    {"an empty file", EmptyFile},     {"random bytes", RandomBytes},          {"a folder", Folder},
+    {"a book without addresses", EmptyBook}, {"unreadable addresses", SpoiledRecords},
+};
+
+// Undo meets the damaged undo book: it is moved to a dated name (whole, or
+// the folder with what it holds), the user is told where, and the other undo
+// book does its part in the same Undo.
+TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
+  for (const Kind damaged : {Kind::kChange, Kind::kDeletion}) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(std::string(damage.name) + (damaged == Kind::kChange ? " for a change" : " for a deletion"));
+      DeleteCookThenChangeBrook();
+      const std::string undoPath = UndoPath(path_, damaged);
+      damage.make(undoPath);
+      const bool folder = std::filesystem::is_directory(undoPath);
+      const auto size = folder ? 0 : std::filesystem::file_size(undoPath);
+
+      if (damaged == Kind::kDeletion) {
+        // The newer change goes back first, as ever.
+        const EditOutcome change = edits_.Undo();
+        ASSERT_EQ(change.result, EditResult::kDone);
+        EXPECT_TRUE(change.putBack);
+      }
+      ShownMessage shown;
+      EditOutcome undone;
+      ANSWER_PROMPT(undone = edits_.Undo(), AnswerPrompt(shown));
+      ASSERT_EQ(undone.result, EditResult::kDone);
+      const std::vector<std::string> aside = SetAsideBeside(undoPath);
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_NE(aside[0].find(".damaged"), std::string::npos) << aside[0];
+      EXPECT_NE(shown.message.utf8_string().find(undoPath), std::string::npos) << shown.message;
+      EXPECT_NE(shown.message.utf8_string().find(aside[0]), std::string::npos) << shown.message;
+      if (folder)
+        EXPECT_TRUE(std::filesystem::exists(aside[0] + "/inside"));
+      else
+        EXPECT_EQ(std::filesystem::file_size(aside[0]), size);
+      if (damaged == Kind::kChange) {
+        // The deletion came back in the same Undo.
+        EXPECT_EQ(BookNames(), (Names{"Avery", "Bell", "Cook"}));
+      } else {
+        EXPECT_TRUE(undone.ids.empty());
+        EXPECT_EQ(BookNames(), (Names{"Avery", "Brook"}));
+      }
+      EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_));
+      std::filesystem::remove_all(aside[0]);
+      Reset();
+    }
+  }
+}
+
+// Something in an undo book's place that no undo book can replace (a folder)
+// is set aside when the next undo book of its kind is made.
+TEST_F(UndoBooksTest, AFolderInAnUndoBooksPlaceIsSetAsideForTheNextOne) {
+  for (const Kind kind : {Kind::kChange, Kind::kDeletion}) {
+    SCOPED_TRACE(kind == Kind::kChange ? "change" : "deletion");
+    const std::string undoPath = UndoPath(path_, kind);
+    ASSERT_TRUE(CABUndoDatabase::HasFreeSpace());
+    Folder(undoPath);
+    ShownMessage shown;
+    if (kind == Kind::kChange)
+      ANSWER_PROMPT(ASSERT_EQ(ChangeName(ids_[1], "Bell"), EditResult::kDone), AnswerPrompt(shown));
+    else
+      ANSWER_PROMPT(ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone), AnswerPrompt(shown));
+    ASSERT_EQ(SetAsideBeside(undoPath).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(undoPath));
+    EXPECT_NE(shown.message.utf8_string().find(undoPath), std::string::npos) << shown.message;
+    ASSERT_EQ(edits_.Undo().result, EditResult::kDone);
+    EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Cook"}));
+    std::filesystem::remove_all(SetAsideBeside(undoPath)[0]);
+    Reset();
+  }
+}
+
+}  // namespace
