@@ -134,8 +134,11 @@ class CKelvorView : public wxView,
   bool IsBrowserMode() const override { return !cardTracker_; }
   bool IsReadOnly() const override { return IsBookReadOnly(); }
   bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
-  // Pushes the address's events to the reminder program, as the options allow.
-  void SyncRecordEvents(const AddrRec& rec);
+  // Pushes the address's events to the reminder program, as the options
+  // allow; before is the address as it was stored until now, when known.
+  void SyncRecordEvents(const AddrRec& rec, const AddrRec* before = nullptr);
+  // Takes the events pushed for deleted addresses from the reminder program.
+  void ForgetRecordEvents(const std::vector<int32_t>& ids);
   // Stores an edited record; with undoable, Undo can take the change back.
   bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable = false);
   bool SaveEditedRow(AddrRec& rec, CardMarksRec* marks) override { return SaveEditedRecord(rec, marks, true); }

@@ -187,6 +187,7 @@ bool CDlgCardEvent::FillEvent(bool isNew) {
     theUtility.MessageBoxId(kMsgCardListsFull, wxOK | wxICON_EXCLAMATION, layout_.helpId);
     return false;
   }
+  StampTime(date);
   CReminderDriver& driver = reminder_.Driver();
   if (isNew) driver.ClearEvent();
   driver.SetDate(date);

@@ -25,6 +25,7 @@
 #include "entry/cardlists/DlgShowCardList.h"
 #include "tests/browser/ChooseCardList.h"
 #include "tests/browser/OpenBookFixture.h"
+#include "tests/comms/reminderui/ChooseRecipients.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -48,25 +49,6 @@ enum NewEventId : int {
 };
 // The Edit Event controls met here.
 enum EditEventId : int { kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
-
-// Picks the rows of these names in Selected Addresses and clicks OK.
-class ChooseRecipients : public wxExpectModalBase<CDlgCardRecipients, ChooseRecipients> {
- public:
-  explicit ChooseRecipients(std::vector<std::string> names) : names_(std::move(names)) {}
-
- protected:
-  int OnInvoked(CDlgCardRecipients* dialog) const override {
-    auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(CDlgCardRecipients::kPeople));
-    list->DeselectAll();
-    for (unsigned item = 0; item < list->GetCount(); ++item)
-      if (std::count(names_.begin(), names_.end(), list->GetString(item).utf8_string())) list->SetSelection(item);
-    Click(*dialog, wxID_OK);
-    return dialog->GetReturnCode();
-  }
-
- private:
-  std::vector<std::string> names_;
-};
 
 class CardEventDialogsTest : public ReminderBookFixture {
  protected:
@@ -312,15 +294,7 @@ class CardEventsOfAnOpenBookTest : public OpenBookTest {
     ASSERT_TRUE(view_->IsCardTrackerMode());
     view_->Resort(kFieldSent1999, kFieldColumn1, -1, true);
     id_ = List()->GetItemData(0);
-    driver_.ClearEvent();
-    driver_.SetReminder("First\r" + std::to_string(id_) + "\r");
-    driver_.SetChoice(1);
-    driver_.StoreNumberofPeople(1);
-    driver_.SetCardTracker(1);
-    driver_.SetOccasion("Birthday");
-    driver_.SetDatabaseName(book_.path);
-    ASSERT_TRUE(driver_.SetDate({1999, 3, 5, 0, 0, 0}));
-    key_ = driver_.StoreEvent();
+    key_ = StoreOnePersonBirthday(driver_, "First\r" + std::to_string(id_) + "\r", book_.path, {1999, 3, 5}, false);
     ASSERT_GT(key_, 0);
     reminder_ = std::make_unique<CDlgEventReminder>(nullptr, book_, true);
     ASSERT_TRUE(reminder_->Open());
