@@ -131,6 +131,7 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
                   {kMakeCard, "&Make Card"}, {kPrintEvents, "&Print Events"}, {kMarkSent, "Mark &Sent"},
                   {kDelete, "&Delete"},      {kHelpButton, "Help"}};
   for (const auto& b : kButtons) buttons->Add(new wxButton(this, b.id, b.label), 0, wxALL, 3);
+  dynamic_cast<wxButton*>(FindWindow(wxID_OK))->SetDefault();
   top->Add(buttons, 0, wxALIGN_CENTRE | wxALL, 5);
   startup_ = new wxCheckBox(this, kStartup, "Show Event &Reminder on Address Book Start Up");
   startup_->SetValue(showAtStartup);
@@ -146,6 +147,22 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnHelp, this, kHelpButton);
   list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnSelectEvent(); });
   list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnRowActivated(); });
+  list_->Bind(wxEVT_KEY_DOWN, &CDlgEventReminder::OnListKey, this);
+}
+
+// Enter in the list is the dialog's default button, as in any list of a
+// dialog (the list would take it as a double-click on the row); a
+// double-click edits the row.
+void CDlgEventReminder::OnListKey(wxKeyEvent& event) {
+  auto* button = dynamic_cast<wxButton*>(GetDefaultItem());
+  const int key = event.GetKeyCode();
+  if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || !button || !button->IsEnabled()) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
 }
 
 bool CDlgEventReminder::Open(bool quiet) {

@@ -131,6 +131,7 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   void OnPrintEvents(wxCommandEvent&);
   void OnHelp(wxCommandEvent&);
   void OnRowActivated();
+  void OnListKey(wxKeyEvent& event);
   void OnAddNew(wxCommandEvent&);
   void OnEdit(wxCommandEvent&);
   void OnMakeCard(wxCommandEvent&);

@@ -36,6 +36,7 @@ namespace {
 
 // The New Card Event controls.
 enum NewEventId : int {
+  kAllRadio = 1563,
   kSelectedRadio = 1564,
   kGroupRadio = 1565,
   kNobodyRadio = 1566,
@@ -48,7 +49,7 @@ enum NewEventId : int {
   kNote = 1561,
 };
 // The Edit Event controls met here.
-enum EditEventId : int { kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
+enum EditEventId : int { kEditAddresses = 1533, kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
 
 class CardEventDialogsTest : public ReminderBookFixture {
  protected:
@@ -170,6 +171,42 @@ TEST_F(CardEventDialogsTest, AGroupEventKeepsItsGroupForEditing) {
   EXPECT_EQ(driver_.LoadReminder(key), "Friends\r");
   EXPECT_LT(RowOf(*reminder_, key), reminder_->RowCount());
   EXPECT_EQ(reminder_->GetSelectedKey(), key);
+}
+
+// Each dialog offers the people picker for "These selected" only and the
+// group list for "This Group" only, when it opens on an event of each choice
+// and when the user picks each choice: a birthday of one person offers no
+// group (in a new book the last group, "Holiday Card", stands selected).
+TEST_F(CardEventDialogsTest, ThePickerAndTheGroupListServeTheirChoiceOnly) {
+  ASSERT_TRUE(db_.AddGroup("Holiday Card"));
+  struct Opened {
+    const char* reminder;
+    int choice;
+  };
+  const std::string ann = "Ann Lee\r" + std::to_string(annId_) + "\r";
+  for (const Opened& event : {Opened{"All", 0}, Opened{ann.c_str(), 1}, Opened{"Holiday Card\r", 2}, Opened{" ", 3}}) {
+    CDlgEditEvent edit(*reminder_, ReminderBookFixture::AddEvent(event.reminder, event.choice, {2030, 3, 5}, path_));
+    EXPECT_EQ(edit.FindWindow(kEditAddresses)->IsEnabled(), event.choice == 1) << event.choice;
+    EXPECT_EQ(edit.FindWindow(kEditGroupCombo)->IsEnabled(), event.choice == 2) << event.choice;
+    EXPECT_EQ(Find<wxComboBox>(edit, kEditGroupCombo)->GetValue(), "Holiday Card");
+  }
+  struct Picked {
+    int radio;
+    bool picker, groups;
+  };
+  CDlgNewCardEvent dialog(*reminder_);
+  EXPECT_FALSE(dialog.FindWindow(kGroupCombo)->IsEnabled());
+  for (const Picked& picked : {Picked{kSelectedRadio, true, false}, Picked{kGroupRadio, false, true},
+                               Picked{kNobodyRadio, false, false}, Picked{kAllRadio, false, false}}) {
+    auto* radio = Find<wxRadioButton>(dialog, picked.radio);
+    radio->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, picked.radio);
+    chosen.SetEventObject(radio);
+    chosen.SetInt(1);
+    radio->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(dialog.FindWindow(kAddresses)->IsEnabled(), picked.picker) << picked.radio;
+    EXPECT_EQ(dialog.FindWindow(kGroupCombo)->IsEnabled(), picked.groups) << picked.radio;
+  }
 }
 
 TEST_F(CardEventDialogsTest, WithAllTenCardListsTakenNothingIsStored) {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/testing.h>
+#include <wx/uiaction.h>
 
 #include <ctime>
 #include <string>
 
+#include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgEventReminder.h"
 #include "comms/reminderui/ReminderObject.h"
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
 
 namespace {
@@ -66,6 +70,49 @@ TEST_F(EventReminderTest, ColumnsFitTheirTextsAndTheList) {
     }
   }
   EXPECT_GE(columns, list->GetClientSize().x);
+}
+
+// Notes whether Edit Event was shown, and cancels it.
+class EditEventShown : public wxExpectModalBase<CDlgEditEvent, EditEventShown> {
+ public:
+  explicit EditEventShown(bool& shown) : shown_(shown) {}
+
+ protected:
+  int OnInvoked(CDlgEditEvent*) const override {
+    shown_ = true;
+    return wxID_CANCEL;
+  }
+
+ private:
+  bool& shown_;
+};
+
+// Enter typed in the list, with a row selected or none, is the dialog's
+// default button (OK), as in the reminder program's own list; it opens no
+// Edit Event.
+TEST_F(EventReminderTest, EnterInTheListIsTheDefaultButton) {
+  AddEvent("Ann Lee\r1\r", 1, {2030, 5, 1}, path_);
+  struct Typed {
+    int key;
+    bool selected;
+  };
+  for (const Typed& typed : {Typed{WXK_RETURN, true}, Typed{WXK_NUMPAD_ENTER, true}, Typed{WXK_RETURN, false}}) {
+    CDlgEventReminder dialog(nullptr, Book(), true);
+    ASSERT_TRUE(dialog.Open());
+    wxWindow* list = dialog.FindWindow(CDlgEventReminder::kList);
+    if (!typed.selected) dynamic_cast<wxListCtrl*>(list)->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    bool edited = false;
+    dialog.CallAfter([&] {
+      list->SetFocus();
+      if (PumpUntil([&] { return dialog.IsActive() && list->HasFocus(); })) {
+        wxTEST_DIALOG(wxUIActionSimulator().Char(typed.key); PumpUntil([&] { return !dialog.IsModal() || edited; }),
+                      EditEventShown(edited).Optional());
+      }
+      if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK) << typed.key << " " << typed.selected;
+    EXPECT_FALSE(edited) << typed.key << " " << typed.selected;
+  }
 }
 
 TEST_F(EventReminderTest, AnotherBooksEventDisablesTheBookCommands) {
