@@ -21,6 +21,7 @@
 #include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
 #include "core/record/AddrRec.h"
+#include "core/record/CardMark.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
@@ -395,8 +396,7 @@ bool CDlgEventReminder::MarkCards(const Row& event, bool sent, bool& changed) {
   CABDatabase& db = *book_.db;
   return CBookEdits(db).ChangeMarks(RecordsToMark(event), [&](CardMarksRec& marks) {
            const char mark = db.GetCardMark(list, year, &marks);
-           const char marked = sent ? (mark == '1' ? '0' : mark == '3' ? '2' : mark)
-                                    : (mark == '0' ? '1' : mark == '2' ? '3' : mark);
+           const char marked = sent ? CardMark::Without(mark, CardMark::kSent) : CardMark::With(mark, CardMark::kSent);
            if (marked == mark) return false;
            db.SetCardMark(list, year, marked, &marks);
            changed = true;
