@@ -17,6 +17,7 @@
 #include "comms/reminderui/DlgNewCardEvent.h"
 #include "comms/reminderui/DlgPrintCardEvents.h"
 #include "comms/reminders/CardProgramFinder.h"
+#include "comms/reminders/PendingMarkSent.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
@@ -32,6 +33,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/store/BookEdits.h"
 #include "entry/controls/ReportColumnFit.h"
+#include "platform/durable/DurableFile.h"
 #include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
 
@@ -175,6 +177,7 @@ bool CDlgEventReminder::Open(bool quiet) {
         wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
     return false;
   }
+  FinishPendingMark();
   const std::int32_t count = driver_.GetNumberofEvents();
   rows_.assign(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)), Row());
   list_->SetItemCount(static_cast<long>(rows_.size()));
@@ -365,26 +368,52 @@ void CDlgEventReminder::OnMarkSent(wxCommandEvent&) {
   MarkEventSent(key, sent);
 }
 
-// The book's card marks are written first, in one transaction, and the
-// event is stored only once they are committed: a failure (or an end of the
-// program between the two) leaves the event as it was, and marking it again
-// finds the marks already set.
+// In both directions the book's card marks are written first, in one
+// transaction, and the event is stored only once they are committed: until
+// the event is stored it offers the same command, which finds the marks set
+// and completes it. The note of the command under way is on disk from
+// before the first write until after the second, so that a program ended
+// between them has the command completed when this book's Event Reminder
+// opens next. A failure the user is told of ends the command and its note.
 void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
   if (key == 0) key = GetSelectedKey();
   if (!driver_.LoadEvent(key)) return;
+  const CPendingMarkSent note{book_.path, key, !sent};
   bool marksChanged = false;
-  if (!MarkCards(ReadRow(key), sent, marksChanged) || !driver_.LoadEvent(key)) {
-    theUtility.MessageBoxFailed();
-    return;
-  }
-  driver_.SetSent(sent ? 0 : kSentMark);
-  const bool stored = driver_.StoreEvent() > 0;
+  const bool done = note.Save() && CompleteMark(note, marksChanged);
+  CPendingMarkSent::Remove();
   if (const long index = FindRow(key); index >= 0) {
     RefreshRow(static_cast<std::size_t>(index));
     SelectEventRow(key);
     OnSelectEvent();
   }
-  if (!stored) theUtility.MessageBoxFailed();
+  if (!done) theUtility.MessageBoxFailed();
+  if (marksChanged) UpdateTrackerViews();
+}
+
+bool CDlgEventReminder::CompleteMark(const CPendingMarkSent& note, bool& marksChanged) {
+  if (!MarkCards(ReadRow(note.key), !note.sent, marksChanged) || !driver_.LoadEvent(note.key)) return false;
+  driver_.SetSent(note.sent ? kSentMark : 0);
+  return driver_.StoreEvent() > 0;
+}
+
+// A note of this book left by a program that ended in the middle of Mark
+// Sent or Mark UnSent: the command is completed (both writes repeat
+// harmlessly); an event gone since ends the note. A file that is no note is
+// set aside and the user told.
+void CDlgEventReminder::FinishPendingMark() {
+  CPendingMarkSent note;
+  const CPendingMarkSent::Found found = CPendingMarkSent::Load(note);
+  if (found == CPendingMarkSent::Found::kDamaged) {
+    char text[2048];
+    std::snprintf(text, sizeof text, TableText(kMsgMarkNoteSetAside).c_str(),
+                  CDurableFile::SetAside(CPendingMarkSent::Path()).c_str());
+    theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+    return;
+  }
+  if (found != CPendingMarkSent::Found::kNote || note.book != book_.path) return;
+  bool marksChanged = false;
+  if (!driver_.LoadEvent(note.key) || CompleteMark(note, marksChanged)) CPendingMarkSent::Remove();
   if (marksChanged) UpdateTrackerViews();
 }
 

@@ -5,10 +5,13 @@
 #include <wx/uiaction.h>
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "comms/reminderui/DlgEditEvent.h"
 #include "comms/reminderui/DlgEventReminder.h"
+#include "comms/reminders/PendingMarkSent.h"
+#include "platform/durable/DurableFile.h"
 #include "comms/reminderui/ReminderObject.h"
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"
@@ -150,6 +153,60 @@ TEST_F(EventReminderTest, MarkSentSetsTheCardMarksOfThePeopleNamed) {
   EXPECT_EQ(Mark(boId_, 1999), '2');
   dialog.MarkEventSent(later, false);  // no card marks beyond 2003
   EXPECT_EQ(Mark(annId_, 1999), '0');
+}
+
+// What a Mark Sent or Mark UnSent killed at each of its steps leaves (its
+// note; the note and the card marks; the note, the marks and the event) is
+// completed when the book's Event Reminder opens; a note of another book
+// waits for that book.
+TEST_F(EventReminderTest, AMarkLeftUnfinishedIsCompletedWhenTheReminderOpens) {
+  enum Written { kNoteOnly, kMarks, kMarksAndEvent };
+  const std::string ann = "Ann Lee\r" + std::to_string(annId_) + "\r";
+  for (const bool sent : {true, false}) {
+    for (const Written written : {kNoteOnly, kMarks, kMarksAndEvent}) {
+      const std::int32_t key = AddEvent(ann, 1, {1999, 3, 5}, path_);
+      driver_.LoadEvent(key);
+      driver_.SetSent(sent ? 0 : 1);
+      ASSERT_GT(driver_.StoreEvent(), 0);
+      CardMarksRec marks{};
+      ASSERT_TRUE(db_.LoadRecordInto(annId_, db_.GetCurrent()));
+      const bool had = db_.LoadCardMarksInto(annId_, &marks);
+      db_.SetCardMark(kBirthdayList, 1999, written == kNoteOnly ? (sent ? '0' : '1') : (sent ? '1' : '0'), &marks);
+      ASSERT_TRUE(had ? db_.UpdateCardMarksFrom(&marks) : db_.InsertCardMarksFor(db_.GetCurrent(), &marks));
+      if (written == kMarksAndEvent) {
+        driver_.LoadEvent(key);
+        driver_.SetSent(sent ? 1 : 0);
+        ASSERT_GT(driver_.StoreEvent(), 0);
+      }
+      const CPendingMarkSent elsewhere{bus_.Home().Path("Other.AB2"), key, sent};
+      ASSERT_TRUE(elsewhere.Save());
+      const std::int32_t flag = driver_.LoadSent(key);
+      const char mark = Mark(annId_, 1999);
+      CDlgEventReminder(nullptr, Book(), true).Open();
+      EXPECT_EQ(driver_.LoadSent(key), flag) << "another book's note was applied";
+      EXPECT_EQ(Mark(annId_, 1999), mark) << "another book's note was applied";
+      ASSERT_TRUE((CPendingMarkSent{path_, key, sent}.Save()));
+      CDlgEventReminder(nullptr, Book(), true).Open();
+      EXPECT_EQ(driver_.LoadSent(key), sent ? 1 : 0) << sent << written;
+      EXPECT_EQ(Mark(annId_, 1999), sent ? '1' : '0') << sent << written;
+      CPendingMarkSent left;
+      EXPECT_EQ(CPendingMarkSent::Load(left), CPendingMarkSent::Found::kNone) << sent << written;
+    }
+  }
+}
+
+// A note that cannot be read is set aside under a dated name and named to
+// the user.
+TEST_F(EventReminderTest, ANoteThatIsNoNoteIsSetAsideAndNamed) {
+  const std::string note = CPendingMarkSent::Path();
+  ASSERT_TRUE(CDurableFile::WriteWhole(note, "not a note"));
+  CDlgEventReminder dialog(nullptr, Book(), true);
+  ShownMessage shown;
+  bool opened = false;
+  wxTEST_DIALOG(opened = dialog.Open(), ExpectMessageBox(shown).Optional());
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(std::filesystem::exists(note));
+  EXPECT_NE(shown.message.utf8_string().find(note + "."), std::string::npos) << shown.message;
 }
 
 TEST_F(EventReminderTest, DeletingTheLastRowSelectsTheOneAbove) {
