@@ -56,17 +56,21 @@ void CKelvorView::SelectStoredRow(int row, int32_t id) {
 // Tells the reminder program of the address's dates when either reminder
 // option is on.
 void CKelvorView::SyncRecordEvents(const AddrRec& rec, const AddrRec* before) {
+  if (ReminderPush* push = ReminderPushOn()) push->SyncRecordEvents(*this, rec, before);
+}
+
+ReminderPush* CKelvorView::ReminderPushOn() const {
   ReminderPush* push = ReminderPush::Installed();
   const ProgramOptions* options = services_.options;
-  if (push && options && (options->remindBirthdays || options->remindAnniversaries))
-    push->SyncRecordEvents(*this, rec, before);
+  return push && options && (options->remindBirthdays || options->remindAnniversaries) ? push : nullptr;
+}
+
+void CKelvorView::SyncStoredRecords(const std::vector<int32_t>& ids) {
+  if (ReminderPush* push = ReminderPushOn(); push && !ids.empty()) push->SyncStoredRecords(*this, ids);
 }
 
 void CKelvorView::ForgetRecordEvents(const std::vector<int32_t>& ids) {
-  ReminderPush* push = ReminderPush::Installed();
-  const ProgramOptions* options = services_.options;
-  if (push && options && (options->remindBirthdays || options->remindAnniversaries) && !ids.empty())
-    push->ForgetRecordEvents(*this, ids);
+  if (ReminderPush* push = ReminderPushOn(); push && !ids.empty()) push->ForgetRecordEvents(*this, ids);
 }
 
 // The stored address's rows, as the lists' filters allow, with its stored
@@ -223,11 +227,8 @@ void CKelvorView::UndoLastEdit() {
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
     restored = CBookEdits(*db).Undo();
-    const auto buffer = std::make_unique<AddrRecBuffer>();
-    for (const int32_t id : restored.ids) {
-      panes_.DeleteRecordRows(id);
-      if (db->LoadRecordInto(id, &buffer->rec)) SyncRecordEvents(buffer->rec);
-    }
+    for (const int32_t id : restored.ids) panes_.DeleteRecordRows(id);
+    SyncStoredRecords(restored.ids);
     shown = ShowAddedRows(restored.ids);
   }
   if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();

@@ -68,6 +68,14 @@ void CReminderPushService::SyncRecordEvents(wxView& view, const AddrRec& record,
   CBookEventSync(driver, book.path).Sync(record.id, events, was);
 }
 
+void CReminderPushService::SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) {
+  ReminderBook book;
+  if (!BookOf(view, book)) return;
+  CReminderDriver driver;
+  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+  PushRecords(book, driver, ids, [] { return false; });
+}
+
 void CReminderPushService::ForgetRecordEvents(wxView& view, const std::vector<int32_t>& ids) {
   ReminderBook book;
   if (!BookOf(view, book)) return;

@@ -20,6 +20,7 @@ class CReminderPushService : public ReminderPush {
 
   void RunEventReminderUpdate(wxView& view) override;
   void SyncRecordEvents(wxView& view, const AddrRec& record, const AddrRec* before) override;
+  void SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) override;
   void ForgetRecordEvents(wxView& view, const std::vector<int32_t>& ids) override;
 
   // The Event Reminder for the book of the view; showAtStartup goes in as

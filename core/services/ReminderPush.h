@@ -29,6 +29,10 @@ class ReminderPush : public ServiceSlot<ReminderPush> {
   // the events pushed for it then are known as the program's own.
   virtual void SyncRecordEvents(wxView& view, const AddrRec& record, const AddrRec* before) = 0;
 
+  // Hands the dates of the addresses stored in one go (put back by Undo,
+  // pasted) to the reminder program, through one connection.
+  virtual void SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) = 0;
+
   // Takes the birthdays and anniversaries pushed for the addresses from the
   // reminder program once they are deleted from the book shown in the view
   // (Undo pushes them again with the addresses put back).

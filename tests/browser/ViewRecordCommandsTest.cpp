@@ -206,6 +206,7 @@ TEST_F(ViewRecordCommandsTest, StoredAddressesArePushedToTheReminderAsTheOptions
   struct Recording : ReminderPush {
     std::vector<std::string> pushed;
     void RunEventReminderUpdate(wxView&) override {}
+    void SyncStoredRecords(wxView&, const std::vector<int32_t>&) override {}
     void ForgetRecordEvents(wxView&, const std::vector<int32_t>&) override {}
     void SyncRecordEvents(wxView&, const AddrRec& record, const AddrRec*) override {
       pushed.emplace_back(record.lastName);

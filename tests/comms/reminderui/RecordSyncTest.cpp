@@ -45,6 +45,7 @@ enum class SyncStep {
   kChangeBirthday,   // the birthday becomes 3/9/1970
   kDeletePerson,     // the address deleted
   kUndo,             // the last change or delete taken back
+  kCutAndPaste,      // the address cut and pasted back (under a new id)
   kNoteOnPushed,     // Edit Event of the pushed birthday: a note
   kSavePushed,       // Edit Event of the pushed birthday: Save, nothing changed
   kMovePushed,       // Edit Event of the pushed birthday: a week early
@@ -228,6 +229,19 @@ class RecordSyncTest : public OpenBookTest, public testing::WithParamInterface<S
     birthday_ = person_.ext.birthday;
   }
 
+  // Cut and Paste give the address a new id; the pasted row is selected.
+  void CutAndPaste() {
+    List()->SetSel(-1, false);
+    List()->SetSel(List()->FindRowOfId(person_.rec.id), true);
+    view_->CutSelected();
+    ids_.insert(person_.rec.id);
+    view_->PasteAddresses();
+    const std::vector<int> selected = List()->GetSelItems();
+    ASSERT_EQ(selected.size(), 1u);
+    ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(selected.front()), &person_.rec));
+    ASSERT_FALSE(ids_.count(person_.rec.id));
+  }
+
   void Run(SyncStep step) {
     switch (step) {
       case SyncStep::kPush:
@@ -252,6 +266,8 @@ class RecordSyncTest : public OpenBookTest, public testing::WithParamInterface<S
         return DeletePerson();
       case SyncStep::kUndo:
         return Undo();
+      case SyncStep::kCutAndPaste:
+        return CutAndPaste();
       case SyncStep::kNoteOnPushed:
         return EditPushed(kEditNote, kSyncNote);
       case SyncStep::kSavePushed:
@@ -328,6 +344,8 @@ const SyncSequence kSyncSequences[] = {
     {"Deleted", {SyncStep::kPush, SyncStep::kDeletePerson}},
     {"DeletedThenUndone", {SyncStep::kPush, SyncStep::kDeletePerson, SyncStep::kUndo}},
     {"DeletedThenUndoneAndEdited", {SyncStep::kPush, SyncStep::kDeletePerson, SyncStep::kUndo, SyncStep::kEditPerson}},
+    {"CutAndPasted", {SyncStep::kPush, SyncStep::kCutAndPaste}},
+    {"CutAndPastedThenRenamed", {SyncStep::kPush, SyncStep::kCutAndPaste, SyncStep::kRename}},
     {"UsersWeekEarlyThenPushed", {SyncStep::kUserWeekEarly, SyncStep::kPush}},
     {"UsersWeekEarlyThenPushedAndCleared", {SyncStep::kUserWeekEarly, SyncStep::kPush, SyncStep::kClearBirthday}},
     {"PushedThenUsersWeekEarlyAndRenamed", {SyncStep::kPush, SyncStep::kUserWeekEarly, SyncStep::kRename}},
