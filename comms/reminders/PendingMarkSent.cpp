@@ -1,6 +1,7 @@
 #include "comms/reminders/PendingMarkSent.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,10 +30,15 @@ bool NextLine(const std::string& bytes, std::size_t& at, std::string& line) {
 
 }  // namespace
 
-std::string CPendingMarkSent::Path() {
+std::string CPendingMarkSent::PathFor(const std::string& book) {
+  // 64-bit FNV-1a: the same name for the same path in every run.
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const unsigned char c : book) hash = (hash ^ c) * 1099511628211ULL;
+  char name[48];
+  std::snprintf(name, sizeof name, "marksent-%016llx.pending", static_cast<unsigned long long>(hash));
   char folder[kFolderSize] = "";
   theUtility.GetProgramDir(folder, sizeof folder);
-  return std::string(folder) + kFileName;
+  return std::string(folder) + name;
 }
 
 std::string CPendingMarkSent::Bytes() const {

@@ -11,12 +11,13 @@
 // command is completed from it, so that a kill leaves the two stores whole
 // or untouched.
 //
-// The file "marksent.pending" in the program folder holds three lines, each
+// Each book has its note in the program folder, "marksent-", a hash of the
+// book's full path in 16 hex digits and ".pending", so that a note waiting
+// for one book outlives the commands of another. It holds three lines, each
 // ended by a line feed: the book's full path, the event's key in decimal and
 // the sent flag the event is to get ("1" sent, "0" not sent).
 class CPendingMarkSent {
  public:
-  static constexpr const char* kFileName = "marksent.pending";
   // The longest path a note holds.
   static constexpr std::size_t kLongestPath = 4096;
 
@@ -24,8 +25,8 @@ class CPendingMarkSent {
   std::int32_t key = 0;
   bool sent = false;
 
-  // The note's file in the program folder.
-  static std::string Path();
+  // The file of the book's note in the program folder.
+  static std::string PathFor(const std::string& book);
   // The note as its file holds it.
   std::string Bytes() const;
   // Reads a note from its bytes; false when they are not a note (each line
@@ -34,10 +35,10 @@ class CPendingMarkSent {
   static bool Parse(const std::string& bytes, CPendingMarkSent& note);
 
   // Puts the note on disk whole; false when it could not be written.
-  bool Save(const std::string& path = Path()) const;
+  bool Save(const std::string& path) const;
   enum class Found { kNone, kNote, kDamaged };
   // The note on disk: none, a note, or a file that is no note.
-  static Found Load(CPendingMarkSent& note, const std::string& path = Path());
+  static Found Load(CPendingMarkSent& note, const std::string& path);
   // Takes the note away; false when it is still there.
-  static bool Remove(const std::string& path = Path());
+  static bool Remove(const std::string& path);
 };

@@ -380,8 +380,9 @@ void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
   if (!driver_.LoadEvent(key)) return;
   const CPendingMarkSent note{book_.path, key, !sent};
   bool marksChanged = false;
-  const bool done = note.Save() && CompleteMark(note, marksChanged);
-  CPendingMarkSent::Remove();
+  const std::string notePath = CPendingMarkSent::PathFor(book_.path);
+  const bool done = note.Save(notePath) && CompleteMark(note, marksChanged);
+  CPendingMarkSent::Remove(notePath);
   if (const long index = FindRow(key); index >= 0) {
     RefreshRow(static_cast<std::size_t>(index));
     SelectEventRow(key);
@@ -402,18 +403,18 @@ bool CDlgEventReminder::CompleteMark(const CPendingMarkSent& note, bool& marksCh
 // harmlessly); an event gone since ends the note. A file that is no note is
 // set aside and the user told.
 void CDlgEventReminder::FinishPendingMark() {
+  const std::string path = CPendingMarkSent::PathFor(book_.path);
   CPendingMarkSent note;
-  const CPendingMarkSent::Found found = CPendingMarkSent::Load(note);
+  const CPendingMarkSent::Found found = CPendingMarkSent::Load(note, path);
   if (found == CPendingMarkSent::Found::kDamaged) {
     char text[2048];
-    std::snprintf(text, sizeof text, TableText(kMsgMarkNoteSetAside).c_str(),
-                  CDurableFile::SetAside(CPendingMarkSent::Path()).c_str());
+    std::snprintf(text, sizeof text, TableText(kMsgMarkNoteSetAside).c_str(), CDurableFile::SetAside(path).c_str());
     theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
     return;
   }
   if (found != CPendingMarkSent::Found::kNote || note.book != book_.path) return;
   bool marksChanged = false;
-  if (!driver_.LoadEvent(note.key) || CompleteMark(note, marksChanged)) CPendingMarkSent::Remove();
+  if (!driver_.LoadEvent(note.key) || CompleteMark(note, marksChanged)) CPendingMarkSent::Remove(path);
   if (marksChanged) UpdateTrackerViews();
 }
 

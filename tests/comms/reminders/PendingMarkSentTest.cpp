@@ -10,9 +10,17 @@
 
 namespace {
 
+// Each book has a note of its own, under the same name in every run.
+TEST(PendingMarkSentTest, EachBookHasItsOwnNote) {
+  const std::string first = CPendingMarkSent::PathFor("/home/ann/Addresses.AB2");
+  EXPECT_EQ(first, CPendingMarkSent::PathFor("/home/ann/Addresses.AB2"));
+  EXPECT_NE(first, CPendingMarkSent::PathFor("/home/ann/Family.AB2"));
+  EXPECT_NE(first.find("marksent-"), std::string::npos);
+}
+
 TEST(PendingMarkSentTest, ANoteReadsBackAsWritten) {
   TempHome home;
-  const std::string path = home.Path(CPendingMarkSent::kFileName);
+  const std::string path = home.Path("marksent.pending");
   CPendingMarkSent read;
   EXPECT_EQ(CPendingMarkSent::Load(read, path), CPendingMarkSent::Found::kNone);
   for (const bool sent : {true, false}) {
@@ -33,7 +41,7 @@ TEST(PendingMarkSentTest, ANoteReadsBackAsWritten) {
 // Every line of a note is checked; a file that is not a note is damaged.
 TEST(PendingMarkSentTest, BytesThatAreNoNoteAreDamaged) {
   TempHome home;
-  const std::string path = home.Path(CPendingMarkSent::kFileName);
+  const std::string path = home.Path("marksent.pending");
   const std::string longPath(CPendingMarkSent::kLongestPath + 1, 'a');
   const struct {
     const char* what;

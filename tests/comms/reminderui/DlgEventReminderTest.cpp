@@ -178,19 +178,23 @@ TEST_F(EventReminderTest, AMarkLeftUnfinishedIsCompletedWhenTheReminderOpens) {
         driver_.SetSent(sent ? 1 : 0);
         ASSERT_GT(driver_.StoreEvent(), 0);
       }
+      // A note of another book, under that book's name and (as a note copied
+      // in) under this one's.
       const CPendingMarkSent elsewhere{bus_.Home().Path("Other.AB2"), key, sent};
-      ASSERT_TRUE(elsewhere.Save());
+      ASSERT_TRUE(elsewhere.Save(CPendingMarkSent::PathFor(elsewhere.book)));
+      ASSERT_TRUE(elsewhere.Save(CPendingMarkSent::PathFor(path_)));
       const std::int32_t flag = driver_.LoadSent(key);
       const char mark = Mark(annId_, 1999);
       CDlgEventReminder(nullptr, Book(), true).Open();
       EXPECT_EQ(driver_.LoadSent(key), flag) << "another book's note was applied";
       EXPECT_EQ(Mark(annId_, 1999), mark) << "another book's note was applied";
-      ASSERT_TRUE((CPendingMarkSent{path_, key, sent}.Save()));
+      ASSERT_TRUE((CPendingMarkSent{path_, key, sent}.Save(CPendingMarkSent::PathFor(path_))));
       CDlgEventReminder(nullptr, Book(), true).Open();
       EXPECT_EQ(driver_.LoadSent(key), sent ? 1 : 0) << sent << written;
       EXPECT_EQ(Mark(annId_, 1999), sent ? '1' : '0') << sent << written;
       CPendingMarkSent left;
-      EXPECT_EQ(CPendingMarkSent::Load(left), CPendingMarkSent::Found::kNone) << sent << written;
+      EXPECT_EQ(CPendingMarkSent::Load(left, CPendingMarkSent::PathFor(path_)), CPendingMarkSent::Found::kNone);
+      EXPECT_EQ(CPendingMarkSent::Load(left, CPendingMarkSent::PathFor(elsewhere.book)), CPendingMarkSent::Found::kNote);
     }
   }
 }
@@ -198,7 +202,7 @@ TEST_F(EventReminderTest, AMarkLeftUnfinishedIsCompletedWhenTheReminderOpens) {
 // A note that cannot be read is set aside under a dated name and named to
 // the user.
 TEST_F(EventReminderTest, ANoteThatIsNoNoteIsSetAsideAndNamed) {
-  const std::string note = CPendingMarkSent::Path();
+  const std::string note = CPendingMarkSent::PathFor(path_);
   ASSERT_TRUE(CDurableFile::WriteWhole(note, "not a note"));
   CDlgEventReminder dialog(nullptr, Book(), true);
   ShownMessage shown;
