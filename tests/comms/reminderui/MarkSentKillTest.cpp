@@ -36,7 +36,10 @@ namespace {
 // acknowledges each finished command on, the number of commands done before
 // it, the three event keys and the book, separated by blanks.
 constexpr char kMarkKillProgram[] = "KV_MARK_KILL";
-constexpr int kKillRuns = 40;
+// Kills until this many fell in a Mark UnSent (about as many fall in a Mark
+// Sent), within a limit of runs.
+constexpr int kUnsentKills = 30;
+constexpr int kMostKills = 150;
 constexpr int kKillEvents = 3;
 // The first year of the three events; one event per year.
 constexpr int kKillFirstYear = 1999;
@@ -140,8 +143,8 @@ class MarkSentKill : public ReminderBookFixture {
 TEST_F(MarkSentKill, AKilledMarkLeavesEventAndMarksWholeOnceTheReminderOpens) {
   const unsigned seed = std::random_device()();
   std::mt19937 random(seed);
-  int between = 0;
-  for (int run = 0; run < kKillRuns; ++run) {
+  int between = 0, unsent = 0, run = 0;
+  for (; unsent < kUnsentKills && run < kMostKills; ++run) {
     ASSERT_TRUE(db_.OpenFile(path_, ""));
     bool whole = false;
     const SentFlags before = Read(whole);
@@ -150,6 +153,8 @@ TEST_F(MarkSentKill, AKilledMarkLeavesEventAndMarksWholeOnceTheReminderOpens) {
 
     const long acks = RunAndKill(random);
     ASSERT_GE(acks, 2) << "run " << run << ", seed " << seed;
+    // The command the kill fell in: Mark UnSent when its event was sent.
+    unsent += After(before, acks)[EventOfCommand(done_ + acks)];
 
     ASSERT_TRUE(db_.OpenFile(path_, ""));
     Read(whole);
@@ -166,7 +171,9 @@ TEST_F(MarkSentKill, AKilledMarkLeavesEventAndMarksWholeOnceTheReminderOpens) {
     done_ += acks + onePending;
     db_.CloseFile();
   }
-  std::cout << between << " of " << kKillRuns << " kills fell between the two writes of a command\n";
+  std::cout << run << " kills, " << unsent << " in a Mark UnSent; " << between
+            << " fell between the two writes of a command\n";
+  EXPECT_GE(unsent, kUnsentKills);
   ASSERT_TRUE(db_.OpenFile(path_, ""));
 }
 
