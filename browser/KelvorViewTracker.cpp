@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "browser/lists/ABBrowserList.h"
-#include "browser/CardMarkRules.h"
 #include "browser/KelvorView.h"
 #include "browser/KelvorViewWindow.h"
 #include "core/document/KelvorDoc.h"
+#include "core/record/CardMark.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldTable.h"
 #include "core/record/UpdateHints.h"
@@ -30,9 +30,6 @@ namespace {
 
 // The year texts of RepaintYearColumns are at most this long.
 constexpr size_t kYearTextMax = 20;
-constexpr char kSentMark = '1';
-constexpr char kReceivedMark = '2';
-constexpr char kBothMarks = '3';
 
 // The year, a blank and the string, cut to the year texts' length.
 std::string YearText(int year, int stringId) {
@@ -221,10 +218,10 @@ void CKelvorView::MarkSelected(bool mark) {
     bool changed = false;
     for (int column = 0; column < dialog.GetColumnCount(); ++column) {
       int year = 0;
-      char kind = '0';
+      char kind = CardMark::kNone;
       dialog.GetColumn(column, year, kind);
       const char old = db->GetCardMark(list, year, &marks);
-      const char now = mark ? CardMarkRules::Marked(old, kind) : CardMarkRules::Unmarked(old, kind);
+      const char now = mark ? CardMark::With(old, kind) : CardMark::Without(old, kind);
       db->SetCardMark(list, year, now, &marks);
       changed = changed || now != old;
     }
@@ -232,7 +229,7 @@ void CKelvorView::MarkSelected(bool mark) {
   }));
   for (int column = 0; column < dialog.GetColumnCount(); ++column) {
     int year = 0;
-    char kind = '0';
+    char kind = CardMark::kNone;
     dialog.GetColumn(column, year, kind);
     RepaintYearColumns(year, kind);
   }
@@ -243,8 +240,8 @@ void CKelvorView::RepaintYearColumns(int year, char mark) {
   CKelvorDoc* book = Book();
   if (!book) return;
   std::vector<std::string> texts;
-  if (mark == kSentMark || mark == kBothMarks) texts.push_back(YearText(year, kStrSent));
-  if (mark == kReceivedMark || mark == kBothMarks) texts.push_back(YearText(year, kStrReceived));
+  if (CardMark::Holds(mark, CardMark::kSent)) texts.push_back(YearText(year, kStrSent));
+  if (CardMark::Holds(mark, CardMark::kReceived)) texts.push_back(YearText(year, kStrReceived));
   CKelvorDocData& data = book->GetData();
   for (const std::string& text : texts)
     for (int column = 0; column <= data.GetLastColumn(); ++column) {

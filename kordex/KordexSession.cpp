@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/record/CardMark.h"
 #include "kordex/SecretWipe.h"
 
 using namespace kordex;
@@ -193,7 +194,7 @@ int KordexSession::ClearCardList(int list, CardMarksRec* marks) {
   if (!book_) return kNoFile;
   if (!marks) return kBadArgument;
   if (list < 0 || list >= kCardListCount) return kBadCardList;
-  std::memset(marks->marks + CardMarkIndex(list, kFirstCardYear), '0', kCardYearCount);
+  std::memset(marks->marks + CardMarkIndex(list, kFirstCardYear), CardMark::kNone, kCardYearCount);
   return book_->UpdateMarks(*marks);
 }
 
@@ -225,6 +226,6 @@ int KordexSession::BlankMarks(CardMarksRec* marks) {
   if (!marks) return kBadArgument;
   marks->id = -1;
   std::memset(marks->reserved, 0, sizeof marks->reserved);
-  std::memset(marks->marks, '0', sizeof marks->marks);
+  std::memset(marks->marks, CardMark::kNone, sizeof marks->marks);
   return kDone;
 }

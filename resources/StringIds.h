@@ -314,6 +314,7 @@
   X(kStrDatabaseLine, 62209)      /* "Address Database: %s" */ \
   X(kMsgCardProgramNotStarted, 62210) /* "Failed to start Festoria!" */                 \
   X(kMsgTooManyRecipients, 62211) /* "The names of the people selected are longer..." */ \
+  X(kMsgMarkNoteSetAside, 62212)  /* "The note of a Mark Sent ... could not be read..." */ \
   /* The telephone and the call log */                                                  \
   X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
   X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \

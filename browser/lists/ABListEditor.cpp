@@ -15,6 +15,7 @@
 #include "browser/lists/AddressListHost.h"
 #include "browser/lists/ColumnSubFieldTable.h"
 #include "browser/lists/DlgInvalidAddress.h"
+#include "core/record/CardMark.h"
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
@@ -36,9 +37,6 @@ constexpr int kSingleIndent = 2;
 constexpr size_t kLongestText = 99;
 // Without a system double-click time.
 constexpr int kDefaultDoubleClickMs = 500;
-// The card marks of a year: bit 1 sent, bit 2 received ('0' to '3').
-constexpr int kSentBit = 1;
-constexpr int kReceivedBit = 2;
 
 bool IsYearField(int field) { return field >= kFieldSent1994 && field <= kFieldReceived2003; }
 
@@ -247,10 +245,10 @@ void CABListEditor::StoreYearMark(int field, bool checked) {
   const int cardList = Data()->GetCardList();
   if (!Db() || cardList < 0) return;
   const int year = kFirstCardYear + (field - kFieldSent1994) / 2;
-  const int bit = (field - kFieldSent1994) % 2 == 0 ? kSentBit : kReceivedBit;
-  const int current = std::clamp(Db()->GetCardMark(cardList, year, workingMarks_.get()) - '0', 0, kSentBit | kReceivedBit);
-  const int next = checked ? current | bit : current & ~bit;
-  Db()->SetCardMark(cardList, year, static_cast<char>('0' + next), workingMarks_.get());
+  const char half = (field - kFieldSent1994) % 2 == 0 ? CardMark::kSent : CardMark::kReceived;
+  const char current = Db()->GetCardMark(cardList, year, workingMarks_.get());
+  Db()->SetCardMark(cardList, year, checked ? CardMark::With(current, half) : CardMark::Without(current, half),
+                    workingMarks_.get());
 }
 
 bool CABListEditor::EndEdit(bool save) {

@@ -42,13 +42,20 @@ std::int32_t CBookEventSync::RecordIdOf(const std::string& reminder) {
   return value;
 }
 
-bool CBookEventSync::IsPushed(std::int32_t key, bool& marked) {
-  ReminderDate::LocalTime date;
+bool CBookEventSync::IsPushedTime(const ReminderDate::LocalTime& date) {
+  return date.hour == kPushedHour && date.minute == kPushedMinute;
+}
+
+bool CBookEventSync::IsSameDay(const ReminderDate::LocalTime& a, const ReminderDate::LocalTime& b) {
+  return a.month == b.month && a.day == b.day;
+}
+
+bool CBookEventSync::IsPushedForm(std::int32_t key, ReminderDate::LocalTime& date, bool& marked) {
   if (!driver_.LoadDate(key, date)) return false;
-  marked = date.hour == kPushedHour && date.minute == kPushedMinute;
+  marked = IsPushedTime(date);
   if (marked) return true;
-  return driver_.LoadNote(key).empty() && driver_.LoadChoice(key) == kChoiceSelected &&
-         driver_.LoadReoccurs(key) == kYearly && driver_.LoadCardTracker(key) == kTracked;
+  return driver_.LoadChoice(key) == kChoiceSelected && driver_.LoadReoccurs(key) == kYearly &&
+         driver_.LoadCardTracker(key) == kTracked;
 }
 
 void CBookEventSync::ReadIndex() {
@@ -61,9 +68,10 @@ void CBookEventSync::ReadIndex() {
     const std::int32_t id = RecordIdOf(reminder);
     if (id < 0) continue;
     std::string occasion = driver_.LoadOccasion(key);
+    ReminderDate::LocalTime date;
     bool marked = false;
-    if (!CRecordEvents::IsPushedOccasion(occasion) || !IsPushed(key, marked)) continue;
-    byRecord_[id].push_back({key, std::move(occasion), std::move(reminder), marked});
+    if (!CRecordEvents::IsPushedOccasion(occasion) || !IsPushedForm(key, date, marked)) continue;
+    byRecord_[id].push_back({key, std::move(occasion), std::move(reminder), date, marked});
   }
 }
 
@@ -85,46 +93,49 @@ std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
   return driver_.SetDate(date) ? driver_.StoreEvent() : kNoKey;
 }
 
-void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted) {
+void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted,
+                          const std::vector<RecordEvent>& was) {
   if (!indexed_) ReadIndex();
   std::vector<Stored>& stored = byRecord_[recordId];
+  // The sync's own: the marked events, and the unmarked ones that are
+  // exactly an event of the address, now or before the change.
+  const auto isEventOf = [](const Stored& s, const std::vector<RecordEvent>& events) {
+    return std::any_of(events.begin(), events.end(), [&](const RecordEvent& e) {
+      return e.occasion == s.occasion && e.reminder == s.reminder && IsSameDay(e.date, s.date);
+    });
+  };
+  std::vector<Stored> own, kept;
+  for (Stored& s : stored) (s.marked || isEventOf(s, wanted) || isEventOf(s, was) ? own : kept).push_back(std::move(s));
   std::vector<const RecordEvent*> unmatched;
   std::vector<std::pair<std::int32_t, const RecordEvent*>> plan;
   // An event whose occasion and recipient text are unchanged keeps its key;
-  // then a marked one of the same occasion takes a changed text (a renamed
-  // person).
+  // then one of the same occasion takes a changed text (a renamed person).
   for (const RecordEvent& event : wanted) {
-    const auto same = std::find_if(stored.begin(), stored.end(), [&](const Stored& s) {
+    const auto same = std::find_if(own.begin(), own.end(), [&](const Stored& s) {
       return s.occasion == event.occasion && s.reminder == event.reminder;
     });
-    if (same == stored.end()) {
+    if (same == own.end()) {
       unmatched.push_back(&event);
       continue;
     }
     plan.emplace_back(same->key, &event);
-    stored.erase(same);
+    own.erase(same);
   }
   for (const RecordEvent* event : unmatched) {
-    const auto other = std::find_if(stored.begin(), stored.end(),
-                                    [&](const Stored& s) { return s.marked && s.occasion == event->occasion; });
-    if (other == stored.end()) {
+    const auto other =
+        std::find_if(own.begin(), own.end(), [&](const Stored& s) { return s.occasion == event->occasion; });
+    if (other == own.end()) {
       plan.emplace_back(kNewEvent, event);
       continue;
     }
     plan.emplace_back(other->key, event);
-    stored.erase(other);
+    own.erase(other);
   }
-  // An unmarked event that no wanted one took stays as it is.
-  std::vector<Stored> kept;
-  for (Stored& left : stored) {
-    if (left.marked)
-      driver_.DeleteEvent(left.key);
-    else
-      kept.push_back(std::move(left));
-  }
+  // Own events that no wanted one took are gone from the address.
+  for (const Stored& left : own) driver_.DeleteEvent(left.key);
   stored = std::move(kept);
   for (const auto& [key, event] : plan) {
     const std::int32_t storedKey = Store(key, *event);
-    if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder, true});
+    if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder, event->date, true});
   }
 }

@@ -19,11 +19,13 @@ class CReminderDriver;
 // The user's own events are never touched: a card event for one person
 // stores the same kind of recipient text, so the sync takes as its own only
 // birthday and anniversary events that carry its mark, the time of day
-// kPushedTime, which the event dialogs never store (they store midnight).
-// An event of the form the sync builds but without the mark, as earlier
-// versions pushed them, is taken over only when it is exactly what the sync
-// would push now (same occasion and recipient text, no note, one person,
-// yearly, tracked); such an event is never renamed or removed.
+// kPushedTime. The event dialogs store midnight, and Edit Event keeps the
+// mark of a pushed event only while the edit leaves what the sync sets as it
+// was. An event of the form the sync builds but without the mark (as earlier
+// versions pushed them, and kept them when the user gave one a note: one
+// person, yearly, tracked) is taken as the sync's only when it is exactly an
+// event of the address, day included, as it is now or as it was before the
+// edit; it then gets the mark.
 class CBookEventSync {
  public:
   // The time of day of every pushed event: 00:01.
@@ -32,9 +34,15 @@ class CBookEventSync {
 
   CBookEventSync(CReminderDriver& driver, std::string bookPath);
 
-  // Makes the record's events on the server the wanted ones.
-  void Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted);
+  // Makes the record's events on the server the wanted ones; was holds the
+  // record's events before the change that is pushed (empty when unknown).
+  void Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted, const std::vector<RecordEvent>& was = {});
 
+  // Whether a date carries the mark of a pushed event.
+  static bool IsPushedTime(const ReminderDate::LocalTime& date);
+  // Whether an event dated so is the one described, on the same day of the
+  // year.
+  static bool IsSameDay(const ReminderDate::LocalTime& a, const ReminderDate::LocalTime& b);
   // Whether an event's database name names this book: its full path, or, for
   // an event stored under a short name only, that short name.
   static bool IsSameBook(const std::string& databaseName, const std::string& bookPath);
@@ -47,14 +55,15 @@ class CBookEventSync {
     std::int32_t key;
     std::string occasion;
     std::string reminder;
+    ReminderDate::LocalTime date;
     bool marked;  // pushed with the mark: the sync's own to rename and remove
   };
 
   // Reads the book's pushed events from the server, once per sync object.
   void ReadIndex();
-  // Whether the event of the key is one the sync pushed: with its mark, or
-  // (marked false) of the unmarked form of earlier versions.
-  bool IsPushed(std::int32_t key, bool& marked);
+  // Whether the event of the key may be one the sync pushed: with its mark,
+  // or (marked false) of the unmarked form of earlier versions.
+  bool IsPushedForm(std::int32_t key, ReminderDate::LocalTime& date, bool& marked);
   // Stores the event under the key (0: a new event); its key, or -1.
   std::int32_t Store(std::int32_t key, const RecordEvent& event);
 

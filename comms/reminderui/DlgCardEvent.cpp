@@ -150,8 +150,11 @@ void CDlgCardEvent::TakeValues() {
   values_.note = BookText(note_->GetValue());
 }
 
+// The picker serves "These selected" only, the group list "This Group" only:
+// an event for other people offers neither.
 void CDlgCardEvent::OnChoice() {
   FindWindow(layout_.addresses)->Enable(radio_[kSelected]->GetValue());
+  group_->Enable(radio_[kGroup]->GetValue());
 }
 
 void CDlgCardEvent::OnAddresses(wxCommandEvent&) {
@@ -187,6 +190,7 @@ bool CDlgCardEvent::FillEvent(bool isNew) {
     theUtility.MessageBoxId(kMsgCardListsFull, wxOK | wxICON_EXCLAMATION, layout_.helpId);
     return false;
   }
+  StampTime(date);
   CReminderDriver& driver = reminder_.Driver();
   if (isNew) driver.ClearEvent();
   driver.SetDate(date);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "reminder/ReminderDate.h"
+
 class wxCheckBox;
 class wxComboBox;
 class wxRadioButton;
@@ -61,6 +63,9 @@ class CDlgCardEvent : public wxDialog {
   bool FillEvent(bool isNew);
   // Closes the dialog with OK.
   void Close();
+  // Gives the date to be stored its time of day; a card event the user
+  // makes is stored at midnight.
+  virtual void StampTime(ReminderDate::LocalTime&) const {}
 
   CDlgEventReminder& reminder_;
   Values values_;

@@ -1,6 +1,7 @@
 #include "comms/reminderui/DlgEditEvent.h"
 
 #include "comms/reminderui/DlgEventReminder.h"
+#include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
 #include "core/services/HelpIds.h"
 
@@ -26,11 +27,23 @@ CDlgEditEvent::CDlgEditEvent(CDlgEventReminder& reminder, std::int32_t key)
   values_.occasion = driver.LoadOccasion(key);
   values_.tracker = driver.LoadCardTracker(key) != 0;
   values_.yearly = driver.LoadReoccurs(key) != 0;
-  ReminderDate::LocalTime date;
-  if (driver.LoadDate(key, date)) values_.date = CDlgEventReminder::DateText(date);
+  if (driver.LoadDate(key, loadedDate_)) values_.date = CDlgEventReminder::DateText(loadedDate_);
   values_.note = driver.LoadNote(key);
+  loaded_ = values_;
   ShowValues();
   Bind(wxEVT_BUTTON, &CDlgEditEvent::OnSave, this, wxID_OK);
+}
+
+void CDlgEditEvent::StampTime(ReminderDate::LocalTime& date) const {
+  const bool sameFor = values_.choice == loaded_.choice &&
+                       (values_.choice != kSelected || values_.recipients == loaded_.recipients) &&
+                       (values_.choice != kGroup || values_.group == loaded_.group);
+  if (!sameFor || values_.occasion != loaded_.occasion || values_.yearly != loaded_.yearly ||
+      values_.tracker != loaded_.tracker || !CBookEventSync::IsSameDay(date, loadedDate_))
+    return;
+  date.hour = loadedDate_.hour;
+  date.minute = loadedDate_.minute;
+  date.second = loadedDate_.second;
 }
 
 void CDlgEditEvent::OnSave(wxCommandEvent&) {

@@ -17,10 +17,12 @@
 #include "comms/reminderui/DlgNewCardEvent.h"
 #include "comms/reminderui/DlgPrintCardEvents.h"
 #include "comms/reminders/CardProgramFinder.h"
+#include "comms/reminders/PendingMarkSent.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
 #include "comms/reminders/ShortFileName.h"
 #include "core/record/AddrRec.h"
+#include "core/record/CardMark.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
@@ -31,6 +33,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/store/BookEdits.h"
 #include "entry/controls/ReportColumnFit.h"
+#include "platform/durable/DurableFile.h"
 #include "printengine/PrintJobSettings.h"
 #include "resources/StringIds.h"
 
@@ -131,6 +134,7 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
                   {kMakeCard, "&Make Card"}, {kPrintEvents, "&Print Events"}, {kMarkSent, "Mark &Sent"},
                   {kDelete, "&Delete"},      {kHelpButton, "Help"}};
   for (const auto& b : kButtons) buttons->Add(new wxButton(this, b.id, b.label), 0, wxALL, 3);
+  dynamic_cast<wxButton*>(FindWindow(wxID_OK))->SetDefault();
   top->Add(buttons, 0, wxALIGN_CENTRE | wxALL, 5);
   startup_ = new wxCheckBox(this, kStartup, "Show Event &Reminder on Address Book Start Up");
   startup_->SetValue(showAtStartup);
@@ -146,6 +150,22 @@ void CDlgEventReminder::CreateControls(bool showAtStartup) {
   Bind(wxEVT_BUTTON, &CDlgEventReminder::OnHelp, this, kHelpButton);
   list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { OnSelectEvent(); });
   list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnRowActivated(); });
+  list_->Bind(wxEVT_KEY_DOWN, &CDlgEventReminder::OnListKey, this);
+}
+
+// Enter in the list is the dialog's default button, as in any list of a
+// dialog (the list would take it as a double-click on the row); a
+// double-click edits the row.
+void CDlgEventReminder::OnListKey(wxKeyEvent& event) {
+  auto* button = dynamic_cast<wxButton*>(GetDefaultItem());
+  const int key = event.GetKeyCode();
+  if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || !button || !button->IsEnabled()) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
 }
 
 bool CDlgEventReminder::Open(bool quiet) {
@@ -157,6 +177,7 @@ bool CDlgEventReminder::Open(bool quiet) {
         wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
     return false;
   }
+  FinishPendingMark();
   const std::int32_t count = driver_.GetNumberofEvents();
   rows_.assign(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)), Row());
   list_->SetItemCount(static_cast<long>(rows_.size()));
@@ -347,26 +368,53 @@ void CDlgEventReminder::OnMarkSent(wxCommandEvent&) {
   MarkEventSent(key, sent);
 }
 
-// The book's card marks are written first, in one transaction, and the
-// event is stored only once they are committed: a failure (or an end of the
-// program between the two) leaves the event as it was, and marking it again
-// finds the marks already set.
+// In both directions the book's card marks are written first, in one
+// transaction, and the event is stored only once they are committed: until
+// the event is stored it offers the same command, which finds the marks set
+// and completes it. The note of the command under way is on disk from
+// before the first write until after the second, so that a program ended
+// between them has the command completed when this book's Event Reminder
+// opens next. A failure the user is told of ends the command and its note.
 void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
   if (key == 0) key = GetSelectedKey();
   if (!driver_.LoadEvent(key)) return;
+  const CPendingMarkSent note{book_.path, key, !sent};
   bool marksChanged = false;
-  if (!MarkCards(ReadRow(key), sent, marksChanged) || !driver_.LoadEvent(key)) {
-    theUtility.MessageBoxFailed();
-    return;
-  }
-  driver_.SetSent(sent ? 0 : kSentMark);
-  const bool stored = driver_.StoreEvent() > 0;
+  const std::string notePath = CPendingMarkSent::PathFor(book_.path);
+  const bool done = note.Save(notePath) && CompleteMark(note, marksChanged);
+  CPendingMarkSent::Remove(notePath);
   if (const long index = FindRow(key); index >= 0) {
     RefreshRow(static_cast<std::size_t>(index));
     SelectEventRow(key);
     OnSelectEvent();
   }
-  if (!stored) theUtility.MessageBoxFailed();
+  if (!done) theUtility.MessageBoxFailed();
+  if (marksChanged) UpdateTrackerViews();
+}
+
+bool CDlgEventReminder::CompleteMark(const CPendingMarkSent& note, bool& marksChanged) {
+  if (!MarkCards(ReadRow(note.key), !note.sent, marksChanged) || !driver_.LoadEvent(note.key)) return false;
+  driver_.SetSent(note.sent ? kSentMark : 0);
+  return driver_.StoreEvent() > 0;
+}
+
+// A note of this book left by a program that ended in the middle of Mark
+// Sent or Mark UnSent: the command is completed (both writes repeat
+// harmlessly); an event gone since ends the note. A file that is no note is
+// set aside and the user told.
+void CDlgEventReminder::FinishPendingMark() {
+  const std::string path = CPendingMarkSent::PathFor(book_.path);
+  CPendingMarkSent note;
+  const CPendingMarkSent::Found found = CPendingMarkSent::Load(note, path);
+  if (found == CPendingMarkSent::Found::kDamaged) {
+    char text[2048];
+    std::snprintf(text, sizeof text, TableText(kMsgMarkNoteSetAside).c_str(), CDurableFile::SetAside(path).c_str());
+    theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+    return;
+  }
+  if (found != CPendingMarkSent::Found::kNote || note.book != book_.path) return;
+  bool marksChanged = false;
+  if (!driver_.LoadEvent(note.key) || CompleteMark(note, marksChanged)) CPendingMarkSent::Remove(path);
   if (marksChanged) UpdateTrackerViews();
 }
 
@@ -378,8 +426,7 @@ bool CDlgEventReminder::MarkCards(const Row& event, bool sent, bool& changed) {
   CABDatabase& db = *book_.db;
   return CBookEdits(db).ChangeMarks(RecordsToMark(event), [&](CardMarksRec& marks) {
            const char mark = db.GetCardMark(list, year, &marks);
-           const char marked = sent ? (mark == '1' ? '0' : mark == '3' ? '2' : mark)
-                                    : (mark == '0' ? '1' : mark == '2' ? '3' : mark);
+           const char marked = sent ? CardMark::Without(mark, CardMark::kSent) : CardMark::With(mark, CardMark::kSent);
            if (marked == mark) return false;
            db.SetCardMark(list, year, marked, &marks);
            changed = true;

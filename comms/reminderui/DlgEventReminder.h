@@ -15,6 +15,7 @@ class wxButton;
 class wxCheckBox;
 class wxStaticText;
 class CEventRowList;
+class CPendingMarkSent;
 
 // The Event Reminder: every event the reminder program holds, one row each,
 // each row read from the server once per open, when it is first shown or
@@ -131,6 +132,7 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   void OnPrintEvents(wxCommandEvent&);
   void OnHelp(wxCommandEvent&);
   void OnRowActivated();
+  void OnListKey(wxKeyEvent& event);
   void OnAddNew(wxCommandEvent&);
   void OnEdit(wxCommandEvent&);
   void OnMakeCard(wxCommandEvent&);
@@ -145,6 +147,10 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   // year, as one transaction of the book; false when it failed (nothing is
   // written then). changed tells whether a mark changed.
   bool MarkCards(const Row& event, bool sent, bool& changed);
+  // Both writes of a Mark Sent or Mark UnSent toward the note's flag: the
+  // card marks, then the event; false when either failed.
+  bool CompleteMark(const CPendingMarkSent& note, bool& marksChanged);
+  void FinishPendingMark();
   void UpdateTrackerViews();
   bool IsOpenBook(const std::string& database) const;
   bool IsInPrintRange(const Row& row, const std::string& from, const std::string& to) const;

@@ -56,15 +56,33 @@ void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver
   }
 }
 
-void CReminderPushService::SyncRecordEvents(wxView& view, const AddrRec& record) {
+void CReminderPushService::SyncRecordEvents(wxView& view, const AddrRec& record, const AddrRec* before) {
   ReminderBook book;
   if (!BookOf(view, book)) return;
   CReminderDriver driver;
   if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
-  const std::vector<RecordEvent> events =
-      CRecordEvents::Of(record, {options_.remindBirthdays, options_.remindAnniversaries});
+  const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
+  const std::vector<RecordEvent> events = CRecordEvents::Of(record, choice);
   EnsureCardLists(book, events);
-  CBookEventSync(driver, book.path).Sync(record.id, events);
+  const std::vector<RecordEvent> was = before ? CRecordEvents::Of(*before, choice) : std::vector<RecordEvent>();
+  CBookEventSync(driver, book.path).Sync(record.id, events, was);
+}
+
+void CReminderPushService::SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) {
+  ReminderBook book;
+  if (!BookOf(view, book)) return;
+  CReminderDriver driver;
+  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+  PushRecords(book, driver, ids, [] { return false; });
+}
+
+void CReminderPushService::ForgetRecordEvents(wxView& view, const std::vector<int32_t>& ids) {
+  ReminderBook book;
+  if (!BookOf(view, book)) return;
+  CReminderDriver driver;
+  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+  CBookEventSync sync(driver, book.path);
+  for (const int32_t id : ids) sync.Sync(id, {});
 }
 
 void CReminderPushService::RunEventReminderUpdate(wxView& view) {

@@ -19,7 +19,9 @@ class CReminderPushService : public ReminderPush {
   explicit CReminderPushService(const ProgramOptions& options) : options_(options) {}
 
   void RunEventReminderUpdate(wxView& view) override;
-  void SyncRecordEvents(wxView& view, const AddrRec& record) override;
+  void SyncRecordEvents(wxView& view, const AddrRec& record, const AddrRec* before) override;
+  void SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) override;
+  void ForgetRecordEvents(wxView& view, const std::vector<int32_t>& ids) override;
 
   // The Event Reminder for the book of the view; showAtStartup goes in as
   // the dialog's check box and comes back from it. Shown by the start-up

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "core/store/ABDatabase.h"
-#include "core/store/BookEdits.h"
+#include "core/record/CardMark.h"
 #include "core/record/FieldTable.h"
+#include "core/store/BookEdits.h"
 #include "kordex/Kordex32.h"
 
 using namespace kordex;
@@ -145,10 +146,10 @@ bool CABDatabase::BlankCardMarks() {
 }
 
 char CABDatabase::GetCardMark(int list, int year, const CardMarksRec* marks) const {
-  if (!IsCardMarkInRange(list, year)) return '0';
+  if (!IsCardMarkInRange(list, year)) return CardMark::kNone;
   if (!marks) {
     const bool ownHoldsCurrent = m_pCurrent && m_pCurrent->cardMarksId != -1 && m_pMarks && m_pMarks->id != -1;
-    if (!ownHoldsCurrent) return '0';
+    if (!ownHoldsCurrent) return CardMark::kNone;
     marks = m_pMarks;
   }
   return marks->marks[CardMarkIndex(list, year)];

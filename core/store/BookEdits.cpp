@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/record/CardMark.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABBookWalk.h"
 #include "core/store/ABClipboardDatabase.h"
@@ -17,7 +18,6 @@ namespace {
 
 // A record without a card-marks side record, and a blank marks buffer.
 constexpr int32_t kNoSideRecord = -1;
-constexpr char kNoMark = '0';
 
 // Runs edit in one transaction of book: committed when it is done, else
 // dropped.
@@ -68,7 +68,7 @@ void CBookEdits::BlankAddress(AddrRec& rec, CardMarksRec* marks) {
   if (!marks) return;
   *marks = CardMarksRec{};
   marks->id = kNoSideRecord;
-  std::memset(marks->marks, kNoMark, sizeof marks->marks);
+  std::memset(marks->marks, CardMark::kNone, sizeof marks->marks);
 }
 
 bool CBookEdits::ReadImage(CABDatabase& from, int32_t id, Image& image) {
@@ -79,7 +79,8 @@ bool CBookEdits::ReadImage(CABDatabase& from, int32_t id, Image& image) {
 
 // A buffer cleared to zeros counts as blank as well.
 bool CBookEdits::HasMarks(const CardMarksRec& marks) {
-  return std::any_of(std::begin(marks.marks), std::end(marks.marks), [](char c) { return c != kNoMark && c != '\0'; });
+  return std::any_of(std::begin(marks.marks), std::end(marks.marks),
+                     [](char c) { return c != CardMark::kNone && c != '\0'; });
 }
 
 EditResult CBookEdits::Failure(const CABDatabase& book) {
@@ -207,7 +208,7 @@ EditResult CBookEdits::ClearCardList(int list) {
       if (rec.kind != kAddressRecordKind || rec.cardMarksId == kNoSideRecord) continue;
       CardMarksRec marks{};
       if (!book_.LoadCardMarksInto(rec.id, &marks)) return EditResult::kFailed;
-      std::memset(marks.marks + CardMarkIndex(list, kFirstCardYear), kNoMark, kCardYearCount);
+      std::memset(marks.marks + CardMarkIndex(list, kFirstCardYear), CardMark::kNone, kCardYearCount);
       if (!book_.UpdateCardMarksFrom(&marks)) return EditResult::kFailed;
     }
     return EditResult::kDone;

@@ -8,6 +8,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/services/ABUtility.h"
+#include "core/record/CardMark.h"
 #include "core/record/FieldTable.h"
 #include "core/store/KelvorDocData.h"
 #include "core/record/TextCompare.h"
@@ -301,8 +302,8 @@ std::string CKelvorDocData::CardMarkText(const CardMarksRec* marks, int fieldId,
   const int k = fieldId - kFirstCardMarkField;
   const bool sent = k % 2 == 0;
   const int list = printForm ? printCardList_ : cardList_;
-  const char mark = db_ ? db_->GetCardMark(list, kFirstCardYear + k / 2, marks) : '0';
-  if (mark == '3' || mark == (sent ? '1' : '2')) return "X";
+  const char mark = db_ ? db_->GetCardMark(list, kFirstCardYear + k / 2, marks) : CardMark::kNone;
+  if (CardMark::Holds(mark, sent ? CardMark::kSent : CardMark::kReceived)) return "X";
   return printForm ? " " : "";
 }
 

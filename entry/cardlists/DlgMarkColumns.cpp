@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/record/CardMark.h"
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
 #include "core/services/HelpIds.h"
@@ -58,5 +59,5 @@ bool CDlgMarkColumns::GetColumn(int index, int& year, char& mark) const {
 
 void CDlgMarkColumns::ParseColumn(const std::string& caption, int& year, char& mark) {
   year = std::atoi(caption.substr(0, kYearDigits).c_str());
-  mark = caption.size() > kKindStart && caption.substr(kKindStart) == kSentKind ? '1' : '2';
+  mark = caption.size() > kKindStart && caption.substr(kKindStart) == kSentKind ? CardMark::kSent : CardMark::kReceived;
 }

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "core/record/CardMark.h"
 #include "core/services/HelpIds.h"
 #include "core/record/CommandIds.h"
 #include "entry/cardlists/CardListDialog.h"
@@ -68,13 +69,13 @@ void CDlgMarkSentReceived::SetYears(const Years& years) {
 char CDlgMarkSentReceived::GetMarkChar() const {
   switch (card_) {
     case kSent:
-      return '1';
+      return CardMark::kSent;
     case kReceived:
-      return '2';
+      return CardMark::kReceived;
     case kBoth:
-      return '3';
+      return CardMark::kBoth;
   }
-  return '0';
+  return CardMark::kNone;
 }
 
 void CDlgMarkSentReceived::OnOK(wxCommandEvent& event) {

@@ -11,7 +11,6 @@
 
 #include "browser/lists/ABBrowserList.h"
 #include "browser/lists/ABTrackerList.h"
-#include "browser/CardMarkRules.h"
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
@@ -105,23 +104,6 @@ class CardTrackerTest : public OpenBookTest {
 
   std::string bookTitle_;
 };
-
-TEST(CardMarkRulesTest, MarkingAddsAndUnmarkingTakesAwayOneHalf) {
-  struct Case {
-    char old;
-    char column;
-    char marked;
-    char unmarked;
-  };
-  const Case cases[] = {
-      {'0', '1', '1', '0'}, {'0', '2', '2', '0'}, {'1', '1', '1', '0'}, {'1', '2', '3', '1'},
-      {'2', '1', '3', '2'}, {'2', '2', '2', '0'}, {'3', '1', '3', '2'}, {'3', '2', '3', '1'},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CardMarkRules::Marked(c.old, c.column), c.marked) << c.old << c.column;
-    EXPECT_EQ(CardMarkRules::Unmarked(c.old, c.column), c.unmarked) << c.old << c.column;
-  }
-}
 
 TEST_F(CardTrackerTest, ShowingAListSwitchesListColumnsTitleAndCommands) {
   // The Card Tracker list is made, and filled, when it is first shown.

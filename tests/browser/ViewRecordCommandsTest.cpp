@@ -206,7 +206,11 @@ TEST_F(ViewRecordCommandsTest, StoredAddressesArePushedToTheReminderAsTheOptions
   struct Recording : ReminderPush {
     std::vector<std::string> pushed;
     void RunEventReminderUpdate(wxView&) override {}
-    void SyncRecordEvents(wxView&, const AddrRec& record) override { pushed.emplace_back(record.lastName); }
+    void SyncStoredRecords(wxView&, const std::vector<int32_t>&) override {}
+    void ForgetRecordEvents(wxView&, const std::vector<int32_t>&) override {}
+    void SyncRecordEvents(wxView&, const AddrRec& record, const AddrRec*) override {
+      pushed.emplace_back(record.lastName);
+    }
   } reminder;
   ReminderPush::Install(&reminder);
   struct Case {

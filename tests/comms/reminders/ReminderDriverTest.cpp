@@ -86,23 +86,26 @@ TEST_F(ReminderClientTest, PushingTwiceLeavesOneEventAndFollowsRenameAndClearing
 }
 
 // Events that name one person of the book as a pushed one does, but that
-// the user made (a card event, an event with a note) or that an earlier
-// version pushed without the mark. The sync leaves the user's alone, takes
-// over an earlier push that is exactly what it would push now, and never
-// removes an unmarked event.
+// the user made (a card event, an event with a note, the birthday a day
+// early) or that an earlier version pushed without the mark. The sync leaves
+// the user's alone and takes over an earlier push that is exactly what it
+// would push now, on the address's day; that one follows the address as a
+// marked push does.
 TEST_F(ReminderClientTest, TheUsersOwnEventsOfOnePersonAreNeverTouched) {
   const std::string book = bus_.Home().Path("Addresses.AB2");
   struct Case {
     const char* occasion;
     const char* note;
     int choice;
+    int day;         // in March; the birthday is the 5th
     bool takenOver;  // the push updates it in place (an earlier push)
   };
   const Case cases[] = {
-      {"Christmas", "", 1, false},         // a card event for one person
-      {"Birthday", "Bring cake", 1, false},  // the user's own, with a note
-      {"Anniversary", "", 3, false},       // a reminder for nobody but the text
-      {"Birthday", "", 1, true},           // an earlier version's push
+      {"Christmas", "", 1, 6, false},           // a card event for one person
+      {"Birthday", "Bring cake", 1, 6, false},  // the user's own, with a note
+      {"Anniversary", "", 3, 6, false},         // a reminder for nobody but the text
+      {"Birthday", "", 1, 4, false},            // the user's own, a day early
+      {"Birthday", "", 1, 5, true},             // an earlier version's push
   };
   for (const Case& c : cases) {
     AddrRecBuffer ann;
@@ -116,7 +119,7 @@ TEST_F(ReminderClientTest, TheUsersOwnEventsOfOnePersonAreNeverTouched) {
     driver_.SetOccasion(c.occasion);
     driver_.SetNote(c.note);
     driver_.SetDatabaseName(book);
-    ASSERT_TRUE(driver_.SetDate({2026, 3, 6, 0, 0, 0}));
+    ASSERT_TRUE(driver_.SetDate({2026, 3, c.day, 0, 0, 0}));
     const std::int32_t users = driver_.StoreEvent();
     ASSERT_GT(users, 0);
 
@@ -124,7 +127,7 @@ TEST_F(ReminderClientTest, TheUsersOwnEventsOfOnePersonAreNeverTouched) {
     Push(book, ann.rec);
     ReminderDate::LocalTime date;
     ASSERT_TRUE(driver_.LoadDate(users, date)) << c.occasion;
-    EXPECT_EQ(date.day, c.takenOver ? 5 : 6) << c.occasion;
+    EXPECT_EQ(date.day, c.day) << c.occasion;
     EXPECT_EQ(driver_.LoadNote(users), c.note) << c.occasion;
     EXPECT_EQ(Events().size(), c.takenOver ? 1u : 2u) << c.occasion;
 

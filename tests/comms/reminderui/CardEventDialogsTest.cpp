@@ -25,6 +25,7 @@
 #include "entry/cardlists/DlgShowCardList.h"
 #include "tests/browser/ChooseCardList.h"
 #include "tests/browser/OpenBookFixture.h"
+#include "tests/comms/reminderui/ChooseRecipients.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -35,6 +36,7 @@ namespace {
 
 // The New Card Event controls.
 enum NewEventId : int {
+  kAllRadio = 1563,
   kSelectedRadio = 1564,
   kGroupRadio = 1565,
   kNobodyRadio = 1566,
@@ -47,26 +49,7 @@ enum NewEventId : int {
   kNote = 1561,
 };
 // The Edit Event controls met here.
-enum EditEventId : int { kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
-
-// Picks the rows of these names in Selected Addresses and clicks OK.
-class ChooseRecipients : public wxExpectModalBase<CDlgCardRecipients, ChooseRecipients> {
- public:
-  explicit ChooseRecipients(std::vector<std::string> names) : names_(std::move(names)) {}
-
- protected:
-  int OnInvoked(CDlgCardRecipients* dialog) const override {
-    auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(CDlgCardRecipients::kPeople));
-    list->DeselectAll();
-    for (unsigned item = 0; item < list->GetCount(); ++item)
-      if (std::count(names_.begin(), names_.end(), list->GetString(item).utf8_string())) list->SetSelection(item);
-    Click(*dialog, wxID_OK);
-    return dialog->GetReturnCode();
-  }
-
- private:
-  std::vector<std::string> names_;
-};
+enum EditEventId : int { kEditAddresses = 1533, kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
 
 class CardEventDialogsTest : public ReminderBookFixture {
  protected:
@@ -188,6 +171,42 @@ TEST_F(CardEventDialogsTest, AGroupEventKeepsItsGroupForEditing) {
   EXPECT_EQ(driver_.LoadReminder(key), "Friends\r");
   EXPECT_LT(RowOf(*reminder_, key), reminder_->RowCount());
   EXPECT_EQ(reminder_->GetSelectedKey(), key);
+}
+
+// Each dialog offers the people picker for "These selected" only and the
+// group list for "This Group" only, when it opens on an event of each choice
+// and when the user picks each choice: a birthday of one person offers no
+// group (in a new book the last group, "Holiday Card", stands selected).
+TEST_F(CardEventDialogsTest, ThePickerAndTheGroupListServeTheirChoiceOnly) {
+  ASSERT_TRUE(db_.AddGroup("Holiday Card"));
+  struct Opened {
+    const char* reminder;
+    int choice;
+  };
+  const std::string ann = "Ann Lee\r" + std::to_string(annId_) + "\r";
+  for (const Opened& event : {Opened{"All", 0}, Opened{ann.c_str(), 1}, Opened{"Holiday Card\r", 2}, Opened{" ", 3}}) {
+    CDlgEditEvent edit(*reminder_, ReminderBookFixture::AddEvent(event.reminder, event.choice, {2030, 3, 5}, path_));
+    EXPECT_EQ(edit.FindWindow(kEditAddresses)->IsEnabled(), event.choice == 1) << event.choice;
+    EXPECT_EQ(edit.FindWindow(kEditGroupCombo)->IsEnabled(), event.choice == 2) << event.choice;
+    EXPECT_EQ(Find<wxComboBox>(edit, kEditGroupCombo)->GetValue(), "Holiday Card");
+  }
+  struct Picked {
+    int radio;
+    bool picker, groups;
+  };
+  CDlgNewCardEvent dialog(*reminder_);
+  EXPECT_FALSE(dialog.FindWindow(kGroupCombo)->IsEnabled());
+  for (const Picked& picked : {Picked{kSelectedRadio, true, false}, Picked{kGroupRadio, false, true},
+                               Picked{kNobodyRadio, false, false}, Picked{kAllRadio, false, false}}) {
+    auto* radio = Find<wxRadioButton>(dialog, picked.radio);
+    radio->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, picked.radio);
+    chosen.SetEventObject(radio);
+    chosen.SetInt(1);
+    radio->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(dialog.FindWindow(kAddresses)->IsEnabled(), picked.picker) << picked.radio;
+    EXPECT_EQ(dialog.FindWindow(kGroupCombo)->IsEnabled(), picked.groups) << picked.radio;
+  }
 }
 
 TEST_F(CardEventDialogsTest, WithAllTenCardListsTakenNothingIsStored) {
@@ -312,15 +331,7 @@ class CardEventsOfAnOpenBookTest : public OpenBookTest {
     ASSERT_TRUE(view_->IsCardTrackerMode());
     view_->Resort(kFieldSent1999, kFieldColumn1, -1, true);
     id_ = List()->GetItemData(0);
-    driver_.ClearEvent();
-    driver_.SetReminder("First\r" + std::to_string(id_) + "\r");
-    driver_.SetChoice(1);
-    driver_.StoreNumberofPeople(1);
-    driver_.SetCardTracker(1);
-    driver_.SetOccasion("Birthday");
-    driver_.SetDatabaseName(book_.path);
-    ASSERT_TRUE(driver_.SetDate({1999, 3, 5, 0, 0, 0}));
-    key_ = driver_.StoreEvent();
+    key_ = StoreOnePersonBirthday(driver_, "First\r" + std::to_string(id_) + "\r", book_.path, {1999, 3, 5}, false);
     ASSERT_GT(key_, 0);
     reminder_ = std::make_unique<CDlgEventReminder>(nullptr, book_, true);
     ASSERT_TRUE(reminder_->Open());

@@ -34,6 +34,22 @@ Control* Find(wxWindow& dialog, int id) {
   return dynamic_cast<Control*>(dialog.FindWindow(id));
 }
 
+// Stores a tracked "Birthday" event for one person (a name line and a record
+// id line) as the event dialogs and the record sync store them; its key.
+inline std::int32_t StoreOnePersonBirthday(CReminderDriver& driver, const std::string& reminder,
+                                           const std::string& database, const ReminderDate::LocalTime& date,
+                                           bool yearly) {
+  driver.ClearEvent();
+  driver.SetReoccurs(yearly ? 1 : 0);
+  driver.SetReminder(reminder);
+  driver.SetChoice(1);
+  driver.StoreNumberofPeople(1);
+  driver.SetCardTracker(1);
+  driver.SetOccasion("Birthday");
+  driver.SetDatabaseName(database);
+  return driver.SetDate(date) ? driver.StoreEvent() : -1;
+}
+
 // A book with Ann Lee and Bo Ray and a "Birthday" card list, a private bus
 // with the reminder program, and a driver to put events there and read them
 // back as other clients do.
