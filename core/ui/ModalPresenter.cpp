@@ -32,6 +32,9 @@ void Activate(wxDialog& dialog) {
 
 void GiveBack(const wxWeakRef<wxDialog>& dialog, const wxWeakRef<wxWindow>& focus) {
   if (!dialog || !dialog->IsShown()) return;
+  // Once the user has the dialog again, the focus stays where the user put it.
+  const wxWindow* now = wxWindow::FindFocus();
+  if (dialog->IsActive() && now && wxGetTopLevelParent(const_cast<wxWindow*>(now)) == dialog.get()) return;
   Activate(*dialog);
   if (focus) focus->SetFocus();
 }
