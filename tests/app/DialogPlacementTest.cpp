@@ -54,6 +54,8 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
       {"Print Preview (the print wizard)", kCmdPrintPreview},
       {"Print Setup", kCmdPrintSetup},
       {"New Address Book", kCmdFileNew},
+      // (The full book takes no new address: the sheet edits one.)
+      {"Edit Address (the address sheet)", kCmdEditAddress},
       {"Find", kCmdFind},
       {"Select", kCmdSelect},
       {"Search and Replace", kCmdSearchReplace},
