@@ -11,6 +11,7 @@
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/phoneui/PhoneCommands.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/ui/DialogPlacement.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
 #include "exchange/backupui/BackupCommands.h"
@@ -181,6 +182,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   PhoneServices* previousPhone_ = nullptr;
   // The print wizard behind Print and Print Preview.
   CPrWizRunner printWizard_;
+  // Every dialog whole on the screen and centred on the window it belongs to.
+  DialogPlacement dialogPlacement_;
   // The call log's names for the wizard's call-log report.
   CCallLogNameReader callLogNames_{phone_.GetLog()};
   CABProgramSettings settings_;

@@ -2,8 +2,11 @@
 // report with the stock definition (the print wizard answered with the
 // report's last-used settings):
 // - from Print Preview's command to the preview's first page painted (target
-//   under 200 ms), and the same for the first Print Preview of a session
-//   (one run of this program: bench/run.sh runs it once per repetition);
+//   under 200 ms), the wizard answered at once; and the first Print Preview
+//   of a session (one run of this program: bench/run.sh runs it once per
+//   repetition) as the user has it, through the wizard's window: the
+//   command to its first page painted plus Finish to the preview's first
+//   page painted (target under 200 ms);
 // - the whole job printed to a PDF file at the resolution users print at
 //   (300 dots per inch, as Print Preview lays the job out): time, page count
 //   (which must be the preview's), the time of the first and of the last ten
@@ -152,10 +155,6 @@ void BM_PrintPreviewToFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintPreviewToFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Print Preview as the first print work of this program's run.
-void BM_FirstPrintPreviewOfSession(benchmark::State& state) { BM_PrintPreviewToFirstPage(state); }
-BENCHMARK(BM_FirstPrintPreviewOfSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
 // Prints the job that thePrintJob holds whole to a PDF file and reports the
 // time of its first and last ten pages; the page count must be the
 // preview's, where that is given.
@@ -234,6 +233,26 @@ void Press(wxWindow& window, int id) {
   window.GetEventHandler()->ProcessEvent(click);
 }
 
+// Calls painted once every printout picture of the wizard's first page has
+// been painted.
+void WhenPicturesPainted(CPrWizSht& sheet, const std::function<void()>& painted) {
+  auto pictures = std::make_shared<int>(0);
+  for (const PrintWizardKindInfo& info : AllKinds())
+    sheet.KindPage().Button(info.kind).Bind(wxEVT_PAINT, [painted, pictures](wxPaintEvent& event) {
+      event.Skip();
+      if (++*pictures == kWizardKindCount) painted();
+    });
+}
+
+// The address report with its stock definition: Next to the last page and
+// Finish, noting when Finish was pressed.
+void FinishReport(CPrWizSht& sheet, Clock::time_point& finish) {
+  sheet.KindPage().Button(kWizardReport).CheckExclusive();
+  while (sheet.ActivePage()->GetId() != kIdFinishPage) sheet.Next();
+  finish = Clock::now();
+  Press(sheet, kIdWizardFinish);
+}
+
 void BM_PrintCommandToWizardPainted(benchmark::State& state) {
   if (!HaveDisplay()) {
     state.SkipWithError("no display");
@@ -241,17 +260,12 @@ void BM_PrintCommandToWizardPainted(benchmark::State& state) {
   }
   const OpenBook book;
   Clock::time_point painted;
-  // Cancels the wizard once every printout picture of its first page has
-  // been painted.
+  // Cancels the wizard once its first page has been painted.
   const DrivenWizard wizard([&painted](CPrWizSht& sheet) {
-    auto pictures = std::make_shared<int>(0);
-    for (const PrintWizardKindInfo& info : AllKinds())
-      sheet.KindPage().Button(info.kind).Bind(wxEVT_PAINT, [&sheet, &painted, pictures](wxPaintEvent& event) {
-        event.Skip();
-        if (++*pictures != kWizardKindCount) return;
-        painted = Clock::now();
-        sheet.CallAfter([&sheet] { Press(sheet, kIdWizardCancel); });
-      });
+    WhenPicturesPainted(sheet, [&sheet, &painted] {
+      painted = Clock::now();
+      sheet.CallAfter([&sheet] { Press(sheet, kIdWizardCancel); });
+    });
   });
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -272,15 +286,8 @@ void BM_FinishToFirstPreviewPage(benchmark::State& state) {
   }
   const OpenBook book;
   Clock::time_point finish;
-  // The address report with its stock definition, Next to the last page,
-  // Finish.
   const DrivenWizard wizard([&finish](CPrWizSht& sheet) {
-    sheet.CallAfter([&sheet, &finish] {
-      sheet.KindPage().Button(kWizardReport).CheckExclusive();
-      while (sheet.ActivePage()->GetId() != kIdFinishPage) sheet.Next();
-      finish = Clock::now();
-      Press(sheet, kIdWizardFinish);
-    });
+    sheet.CallAfter([&sheet, &finish] { FinishReport(sheet, finish); });
   });
   for (auto _ : state) {
     if (!PreviewToFirstPage(book, [&] { state.SetIterationTime(Seconds(Clock::now() - finish)); })) {
@@ -290,6 +297,34 @@ void BM_FinishToFirstPreviewPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FinishToFirstPreviewPage)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Print Preview as the user's first print work of this program's run,
+// through the print wizard the user sees: from the command to the wizard's
+// first page painted, and from Finish on its last page to the preview's
+// first page painted (the user's own choices in between are not counted).
+void BM_FirstPrintPreviewOfSession(benchmark::State& state) {
+  if (!HaveDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  const OpenBook book;
+  Clock::time_point painted;
+  Clock::time_point finish;
+  const DrivenWizard wizard([&painted, &finish](CPrWizSht& sheet) {
+    WhenPicturesPainted(sheet, [&sheet, &painted, &finish] {
+      painted = Clock::now();
+      sheet.CallAfter([&sheet, &finish] { FinishReport(sheet, finish); });
+    });
+  });
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    if (!PreviewToFirstPage(book, [&] { state.SetIterationTime(Seconds(painted - start + (Clock::now() - finish))); })) {
+      state.SkipWithError("no preview");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_FirstPrintPreviewOfSession)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // Every address as a label of the stock sheet of 3 x 10 labels.
 void BM_PrintLabelsToPdf(benchmark::State& state) {

@@ -57,7 +57,7 @@ rows = [
     ("add a call to a full call log", ms("BM_AddCallToAFullLog"), 10, "target", 1),
     ("Group Setup > Delete, a group of 2,000 members", ms("BM_DeleteGroupOf2000Members"), 200, "target", 1),
     ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),
-    ("  the same, first print preview of a session", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
+    ("  first of a session, through the wizard shown", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
     ("Print command to the wizard's first page painted", ms("BM_PrintCommandToWizardPainted"), 150, "target", 1),
     ("  the same, first Print of a session", ms("BM_FirstPrintCommandOfSession"), 150, "target", 1),

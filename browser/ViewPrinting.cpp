@@ -3,7 +3,9 @@
 // object of the job's print kind. Every print without a dialog first asks
 // the print server for the program's printer: without one the user is told
 // at once which printer cannot be reached and why, instead of a print that
-// waits without end.
+// waits without end. Print Preview needs no printer: its pages are drawn on
+// the screen, and its Print goes through the print system's dialog, which
+// offers the queues there are and printing to a file.
 #include <wx/mdi.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
@@ -79,7 +81,7 @@ int CKelvorView::PreviewWithWizard() {
   // The preview shows the front-side numbering.
   thePrintPasses.printDuplexSide = 1;
   SetPrintPreviewFlag(1);
-  if (PrinterReady() && RunWizardForBook()) {
+  if (RunWizardForBook()) {
     StoreLayout();
     StartPreview();
     if (previewFrame_ && PreviewNeedsTwoPasses(*previewFrame_))

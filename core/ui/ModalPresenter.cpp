@@ -1,6 +1,12 @@
 #include "core/ui/ModalPresenter.h"
 
+#include <gdk/gdk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+#include <gtk/gtk.h>
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 namespace ModalPresenter {
 
@@ -12,7 +18,35 @@ void Present(wxDialog& dialog, wxWindow& focus) {
   focus.SetFocus();
 }
 
+// Activates the window now, in the user's place: a window manager refuses an
+// activation without a time, or with one before its own last change of the
+// active window (the user's last key may be older than that).
+void Activate(wxDialog& dialog) {
+  guint32 time = GDK_CURRENT_TIME;
+#ifdef GDK_WINDOWING_X11
+  GdkWindow* window = gtk_widget_get_window(dialog.GetHandle());
+  if (window && GDK_IS_X11_WINDOW(window)) time = gdk_x11_get_server_time(window);
+#endif
+  gtk_window_present_with_time(GTK_WINDOW(dialog.GetHandle()), time);
+}
+
+void GiveBack(const wxWeakRef<wxDialog>& dialog, const wxWeakRef<wxWindow>& focus) {
+  if (!dialog || !dialog->IsShown()) return;
+  // Once the user has the dialog again, the focus stays where the user put it.
+  const wxWindow* now = wxWindow::FindFocus();
+  if (dialog->IsActive() && now && wxGetTopLevelParent(const_cast<wxWindow*>(now)) == dialog.get()) return;
+  Activate(*dialog);
+  if (focus) focus->SetFocus();
+}
+
 }  // namespace
+
+void Return(wxDialog& dialog, wxWindow* focus) {
+  const wxWeakRef<wxDialog> back(&dialog);
+  const wxWeakRef<wxWindow> to(focus);
+  GiveBack(back, to);
+  dialog.CallAfter([back, to] { GiveBack(back, to); });
+}
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus) {
   dialog.Bind(wxEVT_SHOW, [&dialog, &focus](wxShowEvent& event) {

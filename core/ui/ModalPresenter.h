@@ -13,6 +13,13 @@ namespace ModalPresenter {
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus);
 
+// Gives the dialog back to the user after a window over it has closed (its
+// help): the window manager may activate another window of the program,
+// leaving the dialog waiting behind it. The dialog is activated in the
+// user's place, and focus (when given and still there) takes the
+// focus; once more when the event loop is idle after that.
+void Return(wxDialog& dialog, wxWindow* focus);
+
 // The innermost modal dialog now up; null when none is.
 wxDialog* InnermostModal();
 

@@ -40,6 +40,8 @@ PrintWizardKind CPrWizPg1::ChosenKind() const {
 void CPrWizPg1::OnSetActive() {
   if (!requestApplied_) ApplyRequest();
   Sheet().SetWizardButtons(false, true, false);
+  // The focus stands on the printout chosen, the one Next goes on with.
+  buttons_[ChosenKind()]->SetFocus();
 }
 
 void CPrWizPg1::ApplyRequest() {

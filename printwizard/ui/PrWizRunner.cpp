@@ -1,7 +1,6 @@
 #include "printwizard/ui/PrWizRunner.h"
 
-#include <wx/app.h>
-
+#include "core/ui/DialogPlacement.h"
 #include "printwizard/ui/PrWizSht.h"
 
 CPrWizRunner::CPrWizRunner() : previous_(PrintWizardWindow::Install(this)) {}
@@ -11,7 +10,8 @@ CPrWizRunner::~CPrWizRunner() {
 }
 
 int CPrWizRunner::Run() {
-  // Over the program's main window, and centred on it.
-  CPrWizSht sheet(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, thePrintDocument, thePrintJob.isPreview != 0);
+  // Over the window in front (the main window, or the dialog that asked),
+  // never a window that is hidden or going.
+  CPrWizSht sheet(DialogPlacement::Owner(nullptr), thePrintDocument, thePrintJob.isPreview != 0);
   return sheet.Run();
 }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include <gtk/gtk.h>
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
+#include "core/ui/DialogPlacement.h"
+#include "core/ui/ModalPresenter.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/PrintWizardKeys.h"
 #include "printwizard/ui/PrCusP11.h"
@@ -85,6 +85,8 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
   SetSizer(top);
   SizeForLargestPage();
   ShowPage(0);
+  // The keyboard starts on the printout chosen, the one Enter goes on with.
+  ModalPresenter::PresentOnShow(*this, kindPage_->Button(kindPage_->ChosenKind()));
 }
 
 void CPrWizSht::SizeForLargestPage() {
@@ -110,23 +112,7 @@ void CPrWizSht::SizeForLargestPage() {
   Fit();
 }
 
-void CPrWizSht::Place() {
-  Centre();
-  KeepOnScreen();
-  // The toolkit moves a window only when its own idea of the position
-  // changes; a window manager that put the shown sheet elsewhere is asked
-  // again.
-  if (IsShown()) gtk_window_move(GTK_WINDOW(GetHandle()), GetPosition().x, GetPosition().y);
-}
-
-void CPrWizSht::KeepOnScreen() {
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  const wxRect rect = GetRect();
-  const int x = std::clamp(rect.x, area.x, std::max(area.x, area.GetRight() + 1 - rect.width));
-  const int y = std::clamp(rect.y, area.y, std::max(area.y, area.GetBottom() + 1 - rect.height));
-  if (x != rect.x || y != rect.y) Move(x, y);
-}
+void CPrWizSht::Place() { DialogPlacement::CentreOn(*this, DialogPlacement::Owner(GetParent(), this)); }
 
 int CPrWizSht::Run() {
   Place();

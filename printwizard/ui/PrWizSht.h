@@ -29,8 +29,9 @@ class CPrWizSht : public wxDialog {
   // Print Preview.
   CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview);
 
-  // Shows the wizard modally, centred and moved onto the screen where it
-  // would stand past an edge: kResultPrint, kResultNothing or kResultFailed.
+  // Shows the wizard modally, whole on the screen and centred on the window
+  // it belongs to (the main window when parent cannot take it), the focus on
+  // the printout chosen: kResultPrint, kResultNothing or kResultFailed.
   int Run();
 
   PrintWizardState& State() { return state_; }
@@ -64,10 +65,8 @@ class CPrWizSht : public wxDialog {
   void DropChain();
   // Gives the pages room for the largest page of every chain.
   void SizeForLargestPage();
-  // Centres the sheet over its parent (or the screen) inside the work area.
+  // Centres the sheet on the window it belongs to, whole on the screen.
   void Place();
-  // Moves the sheet inside the work area of its screen.
-  void KeepOnScreen();
   // Keeps the choices of the pages up to and including last and fills the
   // print job.
   void StoreAndFill(const CPrWizPage* last);

@@ -5,7 +5,9 @@
 #include <wx/utils.h>
 
 
+#include "core/record/CommandIds.h"
 #include "core/store/ABConfigFile.h"
+#include "core/ui/frame/MainFrame.h"
 #include "core/ui/startup/SplashWnd.h"
 #include "exchange/DlgNewBookFile.h"
 #include "platform/Profile.h"
@@ -46,6 +48,11 @@ ModalScript::Action AppTest::CreateBook(const std::string& folder, const std::st
     static_cast<wxTextCtrl*>(dialog.FindWindow(CDlgNewBookFile::kIdName))->SetValue(wxString::FromUTF8(name));
     Press(dialog, wxID_OK);
   };
+}
+
+void AppTest::Choose(int command) {
+  wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+  app_->GetMainFrame()->ProcessWindowEvent(event);
 }
 
 void AppTest::SetUp() {

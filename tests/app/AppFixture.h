@@ -81,6 +81,9 @@ class AppTest : public testing::Test {
   // Day, and the options that post start-up commands.
   void SetStartupWindows(bool splash, bool welcome, bool tip);
 
+  // Chooses the command in the main window's menu.
+  void Choose(int command);
+
   // Makes a book through the New Address Book dialog.
   static ModalScript::Action CreateBook(const std::string& folder, const std::string& name);
 

@@ -17,13 +17,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/support/books/FixtureBooks.h"
 
-class SettingsCommandsTest : public AppTest {
- protected:
-  void Choose(int command) {
-    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-    app_->GetMainFrame()->ProcessWindowEvent(event);
-  }
-};
+class SettingsCommandsTest : public AppTest {};
 
 // The Settings command shows the program's values (the unit from "Metric
 // Display", the welcome flag) and takes the chosen ones after OK.

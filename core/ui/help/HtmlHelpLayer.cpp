@@ -5,6 +5,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
+#include <wx/weakref.h>
 
 #include <filesystem>
 #include <system_error>
@@ -94,9 +95,13 @@ void CHtmlHelpLayer::ShowPage(std::string_view page) {
   if (wxHtmlHelpFrame* frame = frameHelp_.GetFrame()) frame->Raise();
 }
 
-// A help window of its own, modal above the dialog, gone when closed.
+// A help window of its own, modal above the dialog, gone when closed; the
+// dialog and its control that asked for help then have the focus again.
 void CHtmlHelpLayer::ShowModalPage(wxDialog& owner, const wxString& page) {
+  wxWindow* focus = wxWindow::FindFocus();
+  const wxWeakRef<wxWindow> asking(focus && wxGetTopLevelParent(focus) == &owner ? focus : nullptr);
   modalHelp_ = std::make_unique<CLaidOutHelpController>(&owner, wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL);
   if (modalHelp_->AddBook(wxFileName(wxString::FromUTF8(bookFile_)))) modalHelp_->Display(page);
   modalHelp_.reset();
+  ModalPresenter::Return(owner, asking.get());
 }

@@ -17,8 +17,7 @@ shift
 # under a compositor that picture can be whole while the screen is black.
 wait_painted() {
   for _ in $(seq 300); do
-    WIDTH=0 HEIGHT=0 X=0 Y=0
-    eval "$(xdotool getactivewindow getwindowgeometry --shell 2>/dev/null)"
+    active_geometry
     colours=$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info: 2>/dev/null || echo 0)
     [ "$WIDTH" -gt 0 ] && [ "${colours:-0}" -gt 16 ] && return 0
     sleep 0.1
@@ -26,11 +25,7 @@ wait_painted() {
   fail "\"$1\" is in front but not painted on the screen"
 }
 
-"$@" >/dev/null 2>&1 &
-wm_pid=$!
-wait_wm
-"$kelvor" >"$work/log" 2>&1 &
-app_pid=$!
+start_program "$@"
 
 wait_active "Welcome to Address Book"
 wait_painted "Welcome to Address Book"
@@ -54,10 +49,5 @@ for _ in $(seq 300); do
 done
 [ "$size" = "625x455" ] || fail "the restored first-run window is $size, not 625x455"
 
-wmctrl -c "Address Book"
-for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
-wait $app_pid
-status=$?
-[ $status -eq 0 ] || fail "the program ended with status $status"
-if grep -E "Gtk-(CRITICAL|WARNING)" "$work/log"; then fail "toolkit warnings at start or exit"; fi
+close_program "Address Book"
 echo "PASS"

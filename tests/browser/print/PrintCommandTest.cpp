@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <functional>
 #include <string>
 #include <set>
 
+#include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
+#include "core/ui/frame/ABToolBar.h"
+#include "tests/browser/print/PreviewPrintDialog.h"
 #include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/AnswerPrompt.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/PrivatePrintServer.h"
 #include "tests/support/print/PdfText.h"
@@ -56,8 +63,8 @@ TEST_F(ReportPrintTest, PrintSpoolsTheReportOnTheProgramsPrinter) {
 
 // Without a print server that answers (stopped, or taking connections but
 // saying nothing), or with a printer the server does not have, every print
-// without a dialog tells at once which printer and why, and nothing is
-// printed.
+// to a queue without a dialog tells at once which printer and why, and
+// nothing is printed.
 TEST_F(ReportPrintTest, AnUnreachablePrinterIsNamedWithItsCause) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
@@ -84,7 +91,6 @@ TEST_F(ReportPrintTest, AnUnreachablePrinterIsNamedWithItsCause) {
   };
   const std::function<void()> prints[] = {
       [this] { Command(kCmdPrint); },
-      [this] { Command(kCmdPrintPreview); },
       [this] { EXPECT_FALSE(view_->PrintDirect(kDirectPrintReport, frame_)); },
   };
   for (const Case& c : cases) {
@@ -98,6 +104,72 @@ TEST_F(ReportPrintTest, AnUnreachablePrinterIsNamedWithItsCause) {
     }
   }
   EXPECT_TRUE(server.SpooledFiles().empty());
+}
+
+// Without a print server, Print Preview still opens on the job's pages,
+// from the menu and from the tool bar, and its Print prints to a file
+// through the print system's dialog: neither needs a printer. Only a print
+// to a queue is refused, with the message that names the printer.
+TEST_F(ReportPrintTest, WithoutAPrintServerOnlyAPrintToAQueueIsRefused) {
+  auto server = std::make_unique<PrivatePrintServer>();
+  CaptureDefaultPrinter();
+  server->Stop();
+  auto* bar = new CABToolBar(frame_, false);
+  ASSERT_TRUE(bar->LoadVariant(CABToolBar::ChooseVariant(true, true, false)));
+  frame_->SetToolBar(bar);
+  // Opens the preview by the way given; its window once its pages are counted.
+  const auto preview = [this](const std::function<void()>& open) -> wxFrame* {
+    open();
+    wxFrame* frame = view_->GetPreviewFrame();
+    wxPrintPreviewBase* shown = frame ? PreviewOf(*frame) : nullptr;
+    auto* printout = shown ? dynamic_cast<CEnginePrintout*>(shown->GetPrintout()) : nullptr;
+    if (!printout || !PumpUntil([printout] { return printout->GetPageCount() > 1; })) return nullptr;
+    return frame;
+  };
+  const auto menu = [this] {
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(kCmdPrintPreview));
+    frame_->ProcessWindowEvent(event);
+  };
+  const auto tool = [bar] { bar->OnLeftClick(WxCommandId(kCmdPrintPreview), false); };
+  const std::string file = home_.Path("printed.pdf");
+  struct Path {
+    const char* what;
+    // Whether the path came to its end without a message.
+    std::function<bool()> run;
+    bool refused;
+  };
+  const Path paths[] = {
+      {"Print Preview from the menu", [&] { return preview(menu) != nullptr; }, false},
+      {"Print Preview from the tool bar", [&] { return preview(tool) != nullptr; }, false},
+      {"Print to File from the preview",
+       [&] {
+         wxFrame* frame = preview(menu);
+         const bool printed =
+             frame && PressPreviewPrint(*frame, [&file](GtkPrintUnixDialog* dialog) { return PrintToFile(dialog, file); });
+         return printed && PumpUntil([&file] { return std::filesystem::exists(file) && PdfText(file).Pages() > 1; });
+       },
+       false},
+      {"Print to a queue", [this] {
+         Command(kCmdPrint);
+         return true;
+       }, true},
+  };
+  for (bool none : {false, true}) {
+    // A server stopped, and no server at all where the client looks.
+    if (none) server.reset();
+    for (const Path& path : paths) {
+      SCOPED_TRACE(std::string(path.what) + (none ? ", no server" : ", a stopped server"));
+      std::filesystem::remove(file);
+      ShownMessage shown;
+      AnswerPrompt prompt(shown);
+      EXPECT_TRUE(path.run());
+      EXPECT_EQ(shown.message.utf8_string().starts_with("Unable to prepare the printer \"Held\" for printing"),
+                path.refused)
+          << shown.message;
+      if (wxFrame* frame = view_->GetPreviewFrame()) frame->Close(true);
+      ASSERT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
+    }
+  }
 }
 
 // The direct print of the selected addresses keeps nothing of the last

@@ -27,6 +27,7 @@
 #include "printengine/ui/PrintPassDialog.h"
 #include "printengine/ui/PrintPassDialogIds.h"
 #include "tests/browser/print/FinishedWizard.h"
+#include "tests/browser/print/PreviewPrintDialog.h"
 #include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/AnswerPrompt.h"
@@ -198,33 +199,6 @@ wxImage PreviewImage(wxPrintPreviewBase& preview, int page) {
   if (!driver.PreviewPage(dc, page)) return wxImage();
   dc.SelectObject(wxNullBitmap);
   return bitmap.ConvertToImage();
-}
-
-// Presses the preview window's Print button and, in the print system's
-// dialog that it opens, Print once the program's printer is chosen there;
-// false when no such dialog came.
-bool PressPreviewPrint(wxFrame& frame) {
-  wxPreviewControlBar* bar = ControlBarOf(frame);
-  if (!bar) return false;
-  bool answered = false;
-  wxTimer timer;
-  timer.Bind(wxEVT_TIMER, [&answered](wxTimerEvent&) {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* window = windows; window && !answered; window = window->next) {
-      if (!GTK_IS_PRINT_UNIX_DIALOG(window->data) || !gtk_widget_get_visible(GTK_WIDGET(window->data))) continue;
-      GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(window->data));
-      if (!printer || std::string(gtk_printer_get_name(printer)) != PrivatePrintServer::kHeldQueue) continue;
-      answered = true;
-      gtk_dialog_response(GTK_DIALOG(window->data), GTK_RESPONSE_OK);
-    }
-    g_list_free(windows);
-  });
-  timer.Start(50);
-  wxCommandEvent press(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
-  press.SetEventObject(bar);
-  bar->GetEventHandler()->ProcessEvent(press);
-  timer.Stop();
-  return answered;
 }
 
 }  // namespace
@@ -513,7 +487,9 @@ TEST_F(PrintLoopTest, ThePreviewsPrintLeavesEveryPreviewOnItsOwnPages) {
     const size_t spooledBefore = server_.SpooledFiles().size();
     for (size_t press = 1; press <= 2; ++press) {
       SCOPED_TRACE("press " + std::to_string(press));
-      ASSERT_TRUE(PressPreviewPrint(*frame));
+      // Print in the print system's dialog once the program's printer is chosen there.
+      ASSERT_TRUE(PressPreviewPrint(
+          *frame, [](GtkPrintUnixDialog* dialog) { return PrintOn(dialog, PrivatePrintServer::kHeldQueue); }));
       ASSERT_TRUE(PumpUntil([&] { return server_.SpooledFiles().size() == spooledBefore + press; }));
       ExpectIdle();
       EXPECT_EQ(thePrintJob.isPreview, 1);

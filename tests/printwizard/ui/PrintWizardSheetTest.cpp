@@ -169,6 +169,30 @@ TEST_F(PrintWizardSheet, TheWizardStartsOnTheLastPrintout) {
   }
 }
 
+// The keyboard starts on the printout the wizard starts on: the focus
+// stands on its picture, the one Enter goes on with, and is there again
+// when the user comes back to the kind page.
+TEST_F(PrintWizardSheet, TheFocusStandsOnThePrintoutChosen) {
+  for (const PrintWizardKindInfo& info : AllKinds()) {
+    SCOPED_TRACE(info.name);
+    LastWizardKind = info.kind;
+    CPrWizSht sheet(nullptr, nullptr, false);
+    CPictureToggleButton& chosen = sheet.KindPage().Button(info.kind);
+    bool shown = false;
+    bool back = false;
+    sheet.CallAfter([&] {
+      shown = PumpUntil([&chosen] { return wxWindow::FindFocus() == &chosen; });
+      Click(sheet, kIdWizardNext);
+      Click(sheet, kIdWizardBack);
+      back = PumpUntil([&chosen] { return wxWindow::FindFocus() == &chosen; });
+      Click(sheet, kIdWizardCancel);
+    });
+    sheet.Run();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(back);
+  }
+}
+
 TEST_F(PrintWizardSheet, AnOutsideRequestOffersOnlyItsPrintouts) {
   PrintRequest::Current().mask = 0x84;
   CPrWizSht sheet(nullptr, nullptr, false);

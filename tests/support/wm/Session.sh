@@ -35,3 +35,30 @@ wait_active() {
   done
   fail "expected \"$1\" in front, found \"$(active)\""
 }
+
+# Starts the window manager (the command given) and, once it manages the
+# display, the program $kelvor, its output in $work/log.
+start_program() {
+  "$@" >/dev/null 2>&1 &
+  wm_pid=$!
+  wait_wm
+  "$kelvor" >"$work/log" 2>&1 &
+  app_pid=$!
+}
+
+# Sets X, Y, WIDTH and HEIGHT to the active window's place and size.
+active_geometry() {
+  X=0 Y=0 WIDTH=0 HEIGHT=0
+  eval "$(xdotool getactivewindow getwindowgeometry --shell 2>/dev/null)"
+}
+
+# Closes the program's window named $1 as the user does and fails unless
+# the program then ends cleanly, without a toolkit warning.
+close_program() {
+  wmctrl -c "$1"
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$app_pid"
+  status=$?
+  [ $status -eq 0 ] || fail "the program ended with status $status"
+  if grep -E "Gtk-(CRITICAL|WARNING)" "$work/log"; then fail "toolkit warnings"; fi
+}

@@ -1,0 +1,135 @@
+#include "core/ui/DialogPlacement.h"
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+extern WXDLLIMPEXP_DATA_BASE(wxList) wxPendingDelete;
+
+namespace {
+
+wxRect WorkAreaOf(const wxWindow& window) {
+  const int display = wxDisplay::GetFromWindow(&window);
+  return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
+// Inside the area as far as the size allows, the top-left corner first.
+wxPoint Inside(wxPoint at, const wxSize& size, const wxRect& area) {
+  at.x = std::clamp(at.x, area.x, std::max(area.x, area.GetRight() + 1 - size.x));
+  at.y = std::clamp(at.y, area.y, std::max(area.y, area.GetBottom() + 1 - size.y));
+  return at;
+}
+
+wxPoint CentreOf(const wxRect& rect) { return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2); }
+
+// The top-left corner of a window of the size centred in the rectangle.
+wxPoint CentredIn(const wxRect& rect, const wxSize& size) { return CentreOf(rect) - wxPoint(size.x / 2, size.y / 2); }
+
+void MoveTo(wxTopLevelWindow& window, const wxPoint& at) {
+  window.Move(at);
+  // The toolkit moves a shown window only when its own idea of the position
+  // changes; a window manager that put the window elsewhere is asked again.
+  if (window.IsShown()) gtk_window_move(GTK_WINDOW(window.GetHandle()), at.x, at.y);
+}
+
+// A dialog the program builds itself; the toolkit's own dialogs (messages,
+// files) have no window yet, or one that places itself.
+bool IsOwnDialog(wxDialog& dialog) {
+  GtkWidget* widget = dialog.GetHandle();
+  return widget && GTK_IS_WINDOW(widget) && !GTK_IS_DIALOG(widget);
+}
+
+// A dialog is no smaller than its controls need: a window the toolkit has
+// to grow after showing it grows from its top-left corner.
+void GrowToControls(wxDialog& dialog) {
+  wxSizer* sizer = dialog.GetSizer();
+  if (!sizer) return;
+  wxSize client = dialog.GetClientSize();
+  const wxSize needed = sizer->GetMinSize();
+  if (client.x >= needed.x && client.y >= needed.y) return;
+  client.IncTo(needed);
+  dialog.SetClientSize(client);
+}
+
+// Whether the dialog's code put it somewhere itself.
+bool PlacedByItself(const wxDialog& dialog) { return dialog.GetPosition() != wxDefaultPosition; }
+
+}  // namespace
+
+DialogPlacement::DialogPlacement() { Register(); }
+
+DialogPlacement::~DialogPlacement() {
+  Unregister();
+  for (const auto& [dialog, centre] : centres_)
+    const_cast<wxDialog*>(dialog)->Unbind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+}
+
+bool DialogPlacement::CanOwn(const wxWindow* window) {
+  return window && window->IsShownOnScreen() && !window->IsBeingDeleted() &&
+         !wxPendingDelete.Member(const_cast<wxWindow*>(window));
+}
+
+wxWindow* DialogPlacement::Owner(const wxWindow* parent, const wxWindow* dialog) {
+  const auto fits = [dialog](const wxWindow* window) { return window != dialog && CanOwn(window); };
+  if (wxWindow* top = parent ? wxGetTopLevelParent(const_cast<wxWindow*>(parent)) : nullptr; fits(top)) return top;
+  wxWindow* owner = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* modal = dynamic_cast<wxDialog*>(window); modal && modal->IsModal() && fits(modal)) owner = modal;
+  if (owner) return owner;
+  if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr; fits(main)) return main;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (dynamic_cast<wxFrame*>(window) && fits(window)) return window;
+  return nullptr;
+}
+
+void DialogPlacement::CentreOn(wxTopLevelWindow& window, const wxWindow* owner) {
+  const wxRect area = WorkAreaOf(owner ? *owner : window);
+  const wxSize size = window.GetSize();
+  MoveTo(window, Inside(CentredIn(owner ? owner->GetScreenRect() : area, size), size, area));
+}
+
+void DialogPlacement::KeepOnScreen(wxTopLevelWindow& window) {
+  const wxRect rect = window.GetRect();
+  const wxPoint at = Inside(rect.GetPosition(), rect.GetSize(), WorkAreaOf(window));
+  if (at != rect.GetPosition()) MoveTo(window, at);
+}
+
+int DialogPlacement::Enter(wxDialog* dialog) {
+  if (!dialog || !IsOwnDialog(*dialog)) return wxID_NONE;
+  GrowToControls(*dialog);
+  const wxWindow* parent = dialog->GetParent();
+  const wxWindow* owner = Owner(parent, dialog);
+  const wxSize size = dialog->GetSize();
+  const wxRect area = WorkAreaOf(owner ? *owner : *dialog);
+  // Where the dialog's code put it beside the middle of its parent (a set
+  // step aside) stays; a place taken over a parent that is hidden or going
+  // says nothing.
+  wxPoint aside;
+  if (PlacedByItself(*dialog) && CanOwn(parent) && CanOwn(wxGetTopLevelParent(const_cast<wxWindow*>(parent))))
+    aside = dialog->GetPosition() - Inside(CentredIn(parent->GetScreenRect(), size), size, area);
+  MoveTo(*dialog, Inside(CentredIn(owner ? owner->GetScreenRect() : area, size) + aside, size, area));
+  // A window the user may size is left where the user takes it.
+  if (dialog->HasFlag(wxRESIZE_BORDER)) return wxID_NONE;
+  if (centres_.find(dialog) == centres_.end()) dialog->Bind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+  centres_[dialog] = CentreOf(dialog->GetRect());
+  return wxID_NONE;
+}
+
+void DialogPlacement::Exit(wxDialog* dialog) {
+  if (centres_.erase(dialog) != 0) dialog->Unbind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+}
+
+void DialogPlacement::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
+  const auto placed = dialog ? centres_.find(dialog) : centres_.end();
+  if (placed == centres_.end() || !dialog->IsShown()) return;
+  const wxSize size = dialog->GetSize();
+  const wxPoint at = Inside(CentredIn(wxRect(placed->second, wxSize()), size), size, WorkAreaOf(*dialog));
+  if (at != dialog->GetPosition()) MoveTo(*dialog, at);
+}

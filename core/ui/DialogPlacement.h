@@ -1,0 +1,55 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/modalhook.h>
+
+#include <map>
+
+class wxDialog;
+class wxSizeEvent;
+class wxTopLevelWindow;
+class wxWindow;
+
+// Puts every modal dialog of the program where the user looks for it, whole
+// on the screen, centred on the window it belongs to (Owner):
+//  - a dialog whose parent cannot take it (hidden, closing or none, as after
+//    a window that asked for it has gone) is centred on its owner;
+//  - a dialog that its code put a set step aside from the middle of its
+//    shown parent keeps that step, from the middle of its owner;
+//  - a dialog is never smaller than its controls need, so the toolkit does
+//    not grow it later from its top-left corner;
+//  - while a dialog of fixed size is up, a change of its size (the toolkit
+//    settling the window it shows) keeps its centre, and it stays whole on
+//    the screen.
+// The toolkit's own dialogs (messages, files) centre themselves over their
+// parent window. Installed by the program while the object lives.
+class DialogPlacement : public wxModalDialogHook {
+ public:
+  DialogPlacement();
+  ~DialogPlacement() override;
+  DialogPlacement(const DialogPlacement&) = delete;
+  DialogPlacement& operator=(const DialogPlacement&) = delete;
+
+  // The shown window a dialog asked for from `parent` belongs to: the
+  // top-level window of parent when it is shown and stays, else the
+  // innermost modal dialog up (other than dialog), else the program's main
+  // window, else any shown frame; null when none is shown.
+  static wxWindow* Owner(const wxWindow* parent, const wxWindow* dialog = nullptr);
+  // Whether a dialog can be shown over the window and placed on it.
+  static bool CanOwn(const wxWindow* window);
+  // Centres the window on owner (on the screen when null), whole on the
+  // screen that owner is on; once shown, it is moved there at once.
+  static void CentreOn(wxTopLevelWindow& window, const wxWindow* owner);
+  // Moves the window inside the work area of its screen.
+  static void KeepOnScreen(wxTopLevelWindow& window);
+
+ protected:
+  int Enter(wxDialog* dialog) override;
+  void Exit(wxDialog* dialog) override;
+
+ private:
+  void OnSize(wxSizeEvent& event);
+
+  // The centre each dialog up was given.
+  std::map<const wxDialog*, wxPoint> centres_;
+};
