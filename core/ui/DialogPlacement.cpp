@@ -65,8 +65,7 @@ DialogPlacement::DialogPlacement() { Register(); }
 
 DialogPlacement::~DialogPlacement() {
   Unregister();
-  for (const auto& [dialog, centre] : centres_)
-    const_cast<wxDialog*>(dialog)->Unbind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+  while (!centres_.empty()) Forget(centres_.begin()->first);
 }
 
 bool DialogPlacement::CanOwn(const wxWindow* window) {
@@ -115,13 +114,22 @@ int DialogPlacement::Enter(wxDialog* dialog) {
   MoveTo(*dialog, Inside(CentredIn(owner ? owner->GetScreenRect() : area, size) + aside, size, area));
   // A window the user may size is left where the user takes it.
   if (dialog->HasFlag(wxRESIZE_BORDER)) return wxID_NONE;
-  if (centres_.find(dialog) == centres_.end()) dialog->Bind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
-  centres_[dialog] = CentreOf(dialog->GetRect());
+  Placed& placed = centres_[dialog];
+  if (!placed.dialog) {
+    placed.dialog = dialog;
+    dialog->Bind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+  }
+  placed.centre = CentreOf(dialog->GetRect());
   return wxID_NONE;
 }
 
-void DialogPlacement::Exit(wxDialog* dialog) {
-  if (centres_.erase(dialog) != 0) dialog->Unbind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+void DialogPlacement::Exit(wxDialog* dialog) { Forget(dialog); }
+
+void DialogPlacement::Forget(const wxDialog* dialog) {
+  const auto placed = centres_.find(dialog);
+  if (placed == centres_.end()) return;
+  if (wxDialog* shown = placed->second.dialog) shown->Unbind(wxEVT_SIZE, &DialogPlacement::OnSize, this);
+  centres_.erase(placed);
 }
 
 void DialogPlacement::OnSize(wxSizeEvent& event) {
@@ -130,6 +138,6 @@ void DialogPlacement::OnSize(wxSizeEvent& event) {
   const auto placed = dialog ? centres_.find(dialog) : centres_.end();
   if (placed == centres_.end() || !dialog->IsShown()) return;
   const wxSize size = dialog->GetSize();
-  const wxPoint at = Inside(CentredIn(wxRect(placed->second, wxSize()), size), size, WorkAreaOf(*dialog));
+  const wxPoint at = Inside(CentredIn(wxRect(placed->second.centre, wxSize()), size), size, WorkAreaOf(*dialog));
   if (at != dialog->GetPosition()) MoveTo(*dialog, at);
 }

@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
+#include <wx/weakref.h>
 
 #include <map>
 
@@ -49,7 +50,14 @@ class DialogPlacement : public wxModalDialogHook {
 
  private:
   void OnSize(wxSizeEvent& event);
+  void Forget(const wxDialog* dialog);
 
-  // The centre each dialog up was given.
-  std::map<const wxDialog*, wxPoint> centres_;
+  // The centre a dialog up was given. The dialog is held weakly: one that
+  // another hook answered without a modal run has no Exit and may be gone
+  // by the time its entry is forgotten.
+  struct Placed {
+    wxWeakRef<wxDialog> dialog;
+    wxPoint centre;
+  };
+  std::map<const wxDialog*, Placed> centres_;
 };
