@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "printengine/PrintCanvas.h"
+#include "printengine/PrintJobSettings.h"
 #include "printengine/PrintPageInfo.h"
 #include "printengine/PrinterPaper.h"
 #include "printengine/PrintPicture.h"
@@ -108,6 +109,12 @@ class CPrintEngine {
   CPrintEngine(const CPrintEngine&) = delete;
   CPrintEngine& operator=(const CPrintEngine&) = delete;
 
+  // The printer's own copy of the job, taken from the block the print
+  // wizard or the direct print filled when the printer is made: what the
+  // printer adjusts while it prints (a label sheet's start cell, a call
+  // log's sort) stays with this job.
+  const PrintJobSettings& Job() const { return job_; }
+
   // ---- The view's steps ---------------------------------------------------
   // Sizes the job from the list by the job's address range: every listed
   // row (ranges 0 and 2) or the selected rows (range 1). False, after a
@@ -174,12 +181,13 @@ class CPrintEngine {
   // The bar code a block of the current record prints in a room that wide:
   // the longest POSTNET code of the address the style shows that fits
   // (CPostnet::Fitting); empty when none does.
-  static std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room);
+  std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const;
   // The current record as a size warning names it: its name, else its
   // organisation, else its first street line.
-  static std::string AddressName(CKelvorDocData& document);
+  std::string AddressName(CKelvorDocData& document) const;
 
  protected:
+  PrintJobSettings& JobToAdjust() { return job_; }
   // ---- The page ---------------------------------------------------------------
   virtual void PrintFullPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   virtual void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
@@ -281,8 +289,9 @@ class CPrintEngine {
   FlowResult Flow(CPrintCanvas& canvas, CKelvorDocData& document, int last, bool draw);
   bool NoColumnFits();
   // The pass a sheet of the format belongs to (SheetCount, PrintSheet).
-  static PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info);
+  PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info) const;
 
+  PrintJobSettings job_ = thePrintJob;
   int recordCount_ = -1;
   std::vector<int32_t> rows_;
   std::vector<PrintRecordEntry> entries_;

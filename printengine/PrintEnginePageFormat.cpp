@@ -16,12 +16,12 @@ void CPrintEngine::PrepareFirstPanel(CPrintCanvas& canvas, const PrintRect& page
   layout_ = CPageFormat::ShapePanel(layout_, first, true, page);
 }
 
-PrintPass CPrintEngine::SheetPass(PageFormatKind kind, const PrintPageInfo& info) {
+PrintPass CPrintEngine::SheetPass(PageFormatKind kind, const PrintPageInfo& info) const {
   // A preview shows what the job prints first: its pages depend on the
   // preview alone, not on what the preview's Print or an earlier job left
   // in the pass flags.
-  if (info.preview) return CPageFormat::PassFor(kind, thePrintJob.duplex != 0, 1, 0);
-  return CPageFormat::PassFor(kind, thePrintJob.duplex != 0, thePrintPasses.printDuplexSide,
+  if (info.preview) return CPageFormat::PassFor(kind, Job().duplex != 0, 1, 0);
+  return CPageFormat::PassFor(kind, Job().duplex != 0, thePrintPasses.printDuplexSide,
                               thePrintPasses.bookletFrontPassDone);
 }
 
@@ -39,7 +39,7 @@ void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvor
     layout_ = CPageFormat::ShapePanel(prepared, panels[panel], panel == 0, info.pageRect);
     PrintPageInfo panelInfo = info;
     panelInfo.page = numbers[panel];
-    if (thePrintJob.shadeAlternate) shadeNext_ = 1;
+    if (Job().shadeAlternate) shadeNext_ = 1;
     FlowRecords(canvas, panelInfo, document);
   }
   layout_ = prepared;

@@ -32,7 +32,7 @@ CReportPrinter::CReportPrinter() : CReportPrinter(std::make_unique<CABReportClas
 
 CReportPrinter::CReportPrinter(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
   std::string key;
-  definitionLoaded_ = definition_->GetKeyAt(thePrintJob.definitionIndex, key) && definition_->Get(key);
+  definitionLoaded_ = definition_->GetKeyAt(Job().definitionIndex, key) && definition_->Get(key);
 }
 
 bool CReportPrinter::PreparePrinting(PrintPageInfo& info) {
@@ -161,7 +161,7 @@ int CReportPrinter::GetColumnCount() const { return definition_->GetColumns(); }
 
 int CReportPrinter::GetRowCount(CPrintCanvas&) const { return definition_->GetRows(); }
 
-bool CReportPrinter::SkipEmptyFields() const { return thePrintJob.skipEmptyFields != 0; }
+bool CReportPrinter::SkipEmptyFields() const { return Job().skipEmptyFields != 0; }
 
 std::string CReportPrinter::GetTemplateName() const { return definition_->GetTemplateName(); }
 

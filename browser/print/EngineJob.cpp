@@ -7,11 +7,11 @@
 
 namespace {
 
-// One step of a job runs under the job's own preview flag, and the flag
-// found is put back after it: an open preview's pages stay a preview's
-// (label and envelope outlines, continuous stock laid out as sheets) while
-// the job of its Print button prints, and that job leaves the preview as
-// it found it.
+// The prepare step runs under the job's own preview flag, and the flag
+// found is put back after it: the printer object takes its copy of the job
+// with the job's flag, and an open preview's block stays a preview's while
+// the job of its Print button is prepared. The later steps read the
+// printer's copy alone.
 class JobPreviewFlag {
  public:
   explicit JobPreviewFlag(bool preview) : found_(thePrintJob.isPreview) { thePrintJob.isPreview = preview ? 1 : 0; }
@@ -31,7 +31,6 @@ CEngineJob::~CEngineJob() { End(); }
 
 void CEngineJob::End() {
   if (!printer_) return;
-  const JobPreviewFlag flag(preview_);
   // No document's device is left by now; ending draws nothing.
   CRecordingCanvas canvas;
   PrintPageInfo info;
@@ -54,21 +53,18 @@ bool CEngineJob::Prepare(bool preview) {
 void CEngineJob::Begin(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (begun_ || !printer_) return;
   begun_ = true;
-  const JobPreviewFlag flag(preview_);
   const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   steps_.OnBeginPrinting(*printer_, canvas, info);
 }
 
 int CEngineJob::CountSheets(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (!printer_) return 0;
-  const JobPreviewFlag flag(preview_);
   const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   return printer_->CountSheets(canvas, info, steps_.PrintDocument());
 }
 
 void CEngineJob::PrintPage(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (!printer_) return;
-  const JobPreviewFlag flag(preview_);
   const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   steps_.OnPrintPage(*printer_, canvas, info);
 }
