@@ -22,7 +22,6 @@
 #include "core/services/HelpIds.h"
 #include "core/services/PrintRequest.h"
 #include "printengine/PrintJobSettings.h"
-#include "printengine/PrintPassFlags.h"
 #include "printengine/PrinterFactory.h"
 #include "printengine/RecordingCanvas.h"
 #include "resources/StringIds.h"
@@ -76,8 +75,6 @@ int CKelvorView::PrintWithWizard() {
 int CKelvorView::PreviewWithWizard() {
   if (!EndInPlaceEdit()) return 0;
   theUtility.SetHelpId(kHelpPrintDialogs);
-  // The preview shows the front-side numbering.
-  thePrintPasses.printDuplexSide = 1;
   SetPrintPreviewFlag(1);
   if (PrinterReady() && RunWizardForBook()) {
     StoreLayout();

@@ -27,6 +27,7 @@
 
 #include "printengine/PrintCanvas.h"
 #include "printengine/PrintJobSettings.h"
+#include "printengine/PrintPassFlags.h"
 #include "printengine/PrintPageInfo.h"
 #include "printengine/PrinterPaper.h"
 #include "printengine/PrintPicture.h"
@@ -114,6 +115,10 @@ class CPrintEngine {
   // printer adjusts while it prints (a label sheet's start cell, a call
   // log's sort) stays with this job.
   const PrintJobSettings& Job() const { return job_; }
+  // The pass flags of this job, which its print loop sets going and its
+  // page formats hand over.
+  PrintPassFlags& Passes() { return passes_; }
+  const PrintPassFlags& Passes() const { return passes_; }
 
   // ---- The view's steps ---------------------------------------------------
   // Sizes the job from the list by the job's address range: every listed
@@ -292,6 +297,7 @@ class CPrintEngine {
   PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info) const;
 
   PrintJobSettings job_ = thePrintJob;
+  PrintPassFlags passes_;
   int recordCount_ = -1;
   std::vector<int32_t> rows_;
   std::vector<PrintRecordEntry> entries_;

@@ -6,7 +6,6 @@
 #include "printengine/PageFormat.h"
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintJobSettings.h"
-#include "printengine/PrintPassFlags.h"
 
 PageFormatKind CPrintEngine::GetPageFormat() const { return PageFormatKind::Plain; }
 
@@ -21,8 +20,8 @@ PrintPass CPrintEngine::SheetPass(PageFormatKind kind, const PrintPageInfo& info
   // preview alone, not on what the preview's Print or an earlier job left
   // in the pass flags.
   if (info.preview) return CPageFormat::PassFor(kind, Job().duplex != 0, 1, 0);
-  return CPageFormat::PassFor(kind, Job().duplex != 0, thePrintPasses.printDuplexSide,
-                              thePrintPasses.bookletFrontPassDone);
+  return CPageFormat::PassFor(kind, Job().duplex != 0, passes_.printDuplexSide,
+                              passes_.bookletFrontPassDone);
 }
 
 void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document,
@@ -47,7 +46,7 @@ void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvor
   info.continuePrinting = !lastSheet;
   if (!lastSheet || info.preview || !CPageFormat::IsFirstOfTwo(pass)) return;
   if (pass == PrintPass::Fronts)
-    thePrintPasses.printDuplexSide = 0;
+    passes_.printDuplexSide = 0;
   else
-    thePrintPasses.bookletFrontPassDone = 1;
+    passes_.bookletFrontPassDone = 1;
 }
