@@ -167,8 +167,11 @@ void CKelvorView::EndPrintRequest() {
 // ---- The print job's steps ---------------------------------------------------------------------
 
 std::unique_ptr<CPrintEngine> CKelvorView::OnPreparePrinting(PrintPageInfo& info) {
-  ProgramPrinter::StoreNames(info.preview ? 1 : 0);
-  std::unique_ptr<CPrintEngine> printer = CreatePrinter(thePrintJob.printKind);
+  ProgramPrinter::StoreNames(thePrintJob.isPreview);
+  // The job's own copy of the block the wizard or the direct print filled.
+  PrintJobSettings job = thePrintJob;
+  job.isPreview = info.preview ? 1 : 0;
+  std::unique_ptr<CPrintEngine> printer = CreatePrinter(job);
   if (!printer || !printer->CollectRecords(*this) || !printer->PreparePrinting(info)) return nullptr;
   // The print system fixes a document's paper when it starts it: the
   // printer is set up here, before any document.

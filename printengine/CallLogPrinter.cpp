@@ -61,7 +61,7 @@ std::string SortText(int sortCode, const CallLogRow& call) {
 
 }  // namespace
 
-CCallLogPrinter::CCallLogPrinter() : CReportPrinter(std::make_unique<CABCLReportClass>()) {
+CCallLogPrinter::CCallLogPrinter(const PrintJobSettings& job) : CReportPrinter(job, std::make_unique<CABCLReportClass>()) {
   // A definition without columns leaves its pages empty without a word.
   warnFontTooLarge_ = 0;
 }

@@ -17,7 +17,7 @@ class CCallLogPrinter : public CReportPrinter, private BlockTextSource {
   static constexpr size_t kLongestFieldText = 260;
 
   // Loads the saved call-log definition at the job's definition index.
-  CCallLogPrinter();
+  explicit CCallLogPrinter(const PrintJobSettings& job = thePrintJob);
 
   // Sizes the job by the calls of the installed call log: every call for
   // the listed addresses or a group, none for the selected addresses or one

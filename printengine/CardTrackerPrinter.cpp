@@ -65,7 +65,8 @@ int CardYearRange::ReservedLines(int rangeFrom, int rangeTo) {
   return lines < 0 ? kBackwardsTableLines : lines;
 }
 
-CCardTrackerPrinter::CCardTrackerPrinter() : CReportPrinter(std::make_unique<CABCardTrackerClass>()) {}
+CCardTrackerPrinter::CCardTrackerPrinter(const PrintJobSettings& job)
+    : CReportPrinter(job, std::make_unique<CABCardTrackerClass>()) {}
 
 bool CCardTrackerPrinter::LoadRecord(CKelvorDocData& document, int32_t recordId) {
   if (!CReportPrinter::LoadRecord(document, recordId)) return false;

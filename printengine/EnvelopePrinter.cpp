@@ -30,7 +30,8 @@ int DevicePosition(int ppi, float inches, int offset) {
 
 }  // namespace
 
-CEnvelopePrinter::CEnvelopePrinter() : definition_(Job().definitionIndex, std::make_unique<CABEnvelopeClass>()) {
+CEnvelopePrinter::CEnvelopePrinter(const PrintJobSettings& job)
+    : CPrintEngine(job), definition_(Job().definitionIndex, std::make_unique<CABEnvelopeClass>()) {
   theEnvelopePaperFlag = 0;
 }
 

@@ -38,7 +38,8 @@ int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(p
 
 }  // namespace
 
-CLabelPrinter::CLabelPrinter() : definition_(Job().definitionIndex, std::make_unique<CABLabelClass>()) {}
+CLabelPrinter::CLabelPrinter(const PrintJobSettings& job)
+    : CPrintEngine(job), definition_(Job().definitionIndex, std::make_unique<CABLabelClass>()) {}
 
 CLabelPrinter::~CLabelPrinter() = default;
 

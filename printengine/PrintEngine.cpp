@@ -44,7 +44,7 @@ int CurrentYear(const struct tm& now) { return now.tm_year + 1900; }
 
 }  // namespace
 
-CPrintEngine::CPrintEngine() = default;
+CPrintEngine::CPrintEngine(const PrintJobSettings& job) : job_(job) {}
 
 CPrintEngine::~CPrintEngine() = default;
 

@@ -105,15 +105,15 @@ struct RecordBlockStyle {
 
 class CPrintEngine {
  public:
-  CPrintEngine();
+  // A printer of the job (its own copy of it).
+  explicit CPrintEngine(const PrintJobSettings& job);
   virtual ~CPrintEngine();
   CPrintEngine(const CPrintEngine&) = delete;
   CPrintEngine& operator=(const CPrintEngine&) = delete;
 
-  // The printer's own copy of the job, taken from the block the print
-  // wizard or the direct print filled when the printer is made: what the
-  // printer adjusts while it prints (a label sheet's start cell, a call
-  // log's sort) stays with this job.
+  // The printer's own copy of its job: what the printer adjusts while it
+  // prints (a label sheet's start cell, a call log's sort) stays with this
+  // job, not with the block the print wizard or the direct print filled.
   const PrintJobSettings& Job() const { return job_; }
   // The pass flags of this job, which its print loop sets going and its
   // page formats hand over.
@@ -296,7 +296,7 @@ class CPrintEngine {
   // The pass a sheet of the format belongs to (SheetCount, PrintSheet).
   PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info) const;
 
-  PrintJobSettings job_ = thePrintJob;
+  PrintJobSettings job_;
   PrintPassFlags passes_;
   int recordCount_ = -1;
   std::vector<int32_t> rows_;

@@ -28,9 +28,10 @@ int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(p
 
 }  // namespace
 
-CReportPrinter::CReportPrinter() : CReportPrinter(std::make_unique<CABReportClass>()) {}
+CReportPrinter::CReportPrinter(const PrintJobSettings& job) : CReportPrinter(job, std::make_unique<CABReportClass>()) {}
 
-CReportPrinter::CReportPrinter(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
+CReportPrinter::CReportPrinter(const PrintJobSettings& job, std::unique_ptr<CABBaseReportDef> definition)
+    : CPrintEngine(job), definition_(std::move(definition)) {
   std::string key;
   definitionLoaded_ = definition_->GetKeyAt(Job().definitionIndex, key) && definition_->Get(key);
 }

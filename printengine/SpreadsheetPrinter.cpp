@@ -37,7 +37,8 @@ int StyleIndex(int32_t style) { return style >= 0 && style < 6 ? style : 0; }
 
 }  // namespace
 
-CSpreadsheetPrinter::CSpreadsheetPrinter() : CReportPrinter(std::make_unique<CABSpreadSheetClass>()) {}
+CSpreadsheetPrinter::CSpreadsheetPrinter(const PrintJobSettings& job)
+    : CReportPrinter(job, std::make_unique<CABSpreadSheetClass>()) {}
 
 int CSpreadsheetPrinter::LineWidth() const { return kLineWidths[StyleIndex(GetDefinition().GetLineStyle())]; }
 

@@ -2,28 +2,7 @@
 
 #include "core/store/ABReadScope.h"
 #include "core/store/KelvorDocData.h"
-#include "printengine/PrintJobSettings.h"
 #include "printengine/RecordingCanvas.h"
-
-namespace {
-
-// The prepare step runs under the job's own preview flag, and the flag
-// found is put back after it: the printer object takes its copy of the job
-// with the job's flag, and an open preview's block stays a preview's while
-// the job of its Print button is prepared. The later steps read the
-// printer's copy alone.
-class JobPreviewFlag {
- public:
-  explicit JobPreviewFlag(bool preview) : found_(thePrintJob.isPreview) { thePrintJob.isPreview = preview ? 1 : 0; }
-  ~JobPreviewFlag() { thePrintJob.isPreview = found_; }
-  JobPreviewFlag(const JobPreviewFlag&) = delete;
-  JobPreviewFlag& operator=(const JobPreviewFlag&) = delete;
-
- private:
-  int32_t found_;
-};
-
-}  // namespace
 
 CEngineJob::CEngineJob(PrintoutSteps& steps) : steps_(steps) {}
 
@@ -43,7 +22,6 @@ bool CEngineJob::Prepare(bool preview) {
   if (prepared_) return printer_ != nullptr;
   prepared_ = true;
   preview_ = preview;
-  const JobPreviewFlag flag(preview_);
   PrintPageInfo info;
   info.preview = preview;
   printer_ = steps_.OnPreparePrinting(info);

@@ -89,7 +89,7 @@ class CallLogPrinterTest : public PrintJobFixture {
 };
 
 TEST_F(CallLogPrinterTest, TheFactoryMakesTheCallLogPrinter) {
-  EXPECT_NE(dynamic_cast<CCallLogPrinter*>(CreatePrinter(kPrintKindCallLog).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CCallLogPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindCallLog)).get()), nullptr);
 }
 
 TEST_F(CallLogPrinterTest, AnEmptyCallLogCancelsTheJobWithItsMessage) {

@@ -100,7 +100,7 @@ class CardTrackerPrinterTest : public PrintJobFixture {
 
 TEST_F(CardTrackerPrinterTest, TheFactoryMakesTheCardTracker) {
   UseCardTracker("Cards");
-  EXPECT_NE(dynamic_cast<CCardTrackerPrinter*>(CreatePrinter(kPrintKindCardTracker).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CCardTrackerPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindCardTracker)).get()), nullptr);
 }
 
 TEST_F(CardTrackerPrinterTest, EachAddressListsTheYearsOfTheRangeBesideItsBlock) {

@@ -328,7 +328,7 @@ TEST_F(EnvelopePrinterTest, AMissingDefinitionPrintsNothing) {
 
 TEST_F(EnvelopePrinterTest, TheFactoryMakesEnvelopeAndLabelPrinters) {
   AddEnvelope();
-  EXPECT_NE(dynamic_cast<CEnvelopePrinter*>(CreatePrinter(kPrintKindEnvelope).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CEnvelopePrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindEnvelope)).get()), nullptr);
 }
 
 TEST_F(EnvelopePrinterTest, MakingAnEnvelopePrinterClearsTheEnvelopePaperFlag) {

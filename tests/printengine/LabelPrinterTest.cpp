@@ -461,7 +461,7 @@ TEST_F(LabelPrinterTest, AMissingDefinitionPrintsNothingAndTheFactoryMakesLabels
   thePrintJob.definitionIndex = 5;
   EXPECT_FALSE(CLabelPrinter().PreparePrinting(info_));
   AddLabels();
-  EXPECT_NE(dynamic_cast<CLabelPrinter*>(CreatePrinter(kPrintKindLabel).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CLabelPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindLabel)).get()), nullptr);
 }
 
 }  // namespace
