@@ -24,7 +24,6 @@
 #include "core/services/HelpIds.h"
 #include "core/services/PrintRequest.h"
 #include "printengine/PrintJobSettings.h"
-#include "printengine/PrintPassFlags.h"
 #include "printengine/PrinterFactory.h"
 #include "printengine/RecordingCanvas.h"
 #include "resources/StringIds.h"
@@ -78,8 +77,6 @@ int CKelvorView::PrintWithWizard() {
 int CKelvorView::PreviewWithWizard() {
   if (!EndInPlaceEdit()) return 0;
   theUtility.SetHelpId(kHelpPrintDialogs);
-  // The preview shows the front-side numbering.
-  thePrintPasses.printDuplexSide = 1;
   SetPrintPreviewFlag(1);
   if (RunWizardForBook()) {
     StoreLayout();
@@ -172,8 +169,11 @@ void CKelvorView::EndPrintRequest() {
 // ---- The print job's steps ---------------------------------------------------------------------
 
 std::unique_ptr<CPrintEngine> CKelvorView::OnPreparePrinting(PrintPageInfo& info) {
-  ProgramPrinter::StoreNames(info.preview ? 1 : 0);
-  std::unique_ptr<CPrintEngine> printer = CreatePrinter(thePrintJob.printKind);
+  ProgramPrinter::StoreNames(thePrintJob.isPreview);
+  // The job's own copy of the block the wizard or the direct print filled.
+  PrintJobSettings job = thePrintJob;
+  job.isPreview = info.preview ? 1 : 0;
+  std::unique_ptr<CPrintEngine> printer = CreatePrinter(job);
   if (!printer || !printer->CollectRecords(*this) || !printer->PreparePrinting(info)) return nullptr;
   // The print system fixes a document's paper when it starts it: the
   // printer is set up here, before any document.

@@ -36,9 +36,9 @@ bool IsChosen(const std::string& name) {
   return std::find(CallLogPrintList.begin(), CallLogPrintList.end(), name) != CallLogPrintList.end();
 }
 
-bool InDateWindow(const std::string& date) {
+bool InDateWindow(const CCallLogPrinter& printer, const std::string& date) {
   long from = 0, to = 0;
-  CCallLogPrinter::DateWindow(from, to);
+  printer.DateWindow(from, to);
   const auto day = static_cast<uint32_t>(DayNumber(date));
   return day >= static_cast<uint32_t>(from) && day <= static_cast<uint32_t>(to);
 }
@@ -61,7 +61,7 @@ std::string SortText(int sortCode, const CallLogRow& call) {
 
 }  // namespace
 
-CCallLogPrinter::CCallLogPrinter() : CReportPrinter(std::make_unique<CABCLReportClass>()) {
+CCallLogPrinter::CCallLogPrinter(const PrintJobSettings& job) : CReportPrinter(job, std::make_unique<CABCLReportClass>()) {
   // A definition without columns leaves its pages empty without a word.
   warnFontTooLarge_ = 0;
 }
@@ -74,16 +74,16 @@ bool CCallLogPrinter::CollectRecords(DocViewLink&) {
     return false;
   }
   std::vector<int32_t> calls;
-  if (thePrintJob.addressRange == kRangeListed || thePrintJob.addressRange == kRangeGroup) {
+  if (Job().addressRange == kRangeListed || Job().addressRange == kRangeGroup) {
     calls.resize(static_cast<size_t>(count));
     std::iota(calls.begin(), calls.end(), 0);
   }
   return TakeRows(std::move(calls));
 }
 
-void CCallLogPrinter::DateWindow(long& from, long& to) {
-  from = thePrintJob.rangeFrom;
-  to = thePrintJob.rangeTo;
+void CCallLogPrinter::DateWindow(long& from, long& to) const {
+  from = Job().rangeFrom;
+  to = Job().rangeTo;
   if (from == 0) {
     struct tm now {};
     Clock::LocalNow(now);
@@ -99,14 +99,14 @@ bool CCallLogPrinter::AddRecordEntry(CPrintCanvas&, int32_t callIndex, CKelvorDo
   StepProgress();
   CallLogRow call;
   if (!source_ || !source_->GetCallAt(callIndex, call)) return false;
-  const bool everyCall = thePrintJob.barCode == 1;
+  const bool everyCall = Job().barCode == 1;
   if (!everyCall && !IsChosen(call.name)) return false;
-  if (!everyCall && !InDateWindow(call.date)) return false;
-  if (thePrintJob.sortCode == kSortListOrder) thePrintJob.sortCode = kSortCallDate;
-  if (thePrintJob.letterBreaks == 1) thePrintJob.sortCode = kSortCallName;
+  if (!everyCall && !InDateWindow(*this, call.date)) return false;
+  if (Job().sortCode == kSortListOrder) JobToAdjust().sortCode = kSortCallDate;
+  if (Job().letterBreaks == 1) JobToAdjust().sortCode = kSortCallName;
   entry = PrintRecordEntry{};
   entry.recordId = callIndex;
-  std::strncpy(entry.sortText, SortText(thePrintJob.sortCode, call).c_str(), kSortTextSize - 1);
+  std::strncpy(entry.sortText, SortText(Job().sortCode, call).c_str(), kSortTextSize - 1);
   return true;
 }
 
@@ -146,6 +146,6 @@ std::string CCallLogPrinter::CallLogFieldText(const CallLogRow& call, int fieldI
   return text->substr(0, kLongestFieldText);
 }
 
-std::string CCallLogPrinter::FieldText(int fieldId) const { return InJobCapitals(CallLogFieldText(call_, fieldId)); }
+std::string CCallLogPrinter::FieldText(int fieldId) const { return InJobCapitals(CallLogFieldText(call_, fieldId), Job()); }
 
 int CCallLogPrinter::WrappedField() const { return kFieldCallNote; }

@@ -17,7 +17,7 @@ class CCallLogPrinter : public CReportPrinter, private BlockTextSource {
   static constexpr size_t kLongestFieldText = 260;
 
   // Loads the saved call-log definition at the job's definition index.
-  CCallLogPrinter();
+  explicit CCallLogPrinter(const PrintJobSettings& job = thePrintJob);
 
   // Sizes the job by the calls of the installed call log: every call for
   // the listed addresses or a group, none for the selected addresses or one
@@ -30,7 +30,7 @@ class CCallLogPrinter : public CReportPrinter, private BlockTextSource {
   // The first and last day (day numbers) of the job's date window: the
   // range given (a first day alone is that day), or without one the first
   // day of this month to the first day of the next.
-  static void DateWindow(long& from, long& to);
+  void DateWindow(long& from, long& to) const;
 
  protected:
   // Chooses the call at the index by name and date and keeps it with its

@@ -41,8 +41,9 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 }  // namespace
 
-CCardListPrinter::CCardListPrinter()
-    : textFont_(PrintFont::FromPoints(kFace, kTextPoints, false, false)),
+CCardListPrinter::CCardListPrinter(const PrintJobSettings& job)
+    : CPrintEngine(job),
+      textFont_(PrintFont::FromPoints(kFace, kTextPoints, false, false)),
       boldFont_(PrintFont::FromPoints(kFace, kTextPoints, true, false)),
       titleFont_(PrintFont::FromPoints(kFace, kTitlePoints, true, false)) {}
 

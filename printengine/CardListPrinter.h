@@ -15,7 +15,7 @@ struct CardEventPrintRow;
 
 class CCardListPrinter : public CPrintEngine {
  public:
-  CCardListPrinter();
+  explicit CCardListPrinter(const PrintJobSettings& job = thePrintJob);
 
   // Sizes the job by the rows of the installed source; no rows is a job of
   // one page.

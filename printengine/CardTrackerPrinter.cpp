@@ -65,7 +65,8 @@ int CardYearRange::ReservedLines(int rangeFrom, int rangeTo) {
   return lines < 0 ? kBackwardsTableLines : lines;
 }
 
-CCardTrackerPrinter::CCardTrackerPrinter() : CReportPrinter(std::make_unique<CABCardTrackerClass>()) {}
+CCardTrackerPrinter::CCardTrackerPrinter(const PrintJobSettings& job)
+    : CReportPrinter(job, std::make_unique<CABCardTrackerClass>()) {}
 
 bool CCardTrackerPrinter::LoadRecord(CKelvorDocData& document, int32_t recordId) {
   if (!CReportPrinter::LoadRecord(document, recordId)) return false;
@@ -102,7 +103,7 @@ void CCardTrackerPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& docum
 template <typename FieldOfYear>
 void CCardTrackerPrinter::DrawYearColumn(CPrintCanvas& canvas, const PrintRect& rect, int lineHeight, int columnField,
                                          FieldOfYear fieldOfYear) {
-  const CardYearRange range = CardYearRange::FromJob(thePrintJob.rangeFrom, thePrintJob.rangeTo);
+  const CardYearRange range = CardYearRange::FromJob(Job().rangeFrom, Job().rangeTo);
   CABAddrRecTemp& tmpl = Template(GetTemplateName());
   int left = rect.left;
   for (int column = 0; column < tmpl.GetColumnCount() && left < rect.right; ++column) {
@@ -123,7 +124,7 @@ void CCardTrackerPrinter::DrawYearColumn(CPrintCanvas& canvas, const PrintRect& 
 void CCardTrackerPrinter::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                           const RecordBlockStyle& style) {
   CReportPrinter::DrawRecordBlock(canvas, document, rect, style);
-  const int list = std::clamp(thePrintJob.cardList, 0, kCardListCount - 1);
+  const int list = std::clamp(Job().cardList, 0, kCardListCount - 1);
   std::string listName;
   document.GetFieldText(kFieldCardList0 + list, listName, false, true, false);
   const PrintFont previous = canvas.GetFont();
@@ -134,9 +135,9 @@ void CCardTrackerPrinter::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& 
   DrawYearColumn(canvas, rect, lineHeight, kFieldYearColumn,
                  [](int year) { return std::to_string(year); });
   DrawYearColumn(canvas, rect, lineHeight, kFieldSentColumn,
-                 [&](int year) { return PrintFieldText(document, SentField(year), false); });
+                 [&](int year) { return PrintFieldText(document, SentField(year), false, Job()); });
   DrawYearColumn(canvas, rect, lineHeight, kFieldReceivedColumn,
-                 [&](int year) { return PrintFieldText(document, ReceivedField(year), false); });
+                 [&](int year) { return PrintFieldText(document, ReceivedField(year), false, Job()); });
   canvas.SetFont(previous);
 }
 
@@ -146,7 +147,7 @@ PrintSize CCardTrackerPrinter::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorD
   if (!yearsMeasured_) {
     const PrintFont previous = canvas.GetFont();
     canvas.SetFont(*GetTextFont());
-    yearsHeight_ = -CardYearRange::ReservedLines(thePrintJob.rangeFrom, thePrintJob.rangeTo) *
+    yearsHeight_ = -CardYearRange::ReservedLines(Job().rangeFrom, Job().rangeTo) *
                    canvas.GetFontMetrics().height;
     canvas.SetFont(previous);
     yearsMeasured_ = true;

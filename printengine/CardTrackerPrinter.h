@@ -26,7 +26,7 @@ struct CardYearRange {
 class CCardTrackerPrinter : public CReportPrinter {
  public:
   // Loads the saved card-tracker definition at the job's definition index.
-  CCardTrackerPrinter();
+  explicit CCardTrackerPrinter(const PrintJobSettings& job = thePrintJob);
 
   // The address block, then the year table beside it.
   void DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,

@@ -30,7 +30,8 @@ int DevicePosition(int ppi, float inches, int offset) {
 
 }  // namespace
 
-CEnvelopePrinter::CEnvelopePrinter() : definition_(std::make_unique<CABEnvelopeClass>()) {
+CEnvelopePrinter::CEnvelopePrinter(const PrintJobSettings& job)
+    : CPrintEngine(job), definition_(Job().definitionIndex, std::make_unique<CABEnvelopeClass>()) {
   theEnvelopePaperFlag = 0;
 }
 
@@ -42,7 +43,7 @@ bool CEnvelopePrinter::PreparePrinting(PrintPageInfo& info) {
 
 const EnvelopeSize& CEnvelopePrinter::GetSize() const { return CEnvelopeSizes::Find(definition_->GetPaperName()); }
 
-bool CEnvelopePrinter::IsPortrait() const { return CEnvelopeFeed::IsPortrait(thePrintJob.feedPosition); }
+bool CEnvelopePrinter::IsPortrait() const { return CEnvelopeFeed::IsPortrait(Job().feedPosition); }
 
 int CEnvelopePrinter::GetPaperCode() const { return GetSize().paperCode; }
 
@@ -63,7 +64,7 @@ bool CEnvelopePrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, 
 
 void CEnvelopePrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry&) {
   if (!fontsReady_) return;
-  RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName());
+  RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName(), Job());
   if (!CAddressFit::FitBlock(*this, canvas, document, DeliveryRoom(pageRect_), style).fits) warning_.AddMisfit(AddressName(document));
 }
 
@@ -98,7 +99,7 @@ void CEnvelopePrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, con
   const PrintPoint offset = canvas.DeviceToLogical({caps.offsetX, caps.offsetY});
   const EnvelopePlacement placement = CPrinterPaper::IsEnvelope(GetPrinterPaper().paperCode)
                                           ? CEnvelopeFeed::AtCorner(GetSize(), offset)
-                                          : CEnvelopeFeed::Place(thePrintJob.feedPosition, GetSize(), offset);
+                                          : CEnvelopeFeed::Place(Job().feedPosition, GetSize(), offset);
   for (PrintPoint* at : {&positions_.returnAt, &positions_.deliveryAt}) {
     at->x += placement.shiftX;
     at->y += placement.shiftY;
@@ -114,7 +115,7 @@ void CEnvelopePrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, 
     DrawDeliveryAddress(canvas, document, info.pageRect);
   }
   if (info.page >= count) info.continuePrinting = false;
-  if (thePrintJob.isPreview && theEnvelopePaperFlag) DrawFrame(canvas);
+  if (Job().isPreview && theEnvelopePaperFlag) DrawFrame(canvas);
 }
 
 void CEnvelopePrinter::DrawFrame(CPrintCanvas& canvas) const {
@@ -135,24 +136,24 @@ void CEnvelopePrinter::DrawReturnAddress(CPrintCanvas& canvas, const PrintRect& 
   const PrintFont previous = canvas.GetFont();
   if (fontsReady_ && returnFontReady_) canvas.SetFont(returnFont_);
   pictureBox_ = PrintRect{};
-  const std::string picture = CReturnText::PicturePath();
+  const std::string picture = CReturnText::PicturePath(Job());
   if (!picture.empty()) {
     // At least one line high, also for a return text of one line.
-    const int lines = std::max(1, CReturnText::LineFeeds());
+    const int lines = std::max(1, CReturnText::LineFeeds(Job()));
     const int textHeight = canvas.GetFontMetrics().height;
     pictureBox_ = {text.left, text.top - kPictureDrop, text.left + CReturnText::kPictureWidth,
                    text.top - lines * textHeight};
     if (LoadPicture(picture)) DrawPicture(canvas, pictureBox_);
     text.left = pictureBox_.right + 1;
   }
-  CReturnText::Draw(canvas, CReturnText::Lines(CReturnText::FromJob()), text.left, text.top, text.bottom);
+  CReturnText::Draw(canvas, CReturnText::Lines(CReturnText::FromJob(Job())), text.left, text.top, text.bottom);
   canvas.SetFont(previous);
 }
 
 void CEnvelopePrinter::DrawDeliveryAddress(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) {
   if (!fontsReady_) return;
   const PrintRect room = DeliveryRoom(rect);
-  RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName());
+  RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName(), Job());
   CAddressFit::FitBlock(*this, canvas, document, room, style);
   DrawRecordBlock(canvas, document, room, style);
 }

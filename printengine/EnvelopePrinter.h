@@ -32,7 +32,7 @@ class CEnvelopePrinter : public CPrintEngine {
   // Loads the saved envelope definition at the job's definition index and
   // clears theEnvelopePaperFlag (the printer set-up sets it when it puts the
   // envelope's paper on the printer).
-  CEnvelopePrinter();
+  explicit CEnvelopePrinter(const PrintJobSettings& job = thePrintJob);
   ~CEnvelopePrinter() override;
 
   // False, after "Unable to complete operation.", when the job's definition

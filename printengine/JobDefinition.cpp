@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/services/ABUtility.h"
-#include "printengine/PrintJobSettings.h"
 
-CJobDefinition::CJobDefinition(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
+CJobDefinition::CJobDefinition(int definitionIndex, std::unique_ptr<CABBaseReportDef> definition)
+    : definition_(std::move(definition)) {
   std::string key;
-  loaded_ = definition_->GetKeyAt(thePrintJob.definitionIndex, key) && definition_->Get(key);
+  loaded_ = definition_->GetKeyAt(definitionIndex, key) && definition_->Get(key);
 }
 
 bool CJobDefinition::CheckLoaded() const {

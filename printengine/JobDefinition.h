@@ -9,9 +9,9 @@
 
 class CJobDefinition {
  public:
-  // Loads the definition at thePrintJob.definitionIndex into the store
+  // Loads the definition at the job's definition index into the store
   // object of its kind.
-  explicit CJobDefinition(std::unique_ptr<CABBaseReportDef> definition);
+  CJobDefinition(int definitionIndex, std::unique_ptr<CABBaseReportDef> definition);
 
   // True when the definition was loaded; otherwise "Unable to complete
   // operation." has told the user that nothing prints.

@@ -38,7 +38,8 @@ int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(p
 
 }  // namespace
 
-CLabelPrinter::CLabelPrinter() : definition_(std::make_unique<CABLabelClass>()) {}
+CLabelPrinter::CLabelPrinter(const PrintJobSettings& job)
+    : CPrintEngine(job), definition_(Job().definitionIndex, std::make_unique<CABLabelClass>()) {}
 
 CLabelPrinter::~CLabelPrinter() = default;
 
@@ -48,7 +49,7 @@ bool CLabelPrinter::PreparePrinting(PrintPageInfo& info) {
 
 bool CLabelPrinter::IsContinuous() const { return definition_->GetOrientation() != 0; }
 
-bool CLabelPrinter::IsReturnLabels() const { return thePrintJob.returnText[0] != '\0'; }
+bool CLabelPrinter::IsReturnLabels() const { return Job().returnText[0] != '\0'; }
 
 int CLabelPrinter::LabelHeight() const { return Hundredths(definition_->GetLabelHeight()); }
 
@@ -56,7 +57,7 @@ int CLabelPrinter::LabelWidth() const { return Hundredths(definition_->GetLabelW
 
 // ---- The paper ---------------------------------------------------------------------------------
 
-int CLabelPrinter::GetPaperCode() const { return IsContinuous() && !thePrintJob.isPreview ? kPaperUserDefined : kPaperLetter; }
+int CLabelPrinter::GetPaperCode() const { return IsContinuous() && !Job().isPreview ? kPaperUserDefined : kPaperLetter; }
 
 double CLabelPrinter::GetPaperWidthInches() const {
   const double pitch = definition_->GetHorizontalPitch(), width = definition_->GetLabelWidth();
@@ -75,7 +76,7 @@ int CLabelPrinter::GetPaperLength() const { return static_cast<int>(GetPaperLeng
 bool CLabelPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
   const int height = LabelHeight();
   if (IsReturnLabels()) {
-    const int count = thePrintJob.returnLabelCount;
+    const int count = Job().returnLabelCount;
     if (IsContinuous() && count < 1)
       returnPages_ = height > 100 ? kStockLength / height - 1 : kShortLabelPages;
     else
@@ -83,16 +84,16 @@ bool CLabelPrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, CKe
   }
   const DefFont& def = definition_->GetTextFont();
   fontsReady_ = def.size > 0 && !def.face.empty();
-  const int lines = thePrintJob.linesPerLabel;
+  const int lines = Job().linesPerLabel;
   fontHeight_ = lines != 0 ? height / lines : -MulDiv(def.size, 100, 72);
   MakeFonts();
 
   const int across = definition_->GetColumns(), down = definition_->GetRows();
-  thePrintJob.startRow = std::min(thePrintJob.startRow, down);
-  thePrintJob.startColumn = std::min(thePrintJob.startColumn, across);
-  grid_ = CLabelGrid(across, down, thePrintJob.startRow, thePrintJob.startColumn);
+  JobToAdjust().startRow = std::min(Job().startRow, down);
+  JobToAdjust().startColumn = std::min(Job().startColumn, across);
+  grid_ = CLabelGrid(across, down, Job().startRow, Job().startColumn);
   if (IsReturnLabels()) {
-    const std::string text = CReturnText::FromJob();
+    const std::string text = CReturnText::FromJob(Job());
     FitCheck(canvas, nullptr, &text);
   }
   const bool begun = CPrintEngine::BeginPrinting(canvas, info, document);
@@ -113,9 +114,9 @@ void CLabelPrinter::MakeFonts() {
 }
 
 RecordBlockStyle CLabelPrinter::CellStyle() const {
-  RecordBlockStyle style = AddressBlockStyle(labelFont_, contrastFont_, definition_->GetTemplateName());
+  RecordBlockStyle style = AddressBlockStyle(labelFont_, contrastFont_, definition_->GetTemplateName(), Job());
   style.centreBlock = true;
-  style.maxRows = thePrintJob.linesPerLabel;
+  style.maxRows = Job().linesPerLabel;
   return style;
 }
 
@@ -160,12 +161,12 @@ void CLabelPrinter::ShrinkJobFonts(CPrintCanvas& canvas, CKelvorDocData* documen
 }
 
 void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text) {
-  if (thePrintJob.linesPerLabel != 0 && fontsReady_) ShrinkJobFonts(canvas, document, text);
+  if (Job().linesPerLabel != 0 && fontsReady_) ShrinkJobFonts(canvas, document, text);
   if (!fontsReady_) return;
   const PrintRect cell{0, 0, LabelWidth(), -LabelHeight()};
   if (!document) {
-    const std::vector<std::string> lines = ReturnLines(*text, thePrintJob.linesPerLabel);
-    const std::string picture = CReturnText::PicturePath();
+    const std::vector<std::string> lines = ReturnLines(*text, Job().linesPerLabel);
+    const std::string picture = CReturnText::PicturePath(Job());
     const bool withPicture = !picture.empty() && CPrintPicture::Exists(picture);
     if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(lines.front());
     return;
@@ -202,7 +203,7 @@ CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, const std
 
 void CLabelPrinter::PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) {
   CPrintEngine::PreparePage(canvas, layout, page, pageNumber);
-  if (IsContinuous() && !thePrintJob.isPreview) {
+  if (IsContinuous() && !Job().isPreview) {
     layout.left = layout.bodyTop = 0;
     layout.right = static_cast<int>(definition_->GetColumns() * definition_->GetHorizontalPitch() * 100);
     layout.bodyBottom = static_cast<int>(definition_->GetVerticalPitch() * -100);
@@ -234,7 +235,7 @@ void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKe
   const int page = info.page;
   const int entries = static_cast<int>(GetEntries().size());
   const bool returnLabels = IsReturnLabels();
-  const std::string text = returnLabels ? CReturnText::FromJob() : std::string();
+  const std::string text = returnLabels ? CReturnText::FromJob(Job()) : std::string();
   int index = returnLabels ? 0 : grid_.FirstEntry(page);
   const int last = returnLabels ? grid_.CellsOn(page) - 1 : std::min(index + grid_.CellsOn(page), entries) - 1;
   const RecordBlockStyle style = CellStyle();
@@ -243,13 +244,13 @@ void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKe
     for (int column = row == start.row ? start.column : 0; column < grid_.Across() && index <= last; ++column) {
       const PrintRect cell = CellRect(area, {row, column});
       if (returnLabels)
-        DrawReturnLabel(canvas, text, cell, thePrintJob.linesPerLabel);
+        DrawReturnLabel(canvas, text, cell, Job().linesPerLabel);
       else if (LoadRecord(document, GetEntries()[static_cast<size_t>(index)].recordId) && fontsReady_) {
         RecordBlockStyle fitted = style;
         CAddressFit::FitBlock(*this, canvas, document, cell, fitted);
         DrawRecordBlock(canvas, document, cell, fitted);
       }
-      if (thePrintJob.isPreview) {
+      if (Job().isPreview) {
         canvas.SetPen(kBlack, 1);
         canvas.SetNoBrush();
         canvas.DrawRectangle({std::max(cell.left, area.left), std::min(cell.top, area.top),
@@ -270,7 +271,7 @@ CLabelPrinter::ReturnPlace CLabelPrinter::PlaceReturnText(CPrintCanvas& canvas, 
   const int textTop = std::min(cell.top, cell.top + (h - h / 2) + block.height / 2);
   ReturnPlace place{{}, cell.left + w - w / 2 - block.width / 2, textTop};
   if (withPicture) {
-    const int feeds = CReturnText::LineFeeds();
+    const int feeds = CReturnText::LineFeeds(Job());
     const PrintFontMetrics metrics = canvas.GetFontMetrics();
     const int lineStep = metrics.height + metrics.externalLeading;
     place.picture = {cell.left, textTop, cell.left + CReturnText::kPictureWidth,
@@ -288,7 +289,7 @@ void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& tex
   const PrintFont previous = canvas.GetFont();
   const std::vector<std::string> lines = ReturnLines(text, maxLines);
   // A picture file that is not there keeps no room beside the text.
-  const std::string picture = CReturnText::PicturePath();
+  const std::string picture = CReturnText::PicturePath(Job());
   const bool withPicture = !picture.empty() && LoadPicture(picture);
   if (fontsReady_) canvas.SetFont(CAddressFit::AtSize(labelFont_, FitReturnText(canvas, lines, cell, withPicture).size));
   const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);

@@ -24,7 +24,7 @@
 class CLabelPrinter : public CPrintEngine {
  public:
   // Loads the saved label definition at the job's definition index.
-  CLabelPrinter();
+  explicit CLabelPrinter(const PrintJobSettings& job = thePrintJob);
   ~CLabelPrinter() override;
 
   // False, after "Unable to complete operation.", when the job's definition

@@ -44,7 +44,7 @@ int CurrentYear(const struct tm& now) { return now.tm_year + 1900; }
 
 }  // namespace
 
-CPrintEngine::CPrintEngine() = default;
+CPrintEngine::CPrintEngine(const PrintJobSettings& job) : job_(job) {}
 
 CPrintEngine::~CPrintEngine() = default;
 
@@ -53,7 +53,7 @@ CPrintEngine::~CPrintEngine() = default;
 bool CPrintEngine::CollectRecords(DocViewLink& list) {
   std::vector<int32_t> rows;
   try {
-    rows = thePrintJob.addressRange == kRangeSelected ? list.GetSelectedRecordIds() : list.GetListedRecordIds();
+    rows = Job().addressRange == kRangeSelected ? list.GetSelectedRecordIds() : list.GetListedRecordIds();
   } catch (const std::bad_alloc&) {
     theUtility.MessageBoxId(kMsgNoMemory, wxOK, -1);
     return false;
@@ -88,7 +88,7 @@ bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDo
       --recordCount_;
   }
   entries_.resize(accepted);
-  if (thePrintJob.sortCode != 0) SortEntries();
+  if (Job().sortCode != 0) SortEntries();
   theUtility.StepMeter(CABUtility::kMeterDone);
   theUtility.ClearMessagePane();
   return true;
@@ -110,7 +110,7 @@ int CPrintEngine::CountPages(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorD
 
 void CPrintEngine::PrintFullPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document) {
   PreparePage(canvas, layout_, info.pageRect, info.page);
-  if (thePrintJob.shadeAlternate) shadeNext_ = 1;
+  if (Job().shadeAlternate) shadeNext_ = 1;
   PrintPageBody(canvas, info, document);
 }
 
@@ -152,7 +152,7 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   const int rows = GetRowCount(canvas);
   const int columnWidth = ColumnWidth();
   const int rowHeight = rows > 0 ? (body.Height() - (rows - 1) * layout_.lineHeight) / rows : body.Height();
-  const int recordGap = thePrintJob.blankLineBetween ? layout_.lineHeight : 1;
+  const int recordGap = Job().blankLineBetween ? layout_.lineHeight : 1;
 
   const RecordBlockStyle style = FlowStyle();
 
@@ -180,7 +180,7 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   while (i < entries_.size() && page <= last) {
     PrintRecordEntry& entry = entries_[i];
     const bool atColumnTop = slot.top == body.top;
-    if (thePrintJob.letterBreaks) {
+    if (Job().letterBreaks) {
       const unsigned char first = BreakLetter(entry.sortText);
       if (first != letter) {
         letter = first;
@@ -255,11 +255,11 @@ bool CPrintEngine::AddRecordEntry(CPrintCanvas& canvas, int32_t recordId, CKelvo
     return false;
   }
   CABDatabase* db = document.GetDatabase();
-  if (thePrintJob.addressRange == kRangeGroup && db->IsGroupMember(thePrintJob.groupIndex) != 1) return false;
+  if (Job().addressRange == kRangeGroup && db->IsGroupMember(Job().groupIndex) != 1) return false;
   entry = PrintRecordEntry{};
   entry.recordId = recordId;
   const std::string sortText =
-      thePrintJob.sortCode != 0 ? GetSortText(thePrintJob.sortCode, *db->GetCurrent()) : ListSortText(document);
+      Job().sortCode != 0 ? GetSortText(Job().sortCode, *db->GetCurrent()) : ListSortText(document);
   std::strncpy(entry.sortText, sortText.c_str(), kSortTextSize - 1);
   MeasureRecord(canvas, document, entry);
   return true;

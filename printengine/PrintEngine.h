@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "printengine/PrintCanvas.h"
+#include "printengine/PrintJobSettings.h"
+#include "printengine/PrintPassFlags.h"
 #include "printengine/PrintPageInfo.h"
 #include "printengine/PrinterPaper.h"
 #include "printengine/PrintPicture.h"
@@ -103,10 +105,20 @@ struct RecordBlockStyle {
 
 class CPrintEngine {
  public:
-  CPrintEngine();
+  // A printer of the job (its own copy of it).
+  explicit CPrintEngine(const PrintJobSettings& job);
   virtual ~CPrintEngine();
   CPrintEngine(const CPrintEngine&) = delete;
   CPrintEngine& operator=(const CPrintEngine&) = delete;
+
+  // The printer's own copy of its job: what the printer adjusts while it
+  // prints (a label sheet's start cell, a call log's sort) stays with this
+  // job, not with the block the print wizard or the direct print filled.
+  const PrintJobSettings& Job() const { return job_; }
+  // The pass flags of this job, which its print loop sets going and its
+  // page formats hand over.
+  PrintPassFlags& Passes() { return passes_; }
+  const PrintPassFlags& Passes() const { return passes_; }
 
   // ---- The view's steps ---------------------------------------------------
   // Sizes the job from the list by the job's address range: every listed
@@ -174,12 +186,13 @@ class CPrintEngine {
   // The bar code a block of the current record prints in a room that wide:
   // the longest POSTNET code of the address the style shows that fits
   // (CPostnet::Fitting); empty when none does.
-  static std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room);
+  std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const;
   // The current record as a size warning names it: its name, else its
   // organisation, else its first street line.
-  static std::string AddressName(CKelvorDocData& document);
+  std::string AddressName(CKelvorDocData& document) const;
 
  protected:
+  PrintJobSettings& JobToAdjust() { return job_; }
   // ---- The page ---------------------------------------------------------------
   virtual void PrintFullPage(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
   virtual void PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document);
@@ -281,8 +294,10 @@ class CPrintEngine {
   FlowResult Flow(CPrintCanvas& canvas, CKelvorDocData& document, int last, bool draw);
   bool NoColumnFits();
   // The pass a sheet of the format belongs to (SheetCount, PrintSheet).
-  static PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info);
+  PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info) const;
 
+  PrintJobSettings job_;
+  PrintPassFlags passes_;
   int recordCount_ = -1;
   std::vector<int32_t> rows_;
   std::vector<PrintRecordEntry> entries_;

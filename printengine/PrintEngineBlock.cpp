@@ -54,8 +54,9 @@ struct BlockCell {
 // What a walk of the grid needs, read once per block.
 class BlockGrid {
  public:
-  BlockGrid(CABAddrRecTemp& tmpl, CKelvorDocData& document, const RecordBlockStyle& style)
-      : tmpl_(tmpl), document_(document), style_(style) {
+  BlockGrid(CABAddrRecTemp& tmpl, CKelvorDocData& document, const RecordBlockStyle& style,
+            const PrintJobSettings& job)
+      : tmpl_(tmpl), document_(document), style_(style), job_(job) {
     swap_ = ShowsSecondary(document, style);
   }
 
@@ -76,7 +77,7 @@ class BlockGrid {
       return c;
     }
     if (swap_) c.fieldId = SwapAddressField(c.fieldId);
-    c.fieldText = style_.texts ? style_.texts->FieldText(c.fieldId) : PrintFieldText(document_, c.fieldId, false);
+    c.fieldText = style_.texts ? style_.texts->FieldText(c.fieldId) : PrintFieldText(document_, c.fieldId, false, job_);
     c.wraps = c.fieldId == (style_.texts ? style_.texts->WrappedField() : kFieldNote);
     if (!c.wraps) c.lines = FieldLines(c.fieldText);
     c.hasContent = c.wraps ? !c.fieldText.empty() : !c.lines.empty();
@@ -96,6 +97,7 @@ class BlockGrid {
   CABAddrRecTemp& tmpl_;
   CKelvorDocData& document_;
   const RecordBlockStyle& style_;
+  const PrintJobSettings& job_;
   bool swap_ = false;
 };
 
@@ -267,7 +269,7 @@ int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area
 PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                            const RecordBlockStyle& style) {
   const PrintFont previous = canvas.GetFont();
-  BlockGrid grid(Template(style.templateName), document, style);
+  BlockGrid grid(Template(style.templateName), document, style, job_);
   CBlockLineTexts texts(rect.right);
   int height = WalkBlock(canvas, grid, rect, style, false, texts) - rect.top;
   if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
@@ -281,15 +283,16 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   return {width, height};
 }
 
-std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) {
+std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const {
   const bool swap = ShowsSecondary(document, style);
-  return CPostnet::Fitting(PrintFieldText(document, kFieldZip, swap), PrintFieldText(document, kFieldAddressLine1, swap),
+  return CPostnet::Fitting(PrintFieldText(document, kFieldZip, swap, job_),
+                           PrintFieldText(document, kFieldAddressLine1, swap, job_),
                            room);
 }
 
-std::string CPrintEngine::AddressName(CKelvorDocData& document) {
+std::string CPrintEngine::AddressName(CKelvorDocData& document) const {
   for (int field : {kFieldNameOrOrganization, kFieldOrganization, kFieldAddressLine1}) {
-    const std::string text = FieldOnOneLine(PrintFieldText(document, field, false));
+    const std::string text = FieldOnOneLine(PrintFieldText(document, field, false, job_));
     if (!text.empty()) return text;
   }
   return {};
@@ -303,7 +306,7 @@ PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& docume
   PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
   if (style.barCode) {
     // The longest code's room; where that does not fit, the code that does.
-    double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false));
+    double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false, job_));
     if (sample > rect.Width())
       sample = CPostnet::Width(static_cast<int>(CPostnet::Pattern(BlockBarCode(document, style, rect.Width())).size()));
     block.width = std::max(block.width, std::min(static_cast<int>(std::ceil(sample)), rect.Width()));
@@ -319,15 +322,15 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
                                    const RecordBlockStyle& style) {
   const PrintFont previous = canvas.GetFont();
   const PrintRect area = style.centreBlock ? CentredArea(canvas, document, rect, style) : rect;
-  if (thePrintJob.shadeAlternate && shadeNext_) {
+  if (Job().shadeAlternate && shadeNext_) {
     const PrintSize block = MeasureRecordBlock(canvas, document, area, style);
     canvas.FillRect({area.left, area.top, area.left + block.width, area.top + block.height}, kBlockShade);
   }
-  BlockGrid grid(Template(style.templateName), document, style);
+  BlockGrid grid(Template(style.templateName), document, style, job_);
   CBlockLineTexts texts(area.right, style.markCuts);
   const int lowestLine = WalkBlock(canvas, grid, area, style, true, texts);
   texts.Draw(canvas);
   if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, BlockBarCode(document, style, area.Width()));
-  if (thePrintJob.shadeAlternate) shadeNext_ = !shadeNext_;
+  if (Job().shadeAlternate) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

@@ -6,7 +6,6 @@
 #include "printengine/PageFormat.h"
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintJobSettings.h"
-#include "printengine/PrintPassFlags.h"
 
 PageFormatKind CPrintEngine::GetPageFormat() const { return PageFormatKind::Plain; }
 
@@ -16,13 +15,13 @@ void CPrintEngine::PrepareFirstPanel(CPrintCanvas& canvas, const PrintRect& page
   layout_ = CPageFormat::ShapePanel(layout_, first, true, page);
 }
 
-PrintPass CPrintEngine::SheetPass(PageFormatKind kind, const PrintPageInfo& info) {
+PrintPass CPrintEngine::SheetPass(PageFormatKind kind, const PrintPageInfo& info) const {
   // A preview shows what the job prints first: its pages depend on the
   // preview alone, not on what the preview's Print or an earlier job left
   // in the pass flags.
-  if (info.preview) return CPageFormat::PassFor(kind, thePrintJob.duplex != 0, 1, 0);
-  return CPageFormat::PassFor(kind, thePrintJob.duplex != 0, thePrintPasses.printDuplexSide,
-                              thePrintPasses.bookletFrontPassDone);
+  if (info.preview) return CPageFormat::PassFor(kind, Job().duplex != 0, 1, 0);
+  return CPageFormat::PassFor(kind, Job().duplex != 0, passes_.printDuplexSide,
+                              passes_.bookletFrontPassDone);
 }
 
 void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvorDocData& document,
@@ -39,7 +38,7 @@ void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvor
     layout_ = CPageFormat::ShapePanel(prepared, panels[panel], panel == 0, info.pageRect);
     PrintPageInfo panelInfo = info;
     panelInfo.page = numbers[panel];
-    if (thePrintJob.shadeAlternate) shadeNext_ = 1;
+    if (Job().shadeAlternate) shadeNext_ = 1;
     FlowRecords(canvas, panelInfo, document);
   }
   layout_ = prepared;
@@ -47,7 +46,7 @@ void CPrintEngine::PrintSheet(CPrintCanvas& canvas, PrintPageInfo& info, CKelvor
   info.continuePrinting = !lastSheet;
   if (!lastSheet || info.preview || !CPageFormat::IsFirstOfTwo(pass)) return;
   if (pass == PrintPass::Fronts)
-    thePrintPasses.printDuplexSide = 0;
+    passes_.printDuplexSide = 0;
   else
-    thePrintPasses.bookletFrontPassDone = 1;
+    passes_.bookletFrontPassDone = 1;
 }

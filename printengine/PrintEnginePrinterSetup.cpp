@@ -15,7 +15,9 @@
 namespace {
 
 // The job's queue, as the prepare step stored it.
-std::string JobQueue() { return std::string(thePrintJob.deviceName, strnlen(thePrintJob.deviceName, kPrinterNameSize)); }
+std::string JobQueue(const PrintJobSettings& job) {
+  return std::string(job.deviceName, strnlen(job.deviceName, kPrinterNameSize));
+}
 
 }  // namespace
 
@@ -40,9 +42,9 @@ int CPrintEngine::SetPrinterPaper(CPrintCanvas&, PrintPageInfo& info, bool portr
   request.lengthTenthsMm = lengthTenthsMm;
   request.widthTenthsMm = widthTenthsMm;
   request.preview = info.preview;
-  request.feedPosition = thePrintJob.feedPosition;
+  request.feedPosition = Job().feedPosition;
   const PaperDecision decision =
-      CPrinterPaper::Decide(request, CupsQueues::Paper(JobQueue()));
+      CPrinterPaper::Decide(request, CupsQueues::Paper(JobQueue(Job())));
   if (decision.notOffered) theUtility.MessageBoxId(kMsgPaperNotOffered, wxOK | wxICON_EXCLAMATION, -1);
   if (decision.envelope) theEnvelopePaperFlag = 1;
   if (decision.cannotApply) theUtility.MessageBoxId(kMsgPrinterNotReset, wxOK | wxICON_EXCLAMATION, -1);

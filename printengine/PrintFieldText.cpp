@@ -28,15 +28,15 @@ int SwapAddressField(int fieldId) {
   return fieldId;
 }
 
-std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress) {
+std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress, const PrintJobSettings& job) {
   std::string text;
   document.GetFieldText(swapAddress ? SwapAddressField(fieldId) : fieldId, text, false, true,
-                        thePrintJob.removePunctuation != 0);
-  return InJobCapitals(std::move(text));
+                        job.removePunctuation != 0);
+  return InJobCapitals(std::move(text), job);
 }
 
-std::string InJobCapitals(std::string text) {
-  if (thePrintJob.capitalize)
+std::string InJobCapitals(std::string text, const PrintJobSettings& job) {
+  if (job.capitalize)
     for (char& ch : text) ch = static_cast<char>(ToUpper1252(static_cast<unsigned char>(ch)));
   return text;
 }

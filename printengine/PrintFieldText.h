@@ -9,17 +9,18 @@
 #include <vector>
 
 class CKelvorDocData;
+struct PrintJobSettings;
 
 // The secondary counterpart of a primary-address field and the other way
 // round; any other field as it is.
 int SwapAddressField(int fieldId);
 
-// The field's text on the current record; swapAddress exchanges the two
-// addresses first.
-std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress);
+// The field's text on the current record in the job's form; swapAddress
+// exchanges the two addresses first.
+std::string PrintFieldText(CKelvorDocData& document, int fieldId, bool swapAddress, const PrintJobSettings& job);
 
 // The text in capitals when the job asks for them, else as it is.
-std::string InJobCapitals(std::string text);
+std::string InJobCapitals(std::string text, const PrintJobSettings& job);
 
 // A field's text line by line: it breaks at CR, LF and CR LF; line breaks
 // at its end make no lines.

@@ -28,11 +28,12 @@ int Scaled(int ppi, float inches) { return static_cast<int>(static_cast<float>(p
 
 }  // namespace
 
-CReportPrinter::CReportPrinter() : CReportPrinter(std::make_unique<CABReportClass>()) {}
+CReportPrinter::CReportPrinter(const PrintJobSettings& job) : CReportPrinter(job, std::make_unique<CABReportClass>()) {}
 
-CReportPrinter::CReportPrinter(std::unique_ptr<CABBaseReportDef> definition) : definition_(std::move(definition)) {
+CReportPrinter::CReportPrinter(const PrintJobSettings& job, std::unique_ptr<CABBaseReportDef> definition)
+    : CPrintEngine(job), definition_(std::move(definition)) {
   std::string key;
-  definitionLoaded_ = definition_->GetKeyAt(thePrintJob.definitionIndex, key) && definition_->Get(key);
+  definitionLoaded_ = definition_->GetKeyAt(Job().definitionIndex, key) && definition_->Get(key);
 }
 
 bool CReportPrinter::PreparePrinting(PrintPageInfo& info) {
@@ -161,7 +162,7 @@ int CReportPrinter::GetColumnCount() const { return definition_->GetColumns(); }
 
 int CReportPrinter::GetRowCount(CPrintCanvas&) const { return definition_->GetRows(); }
 
-bool CReportPrinter::SkipEmptyFields() const { return thePrintJob.skipEmptyFields != 0; }
+bool CReportPrinter::SkipEmptyFields() const { return Job().skipEmptyFields != 0; }
 
 std::string CReportPrinter::GetTemplateName() const { return definition_->GetTemplateName(); }
 

@@ -13,8 +13,9 @@ class CABBaseReportDef;
 
 class CReportPrinter : public CPrintEngine {
  public:
-  // Loads the saved report definition at the job's definition index.
-  CReportPrinter();
+  // Loads the saved report definition at the job's definition index (by
+  // default the job the wizard or the direct print filled).
+  explicit CReportPrinter(const PrintJobSettings& job = thePrintJob);
   ~CReportPrinter() override;
 
   // False, after "Unable to complete operation.", when the job's definition
@@ -28,7 +29,7 @@ class CReportPrinter : public CPrintEngine {
  protected:
   // Takes the definition's own store object (report-style printers of other
   // kinds pass theirs).
-  explicit CReportPrinter(std::unique_ptr<CABBaseReportDef> definition);
+  CReportPrinter(const PrintJobSettings& job, std::unique_ptr<CABBaseReportDef> definition);
 
   void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
   void PrintHeader(CPrintCanvas& canvas, const PrintRect& band, int page) override;

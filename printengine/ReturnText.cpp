@@ -6,23 +6,23 @@
 #include "core/record/TextCompare.h"
 #include "printengine/PrintJobSettings.h"
 
-std::string CReturnText::FromJob() {
-  const std::string typed(thePrintJob.returnText, strnlen(thePrintJob.returnText, kReturnTextSize - 1));
+std::string CReturnText::FromJob(const PrintJobSettings& job) {
+  const std::string typed(job.returnText, strnlen(job.returnText, kReturnTextSize - 1));
   std::string text;
   for (char c : typed) {
-    if (c == ',' && thePrintJob.removePunctuation) continue;
-    text += thePrintJob.capitalize ? static_cast<char>(ToUpper1252(static_cast<unsigned char>(c))) : c;
+    if (c == ',' && job.removePunctuation) continue;
+    text += job.capitalize ? static_cast<char>(ToUpper1252(static_cast<unsigned char>(c))) : c;
   }
   return text;
 }
 
-int CReturnText::LineFeeds() {
-  const char* end = thePrintJob.returnText + strnlen(thePrintJob.returnText, kReturnTextSize - 1);
-  return static_cast<int>(std::count(static_cast<const char*>(thePrintJob.returnText), end, '\n'));
+int CReturnText::LineFeeds(const PrintJobSettings& job) {
+  const char* end = job.returnText + strnlen(job.returnText, kReturnTextSize - 1);
+  return static_cast<int>(std::count(static_cast<const char*>(job.returnText), end, '\n'));
 }
 
-std::string CReturnText::PicturePath() {
-  return std::string(thePrintJob.picturePath, strnlen(thePrintJob.picturePath, kPicturePathSize));
+std::string CReturnText::PicturePath(const PrintJobSettings& job) {
+  return std::string(job.picturePath, strnlen(job.picturePath, kPicturePathSize));
 }
 
 std::vector<std::string> CReturnText::Lines(const std::string& text) {

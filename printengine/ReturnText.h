@@ -9,6 +9,8 @@
 
 #include "printengine/PrintCanvas.h"
 
+struct PrintJobSettings;
+
 class CReturnText {
  public:
   // The return-address picture beside the text is 0.60 inch wide; the text
@@ -17,11 +19,11 @@ class CReturnText {
 
   // The job's return text (at most 255 characters), upper-cased when the
   // job prints capitals, every comma deleted when it removes punctuation.
-  static std::string FromJob();
+  static std::string FromJob(const PrintJobSettings& job);
   // The number of line feeds in the job's return text as it was typed.
-  static int LineFeeds();
+  static int LineFeeds(const PrintJobSettings& job);
   // The job's return-address picture file; empty without one.
-  static std::string PicturePath();
+  static std::string PicturePath(const PrintJobSettings& job);
   // The lines of a text broken at CR LF, CR or LF.
   static std::vector<std::string> Lines(const std::string& text);
   // The widest line and the sum of the line heights in the current font.

@@ -37,7 +37,8 @@ int StyleIndex(int32_t style) { return style >= 0 && style < 6 ? style : 0; }
 
 }  // namespace
 
-CSpreadsheetPrinter::CSpreadsheetPrinter() : CReportPrinter(std::make_unique<CABSpreadSheetClass>()) {}
+CSpreadsheetPrinter::CSpreadsheetPrinter(const PrintJobSettings& job)
+    : CReportPrinter(job, std::make_unique<CABSpreadSheetClass>()) {}
 
 int CSpreadsheetPrinter::LineWidth() const { return kLineWidths[StyleIndex(GetDefinition().GetLineStyle())]; }
 
@@ -54,7 +55,7 @@ std::vector<int> CSpreadsheetPrinter::ColumnFields(CKelvorDocData& document) con
 std::string CSpreadsheetPrinter::ColumnText(CKelvorDocData& document, int fieldId) const {
   const AddrRec* record = document.GetDatabase() ? document.GetDatabase()->GetCurrent() : nullptr;
   // One line per address: a field's lines stand side by side.
-  return FieldOnOneLine(PrintFieldText(document, fieldId, record && !UsePrimaryAddressToday(*record)));
+  return FieldOnOneLine(PrintFieldText(document, fieldId, record && !UsePrimaryAddressToday(*record), Job()));
 }
 
 int CSpreadsheetPrinter::UsableWidth(size_t column) const {
@@ -193,7 +194,7 @@ void CSpreadsheetPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& docum
   DrawBox(canvas, rect);
   const PrintFont previous = canvas.GetFont();
   canvas.SetFont(*GetTextFont());
-  const bool shade = thePrintJob.shadeAlternate != 0;
+  const bool shade = Job().shadeAlternate != 0;
   if (shade && shadeNext_)
     canvas.FillRect({rect.left + 1, rect.top - 1, rect.right, rect.top + rowHeight_ - 1}, kShade);
   const int line = LineWidth();

@@ -17,7 +17,7 @@
 class CSpreadsheetPrinter : public CReportPrinter {
  public:
   // Loads the saved spreadsheet definition at the job's definition index.
-  CSpreadsheetPrinter();
+  explicit CSpreadsheetPrinter(const PrintJobSettings& job = thePrintJob);
 
   // Each column's width in logical units, 0 until measured.
   const std::array<int, kDefColumnFields>& GetColumnWidths() const { return columnWidths_; }

@@ -2,7 +2,6 @@
 
 #include "core/services/ABUtility.h"
 #include "printengine/PrintEngineStringIds.h"
-#include "printengine/PrintPassFlags.h"
 #include "printengine/TextWrap.h"
 
 namespace {
@@ -23,7 +22,7 @@ void CTestPagePrinter::Print(CPrintCanvas& canvas, PrintPageInfo& info, bool dup
 
 void CTestPagePrinter::PrintTestPage(CPrintCanvas& canvas, PrintPageInfo&, bool duplex) {
   const PrintFont previous = canvas.GetFont();
-  const bool front = thePrintPasses.testPageFrontSide != 0;
+  const bool front = passes_.testPageFrontSide != 0;
   if (duplex)
     PrintDuplexSide(canvas, front);
   else

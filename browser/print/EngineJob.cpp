@@ -2,28 +2,7 @@
 
 #include "core/store/ABReadScope.h"
 #include "core/store/KelvorDocData.h"
-#include "printengine/PrintJobSettings.h"
 #include "printengine/RecordingCanvas.h"
-
-namespace {
-
-// One step of a job runs under the job's own preview flag, and the flag
-// found is put back after it: an open preview's pages stay a preview's
-// (label and envelope outlines, continuous stock laid out as sheets) while
-// the job of its Print button prints, and that job leaves the preview as
-// it found it.
-class JobPreviewFlag {
- public:
-  explicit JobPreviewFlag(bool preview) : found_(thePrintJob.isPreview) { thePrintJob.isPreview = preview ? 1 : 0; }
-  ~JobPreviewFlag() { thePrintJob.isPreview = found_; }
-  JobPreviewFlag(const JobPreviewFlag&) = delete;
-  JobPreviewFlag& operator=(const JobPreviewFlag&) = delete;
-
- private:
-  int32_t found_;
-};
-
-}  // namespace
 
 CEngineJob::CEngineJob(PrintoutSteps& steps) : steps_(steps) {}
 
@@ -31,7 +10,6 @@ CEngineJob::~CEngineJob() { End(); }
 
 void CEngineJob::End() {
   if (!printer_) return;
-  const JobPreviewFlag flag(preview_);
   // No document's device is left by now; ending draws nothing.
   CRecordingCanvas canvas;
   PrintPageInfo info;
@@ -44,7 +22,6 @@ bool CEngineJob::Prepare(bool preview) {
   if (prepared_) return printer_ != nullptr;
   prepared_ = true;
   preview_ = preview;
-  const JobPreviewFlag flag(preview_);
   PrintPageInfo info;
   info.preview = preview;
   printer_ = steps_.OnPreparePrinting(info);
@@ -54,21 +31,18 @@ bool CEngineJob::Prepare(bool preview) {
 void CEngineJob::Begin(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (begun_ || !printer_) return;
   begun_ = true;
-  const JobPreviewFlag flag(preview_);
   const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   steps_.OnBeginPrinting(*printer_, canvas, info);
 }
 
 int CEngineJob::CountSheets(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (!printer_) return 0;
-  const JobPreviewFlag flag(preview_);
   const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   return printer_->CountSheets(canvas, info, steps_.PrintDocument());
 }
 
 void CEngineJob::PrintPage(CPrintCanvas& canvas, PrintPageInfo& info) {
   if (!printer_) return;
-  const JobPreviewFlag flag(preview_);
   const CABReadScope reads(steps_.PrintDocument().GetDatabase());
   steps_.OnPrintPage(*printer_, canvas, info);
 }

@@ -6,10 +6,11 @@
 
 // One print job on the printer object of its print kind, shared by the
 // printouts of its documents (one per copy and pass, a preview's pages):
-// prepared once before any document starts (the printer object, its
-// records and the printer set-up, whose paper the print system fixes when a
-// document starts), begun once on the first document's device, and ended
-// when the last printout lets it go.
+// prepared once before any document starts (the printer object with its
+// own copy of the job and its pass flags, its records and the printer
+// set-up, whose paper the print system fixes when a document starts), begun
+// once on the first document's device, and ended when the last printout
+// lets it go.
 class CEngineJob {
  public:
   // The steps' owner must outlive the job.

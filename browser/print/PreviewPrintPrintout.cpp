@@ -1,13 +1,17 @@
 #include "browser/print/PreviewPrintPrintout.h"
 
-#include "printengine/PrintPassFlags.h"
+#include "printengine/PrintEngine.h"
 
 void CPreviewPrintPrintout::OnPreparePrinting() {
-  thePrintPasses.Reset();
+  ResetPasses();
   CEnginePrintout::OnPreparePrinting();
 }
 
 void CPreviewPrintPrintout::OnEndPrinting() {
   CEnginePrintout::OnEndPrinting();
-  thePrintPasses.Reset();
+  ResetPasses();
+}
+
+void CPreviewPrintPrintout::ResetPasses() const {
+  if (CPrintEngine* printer = GetPrinter()) printer->Passes().Reset();
 }

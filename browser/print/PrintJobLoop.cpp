@@ -18,7 +18,6 @@
 #include "browser/print/TestPagePrintout.h"
 #include "core/services/ABUtility.h"
 #include "printengine/PrintJobSettings.h"
-#include "printengine/PrintPassFlags.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -70,7 +69,7 @@ CPrintJobLoop::CPrintJobLoop(std::shared_ptr<CEngineJob> job, const wxPrintData&
   data_.SetNoCopies(1);
   CPrintEngine* printer = job_->Printer();
   booklet_ = printer && printer->PrintsBooklet();
-  duplex_ = thePrintJob.duplex != 0;
+  duplex_ = printer && printer->Job().duplex != 0;
   status_ = std::make_unique<CPrintStatusWindow>(parent_, std::string(title.utf8_str()));
 }
 
@@ -87,8 +86,10 @@ bool CPrintJobLoop::CanMove(State from, State to) {
 }
 
 bool CPrintJobLoop::Run() {
-  status_->SetPrinter(Bounded(thePrintJob.deviceName), Bounded(thePrintJob.portName));
-  thePrintPasses.Reset();
+  const CPrintEngine* printer = job_->Printer();
+  if (!printer) return false;
+  status_->SetPrinter(Bounded(printer->Job().deviceName), Bounded(printer->Job().portName));
+  Passes().Reset();
   if (parent_) parent_->Disable();
   while (state_ != State::Finished) MoveTo(Step());
   if (parent_) parent_->Enable();
@@ -119,7 +120,7 @@ CPrintJobLoop::State CPrintJobLoop::Step() {
     case State::AskSecondSideRight:
       return Ask(PrintPassQuestion::SecondSideRight) ? State::AskTestFinished : State::AskReprint;
     case State::AskTestFinished:
-      thePrintPasses.Reset();
+      Passes().Reset();
       status_->Hide();
       return AskOrStop(PrintPassQuestion::TestFinished, State::FirstPass);
     case State::FirstPass:
@@ -137,9 +138,9 @@ CPrintJobLoop::State CPrintJobLoop::Step() {
 }
 
 CPrintJobLoop::State CPrintJobLoop::RunTestSide(bool firstSide) {
-  thePrintPasses.testPageFrontSide = firstSide ? 1 : 0;
+  Passes().testPageFrontSide = firstSide ? 1 : 0;
   status_->Show();
-  CTestPagePrintout printout(title_, duplex_, status_.get());
+  CTestPagePrintout printout(title_, duplex_, Passes(), status_.get());
   if (PrintDocument(printout) != DocumentEnd::Printed) return State::Finished;
   landscape_ = printout.IsLandscape();
   return firstSide ? State::AskTurnTestSheet : State::AskSecondSideRight;
@@ -149,13 +150,14 @@ bool CPrintJobLoop::RunPass() {
   status_->Show();
   const bool firstPass = state_ == State::FirstPass;
   // The second pass starts every copy where the first pass left the flags.
-  const PrintPassFlags secondPass = thePrintPasses;
-  for (int copy = 0; copy < std::max(1, static_cast<int>(thePrintJob.copies)); ++copy) {
+  PrintPassFlags& passes = Passes();
+  const PrintPassFlags secondPass = passes;
+  for (int copy = 0; copy < std::max(1, static_cast<int>(job_->Printer()->Job().copies)); ++copy) {
     if (firstPass)
-      thePrintPasses.StartFirstPass();
+      passes.StartFirstPass();
     else
-      thePrintPasses = secondPass;
-    thePrintPasses.testPageFrontSide = 1;
+      passes = secondPass;
+    passes.testPageFrontSide = 1;
     CEnginePrintout printout(job_, title_);
     printout.WatchStatus(status_.get());
     if (PrintDocument(printout) != DocumentEnd::Printed) return false;
@@ -167,7 +169,7 @@ CPrintJobLoop::State CPrintJobLoop::NextAfterFirstPass() const {
   // The page format hands a two-sided or booklet job over to its second
   // pass when it has printed the first pass's last sheet.
   const bool secondPassDue =
-      thePrintPasses.bookletFrontPassDone != 0 || (duplex_ && thePrintPasses.printDuplexSide == 0);
+      Passes().bookletFrontPassDone != 0 || (duplex_ && Passes().printDuplexSide == 0);
   return secondPassDue ? State::AskBetweenPasses : State::Finished;
 }
 
@@ -196,7 +198,8 @@ CPrintJobLoop::DocumentEnd CPrintJobLoop::PrintDocument(wxPrintout& printout) {
 }
 
 void CPrintJobLoop::Finish() {
-  thePrintPasses.Reset();
+  Passes().Reset();
+  // The next job the wizard or the direct print fills starts one-sided.
   thePrintJob.duplex = 0;
   status_->Hide();
 }

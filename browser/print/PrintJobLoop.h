@@ -74,7 +74,8 @@ class CPrintJobLoop {
 
   // Runs the job to its end; true when every document it was to print
   // printed, false after a Cancel, a stop or a failure (after string
-  // 61702 when a document could not be printed).
+  // 61702 when a document could not be printed), and without a printer
+  // object.
   bool Run();
 
   // True when the move is one the diagram above has.
@@ -98,6 +99,8 @@ class CPrintJobLoop {
   DocumentEnd PrintDocument(wxPrintout& printout);
   // After every job: the pass flags idle, the two-sided setting cleared.
   void Finish();
+  // The job's pass flags (its printer object's).
+  PrintPassFlags& Passes() const { return job_->Printer()->Passes(); }
 
   std::shared_ptr<CEngineJob> job_;
   wxPrintData data_;

@@ -6,8 +6,9 @@
 #include "browser/print/PrintoutCanvas.h"
 #include "printengine/TestPagePrinter.h"
 
-CTestPagePrintout::CTestPagePrintout(const wxString& title, bool duplex, CPrintStatusWindow* status)
-    : wxPrintout(title), duplex_(duplex), status_(status) {}
+CTestPagePrintout::CTestPagePrintout(const wxString& title, bool duplex, const PrintPassFlags& passes,
+                                     CPrintStatusWindow* status)
+    : wxPrintout(title), duplex_(duplex), passes_(passes), status_(status) {}
 
 void CTestPagePrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = *maxPage = *pageFrom = *pageTo = 1;
@@ -22,6 +23,6 @@ bool CTestPagePrintout::OnPrintPage(int page) {
   PrintPageInfo info;
   info.page = page;
   info.pageRect = canvas->GetPageRect();
-  CTestPagePrinter().Print(*canvas, info, duplex_);
+  CTestPagePrinter(passes_).Print(*canvas, info, duplex_);
   return true;
 }

@@ -2,16 +2,19 @@
 
 #include <wx/print.h>
 
+#include "printengine/PrintPassFlags.h"
+
 class CPrintStatusWindow;
 
 // The one-page document of a two-sided or booklet job's test page: the side
-// the pass flags name, on the job's paper. It notes whether the printer's
+// the job's pass flags name, on the job's paper. It notes whether the printer's
 // page is wider than tall, which decides the flow-of-text variants of the
 // questions that follow.
 class CTestPagePrintout : public wxPrintout {
  public:
-  // duplex: the two-sided test page, else the booklet's.
-  CTestPagePrintout(const wxString& title, bool duplex, CPrintStatusWindow* status);
+  // duplex: the two-sided test page, else the booklet's; passes: the job's
+  // flags, which must outlive the printout.
+  CTestPagePrintout(const wxString& title, bool duplex, const PrintPassFlags& passes, CPrintStatusWindow* status);
 
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   bool HasPage(int page) override { return page == 1; }
@@ -22,6 +25,7 @@ class CTestPagePrintout : public wxPrintout {
 
  private:
   bool duplex_;
+  const PrintPassFlags& passes_;
   CPrintStatusWindow* status_;
   bool landscape_ = false;
 };

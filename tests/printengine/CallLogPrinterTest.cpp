@@ -89,7 +89,7 @@ class CallLogPrinterTest : public PrintJobFixture {
 };
 
 TEST_F(CallLogPrinterTest, TheFactoryMakesTheCallLogPrinter) {
-  EXPECT_NE(dynamic_cast<CCallLogPrinter*>(CreatePrinter(kPrintKindCallLog).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CCallLogPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindCallLog)).get()), nullptr);
 }
 
 TEST_F(CallLogPrinterTest, AnEmptyCallLogCancelsTheJobWithItsMessage) {
@@ -170,8 +170,11 @@ TEST_F(CallLogPrinterTest, CallsSortByDateNameOrTopic) {
     SCOPED_TRACE(c.sortCode);
     thePrintJob.sortCode = c.sortCode;
     thePrintJob.letterBreaks = c.letterBreaks;
-    EXPECT_EQ(ChosenNames(), c.names);
-    EXPECT_EQ(thePrintJob.sortCode, c.sortCodeAfter);
+    CCallLogPrinter printer;
+    EXPECT_EQ(ChosenNames(printer), c.names);
+    // The job's own sort changes; the block the wizard filled stays as it is.
+    EXPECT_EQ(printer.Job().sortCode, c.sortCodeAfter);
+    EXPECT_EQ(thePrintJob.sortCode, c.sortCode);
   }
 }
 
@@ -223,7 +226,7 @@ TEST_F(CallLogPrinterTest, ACallIsDrawnThroughItsTemplate) {
   ASSERT_GT(noteLines.size(), 1u);
   std::string joined;
   for (const std::string& line : noteLines) joined += (joined.empty() ? "" : " ") + line;
-  EXPECT_EQ(joined, InJobCapitals(notes));
+  EXPECT_EQ(joined, InJobCapitals(notes, printer.Job()));
 }
 
 TEST_F(CallLogPrinterTest, CallFieldTexts) {

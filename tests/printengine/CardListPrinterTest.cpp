@@ -64,7 +64,7 @@ class CardListPrinterTest : public PrintJobFixture {
 };
 
 TEST_F(CardListPrinterTest, TheFactoryMakesTheCardListPrinter) {
-  EXPECT_NE(dynamic_cast<CCardListPrinter*>(CreatePrinter(kPrintKindCardList).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CCardListPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindCardList)).get()), nullptr);
 }
 
 TEST_F(CardListPrinterTest, ThePrintModeChoosesTheTitle) {

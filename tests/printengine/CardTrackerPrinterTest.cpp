@@ -100,7 +100,7 @@ class CardTrackerPrinterTest : public PrintJobFixture {
 
 TEST_F(CardTrackerPrinterTest, TheFactoryMakesTheCardTracker) {
   UseCardTracker("Cards");
-  EXPECT_NE(dynamic_cast<CCardTrackerPrinter*>(CreatePrinter(kPrintKindCardTracker).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CCardTrackerPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindCardTracker)).get()), nullptr);
 }
 
 TEST_F(CardTrackerPrinterTest, EachAddressListsTheYearsOfTheRangeBesideItsBlock) {
@@ -213,12 +213,11 @@ TEST_F(CardTrackerPrinterTest, TwoSidedOnBookletPaperPutsOddPagesOnFrontsAndEven
   for (int side : {1, 0}) {
     for (int sheet = 1; sheet <= (pages + 1) / 2; ++sheet) {
       SCOPED_TRACE((side ? "front " : "back ") + std::to_string(sheet));
-      thePrintPasses.printDuplexSide = side;
+      printer_->Passes().printDuplexSide = side;
       const int page = side ? 2 * sheet - 1 : 2 * sheet;
       EXPECT_EQ(Records(*PrintOnePage(*printer_, sheet).canvas, TextFont()), onePage[page]);
     }
   }
-  thePrintPasses.Reset();
 }
 
 }  // namespace

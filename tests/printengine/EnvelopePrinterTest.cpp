@@ -310,9 +310,10 @@ TEST_F(EnvelopePrinterTest, PrintPreviewOutlinesTheEnvelopeButNotItsEdgesOnTheBo
       if (d.kind == RecordedDraw::Kind::Line) lines.push_back(d.box);
     EXPECT_EQ(lines, c.lines);
 
+    // The same job printed draws no outline.
     thePrintJob.isPreview = 0;
     CRecordingCanvas printed;
-    Draw(*printer, printed, 1);
+    Draw(*Start(canvas), printed, 1);
     for (const RecordedDraw& d : printed.Draws()) EXPECT_NE(d.kind, RecordedDraw::Kind::Line);
   }
 }
@@ -327,7 +328,7 @@ TEST_F(EnvelopePrinterTest, AMissingDefinitionPrintsNothing) {
 
 TEST_F(EnvelopePrinterTest, TheFactoryMakesEnvelopeAndLabelPrinters) {
   AddEnvelope();
-  EXPECT_NE(dynamic_cast<CEnvelopePrinter*>(CreatePrinter(kPrintKindEnvelope).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CEnvelopePrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindEnvelope)).get()), nullptr);
 }
 
 TEST_F(EnvelopePrinterTest, MakingAnEnvelopePrinterClearsTheEnvelopePaperFlag) {

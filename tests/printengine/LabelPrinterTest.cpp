@@ -143,8 +143,11 @@ TEST_F(LabelPrinterTest, AStartBeyondTheGridIsLoweredToItsLastRowAndColumn) {
   thePrintJob.startRow = 12;
   thePrintJob.startColumn = 7;
   auto printer = Start();
-  EXPECT_EQ(thePrintJob.startRow, 10);
-  EXPECT_EQ(thePrintJob.startColumn, 3);
+  EXPECT_EQ(printer->Job().startRow, 10);
+  EXPECT_EQ(printer->Job().startColumn, 3);
+  // The block the wizard filled keeps the start the user gave.
+  EXPECT_EQ(thePrintJob.startRow, 12);
+  EXPECT_EQ(thePrintJob.startColumn, 7);
   const Drawn first = Draw(*printer, 1);
   const std::vector<const RecordedDraw*> names = Names(first);
   ASSERT_EQ(names.size(), 1u);
@@ -193,8 +196,9 @@ TEST_F(LabelPrinterTest, ContinuousStockIsAPaperOneLabelRowLong) {
   EXPECT_NEAR(printer.GetPaperWidthInches(), 7.1, 1e-6);
   EXPECT_NEAR(printer.GetPaperLengthInches(), 1.0, 1e-6);
   EXPECT_EQ(printer.GetPaperCode(), 256);
+  // A preview's job shows the stock on letter.
   thePrintJob.isPreview = 1;
-  EXPECT_EQ(printer.GetPaperCode(), 1);
+  EXPECT_EQ(CLabelPrinter().GetPaperCode(), 1);
 
   labels.across = 1;
   labels.labelWidth = 3.5f;
@@ -214,8 +218,9 @@ TEST_F(LabelPrinterTest, ContinuousStockPrintsFromThePapersCornerWithoutMargins)
   EXPECT_EQ(printer->CountPages(canvas_, info_, doc_), 2);
   // In Print Preview the sheet's margins are 0 too.
   EXPECT_EQ(Outlines(Draw(*printer, 1)), (std::vector<PrintRect>{{0, 0, 340, -100}, {350, 0, 690, -100}}));
+  // The same job printed draws no outlines.
   thePrintJob.isPreview = 0;
-  const Drawn second = Draw(*printer, 2);
+  const Drawn second = Draw(*Start(), 2);
   EXPECT_EQ(Names(second).front()->text, "N02");
   EXPECT_TRUE(Outlines(second).empty());
 }
@@ -360,10 +365,10 @@ TEST_F(LabelPrinterTest, AReturnLabelDrawsAtMostTheLineLimit) {
   thePrintJob.linesPerLabel = 3;
   auto printer = Start();
   CRecordingCanvas out;
-  printer->DrawReturnLabel(out, CReturnText::FromJob(), Cell(0, 0), 3);
+  printer->DrawReturnLabel(out, CReturnText::FromJob(printer->Job()), Cell(0, 0), 3);
   EXPECT_EQ(out.Texts(), (std::vector<std::string>{"One", "Two", "Three"}));
   out.Clear();
-  printer->DrawReturnLabel(out, CReturnText::FromJob(), {18, -50, 280, -250}, 0);
+  printer->DrawReturnLabel(out, CReturnText::FromJob(printer->Job()), {18, -50, 280, -250}, 0);
   EXPECT_EQ(out.Texts().size(), 4u);
 }
 
@@ -456,7 +461,7 @@ TEST_F(LabelPrinterTest, AMissingDefinitionPrintsNothingAndTheFactoryMakesLabels
   thePrintJob.definitionIndex = 5;
   EXPECT_FALSE(CLabelPrinter().PreparePrinting(info_));
   AddLabels();
-  EXPECT_NE(dynamic_cast<CLabelPrinter*>(CreatePrinter(kPrintKindLabel).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CLabelPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindLabel)).get()), nullptr);
 }
 
 }  // namespace

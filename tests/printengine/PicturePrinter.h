@@ -6,6 +6,7 @@
 // tests of loading and drawing it.
 class PicturePrinter : public CPrintEngine {
  public:
+  PicturePrinter() : CPrintEngine(thePrintJob) {}
   using CPrintEngine::DrawPicture;
   using CPrintEngine::LoadPicture;
 

@@ -154,9 +154,16 @@ TEST(UsePrimaryAddressTodayTest, ByChoiceAndPeriod) {
 TEST(PrinterFactoryTest, ReportPrinterForKindZeroAndNoneForLetters) {
   TempHome home;
   thePrintJob = PrintJobSettings{};
-  auto report = CreatePrinter(kPrintKindReport);
+  PrintJobSettings job{};
+  job.copies = 3;
+  auto report = CreatePrinter(job);
   EXPECT_NE(dynamic_cast<CReportPrinter*>(report.get()), nullptr);
-  for (int kind : {int(kPrintKindLetters), -1, 8, 99}) EXPECT_EQ(CreatePrinter(kind), nullptr) << kind;
+  // The printer prints the job it was made for.
+  EXPECT_EQ(report->Job().copies, 3);
+  for (int kind : {int(kPrintKindLetters), -1, 8, 99}) {
+    job.printKind = kind;
+    EXPECT_EQ(CreatePrinter(job), nullptr) << kind;
+  }
 }
 
 }  // namespace

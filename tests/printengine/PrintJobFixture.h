@@ -34,6 +34,13 @@
 #include "tests/support/TempHome.h"
 
 // The messages, status texts and meter steps of a job.
+// The job the wizard filled, made a job of this print kind.
+inline PrintJobSettings FilledJobOfKind(int printKind) {
+  PrintJobSettings job = thePrintJob;
+  job.printKind = printKind;
+  return job;
+}
+
 class PrintLog : public UserPrompts, public StatusPanes {
  public:
   PrintLog() : prompts_(UserPrompts::Install(this)), panes_(StatusPanes::Install(this)) {}

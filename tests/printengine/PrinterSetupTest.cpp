@@ -14,6 +14,10 @@ namespace {
 
 // A printer object whose only part here is the printer set-up.
 class PaperOnlyPrinter : public CPrintEngine {
+ public:
+  PaperOnlyPrinter() : CPrintEngine(thePrintJob) {}
+
+ private:
   void DrawRecord(CPrintCanvas&, CKelvorDocData&, const PrintRect&) override {}
 };
 

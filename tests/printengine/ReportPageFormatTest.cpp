@@ -14,15 +14,6 @@ const char kBooklet[] = "Booklet 8 1/2 x 11 in";
 
 class ReportPageFormatTest : public PrintJobFixture {
  protected:
-  void SetUp() override {
-    PrintJobFixture::SetUp();
-    thePrintPasses.Reset();
-  }
-  void TearDown() override {
-    thePrintPasses.Reset();
-    PrintJobFixture::TearDown();
-  }
-
   // A report of one record per page on this paper, over records P1..Pn.
   void UseOnePerPage(const std::string& paper, int records, int columns = 1) {
     TestReport report;
@@ -74,9 +65,9 @@ TEST_F(ReportPageFormatTest, AFivePageBookletPrintsItsOutsideThenItsInside) {
   UseOnePerPage(kBooklet, 5);
   CReportPrinter printer;
   ASSERT_TRUE(Begin(printer, canvas_));
-  thePrintPasses.StartFirstPass();
+  printer.Passes().StartFirstPass();
   EXPECT_EQ(PrintPass(printer, 550, 2), (Pass{{"", "P1"}, {"", "P3"}}));
-  EXPECT_EQ(thePrintPasses.bookletFrontPassDone, 1);
+  EXPECT_EQ(printer.Passes().bookletFrontPassDone, 1);
   EXPECT_EQ(PrintPass(printer, 550, 2), (Pass{{"P2", ""}, {"P4", "P5"}}));
 }
 
@@ -86,8 +77,22 @@ TEST_F(ReportPageFormatTest, ATwoSidedReportPrintsOddPagesThenEvenPagesAndABlank
   CReportPrinter printer;
   ASSERT_TRUE(Begin(printer, canvas_));
   EXPECT_EQ(PrintPass(printer, 1100, 1), (Pass{{"P1"}, {"P3"}}));
-  EXPECT_EQ(thePrintPasses.printDuplexSide, 0);
+  EXPECT_EQ(printer.Passes().printDuplexSide, 0);
   EXPECT_EQ(PrintPass(printer, 1100, 1), (Pass{{"P2"}, {""}}));
+}
+
+// Two jobs of the same booklet hand over their passes each on its own: one
+// job's outside sheets leave the other on its outside.
+TEST_F(ReportPageFormatTest, EachJobHandsOverItsOwnPasses) {
+  UseOnePerPage(kBooklet, 5);
+  CReportPrinter first;
+  CReportPrinter second;
+  ASSERT_TRUE(Begin(first, canvas_));
+  ASSERT_TRUE(Begin(second, canvas_));
+  const Pass outside{{"", "P1"}, {"", "P3"}};
+  EXPECT_EQ(PrintPass(first, 550, 2), outside);
+  EXPECT_EQ(PrintPass(second, 550, 2), outside);
+  EXPECT_EQ(PrintPass(first, 550, 2), (Pass{{"P2", ""}, {"P4", "P5"}}));
 }
 
 TEST_F(ReportPageFormatTest, PreviewShowsAnySheetOfThePassAndHandsNothingOver) {
@@ -99,7 +104,7 @@ TEST_F(ReportPageFormatTest, PreviewShowsAnySheetOfThePassAndHandsNothingOver) {
     EXPECT_EQ(sheet.panels, n == 1 ? (std::vector<std::string>{"", "P1"}) : (std::vector<std::string>{"", "P3"}));
     EXPECT_EQ(sheet.continues, n == 1);
   }
-  EXPECT_EQ(thePrintPasses.bookletFrontPassDone, 0);
+  EXPECT_EQ(printer.Passes().bookletFrontPassDone, 0);
 }
 
 // Three-up sheets: panels start 0, 3.63 and 7.26 inches from the paper's
@@ -130,7 +135,6 @@ TEST_F(ReportPageFormatTest, WithoutAColumnEveryFormatEndsAfterOneSheet) {
                             "Day-Timer 29000 (3.75 x 6.75 in. Tall)", "Avery 41357 (5.5 x 8.5 in. Wide)",
                             "Avery 41256 (3.75 x 6.75 in. Wide)", kBooklet, "Letter 8 1/2 x 11 in"}) {
     SCOPED_TRACE(paper);
-    thePrintPasses.Reset();
     TestReport report;
     report.paper = paper;
     report.columns = 0;

@@ -34,7 +34,7 @@ class SpreadsheetPrinterTest : public SpreadsheetFixture {
 
 TEST_F(SpreadsheetPrinterTest, TheFactoryMakesTheSpreadsheetPrinter) {
   UseSpreadsheet({kFieldLastName});
-  EXPECT_NE(dynamic_cast<CSpreadsheetPrinter*>(CreatePrinter(kPrintKindSpreadsheet).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CSpreadsheetPrinter*>(CreatePrinter(FilledJobOfKind(kPrintKindSpreadsheet)).get()), nullptr);
 }
 
 TEST_F(SpreadsheetPrinterTest, EveryPageBeginsWithTheCaptionRow) {

@@ -29,7 +29,7 @@ struct SideCase {
 
 class TestPagePrinterTest : public testing::Test {
  protected:
-  void TearDown() override { thePrintPasses.Reset(); }
+  PrintPassFlags passes_;
 };
 
 // On the recording canvas a character is half its height wide: 20 points
@@ -47,10 +47,10 @@ TEST_F(TestPagePrinterTest, EachSideCarriesItsTextsInTheirPlaces) {
   };
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.name);
-    thePrintPasses.testPageFrontSide = c.frontSide;
+    passes_.testPageFrontSide = c.frontSide;
     CRecordingCanvas canvas;
     PrintPageInfo info;
-    CTestPagePrinter().Print(canvas, info, c.duplex);
+    CTestPagePrinter(passes_).Print(canvas, info, c.duplex);
     size_t lines = 0;
     std::vector<PlacedText> firstLines;
     for (const RecordedDraw& d : canvas.Draws()) {
@@ -76,7 +76,7 @@ TEST_F(TestPagePrinterTest, EachSideCarriesItsTextsInTheirPlaces) {
 TEST_F(TestPagePrinterTest, TheTwoSidedArrowPointsAtTheTopEdgeAndCloses) {
   CRecordingCanvas canvas;
   PrintPageInfo info;
-  CTestPagePrinter().Print(canvas, info, true);
+  CTestPagePrinter(passes_).Print(canvas, info, true);
   std::vector<PrintRect> lines;
   for (const RecordedDraw& d : canvas.Draws())
     if (d.kind == RecordedDraw::Kind::Line) lines.push_back(d.box);
@@ -87,10 +87,10 @@ TEST_F(TestPagePrinterTest, TheTwoSidedArrowPointsAtTheTopEdgeAndCloses) {
 }
 
 TEST_F(TestPagePrinterTest, TheFoldingStepsWrapInsideTheirColumn) {
-  thePrintPasses.testPageFrontSide = 0;
+  passes_.testPageFrontSide = 0;
   CRecordingCanvas canvas;
   PrintPageInfo info;
-  CTestPagePrinter().Print(canvas, info, false);
+  CTestPagePrinter(passes_).Print(canvas, info, false);
   int stepLines = 0;
   for (const RecordedDraw& d : canvas.Draws()) {
     if (d.kind != RecordedDraw::Kind::Text || d.box.top > -350) continue;

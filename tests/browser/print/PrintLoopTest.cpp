@@ -23,7 +23,6 @@
 #include "browser/print/ProgramPrinter.h"
 #include "browser/print/PrintJobLoop.h"
 #include "browser/print/PrintStatusWindow.h"
-#include "printengine/PrintPassFlags.h"
 #include "printengine/ui/PrintPassDialog.h"
 #include "printengine/ui/PrintPassDialogIds.h"
 #include "tests/browser/print/FinishedWizard.h"
@@ -209,10 +208,6 @@ class PrintLoopTest : public ReportPrintTest {
     ReportPrintTest::SetUp();
     CaptureDefaultPrinter();
   }
-  void TearDown() override {
-    thePrintPasses.Reset();
-    ReportPrintTest::TearDown();
-  }
 
   // The report's paper and orientation.
   static void Paper(const char* name, int orientation) {
@@ -233,13 +228,9 @@ class PrintLoopTest : public ReportPrintTest {
     return server_.SpooledFiles();
   }
 
-  // After every job the pass flags are idle and the two-sided setting is cleared.
-  static void ExpectIdle() {
-    EXPECT_EQ(thePrintPasses.printDuplexSide, 1);
-    EXPECT_EQ(thePrintPasses.bookletFrontPassDone, 0);
-    EXPECT_EQ(thePrintPasses.testPageFrontSide, 1);
-    EXPECT_EQ(thePrintJob.duplex, 0);
-  }
+  // After every job the two-sided setting is cleared (the pass flags end
+  // with their job).
+  static void ExpectIdle() { EXPECT_EQ(thePrintJob.duplex, 0); }
 
   PrivatePrintServer server_;
   JobWizard jobWizard_;
@@ -563,7 +554,6 @@ TEST_F(PrintLoopTest, ABookletOnTheQueuePrintsTheWordsOfItsPdfSheets) {
   const std::vector<std::string> spooled = Print({{kIdDlgBookletPrinting, kOk}, {kIdDlgDuplexFrontBack, kCancel}});
   ASSERT_EQ(spooled.size(), 1u);
   const PdfText printed(spooled[0]);
-  thePrintPasses.Reset();
   CEnginePrintout printout(*view_, "Book");
   const std::string path = home_.Path("sheets.pdf");
   {

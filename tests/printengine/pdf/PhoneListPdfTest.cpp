@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "printengine/PrintPassFlags.h"
 #include "printengine/ReportPrinter.h"
 #include "printengine/dc/DcPrintCanvas.h"
 #include "tests/printengine/PrintJobFixture.h"
@@ -28,16 +27,11 @@ class PhoneListPdfTest : public PrintJobFixture {
 
   void SetUp() override {
     PrintJobFixture::SetUp();
-    thePrintPasses.Reset();
     Add({{kFieldLastName, kLongName}, {kFieldFirstName, "Bartholomew Alexander"}, {kFieldWorkPhone, "(608) 555-0142"},
          {kFieldWorkPhoneExt, "4412"}, {kFieldHomePhone, "(608) 555-0143"}});
     Add({{kFieldLastName, "Smith"}, {kFieldFirstName, "Ann"}, {kFieldWorkPhone, "(207) 555-0100"},
          {kFieldWorkPhoneExt, "100"}, {kFieldHomePhone, "(207) 555-9999"}});
     thePrintJob.printKind = kPrintKindReport;
-  }
-  void TearDown() override {
-    thePrintPasses.Reset();
-    PrintJobFixture::TearDown();
   }
 
   // The shipped phone list on this paper, as the job's definition.

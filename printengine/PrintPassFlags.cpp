@@ -1,3 +1,0 @@
-#include "printengine/PrintPassFlags.h"
-
-PrintPassFlags thePrintPasses;
