@@ -6,6 +6,7 @@
 #endif
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
+#include <wx/textentry.h>
 #include <wx/weakref.h>
 
 namespace ModalPresenter {
@@ -30,13 +31,24 @@ void Activate(wxDialog& dialog) {
   gtk_window_present_with_time(GTK_WINDOW(dialog.GetHandle()), time);
 }
 
+// Gives the window the focus. A text field keeps its caret and selection:
+// the toolkit selects a field's whole text when it takes the focus, and the
+// next key typed would replace what the user wrote.
+void FocusAsLeft(wxWindow& window) {
+  auto* field = dynamic_cast<wxTextEntry*>(&window);
+  long from = 0, to = 0;
+  if (field) field->GetSelection(&from, &to);
+  window.SetFocus();
+  if (field) field->SetSelection(from, to);
+}
+
 void GiveBack(const wxWeakRef<wxDialog>& dialog, const wxWeakRef<wxWindow>& focus) {
   if (!dialog || !dialog->IsShown()) return;
   // Once the user has the dialog again, the focus stays where the user put it.
   const wxWindow* now = wxWindow::FindFocus();
   if (dialog->IsActive() && now && wxGetTopLevelParent(const_cast<wxWindow*>(now)) == dialog.get()) return;
   Activate(*dialog);
-  if (focus) focus->SetFocus();
+  if (focus) FocusAsLeft(*focus);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -171,6 +172,42 @@ TEST_F(HtmlHelpLayerTest, F1OnADialogOpensItsPageAboveIt) {
     SCOPED_TRACE(c.page);
     std::unique_ptr<wxDialog> dialog(c.make());
     EXPECT_EQ(PageOpenedIn(*dialog, [&] { PressF1(*dialog->FindWindow(c.focus)); }), c.page);
+  }
+}
+
+// Help asked for in a text field and closed gives the field back as the user
+// left it: the text is not selected whole, so the next key typed does not
+// replace it.
+TEST_F(HtmlHelpLayerTest, HelpClosedGivesTheFieldBackWithItsCaretAndSelection) {
+  const struct {
+    const char* name;
+    long from, to;  // the selection when F1 is pressed; equal for a caret
+  } cases[] = {
+      {"caret at the end", 2, 2},
+      {"caret inside", 1, 1},
+      {"part selected", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDlgNewBookFile dialog(nullptr);
+    auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CDlgNewBookFile::kIdName));
+    ASSERT_NE(field, nullptr);
+    long from = -1, to = -1;
+    bool focusedAgain = false;
+    const std::string page = PageOpenedIn(dialog, [&] {
+      field->ChangeValue("Ab");
+      field->SetFocus();
+      if (!PumpUntilFocusOn(field)) return;
+      field->SetSelection(c.from, c.to);
+      PressF1(*field);
+      focusedAgain = PumpUntilFocusOn(field);
+      field->GetSelection(&from, &to);
+    });
+    EXPECT_EQ(page, "new-book.htm");
+    EXPECT_TRUE(focusedAgain);
+    EXPECT_EQ(field->GetValue(), "Ab");
+    EXPECT_EQ(from, c.from);
+    EXPECT_EQ(to, c.to);
   }
 }
 
