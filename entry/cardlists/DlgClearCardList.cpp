@@ -5,10 +5,11 @@
 
 CDlgClearCardList::CDlgClearCardList(wxWindow* parent, const CKelvorDocData& data)
     : wxDialog(parent, kId, "Clear Card List") {
-  CardListDialog::Finish(*this, CardListDialog::MakeListRadios(*this), {}, kIdHelp, kHelpClearCardList);
+  // The lists carry their names before the dialog takes its size and place.
+  wxSizer* lists = CardListDialog::MakeListRadios(*this);
   CardListDialog::CaptionListRadios(*this, CardListDialog::ReadNames(data), false);
+  CardListDialog::Finish(*this, lists, {}, kIdHelp, kHelpClearCardList);
   CardListDialog::CheckList(*this, choice_);
-  Fit();
   Bind(wxEVT_BUTTON, &CDlgClearCardList::OnOK, this, wxID_OK);
 }
 

@@ -26,12 +26,12 @@ constexpr int kCheckedLists = 3;
 
 CDlgShowCardList::CDlgShowCardList(wxWindow* parent, CKelvorDocData& data)
     : wxDialog(parent, kId, "Show Card List"), data_(data) {
-  CardListDialog::Finish(*this, CardListDialog::MakeListRadios(*this), {{kIdDefineLists, "&Define Lists"}}, kIdHelp,
-                         kHelpShowCardList);
+  // The lists carry their names before the dialog takes its size and place.
+  wxSizer* lists = CardListDialog::MakeListRadios(*this);
   CardListDialog::CaptionListRadios(*this, CardListDialog::ReadNames(data_), true);
+  CardListDialog::Finish(*this, lists, {{kIdDefineLists, "&Define Lists"}}, kIdHelp, kHelpShowCardList);
   choice_ = std::max(data_.GetCardList(), 0);
   CardListDialog::CheckList(*this, choice_);
-  Fit();
   Bind(wxEVT_BUTTON, &CDlgShowCardList::OnDefineLists, this, kIdDefineLists);
   Bind(wxEVT_BUTTON, &CDlgShowCardList::OnOK, this, wxID_OK);
 }

@@ -20,10 +20,11 @@
 
 namespace {
 
-// How far a dialog may stand from the middle of its window: the few that
-// the program sets a step aside (Group Setup and Toolbars, 70 by 42).
-constexpr int kStepX = 80;
-constexpr int kStepY = 50;
+// The step aside from the middle of its window that the program gives a
+// few dialogs (Toolbars; Group Setup opened from another dialog), and how far a dialog may stand
+// from where it belongs (a size rounded by the toolkit).
+const wxPoint kStepAside(70, 42);
+constexpr int kSlack = 6;
 
 wxPoint Middle(const wxRect& rect) { return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2); }
 
@@ -50,25 +51,26 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
   const struct {
     const char* what;
     int command;
+    wxPoint step;  // from the middle of the main window
   } dialogs[] = {
-      {"Print Preview (the print wizard)", kCmdPrintPreview},
-      {"Print Setup", kCmdPrintSetup},
-      {"New Address Book", kCmdFileNew},
+      {"Print Preview (the print wizard)", kCmdPrintPreview, {}},
+      {"Print Setup", kCmdPrintSetup, {}},
+      {"New Address Book", kCmdFileNew, {}},
       // (The full book takes no new address: the sheet edits one.)
-      {"Edit Address (the address sheet)", kCmdEditAddress},
-      {"Find", kCmdFind},
-      {"Select", kCmdSelect},
-      {"Search and Replace", kCmdSearchReplace},
-      {"Card Tracker (Show Card List)", kCmdCardTracker},
-      {"Group Setup", kCmdGroupSetup},
-      {"Setup Columns", kCmdSetupColumns},
-      {"Address Preview", kCmdAddressPreview},
-      {"Toolbars", kCmdToolbars},
-      {"Options Wizard", kCmdOptionsWizard},
-      {"Settings", kCmdSettings},
-      {"Dial Setup", kCmdDialSetup},
-      {"Modem Setup", kCmdModemSetup},
-      {"Setup Internet Browser", kCmdSetupBrowser},
+      {"Edit Address (the address sheet)", kCmdEditAddress, {}},
+      {"Find", kCmdFind, {}},
+      {"Select", kCmdSelect, {}},
+      {"Search and Replace", kCmdSearchReplace, {}},
+      {"Card Tracker (Show Card List)", kCmdCardTracker, {}},
+      {"Group Setup", kCmdGroupSetup, {}},
+      {"Setup Columns", kCmdSetupColumns, {}},
+      {"Address Preview", kCmdAddressPreview, {}},
+      {"Toolbars", kCmdToolbars, kStepAside},
+      {"Options Wizard", kCmdOptionsWizard, {}},
+      {"Settings", kCmdSettings, {}},
+      {"Dial Setup", kCmdDialSetup, {}},
+      {"Modem Setup", kCmdModemSetup, {}},
+      {"Setup Internet Browser", kCmdSetupBrowser, {}},
   };
   const wxRect screen = wxDisplay(0u).GetClientArea();
   for (const auto& d : dialogs) {
@@ -88,9 +90,9 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
     ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
     if (d.command == kCmdCardTracker) Choose(kCmdAddressBrowser);
     EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-    const wxPoint away = Middle(shown) - Middle(main->GetScreenRect());
-    EXPECT_LE(std::abs(away.x), kStepX) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-    EXPECT_LE(std::abs(away.y), kStepY) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    const wxPoint away = Middle(shown) - Middle(main->GetScreenRect()) - d.step;
+    EXPECT_LE(std::abs(away.x), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    EXPECT_LE(std::abs(away.y), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
   }
   wxTheApp->SetTopWindow(nullptr);
   letters->Destroy();
