@@ -143,7 +143,8 @@ std::string CCallLogPrinter::CallLogFieldText(const CallLogRow& call, int fieldI
     case kFieldCallDuration: text = &call.duration; break;
     default: return {};
   }
-  return text->substr(0, kLongestFieldText);
+  // The note wraps down the block: all of it prints, as the call log shows it.
+  return fieldId == kFieldCallNote ? *text : text->substr(0, kLongestFieldText);
 }
 
 std::string CCallLogPrinter::FieldText(int fieldId) const { return InJobCapitals(CallLogFieldText(call_, fieldId), Job()); }

@@ -25,7 +25,7 @@ class CCallLogPrinter : public CReportPrinter, private BlockTextSource {
   bool CollectRecords(DocViewLink& list) override;
 
   // The call's text of a call-log field (at most kLongestFieldText
-  // characters); no text for any other field.
+  // characters, the note whole); no text for any other field.
   static std::string CallLogFieldText(const CallLogRow& call, int fieldId);
   // The first and last day (day numbers) of the job's date window: the
   // range given (a first day alone is that day), or without one the first

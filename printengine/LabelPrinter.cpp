@@ -165,7 +165,7 @@ void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, con
   if (!fontsReady_) return;
   const PrintRect cell{0, 0, LabelWidth(), -LabelHeight()};
   if (!document) {
-    const std::vector<std::string> lines = ReturnLines(*text, Job().linesPerLabel);
+    std::vector<std::string> lines = ReturnLines(*text, Job().linesPerLabel);
     const std::string picture = CReturnText::PicturePath(Job());
     const bool withPicture = !picture.empty() && CPrintPicture::Exists(picture);
     if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(lines.front());
@@ -184,17 +184,48 @@ std::vector<std::string> CLabelPrinter::ReturnLines(const std::string& text, int
   return lines;
 }
 
-CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+bool CLabelPrinter::ReturnTextFits(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell,
+                                   bool withPicture) const {
+  const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
+  const int width = CReturnText::Measure(canvas, lines).width;
+  const int bottom = place.top - static_cast<int>(lines.size()) * canvas.GetFontMetrics().height;
+  return place.left >= cell.left && place.left + width <= cell.right && place.top <= cell.top && bottom >= cell.bottom;
+}
+
+std::vector<std::string> CLabelPrinter::WrapReturnLines(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                                        const PrintRect& cell, bool withPicture) {
+  const int room = cell.Width() - (withPicture ? CReturnText::kPictureWidth + 1 : 0);
+  std::vector<std::string> wrapped;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> parts = WrapText(canvas, line, room);
+    if (parts.empty()) wrapped.push_back(line);
+    wrapped.insert(wrapped.end(), parts.begin(), parts.end());
+  }
+  return wrapped;
+}
+
+CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, std::vector<std::string>& lines,
                                                  const PrintRect& cell, bool withPicture) {
   const PrintFont previous = canvas.GetFont();
-  const CAddressFit::Result fit = CAddressFit::Fit(CAddressFit::SizeOf(labelFont_), [&](int size) {
-    canvas.SetFont(CAddressFit::AtSize(labelFont_, size));
-    const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
-    const int width = CReturnText::Measure(canvas, lines).width;
-    const int bottom = place.top - static_cast<int>(lines.size()) * canvas.GetFontMetrics().height;
-    return place.left >= cell.left && place.left + width <= cell.right && place.top <= cell.top &&
-           bottom >= cell.bottom;
+  const int size = CAddressFit::SizeOf(labelFont_);
+  CAddressFit::Result fit = CAddressFit::Fit(size, [&](int tried) {
+    canvas.SetFont(CAddressFit::AtSize(labelFont_, tried));
+    return ReturnTextFits(canvas, lines, cell, withPicture);
   });
+  if (!fit.fits) {
+    // A line wider than the label even in the smallest type goes on over
+    // further lines, as many as the label holds.
+    std::vector<std::string> wrapped;
+    const CAddressFit::Result broken = CAddressFit::Fit(size, [&](int tried) {
+      canvas.SetFont(CAddressFit::AtSize(labelFont_, tried));
+      wrapped = WrapReturnLines(canvas, lines, cell, withPicture);
+      return ReturnTextFits(canvas, wrapped, cell, withPicture);
+    });
+    if (broken.fits) {
+      fit = broken;
+      lines = std::move(wrapped);
+    }
+  }
   canvas.SetFont(previous);
   return fit;
 }
@@ -287,7 +318,7 @@ CLabelPrinter::ReturnPlace CLabelPrinter::PlaceReturnText(CPrintCanvas& canvas, 
 void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell,
                                     int maxLines) {
   const PrintFont previous = canvas.GetFont();
-  const std::vector<std::string> lines = ReturnLines(text, maxLines);
+  std::vector<std::string> lines = ReturnLines(text, maxLines);
   // A picture file that is not there keeps no room beside the text.
   const std::string picture = CReturnText::PicturePath(Job());
   const bool withPicture = !picture.empty() && LoadPicture(picture);

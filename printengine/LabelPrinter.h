@@ -90,9 +90,18 @@ class CLabelPrinter : public CPrintEngine {
   };
   ReturnPlace PlaceReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell,
                               bool withPicture) const;
-  // The label font at the size that makes the return lines fit the cell.
-  CAddressFit::Result FitReturnText(CPrintCanvas& canvas, const std::vector<std::string>& lines,
-                                    const PrintRect& cell, bool withPicture);
+  // The label font at the size that makes the return lines fit the cell:
+  // each line whole in a smaller type down to the floor; where a line is
+  // wider than the label even then, the lines broken at the room's width,
+  // in the largest type at which they fit. lines become the lines to draw.
+  CAddressFit::Result FitReturnText(CPrintCanvas& canvas, std::vector<std::string>& lines, const PrintRect& cell,
+                                    bool withPicture);
+  // Whether the return lines lie inside the cell in the canvas's font.
+  bool ReturnTextFits(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell,
+                      bool withPicture) const;
+  // The lines broken at blanks to the room the text has beside the picture.
+  static std::vector<std::string> WrapReturnLines(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                                  const PrintRect& cell, bool withPicture);
   // The return text's lines, at most maxLines (0: all).
   static std::vector<std::string> ReturnLines(const std::string& text, int maxLines);
 

@@ -18,6 +18,8 @@ namespace {
 const char kReferenceFace[] = "Sans";
 // One inch of character height.
 constexpr double kInchPoints = 72.0;
+// How much larger than drawn a font is when its text is measured.
+constexpr int kMeasureMagnification = 16;
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
@@ -75,7 +77,9 @@ double CDcPrintCanvas::MeasureFontScale() {
 void CDcPrintCanvas::SetFont(const PrintFont& font) {
   font_ = font;
   auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
-  if (made == fonts_.end()) made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_)});
+  if (made == fonts_.end())
+    made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_),
+                                                MakeFont(font, fontScale_ * kMeasureMagnification)});
   current_ = static_cast<size_t>(made - fonts_.begin());
   dc_.SetFont(made->wx);
 }
@@ -83,20 +87,20 @@ void CDcPrintCanvas::SetFont(const PrintFont& font) {
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
   if (current_ < fonts_.size() && fonts_[current_].hasMetrics) return fonts_[current_].metrics;
   wxCoord w = 0, h = 0, descent = 0, leading = 0;
-  dc_.GetTextExtent("Hg", &w, &h, &descent, &leading);
+  MeasureMagnified("Hg", &w, &h, &descent, &leading);
   PrintFontMetrics m;
-  m.height = DeviceToHundredthsY(h);
-  m.descent = DeviceToHundredthsY(descent);
+  m.height = MagnifiedToHundredthsY(h);
+  m.descent = MagnifiedToHundredthsY(descent);
   m.ascent = m.height - m.descent;
-  m.externalLeading = DeviceToHundredthsY(leading);
+  m.externalLeading = MagnifiedToHundredthsY(leading);
   // The width of "g" from the text's own extent, as the preview's and a PDF
   // file's contexts give their character width; a printer context's own is
   // the print system's estimate over many characters, wider, and the
   // report's column gap (ten of them) moved the columns on paper away from
   // where the preview shows them, cutting their lines.
   wxCoord charWidth = 0, charHeight = 0;
-  dc_.GetTextExtent("g", &charWidth, &charHeight);
-  m.averageCharWidth = std::max(1, DeviceToHundredthsX(charWidth));
+  MeasureMagnified("g", &charWidth, &charHeight);
+  m.averageCharWidth = std::max(1, MagnifiedToHundredthsX(charWidth));
   if (current_ < fonts_.size()) {
     fonts_[current_].metrics = m;
     fonts_[current_].hasMetrics = true;
@@ -105,9 +109,38 @@ PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
 }
 
 PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
+  const wxString wx = ToWx(text);
   wxCoord w = 0, h = 0;
-  dc_.GetTextExtent(ToWx(text), &w, &h);
-  return {DeviceToHundredthsX(w), DeviceToHundredthsY(h)};
+  MeasureMagnified(wx, &w, &h);
+  // Never narrower than the context draws it: a context that rounds each
+  // character's advance may draw a text a little wider than its true width.
+  wxCoord drawnWidth = 0, drawnHeight = 0;
+  dc_.GetTextExtent(wx, &drawnWidth, &drawnHeight);
+  return {std::max(MagnifiedToHundredthsX(w), DeviceToHundredthsX(drawnWidth)), MagnifiedToHundredthsY(h)};
+}
+
+void CDcPrintCanvas::MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
+                                      wxCoord* leading) {
+  // The constructor made the first font: there is always a current one.
+  dc_.SetFont(fonts_[current_].measuring);
+  dc_.GetTextExtent(text, width, height, descent, leading);
+  dc_.SetFont(fonts_[current_].wx);
+}
+
+int CDcPrintCanvas::MagnifiedToHundredthsX(wxCoord magnified) const {
+  return MagnifiedToHundredths(magnified, GetCaps().ppiX);
+}
+
+int CDcPrintCanvas::MagnifiedToHundredthsY(wxCoord magnified) const {
+  return MagnifiedToHundredths(magnified, GetCaps().ppiY);
+}
+
+int CDcPrintCanvas::MagnifiedToHundredths(wxCoord magnified, int ppi) {
+  // Whole points, rounded up, as the print system measures: the same on
+  // every context, and never narrower than the text comes out.
+  constexpr double kSlack = 1e-3;
+  const double points = std::ceil(magnified * kInchPoints / (std::max(1, ppi) * kMeasureMagnification) - kSlack);
+  return static_cast<int>(std::lround(points * 100.0 / kInchPoints));
 }
 
 void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {

@@ -16,6 +16,14 @@
 // by its own rules; the helper measures the context once (a reference font's
 // line height here against its line height on a memory context, which draws
 // points at its own resolution) and sizes every font by that one factor.
+//
+// Text is measured in the font made kMeasureMagnification times larger and
+// the extent divided back, then taken in whole points as the print system
+// measures: a context measures in its own whole units (the print system's
+// in points, a preview's bitmap in screen pixels, hinted), so that a small
+// type's height and widths came out a unit larger or smaller on one context
+// than on another, and the preview and paper put another number of records
+// in a column and cut lines elsewhere.
 
 
 #include <vector>
@@ -62,6 +70,14 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
+  // The extent of a text in the current font, measured magnified, in
+  // magnified device units; the current font selected again afterwards.
+  void MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
+                        wxCoord* leading = nullptr);
+  // A magnified extent in logical units.
+  int MagnifiedToHundredthsX(wxCoord magnified) const;
+  int MagnifiedToHundredthsY(wxCoord magnified) const;
+  static int MagnifiedToHundredths(wxCoord magnified, int ppi);
   // The box in the context's own coordinates.
   wxRect DeviceRect(const PrintRect& box) const;
   void ApplyPenAndBrush();
@@ -78,6 +94,7 @@ class CDcPrintCanvas : public CPrintCanvas {
   struct MadeFont {
     PrintFont font;
     wxFont wx;
+    wxFont measuring;  // kMeasureMagnification times larger
     bool hasMetrics = false;
     PrintFontMetrics metrics{};
   };

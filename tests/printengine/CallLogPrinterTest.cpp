@@ -236,7 +236,7 @@ TEST_F(CallLogPrinterTest, CallFieldTexts) {
     std::string text;
   } cases[] = {
       {kFieldCallName, "Ann"},      {kFieldCallPhone, "555-0100 x12"}, {kFieldCallTopic, "Budget"},
-      {kFieldCallNote, std::string(CCallLogPrinter::kLongestFieldText, 'n')},
+      {kFieldCallNote, std::string(300, 'n')},
       {kFieldCallDate, "3/2/26"},   {kFieldCallTime, "9:30"},          {kFieldCallDuration, "00:01:05"},
       {kFieldLastName, ""},         {kFieldNote, ""},
   };

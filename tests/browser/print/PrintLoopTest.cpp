@@ -540,36 +540,64 @@ TEST_F(PrintLoopTest, CancelInTheStatusWindowStopsTheJob) {
   EXPECT_TRUE(spooled.empty());
 }
 
-// A booklet in a type large enough that its lines reach their column's
-// edge: its outside sheets on the queue carry the very words of the same
-// sheets drawn onto PDF pages, as the preview and Print to File draw them;
-// the printer's own estimate of a character's width made the column gap
-// (ten of them) wider on the queue and cut the right column's lines.
-TEST_F(PrintLoopTest, ABookletOnTheQueuePrintsTheWordsOfItsPdfSheets) {
-  Paper(kBooklet, kPortrait);
-  CABReportClass definition;
-  ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
-  definition.SetTextFont(14, "Arial", 0, 0);
-  ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
-  const std::vector<std::string> spooled = Print({{kIdDlgBookletPrinting, kOk}, {kIdDlgDuplexFrontBack, kCancel}});
-  ASSERT_EQ(spooled.size(), 1u);
-  const PdfText printed(spooled[0]);
-  CEnginePrintout printout(*view_, "Book");
-  const std::string path = home_.Path("sheets.pdf");
-  {
-    const wxSize sheet(11 * kPrinterDpi, 17 * kPrinterDpi / 2);
-    PdfPages pdf(path, sheet.x * kPdfPpi / kPrinterDpi, sheet.y * kPdfPpi / kPrinterDpi, kPrinterDpi);
-    PrintoutDriver driver(printout, kPrinterDpi, sheet);
-    ASSERT_GT(driver.Prepare(pdf.Dc()), 0);
-    driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
-  }
-  const PdfText sheets(path);
-  ASSERT_GT(printed.Pages(), 0);
-  ASSERT_EQ(printed.Pages(), sheets.Pages());
-  for (int page = 1; page <= printed.Pages(); ++page) {
-    std::multiset<std::string> onQueue, onPdf;
-    for (const PdfText::Word& word : printed.WordsOn(page)) onQueue.insert(word.text);
-    for (const PdfText::Word& word : sheets.WordsOn(page)) onPdf.insert(word.text);
-    EXPECT_EQ(onQueue, onPdf) << "sheet " << page;
+// Jobs whose lines reach their column's edge and whose columns fill to the
+// bottom, on the queue: the sheets carry the very words of the same sheets
+// drawn onto PDF pages, as the preview and Print to File draw them. The
+// printer's own estimate of a character's width made a booklet's column gap
+// (ten of them) wider on the queue and cut the right column's lines; the
+// print system's context measuring a small type in whole points put fewer
+// Day-Timer records in a column than the preview.
+TEST_F(PrintLoopTest, AJobOnTheQueuePrintsTheWordsOfItsPdfSheets) {
+  struct Case {
+    const char* what;
+    const char* report;  // the shipped definition; null: the wizard's, on booklet paper in 14 points
+    std::vector<Answer> script;
+  };
+  const Case cases[] = {
+      {"Day-Timer", "Day-Timer Pages", {}},
+      {"booklet", nullptr, {{kIdDlgBookletPrinting, kOk}, {kIdDlgDuplexFrontBack, kCancel}}},
+  };
+  const int wizards = thePrintJob.definitionIndex;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    thePrintJob.letterBreaks = 0;
+    if (c.report) {
+      CABReportClass definition;
+      for (int position = 0; !definition.LoadAt(position).empty(); ++position)
+        if (definition.LoadAt(position) == c.report) thePrintJob.definitionIndex = position;
+    } else {
+      thePrintJob.definitionIndex = wizards;
+      Paper(kBooklet, kPortrait);
+      CABReportClass definition;
+      ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+      definition.SetTextFont(14, "Arial", 0, 0);
+      ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
+    }
+    // The one document this job spooled.
+    const std::vector<std::string> before = server_.SpooledFiles();
+    std::vector<std::string> spooled;
+    for (const std::string& file : Print(c.script))
+      if (std::find(before.begin(), before.end(), file) == before.end()) spooled.push_back(file);
+    ASSERT_EQ(spooled.size(), 1u);
+    const PdfText printed(spooled[0]);
+    CEnginePrintout printout(*view_, "Book");
+    const std::string path = home_.Path("sheets.pdf");
+    {
+      const wxSize sheet = c.report ? kLetterPoints * kPrinterDpi / kPdfPpi
+                                    : wxSize(11 * kPrinterDpi, 17 * kPrinterDpi / 2);
+      PdfPages pdf(path, sheet.x * kPdfPpi / kPrinterDpi, sheet.y * kPdfPpi / kPrinterDpi, kPrinterDpi);
+      PrintoutDriver driver(printout, kPrinterDpi, sheet);
+      ASSERT_GT(driver.Prepare(pdf.Dc()), 0);
+      driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
+    }
+    const PdfText sheets(path);
+    ASSERT_GT(printed.Pages(), 0);
+    ASSERT_EQ(printed.Pages(), sheets.Pages());
+    for (int page = 1; page <= printed.Pages(); ++page) {
+      std::multiset<std::string> onQueue, onPdf;
+      for (const PdfText::Word& word : printed.WordsOn(page)) onQueue.insert(word.text);
+      for (const PdfText::Word& word : sheets.WordsOn(page)) onPdf.insert(word.text);
+      EXPECT_EQ(onQueue, onPdf) << "sheet " << page;
+    }
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <memory>
@@ -80,4 +82,79 @@ TEST_F(ReportPrintTest, RecordsComeInNameOrderWithANewPageAtEachLetter) {
     pages.insert(onPages.begin(), onPages.end());
   }
   EXPECT_EQ(pages.size(), pagesOfLetter.size());
+}
+
+namespace {
+
+// The words of each page's texts, page by page.
+std::vector<std::multiset<std::string>> WordsByPage(const Prediction& prediction) {
+  std::vector<std::multiset<std::string>> pages;
+  for (const std::vector<RecordedDraw>& draws : prediction.pages) {
+    std::multiset<std::string>& words = pages.emplace_back();
+    for (const RecordedDraw& draw : draws) {
+      if (draw.kind != RecordedDraw::Kind::Text) continue;
+      size_t at = 0;
+      while (at < draw.text.size()) {
+        const size_t blank = std::min(draw.text.find(' ', at), draw.text.size());
+        if (blank > at) words.insert(draw.text.substr(at, blank - at));
+        at = blank + 1;
+      }
+    }
+  }
+  return pages;
+}
+
+// Makes the shipped report definition of that name the job's.
+bool UseReport(const std::string& name) {
+  CABReportClass definition;
+  for (int position = 0;; ++position) {
+    const std::string found = definition.LoadAt(position);
+    if (found.empty()) return false;
+    if (found != name) continue;
+    thePrintJob.definitionIndex = position;
+    return true;
+  }
+}
+
+}  // namespace
+
+// A report laid out for the preview, on the screen's bitmap of the page at
+// any zoom, and for paper, on a context that measures in points (as the
+// print system's does) or in a printer's dots, has the same pages with the
+// same words on each: the number of records in a column and where a line
+// is cut do not depend on the context that measures them.
+TEST_F(ReportPrintTest, ThePreviewLaysOutTheSamePagesAsPaper) {
+  thePrintJob.letterBreaks = 0;
+  const char* const reports[] = {"Day-Timer Pages", "Address Book - 3 Columns", "Phone List"};
+  // The paper's context: dots per inch.
+  const int papers[] = {kPdfPpi, kPrinterDpi};
+  // Screen pixels per inch of the preview's bitmap (the zoom).
+  const int zooms[] = {35, 67, 100};
+  for (const char* report : reports) {
+    SCOPED_TRACE(report);
+    ASSERT_TRUE(UseReport(report));
+    for (int dpi : papers) {
+      SCOPED_TRACE(dpi);
+      PdfPages printer(home_.Path("paper.pdf"), kLetterPoints.x, kLetterPoints.y, dpi);
+      CDcPrintCanvas paperMetrics(printer.Dc(), LetterCaps(dpi));
+      const std::vector<std::multiset<std::string>> paper = WordsByPage(Predict(paperMetrics));
+      ASSERT_FALSE(paper.empty());
+      for (int zoom : zooms) {
+        SCOPED_TRACE(zoom);
+        // The preview's bitmap, the printer's dots scaled onto it as the
+        // printout scales them.
+        const wxSize screen = kLetterPoints * zoom / kPdfPpi;
+        wxBitmap bitmap(screen);
+        wxMemoryDC dc(bitmap);
+        const PrintDeviceCaps caps = LetterCaps(kPrinterDpi);
+        dc.SetUserScale(static_cast<double>(screen.x) / caps.pageWidth,
+                        static_cast<double>(screen.y) / caps.pageHeight);
+        CDcPrintCanvas previewMetrics(dc, caps);
+        const std::vector<std::multiset<std::string>> preview = WordsByPage(Predict(previewMetrics));
+        ASSERT_EQ(preview.size(), paper.size());
+        for (size_t page = 0; page < paper.size(); ++page)
+          EXPECT_EQ(preview[page], paper[page]) << "page " << page + 1;
+      }
+    }
+  }
 }

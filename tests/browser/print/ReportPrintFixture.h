@@ -62,6 +62,12 @@ class ReportPrintTest : public OpenBookTest {
   Prediction Predict(const std::string& scratch) {
     PdfPages device(scratch, kLetterPoints.x, kLetterPoints.y);
     CDcPrintCanvas metrics(device.Dc(), LetterCaps(kPdfPpi));
+    return Predict(metrics);
+  }
+
+  // What the view's job draws, page by page, laid out by the metrics of
+  // that canvas.
+  Prediction Predict(CPrintCanvas& metrics) {
     CRecordingCanvas canvas(metrics);
     PrintPageInfo info;
     info.pageRect = canvas.GetPageRect();

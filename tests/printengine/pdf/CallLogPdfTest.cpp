@@ -4,6 +4,8 @@
 // ellipsis.
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,34 @@ class CallLogPdfTest : public PrintJobFixture {
     CDcPrintCanvas canvas(pdf.Dc(), LetterCaps(false));
     CCallLogPrinter printer;
     PrintAllPages(printer, canvas, [&pdf] { pdf.EndPage(); });
+    return path;
+  }
+
+  // The job laid out as the preview lays it out, on the screen's bitmap of
+  // the page (the printer's 300 dots per inch scaled onto screenDpi pixels
+  // per inch: the zoom), then printed from the preview onto a PDF file
+  // measuring in points, as the print system's context does.
+  std::string PrintFromPreview(int screenDpi) {
+    constexpr int kPrinterDpi = 300;
+    const PrintDeviceCaps caps = LetterCaps(false, kPrinterDpi);
+    const wxSize screen(caps.pageWidth * screenDpi / kPrinterDpi, caps.pageHeight * screenDpi / kPrinterDpi);
+    wxBitmap bitmap(screen);
+    wxMemoryDC dc(bitmap);
+    dc.SetUserScale(static_cast<double>(screen.x) / caps.pageWidth, static_cast<double>(screen.y) / caps.pageHeight);
+    CDcPrintCanvas preview(dc, caps);
+    CCallLogPrinter printer;
+    EXPECT_TRUE(Begin(printer, preview));
+    const int pages = CountPages(printer, preview);
+    const std::string path = home_.Path("calls.pdf");
+    PdfPages pdf(path, kLetterShort, kLetterLong);
+    CDcPrintCanvas paper(pdf.Dc(), LetterCaps(false));
+    for (int page = 1; page <= pages; ++page) {
+      PrintPageInfo info = info_;
+      info.pageRect = paper.GetPageRect();
+      info.page = page;
+      printer.PrintPage(paper, info, doc_);
+      pdf.EndPage();
+    }
     return path;
   }
 
@@ -104,3 +134,88 @@ TEST_F(CallLogPdfTest, EachCallFollowsTheLastByItsDrawnHeight) {
 }
 
 }  // namespace
+
+// A note of two paragraphs, however its line break was typed, and a note
+// whose first paragraph wraps: every line of the note reaches the page, the
+// second paragraph on a line of its own below the first, and the next call
+// follows below it.
+TEST_F(CallLogPdfTest, EveryParagraphOfANoteReachesThePage) {
+  struct Case {
+    const char *what;
+    std::string note;
+    const char *lastWord;  // the first paragraph's last word
+  };
+  const std::string wrapping =
+      "Wants the spring catalogue sent to the new warehouse, with the price "
+      "list of last autumn and the order "
+      "form for the bulk discount.";
+  const Case cases[] = {
+      {"CR LF", "First line of the note.\r\nSecond line of the note.", "First"},
+      {"LF", "First line of the note.\nSecond line of the note.", "First"},
+      {"CR", "First line of the note.\rSecond line of the note.", "First"},
+      {"wrapped first paragraph", wrapping + "\r\nSecond line of the note.", "discount."},
+      {"empty line between", "First line of the note.\r\n\r\nSecond line of the note.", "First"},
+      {"first paragraph longer than 260 characters",
+       wrapping + " Please keep the invoice with the others for the tax office "
+                  "until the end of the year, and "
+                  "tell the accounts office to file it promptly.\nSecond line "
+                  "of the note.",
+       "promptly."},
+  };
+  ASSERT_GT(cases[5].note.find('\n'), CCallLogPrinter::kLongestFieldText);
+  // The call without a telephone number or topic: with empty lines closed
+  // up, the note moves up into the topic's place.
+  for (const Case &c : cases) {
+    for (int skip : {0, 1}) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(skip);
+      thePrintJob.skipEmptyFields = skip;
+      calls_.calls.clear();
+      AddCall("Ann", "3/2/26", c.note, "");
+      calls_.calls.back().number.clear();
+      AddCall("Bob", "3/3/26", "");
+      const PdfText pdf(PrintToPdf());
+      ASSERT_EQ(pdf.Pages(), 1);
+      const PdfText::Word *first = pdf.Find(1, c.lastWord);
+      const PdfText::Word *second = pdf.Find(1, "Second");
+      const PdfText::Word *bob = pdf.Find(1, "Bob");
+      ASSERT_NE(first, nullptr);
+      ASSERT_NE(second, nullptr);
+      ASSERT_NE(bob, nullptr);
+      // A line of its own: a line's height below the first paragraph's end.
+      const double line = first->yMax - first->yMin;
+      EXPECT_GT(second->yMin, first->yMin + line / 2);
+      EXPECT_GT(bob->yMin, second->yMin + line / 2);
+      // "Second line of the note." whole on its line.
+      int onLine = 0;
+      for (const PdfText::Word &word : pdf.WordsOn(1))
+        onLine += word.yMin > second->yMin - 0.5 && word.yMin < second->yMax ? 1 : 0;
+      EXPECT_EQ(onLine, 5);
+    }
+  }
+}
+
+// A job laid out for the preview and printed from it: wherever the call
+// with a note of two paragraphs falls, at a page's bottom too, both
+// paragraphs reach the paper.
+TEST_F(CallLogPdfTest, ANotePrintedFromThePreviewReachesThePaperWhole) {
+  for (int zoom : {35, 100}) {
+    for (int before = 20; before <= 45; ++before) {
+      SCOPED_TRACE(zoom);
+      SCOPED_TRACE(before);
+      calls_.calls.clear();
+      for (int call = 0; call < before; ++call) AddCall("Ann", "3/2/26", "");
+      AddCall("Zed", "3/3/26", "First line of the note.\r\nSecond line of the note.");
+      AddCall("Bob", "3/4/26", "");
+      const PdfText pdf(PrintFromPreview(zoom));
+      int firsts = 0, seconds = 0;
+      for (int page = 1; page <= pdf.Pages(); ++page)
+        for (const PdfText::Word &word : pdf.WordsOn(page)) {
+          firsts += word.text == "First" ? 1 : 0;
+          seconds += word.text == "Second" ? 1 : 0;
+        }
+      EXPECT_EQ(firsts, 1);
+      EXPECT_EQ(seconds, 1);
+    }
+  }
+}

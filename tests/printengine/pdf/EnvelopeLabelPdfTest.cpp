@@ -733,6 +733,9 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
                                      {kFieldCity, "Chicago"}, {kFieldState, "IL"}, {kFieldZip, "60601"}};
   const std::string fortyCharacters = "Dr. Maximilian Fitzgerald-Worthington Jr";
   ASSERT_EQ(fortyCharacters.size(), 40u);
+  // Forty capitals are wider than a 5267 label even in 6-point type.
+  const std::string fortyCapitals = "MAXIMILIAN WOLFGANG MONTGOMERY-WADSWORTH";
+  ASSERT_EQ(fortyCapitals.size(), 40u);
   const std::string kNamed =
       "WARNING: Address record output exceeds envelope size - unexpected output.\n\n"
       "Avery, Bartholomew Maximilian Fitzgerald-Worth";
@@ -758,6 +761,9 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
       {"return label, picture missing", "Avery 5267 Return Address Labels", nullptr,
        fortyCharacters + "\r\n77 Elm Rd\r\nAvon, ME  04101", "/nowhere/logo.bmp", 0, {"Jr", "Elm", "04101"},
        "Graphic /nowhere/logo.bmp was not found."},
+      {"return label of 40 capitals", "Avery 5267 Return Address Labels", nullptr,
+       fortyCapitals + "\r\n77 Elm Rd\r\nAvon, ME  04101", "", 0,
+       {"MAXIMILIAN", "WOLFGANG", "MONTGOMERY-WADSWORTH", "Elm", "04101"}, ""},
       {"#10 envelope, long name", nullptr, &longName, "", "", 6.5f, {"Bartholomew", "Fitzgerald-Worth", "53706"}, ""},
       {"#10 envelope, no room", nullptr, &longName, "", "", 9.0f, {}, kNamed},
   };
@@ -790,7 +796,7 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
       EXPECT_LE(word.xMax, pdf.PageWidth() + 0.5) << word.text;
       EXPECT_LE(word.yMax, pdf.PageHeight() + 0.5) << word.text;
       if (c.stock) {
-        EXPECT_TRUE(label.LabelOf(word).Holds(word, 0.5)) << word.text << " at " << word.xMin << ", " << word.yMin;
+        EXPECT_TRUE(label.LabelOf(word).Holds(word, 0)) << word.text << " at " << word.xMin << ", " << word.yMin;
       }
     }
     // A return picture that is not there keeps no room: the lines are
@@ -799,9 +805,9 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
       const PdfText::Word* elm = pdf.Find(1, "Elm");
       ASSERT_NE(elm, nullptr);
       const StockLabel::Box box = label.LabelOf(*elm);
-      const PdfText::Word* jr = pdf.Find(1, "Dr.");
-      ASSERT_NE(jr, nullptr);
-      EXPECT_LT(jr->xMin - box.left, CReturnText::kPictureWidth * kPointsPerHundredth);
+      const PdfText::Word* street = pdf.Find(1, "77");
+      ASSERT_NE(street, nullptr);
+      EXPECT_LT(street->xMin - box.left, CReturnText::kPictureWidth * kPointsPerHundredth);
     }
   }
 }
