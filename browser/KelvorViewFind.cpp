@@ -58,7 +58,7 @@ void CKelvorView::BindFindCommands() {
 void CKelvorView::FindAddress() {
   CKelvorDoc* book = Book();
   CABAddressList* list = panes_.GetActiveList();
-  if (!book || !list) return;
+  if (!book || !list || !EndInPlaceEdit()) return;
   ListFindSource source(*list);
   CDlgFind dialog(GetFrame());
   dialog.SetSearchTarget(&source, &book->GetData());

@@ -63,7 +63,7 @@ void CKelvorView::ReloadForGroups() {
 
 void CKelvorView::GroupSetup() {
   CABDatabase* db = DatabaseOf(Book());
-  if (!db) return;
+  if (!db || !EndInPlaceEdit()) return;
   auto dialog = [&] {
     wxBusyCursor wait;
     return std::make_unique<CDlgGroupSetup>(GetFrame(), *db);
@@ -81,7 +81,7 @@ void CKelvorView::GroupSetup() {
 void CKelvorView::AssignGroups() {
   CABDatabase* db = DatabaseOf(Book());
   CABAddressList* list = panes_.GetActiveList();
-  if (!db || !list) return;
+  if (!db || !list || !EndInPlaceEdit()) return;
   // The selected records, by id: rows are read again after the change, and
   // the same addresses (not the same row numbers) are selected again.
   std::vector<int32_t> ids;

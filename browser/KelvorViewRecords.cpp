@@ -130,6 +130,9 @@ bool CKelvorView::DeleteSelected(bool confirm) {
   CABDatabase* db = Database();
   CABAddressList* list = panes_.GetActiveList();
   if (!db || !list) return false;
+  // An open row is stored (or refused) while it is still there: its boxes
+  // would stay over whatever row took its place.
+  if (!EndInPlaceEdit()) return false;
   const std::vector<int> rows = list->GetSelItems();
   if (rows.empty()) return true;
   if (confirm) {

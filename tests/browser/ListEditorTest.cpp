@@ -2,6 +2,7 @@
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -517,6 +518,75 @@ TEST_F(ListEditorTest, AnEditInTheListNeverCostsTheUndoOfAnEarlierDelete) {
       }
       EXPECT_EQ(List()->GetCount(), count);
       EXPECT_FALSE(Enabled(kCmdUndo));
+    }
+  }
+}
+
+// A command that changes the list's rows under an open row, and what the
+// open row's record then holds.
+struct RowsCommand {
+  enum class Edited { kTyped, kGone, kAsBefore };
+  const char* name;
+  std::function<void()> run;
+  Edited edited;
+};
+
+// Row 5 open with its organisation typed over; a command that changes the
+// list's rows ends the open row first (storing it while it is still
+// there), and whatever the user does next (Enter, Up, a click elsewhere)
+// writes into no other record.
+TEST_F(ListEditorTest, ACommandThatChangesTheRowsEndsTheOpenRowFirst) {
+  using Edited = RowsCommand::Edited;
+  ShownMessage shown;
+  const RowsCommand commands[] = {
+      {"Delete", [&] { ANSWER_PROMPT(Command(kCmdDeleteAddress), AnswerPrompt(shown, wxID_YES)); }, Edited::kGone},
+      {"Undo of an earlier delete", [this] { Command(kCmdUndo); }, Edited::kAsBefore},
+      {"Show All", [this] { Command(kCmdShowAll); }, Edited::kTyped},
+  };
+  const Leaving leavings[] = {
+      {"Enter", [this] { wxTEST_DIALOG(Key(Edit(0), WXK_RETURN), CancelSheet()); }},
+      {"Up", [this] { Key(Edit(0), WXK_UP); }},
+      {"click on another row", [this] { Editor().OnLButtonDown(wxPoint(10, List()->GetItemRect(1).y + 2), false); }},
+  };
+  for (const RowsCommand& command : commands) {
+    for (const Leaving& leaving : leavings) {
+      SCOPED_TRACE(std::string(command.name) + ", then " + leaving.name);
+      ASSERT_TRUE(OpenAfresh());
+      SetColumns({kFieldOrganization});
+      List()->SelectRow(2);
+      ASSERT_TRUE(view_->DeleteSelected(false));  // something for Undo to give back
+      Data().GetGroupFilter().showAll = false;     // something for Show All to show
+      std::vector<std::string> before;
+      const std::vector<int32_t> ids = Rows();
+      for (int32_t id : ids) before.push_back(Stored(id, kFieldOrganization) + "|" + Stored(id, kFieldLastModified));
+      List()->SelectRow(5);
+      const int32_t edited = List()->GetItemData(5);
+      Key(List(), WXK_F2);
+      ASSERT_EQ(Editor().IsEditing(), 1);
+      Edit(0)->SetValue("Typed Co");
+      command.run();
+      EXPECT_EQ(Editor().IsEditing(), 0);
+      if (Editor().IsEditing()) {
+        AnswerPrompt answering(shown);
+        leaving.leave();
+        Editor().CloseEdit(true);
+      }
+      for (size_t n = 0; n < ids.size(); ++n) {
+        if (ids[n] == edited || List()->FindRowOfId(ids[n]) < 0) continue;
+        EXPECT_EQ(Stored(ids[n], kFieldOrganization) + "|" + Stored(ids[n], kFieldLastModified), before[n]) << ids[n];
+      }
+      switch (command.edited) {
+        case Edited::kTyped:
+          EXPECT_EQ(Stored(edited, kFieldOrganization), "Typed Co");
+          break;
+        case Edited::kGone:
+          EXPECT_EQ(List()->FindRowOfId(edited), -1);
+          break;
+        case Edited::kAsBefore:
+          EXPECT_EQ(Stored(edited, kFieldOrganization) + "|" + Stored(edited, kFieldLastModified),
+                    before[static_cast<size_t>(std::find(ids.begin(), ids.end(), edited) - ids.begin())]);
+          break;
+      }
     }
   }
 }
