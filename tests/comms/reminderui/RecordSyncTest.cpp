@@ -209,12 +209,16 @@ class RecordSyncTest : public OpenBookTest, public testing::WithParamInterface<S
     options_.remindBirthdays = true;
     ASSERT_GT(StoreOnePersonBirthday(driver_, Text(), book_.path, {2027, 3, 5}, true), 0);
   }
+  // The person's id, read by value: the packed record's fields lie at any
+  // address, where a reference to them may not bind.
+  std::int32_t PersonId() const { return person_.rec.id; }
+
   // The address is gone, and with it its birthday.
   void DeletePerson() {
     List()->SetSel(-1, false);
     List()->SetSel(List()->FindRowOfId(person_.rec.id), true);
     ASSERT_TRUE(view_->DeleteSelected(false));
-    ids_.insert(person_.rec.id);
+    ids_.insert(PersonId());
     birthday_.clear();
   }
   // Undo puts the address back as it was before the last change or
@@ -223,7 +227,7 @@ class RecordSyncTest : public OpenBookTest, public testing::WithParamInterface<S
     view_->UndoLastEdit();
     const std::vector<int> selected = List()->GetSelItems();
     ASSERT_FALSE(selected.empty());
-    const std::int32_t id = ids_.count(person_.rec.id) ? List()->GetItemData(selected.front()) : person_.rec.id;
+    const std::int32_t id = ids_.count(PersonId()) ? List()->GetItemData(selected.front()) : PersonId();
     ASSERT_TRUE(Db()->LoadRecordInto(id, &person_.rec));
     ASSERT_STREQ(person_.rec.lastName, "Lee");
     birthday_ = person_.ext.birthday;
@@ -234,12 +238,12 @@ class RecordSyncTest : public OpenBookTest, public testing::WithParamInterface<S
     List()->SetSel(-1, false);
     List()->SetSel(List()->FindRowOfId(person_.rec.id), true);
     view_->CutSelected();
-    ids_.insert(person_.rec.id);
+    ids_.insert(PersonId());
     view_->PasteAddresses();
     const std::vector<int> selected = List()->GetSelItems();
     ASSERT_EQ(selected.size(), 1u);
     ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(selected.front()), &person_.rec));
-    ASSERT_FALSE(ids_.count(person_.rec.id));
+    ASSERT_FALSE(ids_.count(PersonId()));
   }
 
   void Run(SyncStep step) {
