@@ -29,9 +29,10 @@ constexpr int kCalls = CPhoneCallList::kMaxCalls;
 // Enter Call confirms a call at once.
 class AnsweringEditor : public CallEditor {
  public:
-  bool EditCall(CPhoneCall& call, const CallEditRequest&) override {
-    call.Set(CallLogRow{"New caller", "555-0100", "", "12/31/25", "23:59", "00:01:00", "Bench"});
-    return true;
+  bool EditCall(CPhoneCall& call, const CallEditRequest& request) override {
+    const CallLogRow texts{"New caller", "555-0100", "", "12/31/25", "23:59", "00:01:00", "Bench"};
+    call.Set(texts);
+    return !request.keep || request.keep(texts);
   }
 };
 

@@ -191,13 +191,12 @@ std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly)
   stored.returned = false;
   if (stored.year == 0) stored.year = static_cast<std::int16_t>(now.year);
   if (!IsValidEvent(stored)) return -1;
+  // The loaded events change only once the file took the change.
+  const bool replaces = stored.key && PositionFromKey(static_cast<std::int32_t>(stored.key)) >= 0;
   if (stored.key) {
     const int position = PositionFromKey(static_cast<std::int32_t>(stored.key));
     const CKelvorEventReminder& old = position >= 0 ? events_[position] : stored;
-    const int oldMonth = old.month;
-    const int oldYear = old.year;
-    if (position >= 0) events_.erase(events_.begin() + position);
-    if (!RemoveFromStream(static_cast<std::int32_t>(stored.key), oldMonth, oldYear)) return -1;
+    if (!RemoveFromStream(static_cast<std::int32_t>(stored.key), old.month, old.year)) return -1;
   }
   stored.daysUntil = DaysUntilFromNow(stored, now);
   const std::string name = MonthStream::Name(stored.month, stored.year);
@@ -213,6 +212,7 @@ std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly)
   storage_->Write(name, MonthStream::Encode(scratch));
   PutSettings();
   if (!CommitUnlessBatched()) return -1;
+  if (replaces) events_.erase(events_.begin() + PositionFromKey(static_cast<std::int32_t>(stored.key)));
   if (!diskOnly) InsertLoaded(stored);
   *event = stored;
   return static_cast<std::int32_t>(stored.key);
@@ -243,11 +243,18 @@ int CEventStore::RemoveEvent(std::int32_t key, const CKelvorEventReminder* event
   const std::int32_t removeKey = event ? static_cast<std::int32_t>(event->key) : key;
   const int month = event ? event->month : now.month;
   const int year = event ? event->year : now.year;
-  const int position = PositionFromKey(removeKey);
-  if (position >= 0) events_.erase(events_.begin() + position);
-  if (!storage_ || !storage_->Has(MonthStream::Name(month, year))) return 0;
-  if (!RemoveFromStream(removeKey, month, year)) return 0;
-  return CommitUnlessBatched() ? 1 : 0;
+  const auto forget = [this, removeKey] {
+    const int position = PositionFromKey(removeKey);
+    if (position >= 0) events_.erase(events_.begin() + position);
+  };
+  if (!storage_ || !storage_->Has(MonthStream::Name(month, year))) {
+    forget();
+    return 0;
+  }
+  // A removal the file did not take leaves the loaded event.
+  if (!RemoveFromStream(removeKey, month, year) || !CommitUnlessBatched()) return 0;
+  forget();
+  return 1;
 }
 
 int CEventStore::RemoveMatchingEvent(const CKelvorEventReminder& event) {

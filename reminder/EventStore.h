@@ -50,7 +50,9 @@ class CEventStore {
   // new event, or the write failed).
   std::int32_t StoreEvent(CKelvorEventReminder* event, bool diskOnly);
   // Removes an event from memory and from its month stream; 1 when the
-  // stream was rewritten, else 0.
+  // stream was rewritten, else 0. A removal the file did not take (read
+  // only, or the write failed) leaves the event loaded, as a change that
+  // StoreEvent did not store leaves the loaded events as they were.
   int RemoveEvent(std::int32_t key, const CKelvorEventReminder* event);
   // Removes the first loaded event equal in reoccurs flag, reminder and
   // occasion; RemoveEvent's result, or 0 when none matches.

@@ -28,10 +28,11 @@ void CReminderAutomation::Close() {
 }
 
 bool CReminderAutomation::DeleteEvent(std::int32_t key) {
-  if (!store_ || !store_->HasStorage()) return false;
+  if (!store_ || !store_->HasStorage() || store_->IsReadOnly()) return false;
   CKelvorEventReminder loaded;
   if (store_->FindEventByKey(loaded, key)) store_->RemoveEvent(key, &loaded);
-  return true;
+  // A write that failed released the storage: the event was not removed.
+  return store_->HasStorage();
 }
 
 std::int32_t CReminderAutomation::GetDisplayMonth() const { return store_ ? store_->Settings().displayMonths : 0; }

@@ -19,8 +19,9 @@ using AutomationValue = std::variant<std::monostate, std::string, double>;
 // events, the year iteration, and the lock count that keeps a server alive.
 //
 // Without a store every Load and Get answers 0 or an empty value. Where the
-// store has no storage (another process owns the file), the calls that would
-// change the file fail visibly: StoreEvent -1, DeleteEvent FALSE.
+// store has no storage (another process owns the file) or its file cannot be
+// written, the calls that would change the file fail visibly: StoreEvent -1,
+// DeleteEvent FALSE.
 class CReminderAutomation {
  public:
   // The store may be null; onLastClose runs when Close brings the lock count

@@ -315,6 +315,12 @@
   X(kMsgCardProgramNotStarted, 62210) /* "Failed to start Festoria!" */                 \
   X(kMsgTooManyRecipients, 62211) /* "The names of the people selected are longer..." */ \
   X(kMsgMarkNoteSetAside, 62212)  /* "The note of a Mark Sent ... could not be read..." */ \
+  X(kMsgReminderReadOnly, 62213)  /* "The reminder file %s %s.  Its events are shown..." */ \
+  X(kMsgReminderNotStored, 62214) /* "The reminder file %s could not be written..." */ \
+  X(kMsgDatesNotPushed, 62215)    /* "The Event Reminder could not be brought up to date..." */ \
+  X(kStrReminderFileCause, 62216) /* "the reminder file %s %s" */ \
+  X(kStrReminderNotWritten, 62217) /* "the reminder file %s could not be written" */ \
+  X(kStrReminderNotReached, 62218) /* "the Event Reminder could not be started" */ \
   /* The telephone and the call log */                                                  \
   X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
   X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \

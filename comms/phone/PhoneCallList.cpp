@@ -32,6 +32,7 @@ std::string CPhoneCallList::GetFilePath() {
 std::unique_ptr<CABDatabase> CPhoneCallList::MakeDatabase() { return std::make_unique<CABAddressDatabase>(); }
 
 bool CPhoneCallList::Open(const std::string& path) {
+  path_ = path;
   db_ = MakeDatabase();
   std::error_code error;
   const bool exists = std::filesystem::exists(path, error);
@@ -85,55 +86,79 @@ int CPhoneCallList::InsertSorted(std::unique_ptr<CPhoneCall> call) {
 
 const CPhoneCall* CPhoneCallList::GetAt(int index) const { return IsIndex(index) ? calls_[index].get() : nullptr; }
 
+bool CPhoneCallList::RefuseChange() const {
+  if (!IsReadOnly()) return false;
+  StoreFileNotice::TellReadOnlyAgain(path_, readOnly_, kFileTexts);
+  return true;
+}
+
+void CPhoneCallList::TellNotWritten() const {
+  const FileTrouble trouble = FileTroubles::Diagnose(path_);
+  if (FileTroubles::IsReadOnly(trouble))
+    StoreFileNotice::TellReadOnlyAgain(path_, trouble, kFileTexts);
+  else
+    theUtility.MessageBoxFailed();
+}
+
+// The call is written when Enter Call is confirmed; a write that failed
+// leaves the dialog open with what was typed.
 int CPhoneCallList::Add(const CallLogRow& texts, bool moveDown, bool clockRunning, const std::string& extension) {
-  if (!open_) return -1;
+  if (!open_ || RefuseChange()) return -1;
   if (db_->GetRecordCount() >= kMaxCalls) {
     theUtility.MessageBoxId(kMsgCallLogFull, wxOK | wxICON_EXCLAMATION, kMsgCallLogFull);
     return -1;
   }
   auto call = NewCall();
   call->Set(texts);
-  if (!editor_.EditCall(*call, CallEditRequest{moveDown, clockRunning, extension, false})) return -1;
-  if (!call->Save()) {
-    theUtility.MessageBoxFailed();
-    return -1;
-  }
+  CallEditRequest request{moveDown, clockRunning, extension, false, [this, &call](const CallLogRow& typed) {
+                            call->Set(typed);
+                            if (call->Save()) return true;
+                            TellNotWritten();
+                            return false;
+                          }};
+  if (!editor_.EditCall(*call, request)) return -1;
   return InsertSorted(std::move(call));
 }
 
 // The edited texts replace the call's own in its record, in one write; only
-// when that worked does the call take them and its new place.
+// when that worked does the call take them and its new place. A write that
+// failed leaves Enter Call open with what was typed.
 int CPhoneCallList::EditAt(int index, bool moveDown, bool clockRunning, const std::string& extension) {
-  if (!IsIndex(index)) return -1;
+  if (!IsIndex(index) || RefuseChange()) return -1;
+  CPhoneCall& call = *calls_[index];
   CPhoneCall edited;
-  edited.Copy(*calls_[index]);
-  if (!editor_.EditCall(edited, CallEditRequest{moveDown, clockRunning, extension, true})) return -1;
-  std::unique_ptr<CPhoneCall> call = std::move(calls_[index]);
+  edited.Copy(call);
+  CallEditRequest request{moveDown, clockRunning, extension, true, [this, &call](const CallLogRow& typed) {
+                            const CallLogRow before = call.GetTexts();
+                            call.Set(typed);
+                            if (call.Save()) return true;
+                            call.Set(before);
+                            TellNotWritten();
+                            return false;
+                          }};
+  if (!editor_.EditCall(edited, request)) return -1;
+  std::unique_ptr<CPhoneCall> moved = std::move(calls_[index]);
   calls_.erase(calls_.begin() + index);
-  const CallLogRow before = call->GetTexts();
-  call->Copy(edited);
-  if (!call->Save()) {
-    call->Set(before);
-    calls_.insert(calls_.begin() + index, std::move(call));
-    theUtility.MessageBoxFailed();
-    return -1;
-  }
-  return InsertSorted(std::move(call));
+  return InsertSorted(std::move(moved));
 }
 
 bool CPhoneCallList::SetNotesAt(int index, const std::string& notes) {
-  if (!IsIndex(index)) return false;
+  if (!IsIndex(index) || RefuseChange()) return false;
   CPhoneCall& call = *calls_[index];
   const std::string before = call.GetNotes();
   call.SetNotes(notes);
   if (call.Save()) return true;
   call.SetNotes(before);
+  TellNotWritten();
   return false;
 }
 
 bool CPhoneCallList::DeleteAt(int index) {
-  if (!IsIndex(index)) return false;
-  if (!db_->GotoRecord(calls_[index]->GetRecordId()) || !db_->DeleteRecord()) return false;
+  if (!IsIndex(index) || RefuseChange()) return false;
+  if (!db_->GotoRecord(calls_[index]->GetRecordId()) || !db_->DeleteRecord()) {
+    TellNotWritten();
+    return false;
+  }
   calls_.erase(calls_.begin() + index);
   return true;
 }

@@ -6,17 +6,24 @@
 
 #include "comms/phone/CallEditor.h"
 #include "comms/phone/PhoneCall.h"
+#include "core/services/StoreFileNotice.h"
+#include "platform/durable/FileTrouble.h"
+#include "resources/StringIds.h"
 
 class CABDatabase;
 
 // The call log: every call of "PHONELOG.FIL" (an address book of the
 // engine, one record per call) in call-log order (CPhoneCall::BelongsAfter),
 // at most 2,002 of them. Every change is written to the file at once, one
-// write per change; a change the file did not take leaves the list as it was.
+// write per change; a change the file did not take leaves the list as it was,
+// and the user is told why. A log that cannot be written takes no change:
+// each is refused, with the reason, before anything is typed for it.
 class CPhoneCallList {
  public:
   static constexpr const char* kFileName = "PHONELOG.FIL";
   static constexpr int kMaxCalls = 2002;
+  // What the user is told of a log that cannot be used as it is.
+  static constexpr StoreFileTexts kFileTexts{kMsgCallLogSetAside, kMsgCallLogReadOnly};
 
   explicit CPhoneCallList(CallEditor& editor);
   virtual ~CPhoneCallList();
@@ -36,6 +43,11 @@ class CPhoneCallList {
   static bool IsUnreadable(int engineResult);
   bool IsOpen() const { return open_; }
   CABDatabase* GetDatabase() const { return db_.get(); }
+  // The opened log's file cannot be written (FileTroubles::IsReadOnly).
+  void SetReadOnly(FileTrouble trouble) { readOnly_ = trouble; }
+  bool IsReadOnly() const { return FileTroubles::IsReadOnly(readOnly_); }
+  // True, after telling the user why, when the log takes no change.
+  bool RefuseChange() const;
 
   int GetCount() const { return static_cast<int>(calls_.size()); }
   // The call at index; null outside the list.
@@ -48,9 +60,11 @@ class CPhoneCallList {
   // once saved, else -1 (and the call is as it was, in the list and in the
   // file).
   int EditAt(int index, bool moveDown, bool clockRunning, const std::string& extension);
-  // Sets the notes of the call at index and writes it.
+  // Sets the notes of the call at index and writes it; false, the user told
+  // why, when it was not written (the call keeps its notes).
   bool SetNotesAt(int index, const std::string& notes);
-  // Deletes the call's record and the call.
+  // Deletes the call's record and the call; false, the user told why, when
+  // the record was not deleted (the call stays).
   bool DeleteAt(int index);
   // The first call from start towards the end (forward) or towards 0 whose
   // name matches (CPhoneCall::Matches); -1 when none.
@@ -68,6 +82,9 @@ class CPhoneCallList {
   // Puts the call before the first that belongs after it; its index.
   int InsertSorted(std::unique_ptr<CPhoneCall> call);
   bool IsIndex(int index) const { return index >= 0 && index < GetCount(); }
+  // Tells the user that a change was not written: the file cannot be
+  // written (and why), or writing it failed.
+  void TellNotWritten() const;
 
   CallEditor& editor_;
   std::unique_ptr<CABDatabase> db_;
@@ -76,4 +93,6 @@ class CPhoneCallList {
   // The book opened holds addresses that are no calls.
   bool foreignBook_ = false;
   int openResult_ = 0;
+  std::string path_;
+  FileTrouble readOnly_ = FileTrouble::kNone;
 };

@@ -16,7 +16,7 @@ namespace {
 
 // The longest name of a call logged for an address.
 constexpr size_t kNameSize = 80;
-constexpr StoreFileTexts kLogTexts{kMsgCallLogSetAside, kMsgCallLogReadOnly};
+constexpr StoreFileTexts kLogTexts = CPhoneCallList::kFileTexts;
 
 // The telephone a logged call takes: the dial choice's, where no choice
 // means the work phone, or the home phone when the work phone has neither a
@@ -39,14 +39,15 @@ bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
 
 bool CPhoneLog::Open(const std::string& path) {
   const FileTrouble trouble = FileTroubles::Diagnose(path);
-  path_ = path;
-  trouble_ = trouble;
   readOnly_ = FileTroubles::IsReadOnly(trouble);
   if (FileTroubles::NeedsSettingAside(trouble)) {
     open_ = StartAfresh(path, trouble);
   } else {
     open_ = list_.Open(path) || Recover(path);
-    if (open_ && readOnly_) StoreFileNotice::TellReadOnly(path, trouble, kLogTexts);
+    if (open_ && readOnly_) {
+      list_.SetReadOnly(trouble);
+      StoreFileNotice::TellReadOnly(path, trouble, kLogTexts);
+    }
   }
   return open_;
 }
@@ -68,9 +69,9 @@ bool CPhoneLog::TellNotOpened(const std::string& path) {
   return false;
 }
 
+// A log that cannot be written refuses the call before Enter Call opens.
 void CPhoneLog::LogCall(const CallLogRow& texts, const std::string& extension) {
-  if (open_ && readOnly_) StoreFileNotice::TellReadOnlyAgain(path_, trouble_, kLogTexts);
-  if (!open_ || readOnly_) return;
+  if (!open_) return;
   list_.Add(texts, false, true, extension);
   UpdateViews();
 }

@@ -82,8 +82,6 @@ class CPhoneLog : public CallLogRowSource {
   CPhoneCallList list_;
   bool logCalls_ = true;
   bool open_ = false;
-  // A log that cannot be written: its path and why.
+  // A log that cannot be written.
   bool readOnly_ = false;
-  std::string path_;
-  FileTrouble trouble_ = FileTrouble::kNone;
 };

@@ -9,6 +9,7 @@ bool CCallLogWindows::EditCall(CPhoneCall& call, const CallEditRequest& request)
   dialog.SetStartRunning(request.clockRunning);
   dialog.SetEditMode(request.editMode);
   if (request.moveDown) dialog.SetMoveOffset(0, kMoveDown);
+  dialog.SetKeep(request.keep);
   if (dialog.ShowModal() != wxID_OK) return false;
   call.Set(dialog.GetTexts());
   return true;

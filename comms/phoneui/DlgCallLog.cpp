@@ -163,19 +163,26 @@ void CDlgCallLog::SelectRow(int row) {
 }
 
 // The notes typed for the call the box belongs to are stored; the box then
-// shows the selected call's notes.
+// shows the selected call's notes. Notes the log did not take stay in the
+// box, with their call selected again, for another try.
 void CDlgCallLog::SyncNote() {
-  SaveNote();
+  if (!SaveNote()) {
+    list_->SetSelection(noteRow_);
+    return;
+  }
   noteRow_ = Selected();
   const CPhoneCall* call = calls_.GetAt(noteRow_);
   note_->ChangeValue(call ? WindowText(call->GetNotes()) : wxString());
   note_->DiscardEdits();
 }
 
-void CDlgCallLog::SaveNote() {
-  if (noteRow_ < 0 || !note_->IsModified()) return;
-  if (!calls_.SetNotesAt(noteRow_, BookText(note_->GetValue()))) theUtility.MessageBoxFailed();
+// Notes the log did not take were named to the user by the list, and stay
+// typed.
+bool CDlgCallLog::SaveNote() {
+  if (noteRow_ < 0 || !note_->IsModified()) return true;
+  if (!calls_.SetNotesAt(noteRow_, BookText(note_->GetValue()))) return false;
   note_->DiscardEdits();
+  return true;
 }
 
 void CDlgCallLog::UpdateButtons() {
@@ -185,6 +192,8 @@ void CDlgCallLog::UpdateButtons() {
   FindWindow(kIdFindNext)->Enable(selection && findNextOn_);
   FindWindow(kIdPrint)->Enable(selection && !noPrint_);
   note_->Enable(selection);
+  // Notes typed into a log that cannot be written would be lost.
+  note_->SetEditable(!calls_.IsReadOnly());
   noteLabel_->Enable(selection);
   if (selection) return;
   list_->SetFocus();
@@ -193,7 +202,7 @@ void CDlgCallLog::UpdateButtons() {
 }
 
 void CDlgCallLog::NewCall() {
-  SaveNote();
+  if (!SaveNote()) return;
   const int index = calls_.Add(CallLogRow{}, true, true, "");
   if (index < 0) return;
   list_->InsertRow(index, calls_.GetAt(index)->GetRecordId());
@@ -203,7 +212,7 @@ void CDlgCallLog::NewCall() {
 }
 
 void CDlgCallLog::EditCall() {
-  SaveNote();
+  if (!SaveNote()) return;
   const int row = Selected();
   if (row < 0) return;
   const int index = calls_.EditAt(row, true, false, "");
@@ -218,13 +227,11 @@ void CDlgCallLog::EditCall() {
 // The row's notes typed since are dropped with it; the row at its place, or
 // the new last row, is selected.
 void CDlgCallLog::DeleteCall() {
+  if (calls_.RefuseChange()) return;
   if (theUtility.MessageBoxText(kDeleteQuestion, wxYES_NO | wxICON_QUESTION, kHelpCallLog) != wxYES) return;
   const int row = Selected();
   if (list_->GetItemCount() == 0 || row < 0) return;
-  if (!calls_.DeleteAt(row)) {
-    theUtility.MessageBoxFailed();
-    return;
-  }
+  if (!calls_.DeleteAt(row)) return;
   list_->DeleteRow(row);
   noteRow_ = -1;
   SelectRow(std::min(row, static_cast<int>(list_->GetItemCount()) - 1));
@@ -289,8 +296,7 @@ void CDlgCallLog::Print() {
 }
 
 void CDlgCallLog::Close() {
-  SaveNote();
-  EndDialogWith(*this, wxID_OK);
+  if (SaveNote()) EndDialogWith(*this, wxID_OK);
 }
 
 void CDlgCallLog::Cancel() { EndDialogWith(*this, wxID_CANCEL); }

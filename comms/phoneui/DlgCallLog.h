@@ -16,7 +16,10 @@ struct ProgramOptions;
 // Esc and the close box drop them). New, edit and delete calls; find them
 // by their texts, then find the previous and next ones; print every call
 // through the main window's active address view (Print is off for the whole
-// run when the dialog opens without one).
+// run when the dialog opens without one). A log that cannot be written
+// refuses new, edit and delete with the reason before anything is typed,
+// and its note box takes no typing; a write that fails keeps what was typed
+// (in Enter Call, or in the note box) for another try.
 class CDlgCallLog : public wxDialog {
  public:
   static constexpr int kId = 163;
@@ -67,7 +70,8 @@ class CDlgCallLog : public wxDialog {
   void Preselect();
   int Selected() const;
   void SyncNote();
-  void SaveNote();
+  // False when the log did not take the notes typed (they stay in the box).
+  bool SaveNote();
   void UpdateButtons();
   void ShowFoundRow(int row);
   void Cancel();

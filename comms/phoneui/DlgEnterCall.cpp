@@ -234,6 +234,7 @@ void CDlgEnterCall::OnOk() {
     RefuseField(kIdTime);
     return;
   }
+  if (keep_ && !keep_(texts_)) return;
   EndDialogWith(*this, wxID_OK);
 }
 

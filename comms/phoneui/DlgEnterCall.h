@@ -15,7 +15,8 @@ class wxTextCtrl;
 // date and time, and a duration that a clock fills in while the user is on
 // the telephone. The clock ticks every half second while it runs; the
 // stopwatch button pauses and resumes it. OK without a change ends as
-// Cancel; a date or time that cannot be read keeps the dialog open.
+// Cancel; a date or time that cannot be read keeps the dialog open, and so
+// do texts that the keep function (when set) did not take.
 class CDlgEnterCall : public wxDialog {
  public:
   static constexpr int kId = 1545;
@@ -53,6 +54,8 @@ class CDlgEnterCall : public wxDialog {
   // Pixels by which the dialog moves from its centred place.
   void SetMoveOffset(int dx, int dy);
   void SetTickSource(TickSource ticks) { ticks_ = std::move(ticks); }
+  // Keeps the confirmed texts; false keeps the dialog open with them.
+  void SetKeep(std::function<bool(const CallLogRow&)> keep) { keep_ = std::move(keep); }
 
   int ShowModal() override;
 
@@ -84,6 +87,7 @@ class CDlgEnterCall : public wxDialog {
   int moveY_ = 0;
   wxTimer timer_;
   TickSource ticks_;
+  std::function<bool(const CallLogRow&)> keep_;
   bool running_ = false;
   uint32_t startTick_ = 0;
   uint32_t pauseTick_ = 0;

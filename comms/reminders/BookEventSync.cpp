@@ -93,7 +93,7 @@ std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
   return driver_.SetDate(date) ? driver_.StoreEvent() : kNoKey;
 }
 
-void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted,
+bool CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted,
                           const std::vector<RecordEvent>& was) {
   if (!indexed_) ReadIndex();
   std::vector<Stored>& stored = byRecord_[recordId];
@@ -132,10 +132,17 @@ void CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>&
     own.erase(other);
   }
   // Own events that no wanted one took are gone from the address.
-  for (const Stored& left : own) driver_.DeleteEvent(left.key);
+  bool taken = true;
+  for (const Stored& left : own) {
+    if (driver_.DeleteEvent(left.key)) continue;
+    taken = false;
+    kept.push_back(left);
+  }
   stored = std::move(kept);
   for (const auto& [key, event] : plan) {
     const std::int32_t storedKey = Store(key, *event);
+    taken = taken && storedKey > 0;
     if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder, event->date, true});
   }
+  return taken;
 }

@@ -36,7 +36,8 @@ class CBookEventSync {
 
   // Makes the record's events on the server the wanted ones; was holds the
   // record's events before the change that is pushed (empty when unknown).
-  void Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted, const std::vector<RecordEvent>& was = {});
+  // False when the reminder program did not take every change.
+  bool Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted, const std::vector<RecordEvent>& was = {});
 
   // Whether a date carries the mark of a pushed event.
   static bool IsPushedTime(const ReminderDate::LocalTime& date);

@@ -3,6 +3,7 @@
 #include "comms/reminderui/DlgEventReminder.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
+#include "comms/reminders/ReminderStoreNotice.h"
 #include "core/services/HelpIds.h"
 
 namespace {
@@ -50,8 +51,13 @@ void CDlgEditEvent::OnSave(wxCommandEvent&) {
   TakeValues();
   CReminderDriver& driver = reminder_.Driver();
   if (!driver.LoadEvent(key_) || !FillEvent(false)) return;
+  // An event the reminder program did not take leaves the dialog open with
+  // what was typed, and its row as it was.
+  if (driver.StoreEvent() <= 0) {
+    ReminderStoreNotice::TellNotStored();
+    return;
+  }
   Close();
-  driver.StoreEvent();
   reminder_.RemoveEventRow(key_);
   reminder_.InsertEventRow(key_, driver.GetPositionFromKey(key_));
 }

@@ -20,6 +20,7 @@
 #include "comms/reminders/PendingMarkSent.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/RecipientText.h"
+#include "comms/reminders/ReminderStoreNotice.h"
 #include "comms/reminders/ShortFileName.h"
 #include "core/record/AddrRec.h"
 #include "core/record/CardMark.h"
@@ -295,7 +296,10 @@ void CDlgEventReminder::OnRowActivated() {
   EditSelectedEvent();
 }
 
+// The commands that change events ask for nothing while the reminder file
+// cannot be written: the user is told why instead.
 void CDlgEventReminder::OnAddNew(wxCommandEvent&) {
+  if (ReminderStoreNotice::RefuseIfReadOnly()) return;
   CDlgNewCardEvent dialog(*this);
   dialog.ShowModal();
 }
@@ -324,7 +328,7 @@ void CDlgEventReminder::OnMakeCard(wxCommandEvent&) {
 
 void CDlgEventReminder::EditSelectedEvent() {
   const std::int32_t key = GetSelectedKey();
-  if (key < 0) return;
+  if (key < 0 || ReminderStoreNotice::RefuseIfReadOnly()) return;
   CDlgEditEvent dialog(*this, key);
   dialog.ShowModal();
 }
@@ -360,7 +364,7 @@ void CDlgEventReminder::RefreshRow(std::size_t index) {
 
 void CDlgEventReminder::OnMarkSent(wxCommandEvent&) {
   const std::int32_t key = GetSelectedKey();
-  if (key < 0 || !driver_.LoadEvent(key)) return;
+  if (key < 0 || !driver_.LoadEvent(key) || ReminderStoreNotice::RefuseIfReadOnly()) return;
   const bool sent = driver_.LoadSent(key) == kSentMark;
   if (theUtility.MessageBoxId(sent ? kMsgAskMarkNotSent : kMsgAskMarkSent, wxYES_NO | wxICON_EXCLAMATION,
                               kHelpDialogBase + kTemplateId) != wxYES)
@@ -375,25 +379,34 @@ void CDlgEventReminder::OnMarkSent(wxCommandEvent&) {
 // before the first write until after the second, so that a program ended
 // between them has the command completed when this book's Event Reminder
 // opens next. A failure the user is told of ends the command and its note.
+// Nothing is written while the reminder file cannot be written.
 void CDlgEventReminder::MarkEventSent(std::int32_t key, bool sent) {
   if (key == 0) key = GetSelectedKey();
-  if (!driver_.LoadEvent(key)) return;
+  if (!driver_.LoadEvent(key) || ReminderStoreNotice::RefuseIfReadOnly()) return;
   const CPendingMarkSent note{book_.path, key, !sent};
   bool marksChanged = false;
   const std::string notePath = CPendingMarkSent::PathFor(book_.path);
-  const bool done = note.Save(notePath) && CompleteMark(note, marksChanged);
+  const bool marked = note.Save(notePath) && MarkCards(ReadRow(note.key), !note.sent, marksChanged);
+  const bool stored = marked && StoreSentFlag(note);
   CPendingMarkSent::Remove(notePath);
   if (const long index = FindRow(key); index >= 0) {
     RefreshRow(static_cast<std::size_t>(index));
     SelectEventRow(key);
     OnSelectEvent();
   }
-  if (!done) theUtility.MessageBoxFailed();
+  if (!marked)
+    theUtility.MessageBoxFailed();
+  else if (!stored)
+    ReminderStoreNotice::TellNotStored();
   if (marksChanged) UpdateTrackerViews();
 }
 
 bool CDlgEventReminder::CompleteMark(const CPendingMarkSent& note, bool& marksChanged) {
-  if (!MarkCards(ReadRow(note.key), !note.sent, marksChanged) || !driver_.LoadEvent(note.key)) return false;
+  return MarkCards(ReadRow(note.key), !note.sent, marksChanged) && StoreSentFlag(note);
+}
+
+bool CDlgEventReminder::StoreSentFlag(const CPendingMarkSent& note) {
+  if (!driver_.LoadEvent(note.key)) return false;
   driver_.SetSent(note.sent ? kSentMark : 0);
   return driver_.StoreEvent() > 0;
 }
@@ -472,7 +485,7 @@ int CDlgEventReminder::FindCardListIndex(const std::string& name) const {
 }
 
 void CDlgEventReminder::OnDelete(wxCommandEvent&) {
-  if (GetSelectedRow() < 0) return;
+  if (GetSelectedRow() < 0 || ReminderStoreNotice::RefuseIfReadOnly()) return;
   if (theUtility.MessageBoxId(kMsgAskDeleteEvent, wxYES_NO | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId) !=
       wxYES)
     return;
@@ -483,8 +496,12 @@ void CDlgEventReminder::DeleteSelectedEvent() {
   const long index = GetSelectedRow();
   if (index < 0) return;
   const std::int32_t key = RowAt(static_cast<std::size_t>(index)).key;
+  // The row goes only with the event: one the reminder program kept stays.
+  if (!driver_.DeleteEvent(key)) {
+    ReminderStoreNotice::TellNotStored();
+    return;
+  }
   RemoveEventRow(key);
-  driver_.DeleteEvent(key);
   const long next = std::min<long>(index, static_cast<long>(rows_.size()) - 1);
   if (next >= 0) list_->SetItemState(next, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED);
   OnSelectEvent();

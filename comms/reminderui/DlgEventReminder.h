@@ -25,7 +25,9 @@ class CPendingMarkSent;
 // events chosen by date or occasion, or, from Make a Card, the members of a
 // card list's group, which the card-event printout reads from this dialog
 // as its row source. Events of another book leave Make Card, Print Events,
-// Edit and Mark Sent disabled.
+// Edit and Mark Sent disabled. While the reminder file cannot be written,
+// Add New, Edit, Mark Sent and Delete change nothing and tell the user why,
+// and the list keeps showing what the reminder program holds.
 class CDlgEventReminder : public wxDialog, public CardEventRowSource {
  public:
   enum ControlId : int {
@@ -92,7 +94,9 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   // Marks the event sent, or not sent when it is, and the card marks of the
   // addresses it names (key 0: the selected row's).
   void MarkEventSent(std::int32_t key, bool sent);
-  // Deletes the selected event and selects the row that takes its place.
+  // Deletes the selected event and selects the row that takes its place;
+  // an event the reminder program did not delete keeps its row, and the
+  // user is told why.
   void DeleteSelectedEvent();
   int FindCardListIndex(const std::string& name) const;
 
@@ -150,6 +154,8 @@ class CDlgEventReminder : public wxDialog, public CardEventRowSource {
   // Both writes of a Mark Sent or Mark UnSent toward the note's flag: the
   // card marks, then the event; false when either failed.
   bool CompleteMark(const CPendingMarkSent& note, bool& marksChanged);
+  // The event's sent flag toward the note's; false when it was not stored.
+  bool StoreSentFlag(const CPendingMarkSent& note);
   void FinishPendingMark();
   void UpdateTrackerViews();
   bool IsOpenBook(const std::string& database) const;

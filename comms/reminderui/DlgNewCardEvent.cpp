@@ -2,6 +2,7 @@
 
 #include "comms/reminderui/CardOccasions.h"
 #include "comms/reminderui/DlgEventReminder.h"
+#include "comms/reminders/ReminderStoreNotice.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 
@@ -26,8 +27,14 @@ int CDlgNewCardEvent::ShowModal() { return reminder_.Book().db ? CDlgCardEvent::
 void CDlgNewCardEvent::OnOK(wxCommandEvent&) {
   TakeValues();
   if (!FillEvent(true)) return;
-  Close();
   CReminderDriver& driver = reminder_.Driver();
+  // An event the reminder program did not take leaves the dialog open with
+  // what was typed.
   const std::int32_t key = driver.StoreEvent();
-  if (key > 0) reminder_.InsertEventRow(key, driver.GetPositionFromKey(key));
+  if (key <= 0) {
+    ReminderStoreNotice::TellNotStored();
+    return;
+  }
+  Close();
+  reminder_.InsertEventRow(key, driver.GetPositionFromKey(key));
 }

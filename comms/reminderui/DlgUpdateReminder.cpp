@@ -8,6 +8,7 @@
 #include <string>
 
 #include "comms/reminders/ReminderDriver.h"
+#include "comms/reminders/ReminderStoreNotice.h"
 #include "core/services/WindowText.h"
 #include "core/ui/draw/AnimationWnd.h"
 #include "resources/StringIds.h"
@@ -44,11 +45,14 @@ CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
 void CDlgUpdateReminder::RunUpdate() {
   animation_->Start();
   CReminderDriver driver;
-  if (driver.Connect() == CReminderDriver::ConnectResult::kConnected)
+  const CReminderDriver::ConnectResult connected = driver.Connect();
+  if (connected == CReminderDriver::ConnectResult::kConnected)
     update_(driver, [this] {
       wxTheApp->Yield(true);
       return cancelled_;
     });
+  else if (connected == CReminderDriver::ConnectResult::kNotCreated)
+    ReminderStoreNotice::TellDatesNotPushed(false);
   animation_->Stop();
   if (IsModal()) EndModal(cancelled_ ? wxID_CANCEL : wxID_OK);
 }

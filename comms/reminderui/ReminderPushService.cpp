@@ -9,6 +9,7 @@
 #include "comms/reminderui/DlgUpdateReminder.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/ReminderDriver.h"
+#include "comms/reminders/ReminderStoreNotice.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/AddrRec.h"
 #include "core/services/ABUtility.h"
@@ -27,6 +28,16 @@ void EnsureCardLists(const ReminderBook& book, const std::vector<RecordEvent>& e
   for (const std::string& occasion : occasions)
     if (!book.EnsureCardList(occasion))
       theUtility.MessageBoxId(kMsgCardListsFull, wxOK | wxICON_EXCLAMATION, kMsgCardListsFull);
+}
+
+// Connects for a push. A reminder program that the bus could not start is
+// told of when there are dates to push; without a session bus reminders are
+// off and nothing is said.
+bool ConnectForPush(CReminderDriver& driver, bool datesToPush) {
+  const CReminderDriver::ConnectResult result = driver.Connect();
+  if (result == CReminderDriver::ConnectResult::kNotCreated && datesToPush)
+    ReminderStoreNotice::TellDatesNotPushed(false);
+  return result == CReminderDriver::ConnectResult::kConnected;
 }
 
 }  // namespace
@@ -52,37 +63,49 @@ void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver
     const std::vector<RecordEvent> events =
         CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
     EnsureCardLists(book, events);
-    sync.Sync(id, events);
+    if (!sync.Sync(id, events)) {
+      // Told once for the whole push: the addresses after it would fail
+      // alike.
+      ReminderStoreNotice::TellDatesNotPushed(true);
+      return;
+    }
   }
 }
 
 void CReminderPushService::SyncRecordEvents(wxView& view, const AddrRec& record, const AddrRec* before) {
   ReminderBook book;
   if (!BookOf(view, book)) return;
-  CReminderDriver driver;
-  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
   const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
   const std::vector<RecordEvent> events = CRecordEvents::Of(record, choice);
-  EnsureCardLists(book, events);
   const std::vector<RecordEvent> was = before ? CRecordEvents::Of(*before, choice) : std::vector<RecordEvent>();
-  CBookEventSync(driver, book.path).Sync(record.id, events, was);
+  CReminderDriver driver;
+  if (!ConnectForPush(driver, !events.empty() || !was.empty())) return;
+  EnsureCardLists(book, events);
+  if (!CBookEventSync(driver, book.path).Sync(record.id, events, was)) ReminderStoreNotice::TellDatesNotPushed(true);
 }
 
 void CReminderPushService::SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) {
   ReminderBook book;
   if (!BookOf(view, book)) return;
   CReminderDriver driver;
-  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+  if (!ConnectForPush(driver, !ids.empty() && (options_.remindBirthdays || options_.remindAnniversaries))) return;
   PushRecords(book, driver, ids, [] { return false; });
 }
 
 void CReminderPushService::ForgetRecordEvents(wxView& view, const std::vector<int32_t>& ids) {
   ReminderBook book;
   if (!BookOf(view, book)) return;
+  // The events of the addresses, if they had any, stay in the reminder
+  // program when it cannot be reached: the user is told.
   CReminderDriver driver;
-  if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+  if (!ConnectForPush(driver, true)) return;
   CBookEventSync sync(driver, book.path);
-  for (const int32_t id : ids) sync.Sync(id, {});
+  for (const int32_t id : ids) {
+    if (!sync.Sync(id, {})) {
+      ReminderStoreNotice::TellDatesNotPushed(true);
+      return;
+    }
+  }
 }
 
 void CReminderPushService::RunEventReminderUpdate(wxView& view) {

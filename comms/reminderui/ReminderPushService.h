@@ -31,7 +31,9 @@ class CReminderPushService : public ReminderPush {
   // The open book of a view, as the reminder windows use it.
   static bool BookOf(wxView& view, ReminderBook& book);
   // Pushes the dates of the listed records through one connection; stops
-  // when cancelled() says so between records.
+  // when cancelled() says so between records, and at the first address
+  // whose dates the reminder program did not take, telling the user once.
+  // The addresses themselves are never changed by a push.
   void PushRecords(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
                    const std::function<bool()>& cancelled) const;
 

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/ProgramFolders.h"
 #include "platform/SessionBus.h"
+#include "platform/durable/DurableFile.h"
 #include "reminder/ReminderMethods.h"
 #include "reminder/ServerRegistration.h"
 
@@ -30,12 +32,25 @@ std::string Config(const std::string& socket, const std::string& services) {
          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
 }
 
+// The reminder program as the bus starts it for a user: file permissions
+// bind it also when the tests run as root, whose capabilities that pass over
+// them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) leave its bounding set before
+// it starts, as PermissionsBind does for the test's own thread.
+bool RegisterServer(const std::string& services) {
+  if (geteuid() != 0) return ServerRegistration::Register(services, TESSELT_PATH);
+  std::string text = ServerRegistration::ServiceFileText(TESSELT_PATH);
+  const std::string exec = "Exec=";
+  text.insert(text.find(exec) + exec.size(), "/usr/bin/setpriv --bounding-set -dac_override,-dac_read_search ");
+  return ProgramFolders::EnsureDir(services) &&
+         CDurableFile::WriteWhole(services + ReminderMethods::kBusName + ".service", text);
+}
+
 }  // namespace
 
 PrivateBus::PrivateBus() {
   // The bus reads the service file from a folder of its own.
   const std::string services = home_.Path("bus-services/");
-  if (!ServerRegistration::Register(services, TESSELT_PATH)) return;
+  if (!RegisterServer(services)) return;
   const std::string socket = home_.Path("bus");
   const std::string config = home_.Path("bus.conf");
   std::ofstream(config) << Config(socket, services);
@@ -93,6 +108,37 @@ GVariant* PrivateBus::AskBus(const char* method, const std::string& name, const 
                                      "org.freedesktop.DBus", method, g_variant_new("(s)", name.c_str()),
                                      G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
                                      nullptr);
+}
+
+bool PrivateBus::KeepServersOffTheDisplay() { return SetServerEnvironment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}); }
+
+bool PrivateBus::ShareFoldersWithServers() {
+  const char* home = std::getenv("KELVOR_HOME");
+  return SetServerEnvironment({{"KELVOR_HOME", home ? home : ""}});
+}
+
+bool PrivateBus::SetServerEnvironment(const std::vector<std::pair<std::string, std::string>>& variables) {
+  GVariantBuilder builder;
+  g_variant_builder_init(&builder, G_VARIANT_TYPE("a{ss}"));
+  for (const auto& [name, value] : variables) g_variant_builder_add(&builder, "{ss}", name.c_str(), value.c_str());
+  GVariant* reply = g_dbus_connection_call_sync(
+      connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+      "UpdateActivationEnvironment", g_variant_new("(a{ss})", &builder), nullptr, G_DBUS_CALL_FLAGS_NONE,
+      kCallTimeoutMs, nullptr, nullptr);
+  if (reply) g_variant_unref(reply);
+  return reply != nullptr;
+}
+
+bool PrivateBus::BreakReminderService() {
+  const std::string services = home_.Path("bus-services/");
+  if (!CDurableFile::WriteWhole(services + ReminderMethods::kBusName + ".service",
+                                ServerRegistration::ServiceFileText("/bin/false")))
+    return false;
+  GVariant* reply = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "ReloadConfig", nullptr, nullptr,
+                                                G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+  if (reply) g_variant_unref(reply);
+  return reply != nullptr;
 }
 
 pid_t PrivateBus::OwnerProcess(const std::string& name) {

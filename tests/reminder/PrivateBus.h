@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/TempHome.h"
 
@@ -28,12 +30,23 @@ class PrivateBus {
   pid_t OwnerProcess(const std::string& name);
   // Ends the bus as the end of a session does: the daemon is gone.
   void StopDaemon();
+  // The programs the bus starts from now on find no display: what they
+  // would show in a message box goes to their error output.
+  bool KeepServersOffTheDisplay();
+  // The programs the bus starts from now on use the test's folders as they
+  // are now (a fixture may have pointed them elsewhere since the bus began).
+  bool ShareFoldersWithServers();
+  // The bus can no longer start the reminder program: its service runs a
+  // program that ends at once.
+  bool BreakReminderService();
 
   // Calls a method of the reminder's table by its id. The reply, or no value
   // with the D-Bus error name in error.
   std::optional<GVariant*> CallById(int id, GVariant* parameters, std::string* error = nullptr);
 
  private:
+  // Sets variables of the environment the bus starts programs in.
+  bool SetServerEnvironment(const std::vector<std::pair<std::string, std::string>>& variables);
   // A method of the bus itself about a name; its reply or null.
   GVariant* AskBus(const char* method, const std::string& name, const char* replyType);
 

@@ -98,6 +98,13 @@ inline const std::vector<StoreDamage>& StoreDamages() {
   return kinds;
 }
 
+// The kind's row of StoreDamages.
+inline const StoreDamage& StoreDamageOf(StoreDamageKind kind) {
+  for (const StoreDamage& damage : StoreDamages())
+    if (damage.kind == kind) return damage;
+  return StoreDamages().front();
+}
+
 // The files set aside beside path ("<name>.<time>.damaged").
 inline std::vector<std::string> SetAsideBeside(const std::string& path) {
   namespace fs = std::filesystem;

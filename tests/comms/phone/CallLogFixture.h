@@ -12,7 +12,8 @@
 #include "tests/core/services/IntlFixture.h"
 
 // The call-log windows as the store sees them: the Enter Call dialog answers
-// with the texts a test sets (none: Cancel) and notes how it was asked.
+// with the texts a test sets (none: Cancel) and notes how it was asked; texts
+// that the request's keep refuses end it as Cancel, as the user would.
 class ScriptedCallWindows : public CallLogWindows {
  public:
   std::optional<CallLogRow> answer;
@@ -26,7 +27,7 @@ class ScriptedCallWindows : public CallLogWindows {
     opened.push_back(call.GetTexts());
     if (!answer) return false;
     call.Set(*answer);
-    return true;
+    return !request.keep || request.keep(*answer);
   }
   void ShowCallLog(CPhoneCallList&, const std::string& firstName, const std::string& lastName) override {
     ++callLogRuns;
