@@ -26,7 +26,11 @@ void CReminderServer::ToErrorOutput(const std::string& message) { std::fprintf(s
 int CReminderServer::Run() {
   CEventStore store(storePath_);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-  const auto quit = [loop] { g_main_loop_quit(loop); };
+  bool ended = false;
+  const auto quit = [loop, &ended] {
+    ended = true;
+    g_main_loop_quit(loop);
+  };
   CReminderAutomation automation(&store, quit);
   // Without its bus no client can reach the server any more.
   CReminderBusServer server(automation, quit);
@@ -35,7 +39,10 @@ int CReminderServer::Run() {
   if (serving) {
     // Calls wait in the bus until the loop runs, so the store opens first.
     OpenStore(store, tell_);
-    g_main_loop_run(loop);
+    // A message box about the file serves calls while the user reads it:
+    // the last client may have come and gone meanwhile, and the server
+    // ends rather than wait for a client that is not coming.
+    if (!ended) g_main_loop_run(loop);
   } else {
     std::fprintf(stderr, "%s\n", ReminderStrings::Text(ReminderStrings::kNoSessionBus));
   }
