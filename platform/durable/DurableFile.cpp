@@ -252,6 +252,20 @@ bool CDurableFile::MakePrivate(const std::string& path) {
   return made;
 }
 
+bool CDurableFile::MakeCompanionsWritable(const std::string& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return true;
+  bool made = true;
+  for (const char* companion : kSqliteCompanions) {
+    struct stat info {};
+    const std::string name = path + companion;
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) != 0 ||
+        info.st_uid != ::geteuid())
+      continue;
+    made = ::chmod(name.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0 && made;
+  }
+  return made;
+}
+
 bool CDurableFile::SyncFolderOf(const std::string& path) {
   CPosixFile folder(::open(FolderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return folder.IsOpen() && folder.Sync();

@@ -93,6 +93,11 @@ class CDurableFile {
   // older file allowed others; false when a permission could not be taken
   // away (the file is another user's).
   static bool MakePrivate(const std::string& path);
+  // The files SQLite keeps beside the file at path that their owner may not
+  // write become the owner's to write, when this process may write the file
+  // itself: a reader that could not write the file made them with its
+  // permissions. False when one could not be changed.
+  static bool MakeCompanionsWritable(const std::string& path);
 
  private:
   enum class State { kNone, kWriting, kCommitted, kAbandoned };

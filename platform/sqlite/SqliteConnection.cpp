@@ -56,6 +56,10 @@ SqliteConnection::SqliteConnection() = default;
 SqliteConnection::~SqliteConnection() { Close(); }
 
 int SqliteConnection::Open(const std::string& path, Access access, int busyWaitMs) {
+  // A reader that could not write a file of write-ahead logging left the
+  // log and its index beside it with the file's read-only permissions; once
+  // the file may be written again, so may they, or every write would fail.
+  if (access == Access::kReadWrite) CDurableFile::MakeCompanionsWritable(PlainPath(path));
   OpenRefusal refusal = OpenRefusal::kNone;
   int rc = OpenOnce(path, access, false, busyWaitMs, refusal);
   if (refusal == OpenRefusal::kHotJournal && access == Access::kReadOnly && RollBackJournal(path, busyWaitMs))

@@ -1,9 +1,12 @@
 #include "platform/sqlite/SqliteConnection.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/platform/sqlite/HotJournal.h"
 #include "tests/platform/sqlite/SqliteTestFile.h"
+#include "tests/support/PermissionsBind.h"
 
 namespace {
 
@@ -28,6 +31,27 @@ TEST_F(SqliteConnectionTest, ReadOnlyOpenAfterACrashSeesTheLastCommit) {
   EXPECT_EQ(name.Bytes(0), "first");
   EXPECT_FALSE(std::filesystem::exists(path_ + "-journal"));
   EXPECT_EQ(TestFormat().Check(reader).verdict, SqliteFormat::Verdict::kSound);
+}
+
+// A file of write-ahead logging read while it was read-only: the reader
+// made the log's index beside it with the file's permissions. Once the user
+// makes the file writable again, it takes writes again.
+TEST_F(SqliteConnectionTest, AFileWritableAgainAfterAReadOnlyReadTakesWrites) {
+  CreateFile();
+  RawSql(path_, "PRAGMA journal_mode = WAL");
+  PermissionsBind bound;
+  ::chmod(path_.c_str(), 0400);
+  {
+    SqliteConnection reader;
+    OpenFile(reader, Access::kReadOnly);
+    EXPECT_EQ(CountItems(reader), 1);
+  }
+  ::chmod(path_.c_str(), 0600);
+  SqliteConnection writer;
+  OpenFile(writer, Access::kReadWrite);
+  EXPECT_FALSE(writer.IsReadOnly());
+  EXPECT_EQ(AddItem(writer, "after"), SQLITE_OK);
+  EXPECT_EQ(CountItems(writer), 2);
 }
 
 }  // namespace
