@@ -191,9 +191,9 @@ void CDlgCallLog::UpdateButtons() {
   FindWindow(kIdFindPrevious)->Enable(selection && findPreviousOn_);
   FindWindow(kIdFindNext)->Enable(selection && findNextOn_);
   FindWindow(kIdPrint)->Enable(selection && !noPrint_);
-  note_->Enable(selection);
-  // Notes typed into a log that cannot be written would be lost.
-  note_->SetEditable(!calls_.IsReadOnly());
+  // Notes typed into a log that cannot be written would be lost: its note
+  // box shows the notes, visibly disabled, and takes no focus or typing.
+  note_->Enable(selection && !calls_.IsReadOnly());
   noteLabel_->Enable(selection);
   if (selection) return;
   list_->SetFocus();

@@ -94,7 +94,7 @@ wxTextCtrl& NoteBox(CDlgCallLog& d) { return *static_cast<wxTextCtrl*>(d.FindWin
 // call (which stores the notes, or keeps them typed).
 void TypeNotes(CDlgCallLog& d) {
   wxTextCtrl& note = NoteBox(d);
-  if (note.IsEditable()) {
+  if (note.IsEnabled() && note.IsEditable()) {
     note.SetValue(kTypedNote);
     note.MarkDirty();
   }
