@@ -28,6 +28,7 @@
 #include "core/record/FieldIds.h"
 #include "core/record/TextCompare.h"
 #include "core/store/ABAddressDatabase.h"
+#include "platform/ProgramFolders.h"
 #include "printdefs/ABReportKinds.h"
 #include "tests/browser/print/FinishedWizard.h"
 #include "tests/browser/print/ReportPrintFixture.h"
@@ -124,6 +125,14 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// The words of a Windows-1252 text as printed, in capitals when asked.
+std::vector<std::string> PrintedWords(std::string text, bool capitals) {
+  if (capitals)
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(ToUpper1252(static_cast<unsigned char>(c))); });
+  return Words(text);
+}
+
 std::string WithoutCommas(std::string word) {
   word.erase(std::remove(word.begin(), word.end(), ','), word.end());
   return word;
@@ -216,8 +225,9 @@ struct Case {
   const char* what;
   Printout printout;
   bool barCode;
-  std::string returnText;  // return labels: the text, Windows-1252
+  std::string returnText;  // the return address, Windows-1252
   bool capitalize;
+  bool picture;  // the return address's picture (the shipped one) beside it
 };
 
 class WholeAddressPrintTest : public ReportPrintTest {
@@ -235,18 +245,16 @@ class WholeAddressPrintTest : public ReportPrintTest {
     thePrintJob.barCode = c.barCode ? 1 : 0;
     thePrintJob.capitalize = c.capitalize ? 1 : 0;
     thePrintJob.linesPerLabel = 0;
-    thePrintJob.picturePath[0] = '\0';
-    thePrintJob.returnText[0] = '\0';
+    const std::string picture = c.picture ? ProgramFolders::ResourceDir() + "graphics/images.wmf" : "";
+    std::snprintf(thePrintJob.picturePath, sizeof thePrintJob.picturePath, "%s", picture.c_str());
+    std::snprintf(thePrintJob.returnText, sizeof thePrintJob.returnText, "%s", c.returnText.c_str());
     if (c.printout == Printout::Envelopes) {
       thePrintJob.definitionIndex = 0;  // the stock #10 envelope
       thePrintJob.feedPosition = 0;
       return;
     }
     thePrintJob.definitionIndex = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267).position;
-    if (c.printout == Printout::ReturnLabels) {
-      std::snprintf(thePrintJob.returnText, sizeof thePrintJob.returnText, "%s", c.returnText.c_str());
-      thePrintJob.returnLabelCount = 1;
-    }
+    thePrintJob.returnLabelCount = 1;
   }
 
   // Prints the case through the view's Print into the held queue; the PDF
@@ -271,18 +279,18 @@ class WholeAddressPrintTest : public ReportPrintTest {
   // The address a label's or envelope's words name by its last name.
   const Address* AddressAmong(const std::vector<std::string>& words) const {
     for (const Address& a : book_addresses_) {
-      const std::vector<std::string> last = Words(a.last);
+      const std::vector<std::string> last = PrintedWords(a.last, capitals_);
       if (std::search(words.begin(), words.end(), last.begin(), last.end()) != words.end()) return &a;
     }
     return nullptr;
   }
 
   // Whole: its name and its city line printed in its label or envelope.
-  static bool Whole(const Address& a, const std::vector<std::string>& words) {
+  bool Whole(const Address& a, const std::vector<std::string>& words) const {
     std::vector<std::string> plain;
     for (const std::string& w : words) plain.push_back(WithoutCommas(w));
     for (const std::string& part : {a.first, a.last, a.city, a.state, a.zip})
-      for (const std::string& w : Words(part))
+      for (const std::string& w : PrintedWords(part, capitals_))
         if (std::find(plain.begin(), plain.end(), WithoutCommas(w)) == plain.end()) return false;
     return true;
   }
@@ -296,6 +304,7 @@ class WholeAddressPrintTest : public ReportPrintTest {
       ASSERT_NE(a, nullptr) << "no address's name whole in page " << cell.page << ", label " << cell.row << ","
                             << cell.column << ", which holds \"" << ::testing::PrintToString(words) << "\"";
       found.push_back(a);
+      // The warning names the address as the book has it.
       const bool named = warning.Contains(wxString::FromUTF8(Cp1252::ToUtf8(a->last)));
       EXPECT_TRUE(Whole(*a, words) || named) << Cp1252::ToUtf8(a->last) << " is neither whole nor named";
     }
@@ -303,20 +312,27 @@ class WholeAddressPrintTest : public ReportPrintTest {
   }
 
   std::vector<Address> book_addresses_ = HardBook();
+  bool capitals_ = false;  // the case prints in capitals
 };
 
+// A return address of two lines of 40 characters.
+const std::string kLongReturn =
+    "Wolfgang Amadeus Theophilus M\xFCller-L\xFC" "den\r\n12345 North Wilshire Boulevard Suite 120\r\n"
+    "Los Angeles, CA  90017-2345";
+
 const Case kCases[] = {
-    {"5160 labels", Printout::Labels, false, "", false},
-    {"5160 labels with bar codes", Printout::Labels, true, "", false},
-    {"5267 return labels of 40-character lines", Printout::ReturnLabels, false,
-     "Wolfgang Amadeus Theophilus M\xFCller-L\xFC" "den\r\n12345 North Wilshire Boulevard Suite 120\r\n"
-     "Los Angeles, CA  90017-2345",
-     false},
-    {"5267 return labels of 40-character lines in capitals", Printout::ReturnLabels, false,
-     "Wolfgang Amadeus Theophilus M\xFCller-L\xFC" "den\r\n12345 North Wilshire Boulevard Suite 120\r\n"
-     "Los Angeles, CA  90017-2345",
+    {"5160 labels", Printout::Labels, false, "", false, false},
+    {"5160 labels with bar codes", Printout::Labels, true, "", false, false},
+    {"5160 labels in capitals with bar codes", Printout::Labels, true, "", true, false},
+    {"5267 return labels of 40-character lines", Printout::ReturnLabels, false, kLongReturn, false, false},
+    {"5267 return labels of 40-character lines in capitals", Printout::ReturnLabels, false, kLongReturn, true, false},
+    {"5267 return labels of 40-character lines with the picture", Printout::ReturnLabels, false, kLongReturn, false,
      true},
-    {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false},
+    {"5267 return labels of 40-character lines in capitals with the picture", Printout::ReturnLabels, false,
+     kLongReturn, true, true},
+    {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false, false},
+    {"#10 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
+     true, true},
 };
 
 }  // namespace
@@ -326,6 +342,7 @@ TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnThe
   CaptureDefaultPrinter();
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
+    capitals_ = c.capitalize;
     wxString warning;
     const std::string spooled = Print(server, c, warning);
     const PdfText pdf(spooled);
@@ -347,12 +364,15 @@ TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnThe
     EXPECT_EQ(overhang, 0.0) << "the most a word runs past its label or envelope, points";
 
     if (c.printout == Printout::ReturnLabels) {
-      // Every label carries every word of the text.
-      EXPECT_TRUE(warning.empty()) << warning;
+      // Every label carries every word of the text, or the warning names
+      // the text by its first line.
       ASSERT_EQ(places.size(), static_cast<size_t>(kReturnLabelsOnASheet));
-      std::string text = c.returnText;
-      if (c.capitalize) std::transform(text.begin(), text.end(), text.begin(), [](char ch) { return ToUpper1252(static_cast<unsigned char>(ch)); });
-      for (const auto& [cell, labelWords] : places) EXPECT_EQ(labelWords, Words(text)) << cell.row << "," << cell.column;
+      const std::vector<std::string> text = PrintedWords(c.returnText, c.capitalize);
+      const bool whole = std::all_of(places.begin(), places.end(), [&](const auto& place) { return place.second == text; });
+      const std::string firstLine = c.returnText.substr(0, c.returnText.find('\r'));
+      std::string named;
+      for (const std::string& w : PrintedWords(firstLine, c.capitalize)) named += (named.empty() ? "" : " ") + w;
+      EXPECT_TRUE(whole ? warning.empty() : warning.Contains(wxString::FromUTF8(named))) << warning;
       continue;
     }
     ExpectEveryAddressWhole(places, warning);

@@ -736,6 +736,11 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
   // Forty capitals are wider than a 5267 label even in 6-point type.
   const std::string fortyCapitals = "MAXIMILIAN WOLFGANG MONTGOMERY-WADSWORTH";
   ASSERT_EQ(fortyCapitals.size(), 40u);
+  // Two such lines beside the return picture: broken, five lines, as many
+  // as a 5267 label holds in 6-point type.
+  const std::string twoLongLines = fortyCharacters + "\r\n12345 North Wilshire Boulevard Suite 120\r\nAvon, ME  04101";
+  const std::string logo = home_.Path("logo.bmp");
+  PictureFixtures::Write(logo, BitmapFile(4, 2, 24, 0x00FF00));
   const std::string kNamed =
       "WARNING: Address record output exceeds envelope size - unexpected output.\n\n"
       "Avery, Bartholomew Maximilian Fitzgerald-Worth";
@@ -761,6 +766,8 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
       {"return label, picture missing", "Avery 5267 Return Address Labels", nullptr,
        fortyCharacters + "\r\n77 Elm Rd\r\nAvon, ME  04101", "/nowhere/logo.bmp", 0, {"Jr", "Elm", "04101"},
        "Graphic /nowhere/logo.bmp was not found."},
+      {"return label of two 40-character lines and its picture", "Avery 5267 Return Address Labels", nullptr,
+       twoLongLines, logo, 0, {"Jr", "Wilshire", "120", "04101"}, ""},
       {"return label of 40 capitals", "Avery 5267 Return Address Labels", nullptr,
        fortyCapitals + "\r\n77 Elm Rd\r\nAvon, ME  04101", "", 0,
        {"MAXIMILIAN", "WOLFGANG", "MONTGOMERY-WADSWORTH", "Elm", "04101"}, ""},
@@ -801,7 +808,7 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
     }
     // A return picture that is not there keeps no room: the lines are
     // centred in the label as without one.
-    if (c.stock && !c.address) {
+    if (c.stock && !c.address && c.picture != logo) {
       const PdfText::Word* elm = pdf.Find(1, "Elm");
       ASSERT_NE(elm, nullptr);
       const StockLabel::Box box = label.LabelOf(*elm);
