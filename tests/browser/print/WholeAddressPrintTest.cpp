@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +43,8 @@ namespace {
 
 constexpr int kCodeScanDpi = 600;
 constexpr int kEnvelopeScanDpi = 300;
+// How far a word may lie from its place on the PDF file drawn the same way.
+constexpr double kSamePlacePoints = 0.05;
 constexpr char k5160[] = "Avery 5160 Address Labels";
 constexpr char k5267[] = "Avery 5267 Return Address Labels";
 constexpr int kReturnLabelsOnASheet = 80;
@@ -264,16 +267,30 @@ class WholeAddressPrintTest : public ReportPrintTest {
     ShownMessage shown;
     {
       AnswerPrompt answering(shown);
-      FinishedWizard wizard(c.printout == Printout::Labels         ? kWizardLabel
-                            : c.printout == Printout::ReturnLabels ? kWizardReturnLabel
-                                                                   : kWizardEnvelope,
-                            [&] { Adjust(c); });
+      FinishedWizard wizard(KindOf(c), [&] { Adjust(c); });
       Command(kCmdPrint);
     }
     warning = shown.message;
     const std::vector<std::string> spooled = server.SpooledFiles();
     EXPECT_EQ(spooled.size(), before + 1);
     return spooled.empty() ? std::string() : spooled.back();
+  }
+
+  // The same job drawn onto a PDF file letter size at the printer
+  // context's resolution, as the printing tests draw.
+  PdfText DrawnOnPdf(const Case& c) {
+    ShownMessage shown;
+    AnswerPrompt answering(shown);
+    FinishedWizard wizard(KindOf(c), [&] { Adjust(c); });
+    EXPECT_EQ(RunPrintWizard(), 1);
+    const std::string path = home_.Path("drawn.pdf");
+    PrintToPdf(path, kPrinterDpi);
+    return PdfText(path);
+  }
+
+  static PrintWizardKind KindOf(const Case& c) {
+    if (c.printout == Printout::Labels) return kWizardLabel;
+    return c.printout == Printout::ReturnLabels ? kWizardReturnLabel : kWizardEnvelope;
   }
 
   // The address a label's or envelope's words name by its last name.
@@ -348,6 +365,21 @@ TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnThe
     const PdfText pdf(spooled);
     ASSERT_GT(pdf.Pages(), 0);
     const bool envelopes = c.printout == Printout::Envelopes;
+    // The printer context measures and draws as the PDF tests' surface at
+    // its resolution: the queue's sheets carry the words where the same
+    // job drawn onto a PDF file has them.
+    if (!envelopes) {
+      const PdfText drawn = DrawnOnPdf(c);
+      ASSERT_EQ(drawn.Words().size(), pdf.Words().size());
+      double apart = 0;
+      for (size_t i = 0; i < pdf.Words().size(); ++i) {
+        const PdfText::Word &queued = pdf.Words()[i], &onPdf = drawn.Words()[i];
+        ASSERT_EQ(queued.text, onPdf.text) << "word " << i;
+        apart = std::max({apart, std::abs(queued.xMin - onPdf.xMin), std::abs(queued.xMax - onPdf.xMax),
+                          std::abs(queued.yMin - onPdf.yMin), std::abs(queued.yMax - onPdf.yMax)});
+      }
+      EXPECT_LE(apart, kSamePlacePoints) << "the most a word lies apart on the queue's sheet and the PDF file";
+    }
     // An envelope lies long side across, turned onto its paper.
     const std::vector<PdfText::Word> words = UprightWords(pdf, envelopes);
     const Box paper = envelopes ? Box{0, 0, pdf.PageHeight(), pdf.PageWidth()}

@@ -38,6 +38,9 @@ constexpr double kPointsPerHundredth = 0.72;
 // How far a text may lie from where it belongs.
 constexpr double kTolerancePoints = 2.0;
 constexpr int kScanDpi = 600;
+// The resolution of the print system's printer context: drawn at it, a page
+// comes out as the print queue's page does, word for word; in whole points
+// (72) the fit chose other type sizes, up to 12 points of width apart.
 constexpr int kPrinterDpi = 300;
 constexpr int kUnitsPerInch = 100;  // a page rendered at this resolution has a pixel a logical unit
 
@@ -157,8 +160,9 @@ class EnvelopeLabelPdfTest : public EnvelopeLabelFixture {
     }
   }
 
-  // Prints the job whole onto a PDF file of that size.
-  void PrintToPdf(CPrintEngine& printer, const std::string& path, Points points, int dpi = 72) {
+  // Prints the job whole onto a PDF file of that size, as a printer of that
+  // resolution draws it.
+  void PrintToPdf(CPrintEngine& printer, const std::string& path, Points points, int dpi = kPrinterDpi) {
     PdfPages pdf(path, points.x, points.y, dpi);
     CDcPrintCanvas canvas(pdf.Dc(), PageCaps(points.x, points.y, dpi));
     PrintAll(printer, canvas, [&pdf] { pdf.EndPage(); });
