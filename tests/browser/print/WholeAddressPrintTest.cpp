@@ -7,8 +7,10 @@
 // envelopes, and a return address of 40-character lines onto 5267 return
 // labels: every word lies inside its label or envelope, every address's
 // name and city line are printed (or the address is named in the one
-// warning), and every POSTNET code read back off the page lies in its label
-// and decodes to its address's ZIP.
+// warning), every POSTNET code read back off the page lies in its label
+// and decodes to its address's ZIP, and the sheets carry every word where
+// the same job drawn onto a PDF file at the printer's resolution has it,
+// as the printing tests draw. On the held queue and on a laser printer's.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,8 @@ namespace {
 
 constexpr int kCodeScanDpi = 600;
 constexpr int kEnvelopeScanDpi = 300;
+// A laser printer's description as the print system ships it (cups-filters).
+constexpr char kLaserPrinter[] = "/usr/share/ppd/cupsfilters/HP-Color_LaserJet_CM3530_MFP-PDF.ppd";
 // How far a word may lie from its place on the PDF file drawn the same way.
 constexpr double kSamePlacePoints = 0.05;
 constexpr char k5160[] = "Avery 5160 Address Labels";
@@ -293,6 +297,92 @@ class WholeAddressPrintTest : public ReportPrintTest {
     return c.printout == Printout::ReturnLabels ? kWizardReturnLabel : kWizardEnvelope;
   }
 
+  // Prints the case into the server's queue and checks the sheets.
+  void PrintAndCheck(PrivatePrintServer& server, const Case& c) {
+    SCOPED_TRACE(c.what);
+    capitals_ = c.capitalize;
+    wxString warning;
+    const std::string spooled = Print(server, c, warning);
+    const PdfText pdf(spooled);
+    ASSERT_GT(pdf.Pages(), 0);
+    const bool envelopes = c.printout == Printout::Envelopes;
+    // The printer context measures and draws as the PDF tests' surface at
+    // its resolution: the queue's sheets carry the words where the same
+    // job drawn onto a PDF file has them.
+    if (!envelopes) {
+      const PdfText drawn = DrawnOnPdf(c);
+      ASSERT_EQ(drawn.Words().size(), pdf.Words().size());
+      double apart = 0;
+      for (size_t i = 0; i < pdf.Words().size(); ++i) {
+        const PdfText::Word &queued = pdf.Words()[i], &onPdf = drawn.Words()[i];
+        ASSERT_EQ(queued.text, onPdf.text) << "word " << i;
+        apart = std::max({apart, std::abs(queued.xMin - onPdf.xMin), std::abs(queued.xMax - onPdf.xMax),
+                          std::abs(queued.yMin - onPdf.yMin), std::abs(queued.yMax - onPdf.yMax)});
+      }
+      EXPECT_LE(apart, kSamePlacePoints) << "the most a word lies apart on the queue's sheet and the PDF file";
+    }
+    // An envelope lies long side across, turned onto its paper.
+    const std::vector<PdfText::Word> words = UprightWords(pdf, envelopes);
+    const Box paper = envelopes ? Box{0, 0, pdf.PageHeight(), pdf.PageWidth()}
+                                : Box{0, 0, pdf.PageWidth(), pdf.PageHeight()};
+    const Sheet sheet = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267);
+    std::map<Sheet::Cell, std::vector<std::string>> places;
+    double overhang = 0;
+    for (const PdfText::Word& w : words) {
+      EXPECT_TRUE(paper.Holds(w)) << w.text << " off the paper";
+      Sheet::Cell cell = envelopes ? Sheet::Cell{w.page, 0, 0, paper} : sheet.CellOf(w);
+      overhang = std::max(overhang, cell.box.Overhang(w));
+      places[cell].push_back(w.text);
+    }
+    EXPECT_EQ(overhang, 0.0) << "the most a word runs past its label or envelope, points";
+
+    if (c.printout == Printout::ReturnLabels) {
+      // Every label carries every word of the text, or the warning names
+      // the text by its first line.
+      ASSERT_EQ(places.size(), static_cast<size_t>(kReturnLabelsOnASheet));
+      const std::vector<std::string> text = PrintedWords(c.returnText, c.capitalize);
+      const bool whole = std::all_of(places.begin(), places.end(), [&](const auto& place) { return place.second == text; });
+      const std::string firstLine = c.returnText.substr(0, c.returnText.find('\r'));
+      std::string named;
+      for (const std::string& w : PrintedWords(firstLine, c.capitalize)) named += (named.empty() ? "" : " ") + w;
+      EXPECT_TRUE(whole ? warning.empty() : warning.Contains(wxString::FromUTF8(named))) << warning;
+      return;
+    }
+    ExpectEveryAddressWhole(places, warning);
+    if (!c.barCode) return;
+
+    // Every address with a US ZIP carries the longest code that fits, in
+    // its label or envelope, reading its ZIP: a label has no room for the
+    // delivery point's digits, an envelope has.
+    std::map<Sheet::Cell, std::string> codes;
+    const int dpi = envelopes ? kEnvelopeScanDpi : kCodeScanDpi;
+    for (int page = 1; page <= pdf.Pages(); ++page) {
+      const GreyRaster raster = GreyRaster::Render(spooled, page, dpi);
+      ASSERT_TRUE(raster.Ok());
+      const double toPoints = kPointsPerInch / dpi;
+      for (const PostnetScan::Code& code : PostnetScan::Find(envelopes ? raster.TurnedClockwise() : raster, dpi)) {
+        const PdfText::Word bars{page, code.left * toPoints, code.top * toPoints, (code.right + 1) * toPoints,
+                                 (code.baseline + 1) * toPoints, code.bars};
+        const Sheet::Cell cell = envelopes ? Sheet::Cell{page, 0, 0, paper} : sheet.CellOf(bars);
+        EXPECT_TRUE(cell.box.Holds(bars)) << "code " << code.digits << " past its label";
+        EXPECT_TRUE(codes.emplace(cell, code.digits).second) << "two codes on one label or envelope";
+      }
+    }
+    int decoded = 0;
+    for (const auto& [cell, labelWords] : places) {
+      const Address* a = AddressAmong(labelWords);
+      ASSERT_NE(a, nullptr);
+      const auto code = codes.find(cell);
+      if (!IsUsZip(a->zip)) {
+        EXPECT_EQ(code, codes.end()) << Cp1252::ToUtf8(a->last) << ": a code for a foreign postal code";
+        return;
+      }
+      ASSERT_NE(code, codes.end()) << Cp1252::ToUtf8(a->last) << " has no code";
+      EXPECT_EQ(code->second, CodeDigits(*a, envelopes)) << Cp1252::ToUtf8(a->last);
+      ++decoded;
+    }
+    EXPECT_EQ(static_cast<size_t>(decoded), codes.size());
+  }
   // The address a label's or envelope's words name by its last name.
   const Address* AddressAmong(const std::vector<std::string>& words) const {
     for (const Address& a : book_addresses_) {
@@ -357,89 +447,16 @@ const Case kCases[] = {
 TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    capitals_ = c.capitalize;
-    wxString warning;
-    const std::string spooled = Print(server, c, warning);
-    const PdfText pdf(spooled);
-    ASSERT_GT(pdf.Pages(), 0);
-    const bool envelopes = c.printout == Printout::Envelopes;
-    // The printer context measures and draws as the PDF tests' surface at
-    // its resolution: the queue's sheets carry the words where the same
-    // job drawn onto a PDF file has them.
-    if (!envelopes) {
-      const PdfText drawn = DrawnOnPdf(c);
-      ASSERT_EQ(drawn.Words().size(), pdf.Words().size());
-      double apart = 0;
-      for (size_t i = 0; i < pdf.Words().size(); ++i) {
-        const PdfText::Word &queued = pdf.Words()[i], &onPdf = drawn.Words()[i];
-        ASSERT_EQ(queued.text, onPdf.text) << "word " << i;
-        apart = std::max({apart, std::abs(queued.xMin - onPdf.xMin), std::abs(queued.xMax - onPdf.xMax),
-                          std::abs(queued.yMin - onPdf.yMin), std::abs(queued.yMax - onPdf.yMax)});
-      }
-      EXPECT_LE(apart, kSamePlacePoints) << "the most a word lies apart on the queue's sheet and the PDF file";
-    }
-    // An envelope lies long side across, turned onto its paper.
-    const std::vector<PdfText::Word> words = UprightWords(pdf, envelopes);
-    const Box paper = envelopes ? Box{0, 0, pdf.PageHeight(), pdf.PageWidth()}
-                                : Box{0, 0, pdf.PageWidth(), pdf.PageHeight()};
-    const Sheet sheet = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267);
-    std::map<Sheet::Cell, std::vector<std::string>> places;
-    double overhang = 0;
-    for (const PdfText::Word& w : words) {
-      EXPECT_TRUE(paper.Holds(w)) << w.text << " off the paper";
-      Sheet::Cell cell = envelopes ? Sheet::Cell{w.page, 0, 0, paper} : sheet.CellOf(w);
-      overhang = std::max(overhang, cell.box.Overhang(w));
-      places[cell].push_back(w.text);
-    }
-    EXPECT_EQ(overhang, 0.0) << "the most a word runs past its label or envelope, points";
+  for (const Case& c : kCases) PrintAndCheck(server, c);
+}
 
-    if (c.printout == Printout::ReturnLabels) {
-      // Every label carries every word of the text, or the warning names
-      // the text by its first line.
-      ASSERT_EQ(places.size(), static_cast<size_t>(kReturnLabelsOnASheet));
-      const std::vector<std::string> text = PrintedWords(c.returnText, c.capitalize);
-      const bool whole = std::all_of(places.begin(), places.end(), [&](const auto& place) { return place.second == text; });
-      const std::string firstLine = c.returnText.substr(0, c.returnText.find('\r'));
-      std::string named;
-      for (const std::string& w : PrintedWords(firstLine, c.capitalize)) named += (named.empty() ? "" : " ") + w;
-      EXPECT_TRUE(whole ? warning.empty() : warning.Contains(wxString::FromUTF8(named))) << warning;
-      continue;
-    }
-    ExpectEveryAddressWhole(places, warning);
-    if (!c.barCode) continue;
-
-    // Every address with a US ZIP carries the longest code that fits, in
-    // its label or envelope, reading its ZIP: a label has no room for the
-    // delivery point's digits, an envelope has.
-    std::map<Sheet::Cell, std::string> codes;
-    const int dpi = envelopes ? kEnvelopeScanDpi : kCodeScanDpi;
-    for (int page = 1; page <= pdf.Pages(); ++page) {
-      const GreyRaster raster = GreyRaster::Render(spooled, page, dpi);
-      ASSERT_TRUE(raster.Ok());
-      const double toPoints = kPointsPerInch / dpi;
-      for (const PostnetScan::Code& code : PostnetScan::Find(envelopes ? raster.TurnedClockwise() : raster, dpi)) {
-        const PdfText::Word bars{page, code.left * toPoints, code.top * toPoints, (code.right + 1) * toPoints,
-                                 (code.baseline + 1) * toPoints, code.bars};
-        const Sheet::Cell cell = envelopes ? Sheet::Cell{page, 0, 0, paper} : sheet.CellOf(bars);
-        EXPECT_TRUE(cell.box.Holds(bars)) << "code " << code.digits << " past its label";
-        EXPECT_TRUE(codes.emplace(cell, code.digits).second) << "two codes on one label or envelope";
-      }
-    }
-    int decoded = 0;
-    for (const auto& [cell, labelWords] : places) {
-      const Address* a = AddressAmong(labelWords);
-      ASSERT_NE(a, nullptr);
-      const auto code = codes.find(cell);
-      if (!IsUsZip(a->zip)) {
-        EXPECT_EQ(code, codes.end()) << Cp1252::ToUtf8(a->last) << ": a code for a foreign postal code";
-        continue;
-      }
-      ASSERT_NE(code, codes.end()) << Cp1252::ToUtf8(a->last) << " has no code";
-      EXPECT_EQ(code->second, CodeDigits(*a, envelopes)) << Cp1252::ToUtf8(a->last);
-      ++decoded;
-    }
-    EXPECT_EQ(static_cast<size_t>(decoded), codes.size());
-  }
+// A laser printer's queue (600 dots an inch, a printable area a quarter
+// inch in from the sides and half an inch from the top and bottom): the
+// sheets come out as for any queue, drawn from the paper's corner at the
+// print framework's resolution, every address whole inside its label.
+TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabelOrEnvelope) {
+  PrivatePrintServer server;
+  server.AddQueue("Laser", kLaserPrinter);
+  ProgramPrinter::Choose("Laser");
+  for (const Case& c : kCases) PrintAndCheck(server, c);
 }
