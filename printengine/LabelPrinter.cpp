@@ -168,7 +168,9 @@ void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, con
     std::vector<std::string> lines = ReturnLines(*text, Job().linesPerLabel);
     const std::string picture = CReturnText::PicturePath(Job());
     const bool withPicture = !picture.empty() && CPrintPicture::Exists(picture);
-    if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(lines.front());
+    // Named by its first line as typed, however the fit breaks it.
+    const std::string name = lines.front();
+    if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(name);
     return;
   }
   RecordBlockStyle style = CellStyle();
@@ -214,17 +216,21 @@ CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, std::vect
   });
   if (!fit.fits) {
     // A line wider than the label even in the smallest type goes on over
-    // further lines, as many as the label holds.
+    // further lines, as many as the label holds. Lines that the label
+    // cannot hold even so stay broken, in the smallest type: they keep
+    // inside its sides (never over the next label or off the sheet), and
+    // the job names them.
     std::vector<std::string> wrapped;
-    const CAddressFit::Result broken = CAddressFit::Fit(size, [&](int tried) {
+    fit = CAddressFit::Fit(size, [&](int tried) {
       canvas.SetFont(CAddressFit::AtSize(labelFont_, tried));
       wrapped = WrapReturnLines(canvas, lines, cell, withPicture);
       return ReturnTextFits(canvas, wrapped, cell, withPicture);
     });
-    if (broken.fits) {
-      fit = broken;
-      lines = std::move(wrapped);
+    if (!fit.fits) {
+      canvas.SetFont(CAddressFit::AtSize(labelFont_, fit.size));
+      wrapped = WrapReturnLines(canvas, lines, cell, withPicture);
     }
+    lines = std::move(wrapped);
   }
   canvas.SetFont(previous);
   return fit;
@@ -311,7 +317,10 @@ CLabelPrinter::ReturnPlace CLabelPrinter::PlaceReturnText(CPrintCanvas& canvas, 
     const int drop = cell.top - textTop;
     place.top = textTop + drop / 2 + (feeds / 2 + 1) * metrics.height + (cell.bottom - textTop) / 2;
   }
-  place.top = std::min(place.top, cell.top);
+  // The lines end at the cell's bottom at the lowest: a text the picture's
+  // place would push below it goes up, as far as the cell's top.
+  const int textHeight = static_cast<int>(lines.size()) * canvas.GetFontMetrics().height;
+  place.top = std::min(std::max(place.top, cell.bottom + textHeight), cell.top);
   return place;
 }
 

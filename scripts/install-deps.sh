@@ -10,7 +10,7 @@ PACKAGES="build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev libsod
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus dbus-x11 fonts-liberation libglib2.0-dev
   libgsf-1-dev libgtk-3-dev openbox xfwm4 imagemagick wmctrl xdotool libcups2-dev xdg-utils libicu-dev x11-utils
   libglib2.0-bin dpkg-dev file lintian desktop-file-utils shared-mime-info librsvg2-bin abook
-  libcairo2-dev cups-daemon cups-client poppler-utils printer-driver-cups-pdf python3-uno"
+  libcairo2-dev cups-daemon cups-client cups-filters poppler-utils printer-driver-cups-pdf python3-uno"
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"
 }

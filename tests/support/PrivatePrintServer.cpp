@@ -96,5 +96,9 @@ void PrivatePrintServer::AddPaperQueue(const std::string& name, const std::vecto
            "*Duplex DuplexNoTumble: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
            "*Duplex DuplexTumble: \"<</Duplex true/Tumble true>>setpagedevice\"\n*CloseUI: *Duplex\n";
   out.close();
-  RunScript("queue '" + folder_ + "' '" + name + "' '" + ppd + "'");
+  AddQueue(name, ppd);
+}
+
+void PrivatePrintServer::AddQueue(const std::string& name, const std::string& ppdPath) {
+  RunScript("queue '" + folder_ + "' '" + name + "' '" + ppdPath + "'");
 }

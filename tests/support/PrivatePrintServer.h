@@ -24,6 +24,9 @@ class PrivatePrintServer {
   // printing on both sides. Throws std::invalid_argument, adding nothing,
   // when no source is given.
   void AddPaperQueue(const std::string& name, const std::vector<std::string>& sources, bool twoSided = false);
+  // Adds a held queue with a printer description the system ships (its
+  // paper sizes, printable area and resolution, as a real printer has them).
+  void AddQueue(const std::string& name, const std::string& ppdPath);
   // Stops the server; CUPS_SERVER keeps pointing at its (now dead) socket.
   void Stop();
   // Holds the server's process still: its socket takes connections but

@@ -38,6 +38,9 @@ constexpr double kPointsPerHundredth = 0.72;
 // How far a text may lie from where it belongs.
 constexpr double kTolerancePoints = 2.0;
 constexpr int kScanDpi = 600;
+// The resolution of the print system's printer context: drawn at it, a page
+// comes out as the print queue's page does, word for word; in whole points
+// (72) the fit chose other type sizes, up to 12 points of width apart.
 constexpr int kPrinterDpi = 300;
 constexpr int kUnitsPerInch = 100;  // a page rendered at this resolution has a pixel a logical unit
 
@@ -157,8 +160,9 @@ class EnvelopeLabelPdfTest : public EnvelopeLabelFixture {
     }
   }
 
-  // Prints the job whole onto a PDF file of that size.
-  void PrintToPdf(CPrintEngine& printer, const std::string& path, Points points, int dpi = 72) {
+  // Prints the job whole onto a PDF file of that size, as a printer of that
+  // resolution draws it.
+  void PrintToPdf(CPrintEngine& printer, const std::string& path, Points points, int dpi = kPrinterDpi) {
     PdfPages pdf(path, points.x, points.y, dpi);
     CDcPrintCanvas canvas(pdf.Dc(), PageCaps(points.x, points.y, dpi));
     PrintAll(printer, canvas, [&pdf] { pdf.EndPage(); });
@@ -736,6 +740,11 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
   // Forty capitals are wider than a 5267 label even in 6-point type.
   const std::string fortyCapitals = "MAXIMILIAN WOLFGANG MONTGOMERY-WADSWORTH";
   ASSERT_EQ(fortyCapitals.size(), 40u);
+  // Two such lines beside the return picture: broken, five lines, as many
+  // as a 5267 label holds in 6-point type.
+  const std::string twoLongLines = fortyCharacters + "\r\n12345 North Wilshire Boulevard Suite 120\r\nAvon, ME  04101";
+  const std::string logo = home_.Path("logo.bmp");
+  PictureFixtures::Write(logo, BitmapFile(4, 2, 24, 0x00FF00));
   const std::string kNamed =
       "WARNING: Address record output exceeds envelope size - unexpected output.\n\n"
       "Avery, Bartholomew Maximilian Fitzgerald-Worth";
@@ -761,6 +770,8 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
       {"return label, picture missing", "Avery 5267 Return Address Labels", nullptr,
        fortyCharacters + "\r\n77 Elm Rd\r\nAvon, ME  04101", "/nowhere/logo.bmp", 0, {"Jr", "Elm", "04101"},
        "Graphic /nowhere/logo.bmp was not found."},
+      {"return label of two 40-character lines and its picture", "Avery 5267 Return Address Labels", nullptr,
+       twoLongLines, logo, 0, {"Jr", "Wilshire", "120", "04101"}, ""},
       {"return label of 40 capitals", "Avery 5267 Return Address Labels", nullptr,
        fortyCapitals + "\r\n77 Elm Rd\r\nAvon, ME  04101", "", 0,
        {"MAXIMILIAN", "WOLFGANG", "MONTGOMERY-WADSWORTH", "Elm", "04101"}, ""},
@@ -801,7 +812,7 @@ TEST_F(StockLabelPdfTest, EveryAddressPrintsWholeInsideItsLabelOrEnvelope) {
     }
     // A return picture that is not there keeps no room: the lines are
     // centred in the label as without one.
-    if (c.stock && !c.address) {
+    if (c.stock && !c.address && c.picture != logo) {
       const PdfText::Word* elm = pdf.Find(1, "Elm");
       ASSERT_NE(elm, nullptr);
       const StockLabel::Box box = label.LabelOf(*elm);

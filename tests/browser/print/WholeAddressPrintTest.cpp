@@ -1,0 +1,462 @@
+// Every address whole on paper through the program's own print path: the
+// view's Print, the print framework's printer context and a print server of
+// the test's own, whose held queue keeps the PDF the print system made. A
+// book of hard addresses (names of 44 characters, organisations of 79,
+// accents, streets of two and three lines, foreign postal codes, ZIP+4
+// codes) goes onto 5160 labels with and without bar codes, onto #10
+// envelopes, and a return address of 40-character lines onto 5267 return
+// labels: every word lies inside its label or envelope, every address's
+// name and city line are printed (or the address is named in the one
+// warning), every POSTNET code read back off the page lies in its label
+// and decodes to its address's ZIP, and the sheets carry every word where
+// the same job drawn onto a PDF file at the printer's resolution has it,
+// as the printing tests draw. On the held queue and on a laser printer's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "browser/print/ProgramPrinter.h"
+#include "core/record/Cp1252.h"
+#include "core/record/FieldIds.h"
+#include "core/record/TextCompare.h"
+#include "core/store/ABAddressDatabase.h"
+#include "platform/ProgramFolders.h"
+#include "printdefs/ABReportKinds.h"
+#include "tests/browser/print/FinishedWizard.h"
+#include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/AnswerPrompt.h"
+#include "tests/support/PrivatePrintServer.h"
+#include "tests/support/print/GreyRaster.h"
+#include "tests/support/print/PdfText.h"
+#include "tests/support/print/PostnetScan.h"
+
+namespace {
+
+constexpr int kCodeScanDpi = 600;
+constexpr int kEnvelopeScanDpi = 300;
+// A laser printer's description as the print system ships it (cups-filters).
+constexpr char kLaserPrinter[] = "/usr/share/ppd/cupsfilters/HP-Color_LaserJet_CM3530_MFP-PDF.ppd";
+// How far a word may lie from its place on the PDF file drawn the same way.
+constexpr double kSamePlacePoints = 0.05;
+constexpr char k5160[] = "Avery 5160 Address Labels";
+constexpr char k5267[] = "Avery 5267 Return Address Labels";
+constexpr int kReturnLabelsOnASheet = 80;
+
+// An address of the book, its texts in Windows-1252.
+struct Address {
+  std::string first, last, organisation, street, street2, city, state, zip, country;
+};
+
+// The hard ones first, then ordinary ones to fill a second sheet.
+std::vector<Address> HardBook() {
+  std::vector<Address> book = {
+      // A name of 44 characters, an organisation of 79.
+      {"Maximiliano-Alejandro", "Fern\xE1ndez-Villase\xF1ores",
+       "Consolidated Intercontinental Shipping & Warehousing Cooperative of \xD6sterg\xF6tland",
+       "12345 North Wilshire Boulevard Suite 1200", "Building C, Loading Dock 7", "Los Angeles", "CA", "90017-2345",
+       ""},
+      // The organisation, a street of three lines and a second line.
+      {"Wolfgang Amadeus", "Schwarzenegger", "International Organization for Standardization",
+       "2701 Pennsylvania Ave NW\r\nApartment 1207\r\nAttn: Receiving", "Suite 400 Rear Entrance", "Washington", "DC",
+       "20037-1234", ""},
+      {"Jos\xE9 Mar\xED" "a", "N\xFA\xF1" "ez de Balboa", "Compa\xF1\xED" "a Espa\xF1ola de Se\xF1" "alizaci\xF3n",
+       "Calle de Alcal\xE1 123\r\nEscalera B", "", "Madrid", "", "28009", "Spain"},
+      {"J\xFCrgen", "M\xFCller-L\xFC" "denscheidt", "", "K\xF6nigsallee 92a\r\nHinterhaus\r\n3. OG", "",
+       "D\xFCsseldorf", "", "40212", "Germany"},
+      {"Anne-Sophie \xC9l\xE9onore", "Ch\xE2teau-Bri\xE2nd", "", "48 Rue du Faubourg Saint-Honor\xE9", "",
+       "Montr\xE9" "al", "QC", "H3B 2Y5", "Canada"},
+      {"Si\xF4" "bh\xE1n", "\xD3 S\xFAilleabh\xE1in", "", "Flat 3, 22 Merrion Square", "", "Dublin 2", "", "D02 XY45",
+       "Ireland"},
+      {"Bartholomew", "Featherstonehaugh-Cholmondeley", "", "77 Sunset Strip", "", "Beverly Hills", "CA",
+       "90210-1234", ""},
+      {"Luc\xED" "a", "Dom\xEDnguez", "", "3500 Deer Creek Road\r\nBuilding 2", "Mail Stop 45", "Palo Alto", "CA",
+       "94304-1317", ""},
+      {"Akira", "Kurosawa", "", "1-2-3 Shibuya", "", "Tokyo", "", "150-0002", "Japan"},
+      {"Zo\xEB", "Bront\xEB", "", "PO Box 7", "", "Haworth", "", "BD22 8DR", "United Kingdom"},
+      {"Mary", "Jones", "", "1234 Elm Street", "", "Chicago", "IL", "60614-5678", ""},
+      {"Robert", "Brown", "", "5 Main St", "", "Anytown", "NY", "12345", ""},
+  };
+  const char* const cities[][3] = {{"Springfield", "IL", "62701"}, {"Portland", "OR", "97201-1234"},
+                                   {"Austin", "TX", "73301"}};
+  for (int n = 0; book.size() < 40; ++n) {
+    const auto* town = cities[n % 3];
+    book.push_back({"Ann", "Plain" + std::to_string(n), "", std::to_string(10 + 37 * n) + " Oak Ave", "", town[0],
+                    town[1], town[2], ""});
+  }
+  return book;
+}
+
+void RequireStep(bool done, const char* step) {
+  if (!done) throw std::runtime_error(std::string("hard book: ") + step + " failed");
+}
+
+void MakeBook(const std::string& path, const std::vector<Address>& book) {
+  CABAddressDatabase db;
+  RequireStep(db.StartSession(true), "starting the session");
+  RequireStep(db.CreateFile(path), "creating the book");
+  RequireStep(db.WriteCardLists(), "writing the card lists");
+  RequireStep(db.BeginBatch(), "beginning the batch");
+  for (const Address& a : book) {
+    RequireStep(db.BlankRecord(), "blanking a record");
+    db.SetField(kFieldFirstName, a.first.c_str());
+    db.SetField(kFieldLastName, a.last.c_str());
+    db.SetField(kFieldOrganization, a.organisation.c_str());
+    db.SetField(kFieldAddressLine1, a.street.c_str());
+    db.SetField(kFieldAddressLine2, a.street2.c_str());
+    db.SetField(kFieldCity, a.city.c_str());
+    db.SetField(kFieldState, a.state.c_str());
+    db.SetField(kFieldZip, a.zip.c_str());
+    db.SetField(kFieldCountry, a.country.c_str());
+    RequireStep(db.AddRecord(), "adding an address");
+  }
+  RequireStep(db.CommitBatch(), "committing the batch");
+  RequireStep(db.CloseFile(), "closing the book");
+}
+
+// The words of a Windows-1252 text as poppler gives them (UTF-8).
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(Cp1252::ToUtf8(text));
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The words of a Windows-1252 text as printed, in capitals when asked.
+std::vector<std::string> PrintedWords(std::string text, bool capitals) {
+  if (capitals)
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(ToUpper1252(static_cast<unsigned char>(c))); });
+  return Words(text);
+}
+
+std::string WithoutCommas(std::string word) {
+  word.erase(std::remove(word.begin(), word.end(), ','), word.end());
+  return word;
+}
+
+bool IsUsZip(const std::string& zip) {
+  const auto digits = [&](size_t from, size_t count) {
+    return std::all_of(zip.begin() + static_cast<long>(from), zip.begin() + static_cast<long>(from + count),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  };
+  return (zip.size() == 5 && digits(0, 5)) || (zip.size() == 10 && digits(0, 5) && zip[5] == '-' && digits(6, 4));
+}
+
+// What the address's POSTNET code reads: its ZIP's digits, and with a ZIP+4
+// the last two digits of a leading street number when the code has the room.
+std::string CodeDigits(const Address& a, bool deliveryPoint) {
+  std::string digits;
+  for (char c : a.zip)
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  size_t run = 0;
+  while (run < a.street.size() && std::isdigit(static_cast<unsigned char>(a.street[run]))) ++run;
+  if (deliveryPoint && digits.size() == 9 && run >= 2 && run < a.street.size() && a.street[run] == ' ')
+    digits += a.street.substr(run - 2, 2);
+  return digits;
+}
+
+// A box on paper, points from the top-left corner of the page.
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool Holds(const PdfText::Word& w) const {
+    return w.xMin >= left && w.xMax <= right && w.yMin >= top && w.yMax <= bottom;
+  }
+  double Overhang(const PdfText::Word& w) const {
+    return std::max({0.0, left - w.xMin, w.xMax - right, top - w.yMin, w.yMax - bottom});
+  }
+};
+
+// Where the labels of a sheet lie: its margins, label size and pitches.
+struct Sheet {
+  double left = 0, top = 0, width = 0, height = 0, across = 0, down = 0;
+  int columns = 0, rows = 0;
+  int position = -1;  // the definition's index
+
+  static Sheet Named(const std::string& name) {
+    CABLabelClass def;
+    std::string key;
+    for (int position = 0; def.GetKeyAt(position, key); ++position) {
+      if (!def.Get(key) || def.GetName() != name) continue;
+      float top = 0, bottom = 0, left = 0, right = 0;
+      def.GetMargins(top, bottom, left, right);
+      return {left * kPointsPerInch, top * kPointsPerInch, def.GetLabelWidth() * kPointsPerInch,
+              def.GetLabelHeight() * kPointsPerInch, def.GetHorizontalPitch() * kPointsPerInch,
+              def.GetVerticalPitch() * kPointsPerInch, def.GetColumns(), def.GetRows(), position};
+    }
+    ADD_FAILURE() << "no stock labels " << name;
+    return {};
+  }
+
+  // The label under the middle of a box: its page, row and column, and
+  // where it lies.
+  struct Cell {
+    int page = 0, row = -1, column = -1;
+    Box box;
+    bool operator<(const Cell& o) const {
+      return std::tie(page, row, column) < std::tie(o.page, o.row, o.column);
+    }
+  };
+  Cell CellOf(int page, double x, double y) const {
+    Cell cell{page, static_cast<int>((y - top) / down), static_cast<int>((x - left) / across), {}};
+    cell.box = {left + cell.column * across, top + cell.row * down, left + cell.column * across + width,
+                top + cell.row * down + height};
+    return cell;
+  }
+  Cell CellOf(const PdfText::Word& w) const { return CellOf(w.page, (w.xMin + w.xMax) / 2, (w.yMin + w.yMax) / 2); }
+};
+
+// The words of the printed pages, turned back upright when the pages carry
+// the drawing turned (text running up the page).
+std::vector<PdfText::Word> UprightWords(const PdfText& pdf, bool turned) {
+  std::vector<PdfText::Word> words = pdf.Words();
+  if (!turned) return words;
+  const double height = pdf.PageHeight();
+  for (PdfText::Word& w : words) w = {w.page, height - w.yMax, w.xMin, height - w.yMin, w.xMax, w.text};
+  return words;
+}
+
+enum class Printout { Labels, ReturnLabels, Envelopes };
+
+struct Case {
+  const char* what;
+  Printout printout;
+  bool barCode;
+  std::string returnText;  // the return address, Windows-1252
+  bool capitalize;
+  bool picture;  // the return address's picture (the shipped one) beside it
+};
+
+class WholeAddressPrintTest : public ReportPrintTest {
+ protected:
+  void SetUp() override {
+    OpenBookTest::SetUp();
+    std::filesystem::remove(book_);
+    MakeBook(book_, book_addresses_);
+    ASSERT_TRUE(Open());
+  }
+
+  // The job the wizard finished for the case, on the stock definitions.
+  void Adjust(const Case& c) {
+    thePrintJob.addressRange = kRangeListed;
+    thePrintJob.barCode = c.barCode ? 1 : 0;
+    thePrintJob.capitalize = c.capitalize ? 1 : 0;
+    thePrintJob.linesPerLabel = 0;
+    const std::string picture = c.picture ? ProgramFolders::ResourceDir() + "graphics/images.wmf" : "";
+    std::snprintf(thePrintJob.picturePath, sizeof thePrintJob.picturePath, "%s", picture.c_str());
+    std::snprintf(thePrintJob.returnText, sizeof thePrintJob.returnText, "%s", c.returnText.c_str());
+    if (c.printout == Printout::Envelopes) {
+      thePrintJob.definitionIndex = 0;  // the stock #10 envelope
+      thePrintJob.feedPosition = 0;
+      return;
+    }
+    thePrintJob.definitionIndex = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267).position;
+    thePrintJob.returnLabelCount = 1;
+  }
+
+  // Prints the case through the view's Print into the held queue; the PDF
+  // the print system spooled, and the warning shown (empty: none).
+  std::string Print(PrivatePrintServer& server, const Case& c, wxString& warning) {
+    const size_t before = server.SpooledFiles().size();
+    ShownMessage shown;
+    {
+      AnswerPrompt answering(shown);
+      FinishedWizard wizard(KindOf(c), [&] { Adjust(c); });
+      Command(kCmdPrint);
+    }
+    warning = shown.message;
+    const std::vector<std::string> spooled = server.SpooledFiles();
+    EXPECT_EQ(spooled.size(), before + 1);
+    return spooled.empty() ? std::string() : spooled.back();
+  }
+
+  // The same job drawn onto a PDF file letter size at the printer
+  // context's resolution, as the printing tests draw.
+  PdfText DrawnOnPdf(const Case& c) {
+    ShownMessage shown;
+    AnswerPrompt answering(shown);
+    FinishedWizard wizard(KindOf(c), [&] { Adjust(c); });
+    EXPECT_EQ(RunPrintWizard(), 1);
+    const std::string path = home_.Path("drawn.pdf");
+    PrintToPdf(path, kPrinterDpi);
+    return PdfText(path);
+  }
+
+  static PrintWizardKind KindOf(const Case& c) {
+    if (c.printout == Printout::Labels) return kWizardLabel;
+    return c.printout == Printout::ReturnLabels ? kWizardReturnLabel : kWizardEnvelope;
+  }
+
+  // Prints the case into the server's queue and checks the sheets.
+  void PrintAndCheck(PrivatePrintServer& server, const Case& c) {
+    SCOPED_TRACE(c.what);
+    capitals_ = c.capitalize;
+    wxString warning;
+    const std::string spooled = Print(server, c, warning);
+    const PdfText pdf(spooled);
+    ASSERT_GT(pdf.Pages(), 0);
+    const bool envelopes = c.printout == Printout::Envelopes;
+    // The printer context measures and draws as the PDF tests' surface at
+    // its resolution: the queue's sheets carry the words where the same
+    // job drawn onto a PDF file has them.
+    if (!envelopes) {
+      const PdfText drawn = DrawnOnPdf(c);
+      ASSERT_EQ(drawn.Words().size(), pdf.Words().size());
+      double apart = 0;
+      for (size_t i = 0; i < pdf.Words().size(); ++i) {
+        const PdfText::Word &queued = pdf.Words()[i], &onPdf = drawn.Words()[i];
+        ASSERT_EQ(queued.text, onPdf.text) << "word " << i;
+        apart = std::max({apart, std::abs(queued.xMin - onPdf.xMin), std::abs(queued.xMax - onPdf.xMax),
+                          std::abs(queued.yMin - onPdf.yMin), std::abs(queued.yMax - onPdf.yMax)});
+      }
+      EXPECT_LE(apart, kSamePlacePoints) << "the most a word lies apart on the queue's sheet and the PDF file";
+    }
+    // An envelope lies long side across, turned onto its paper.
+    const std::vector<PdfText::Word> words = UprightWords(pdf, envelopes);
+    const Box paper = envelopes ? Box{0, 0, pdf.PageHeight(), pdf.PageWidth()}
+                                : Box{0, 0, pdf.PageWidth(), pdf.PageHeight()};
+    const Sheet sheet = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267);
+    std::map<Sheet::Cell, std::vector<std::string>> places;
+    double overhang = 0;
+    for (const PdfText::Word& w : words) {
+      EXPECT_TRUE(paper.Holds(w)) << w.text << " off the paper";
+      Sheet::Cell cell = envelopes ? Sheet::Cell{w.page, 0, 0, paper} : sheet.CellOf(w);
+      overhang = std::max(overhang, cell.box.Overhang(w));
+      places[cell].push_back(w.text);
+    }
+    EXPECT_EQ(overhang, 0.0) << "the most a word runs past its label or envelope, points";
+
+    if (c.printout == Printout::ReturnLabels) {
+      // Every label carries every word of the text, or the warning names
+      // the text by its first line.
+      ASSERT_EQ(places.size(), static_cast<size_t>(kReturnLabelsOnASheet));
+      const std::vector<std::string> text = PrintedWords(c.returnText, c.capitalize);
+      const bool whole = std::all_of(places.begin(), places.end(), [&](const auto& place) { return place.second == text; });
+      const std::string firstLine = c.returnText.substr(0, c.returnText.find('\r'));
+      std::string named;
+      for (const std::string& w : PrintedWords(firstLine, c.capitalize)) named += (named.empty() ? "" : " ") + w;
+      EXPECT_TRUE(whole ? warning.empty() : warning.Contains(wxString::FromUTF8(named))) << warning;
+      return;
+    }
+    ExpectEveryAddressWhole(places, warning);
+    if (!c.barCode) return;
+
+    // Every address with a US ZIP carries the longest code that fits, in
+    // its label or envelope, reading its ZIP: a label has no room for the
+    // delivery point's digits, an envelope has.
+    std::map<Sheet::Cell, std::string> codes;
+    const int dpi = envelopes ? kEnvelopeScanDpi : kCodeScanDpi;
+    for (int page = 1; page <= pdf.Pages(); ++page) {
+      const GreyRaster raster = GreyRaster::Render(spooled, page, dpi);
+      ASSERT_TRUE(raster.Ok());
+      const double toPoints = kPointsPerInch / dpi;
+      for (const PostnetScan::Code& code : PostnetScan::Find(envelopes ? raster.TurnedClockwise() : raster, dpi)) {
+        const PdfText::Word bars{page, code.left * toPoints, code.top * toPoints, (code.right + 1) * toPoints,
+                                 (code.baseline + 1) * toPoints, code.bars};
+        const Sheet::Cell cell = envelopes ? Sheet::Cell{page, 0, 0, paper} : sheet.CellOf(bars);
+        EXPECT_TRUE(cell.box.Holds(bars)) << "code " << code.digits << " past its label";
+        EXPECT_TRUE(codes.emplace(cell, code.digits).second) << "two codes on one label or envelope";
+      }
+    }
+    int decoded = 0;
+    for (const auto& [cell, labelWords] : places) {
+      const Address* a = AddressAmong(labelWords);
+      ASSERT_NE(a, nullptr);
+      const auto code = codes.find(cell);
+      if (!IsUsZip(a->zip)) {
+        EXPECT_EQ(code, codes.end()) << Cp1252::ToUtf8(a->last) << ": a code for a foreign postal code";
+        return;
+      }
+      ASSERT_NE(code, codes.end()) << Cp1252::ToUtf8(a->last) << " has no code";
+      EXPECT_EQ(code->second, CodeDigits(*a, envelopes)) << Cp1252::ToUtf8(a->last);
+      ++decoded;
+    }
+    EXPECT_EQ(static_cast<size_t>(decoded), codes.size());
+  }
+  // The address a label's or envelope's words name by its last name.
+  const Address* AddressAmong(const std::vector<std::string>& words) const {
+    for (const Address& a : book_addresses_) {
+      const std::vector<std::string> last = PrintedWords(a.last, capitals_);
+      if (std::search(words.begin(), words.end(), last.begin(), last.end()) != words.end()) return &a;
+    }
+    return nullptr;
+  }
+
+  // Whole: its name and its city line printed in its label or envelope.
+  bool Whole(const Address& a, const std::vector<std::string>& words) const {
+    std::vector<std::string> plain;
+    for (const std::string& w : words) plain.push_back(WithoutCommas(w));
+    for (const std::string& part : {a.first, a.last, a.city, a.state, a.zip})
+      for (const std::string& w : PrintedWords(part, capitals_))
+        if (std::find(plain.begin(), plain.end(), WithoutCommas(w)) == plain.end()) return false;
+    return true;
+  }
+
+  // Every address is whole in its label or envelope, or named in the warning.
+  void ExpectEveryAddressWhole(const std::map<Sheet::Cell, std::vector<std::string>>& places,
+                               const wxString& warning) {
+    std::vector<const Address*> found;
+    for (const auto& [cell, words] : places) {
+      const Address* a = AddressAmong(words);
+      ASSERT_NE(a, nullptr) << "no address's name whole in page " << cell.page << ", label " << cell.row << ","
+                            << cell.column << ", which holds \"" << ::testing::PrintToString(words) << "\"";
+      found.push_back(a);
+      // The warning names the address as the book has it.
+      const bool named = warning.Contains(wxString::FromUTF8(Cp1252::ToUtf8(a->last)));
+      EXPECT_TRUE(Whole(*a, words) || named) << Cp1252::ToUtf8(a->last) << " is neither whole nor named";
+    }
+    EXPECT_EQ(found.size(), book_addresses_.size());
+  }
+
+  std::vector<Address> book_addresses_ = HardBook();
+  bool capitals_ = false;  // the case prints in capitals
+};
+
+// A return address of two lines of 40 characters.
+const std::string kLongReturn =
+    "Wolfgang Amadeus Theophilus M\xFCller-L\xFC" "den\r\n12345 North Wilshire Boulevard Suite 120\r\n"
+    "Los Angeles, CA  90017-2345";
+
+const Case kCases[] = {
+    {"5160 labels", Printout::Labels, false, "", false, false},
+    {"5160 labels with bar codes", Printout::Labels, true, "", false, false},
+    {"5160 labels in capitals with bar codes", Printout::Labels, true, "", true, false},
+    {"5267 return labels of 40-character lines", Printout::ReturnLabels, false, kLongReturn, false, false},
+    {"5267 return labels of 40-character lines in capitals", Printout::ReturnLabels, false, kLongReturn, true, false},
+    {"5267 return labels of 40-character lines with the picture", Printout::ReturnLabels, false, kLongReturn, false,
+     true},
+    {"5267 return labels of 40-character lines in capitals with the picture", Printout::ReturnLabels, false,
+     kLongReturn, true, true},
+    {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false, false},
+    {"#10 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
+     true, true},
+};
+
+}  // namespace
+
+TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  for (const Case& c : kCases) PrintAndCheck(server, c);
+}
+
+// A laser printer's queue (600 dots an inch, a printable area a quarter
+// inch in from the sides and half an inch from the top and bottom): the
+// sheets come out as for any queue, drawn from the paper's corner at the
+// print framework's resolution, every address whole inside its label.
+TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabelOrEnvelope) {
+  PrivatePrintServer server;
+  server.AddQueue("Laser", kLaserPrinter);
+  ProgramPrinter::Choose("Laser");
+  for (const Case& c : kCases) PrintAndCheck(server, c);
+}
