@@ -20,6 +20,9 @@ const char kReferenceFace[] = "Sans";
 constexpr double kInchPoints = 72.0;
 // How much larger than drawn a font is when its text is measured.
 constexpr int kMeasureMagnification = 16;
+// How many measured texts a font keeps before it starts again: enough for
+// the texts that come again in every record, bounded for a large book.
+constexpr size_t kKeptExtents = 4096;
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
@@ -79,7 +82,7 @@ void CDcPrintCanvas::SetFont(const PrintFont& font) {
   auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
   if (made == fonts_.end())
     made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_),
-                                                MakeFont(font, fontScale_ * kMeasureMagnification)});
+                                                MakeFont(font, fontScale_ * kMeasureMagnification), false, {}, {}});
   current_ = static_cast<size_t>(made - fonts_.begin());
   dc_.SetFont(made->wx);
 }
@@ -109,6 +112,13 @@ PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
 }
 
 PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
+  auto& kept = fonts_[current_].extents;
+  if (const auto found = kept.find(text); found != kept.end()) return found->second;
+  if (kept.size() >= kKeptExtents) kept.clear();
+  return kept[text] = MeasureText(text);
+}
+
+PrintSize CDcPrintCanvas::MeasureText(const std::string& text) {
   const wxString wx = ToWx(text);
   wxCoord w = 0, h = 0;
   MeasureMagnified(wx, &w, &h);

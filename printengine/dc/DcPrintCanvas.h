@@ -26,6 +26,8 @@
 // in a column and cut lines elsewhere.
 
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/font.h>
@@ -70,6 +72,8 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
+  // The extent of a text in the current font as the context gives it.
+  PrintSize MeasureText(const std::string& text);
   // The extent of a text in the current font, measured magnified, in
   // magnified device units; the current font selected again afterwards.
   void MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
@@ -97,6 +101,10 @@ class CDcPrintCanvas : public CPrintCanvas {
     wxFont measuring;  // kMeasureMagnification times larger
     bool hasMetrics = false;
     PrintFontMetrics metrics{};
+    // The texts measured in the font so far: a record's labels and many of
+    // its values (towns, states, countries) come again in every record,
+    // and the context gives the same extent each time.
+    std::unordered_map<std::string, PrintSize> extents;
   };
   std::vector<MadeFont> fonts_;
   size_t current_ = 0;
