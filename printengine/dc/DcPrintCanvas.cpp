@@ -84,7 +84,13 @@ void CDcPrintCanvas::SetFont(const PrintFont& font) {
     made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_),
                                                 MakeFont(font, fontScale_ * kMeasureMagnification), false, {}, {}});
   current_ = static_cast<size_t>(made - fonts_.begin());
-  dc_.SetFont(made->wx);
+}
+
+void CDcPrintCanvas::Select(bool magnified) {
+  const int wanted = static_cast<int>(current_) * 2 + (magnified ? 1 : 0);
+  if (selected_ == wanted) return;
+  dc_.SetFont(magnified ? fonts_[current_].measuring : fonts_[current_].wx);
+  selected_ = wanted;
 }
 
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
@@ -125,6 +131,7 @@ PrintSize CDcPrintCanvas::MeasureText(const std::string& text) {
   // Never narrower than the context draws it: a context that rounds each
   // character's advance may draw a text a little wider than its true width.
   wxCoord drawnWidth = 0, drawnHeight = 0;
+  Select(false);
   dc_.GetTextExtent(wx, &drawnWidth, &drawnHeight);
   return {std::max(MagnifiedToHundredthsX(w), DeviceToHundredthsX(drawnWidth)), MagnifiedToHundredthsY(h)};
 }
@@ -132,9 +139,8 @@ PrintSize CDcPrintCanvas::MeasureText(const std::string& text) {
 void CDcPrintCanvas::MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
                                       wxCoord* leading) {
   // The constructor made the first font: there is always a current one.
-  dc_.SetFont(fonts_[current_].measuring);
+  Select(true);
   dc_.GetTextExtent(text, width, height, descent, leading);
-  dc_.SetFont(fonts_[current_].wx);
 }
 
 int CDcPrintCanvas::MagnifiedToHundredthsX(wxCoord magnified) const {
@@ -157,6 +163,7 @@ void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {
   const PrintPoint at = LogicalToDevice({x, y});
   dc_.SetTextForeground(*wxBLACK);
   dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  Select(false);
   dc_.DrawText(ToWx(text), at.x, at.y);
 }
 
@@ -269,5 +276,5 @@ void CDcPrintCanvas::DrawBitmap(const CDib& picture, const PrintRect& box) {
 void CDcPrintCanvas::DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) {
   picture.Draw(dc_, DeviceRect(box), true);
   // A metafile's text leaves its font in the context's graphics context.
-  SetFont(font_);
+  selected_ = kNoneSelected;
 }
