@@ -17,6 +17,13 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
   ReplaceBench BackupBench CallLogBench PrintReportBench GroupDeleteBench kelvor >/dev/null
+# The programs and the toolkit write into a home of their own (the recent
+# files list, the program's data folder), never into the user's, whose
+# recent files list grew with every run and was written again at each book
+# opened.
+export HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share" \
+  XDG_CACHE_HOME="$out/home/.cache"
+mkdir -p "$HOME"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # One run of a benchmark program, its results in $out/<file>.json.
 run_into() {

@@ -111,14 +111,32 @@ int LineHeight(CPrintCanvas& canvas, const RecordBlockStyle& style) {
   return std::max(TextHeight(canvas, style.font), TextHeight(canvas, style.altFont));
 }
 
+// Whether a Windows-1252 character leaves a mark: the ASCII letters and
+// signs and the upper half, less its unassigned places, the no-break space
+// and the soft hyphen.
+bool LeavesMark(unsigned char c) {
+  if (c < 0x80) return c > 0x20 && c < 0x7F;
+  return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D && c != 0xA0 && c != 0xAD;
+}
+
+// Whether a text has a width on the canvas: one that leaves a mark always
+// has; the others (blanks, invisible characters) as the canvas measures them.
+bool HasWidth(CPrintCanvas& canvas, const std::string& text) {
+  if (std::any_of(text.begin(), text.end(), [](char c) { return LeavesMark(static_cast<unsigned char>(c)); }))
+    return true;
+  return !text.empty() && canvas.GetTextExtent(text).width > 0;
+}
+
 // Places one line of a cell, its bottom on the cell's bottom, from x or
 // centred in the cell; moves x past it (at most to the cell's right edge).
-// True when the text has a width.
-bool PlaceCellText(CPrintCanvas& canvas, CBlockLineTexts& texts, const std::string& text, int& x,
+// True when the text has a width. Without texts to place into, only the
+// block's height is wanted: the text is not measured and x stays.
+bool PlaceCellText(CPrintCanvas& canvas, CBlockLineTexts* texts, const std::string& text, int& x,
                    const PrintRect& cell, bool centre) {
+  if (!texts) return HasWidth(canvas, text);
   const PrintSize size = canvas.GetTextExtent(text);
   const int left = centre ? cell.left + (cell.Width() - size.width) / 2 : x;
-  if (!text.empty()) texts.Add(canvas, text, left, cell.bottom + size.height, cell.bottom);
+  if (!text.empty()) texts->Add(canvas, text, left, cell.bottom + size.height, cell.bottom);
   x = std::min(x + size.width, cell.right);
   return size.width > 0;
 }
@@ -153,7 +171,7 @@ struct CellLines {
 // Places the first `count` lines of the cell's field, each on a line of its
 // own below the one before, from x or centred; leaves x past the last one.
 // True when a line has a width.
-bool PlaceFieldLines(CPrintCanvas& canvas, CBlockLineTexts& texts, const BlockCell& cell, int count, int& x,
+bool PlaceFieldLines(CPrintCanvas& canvas, CBlockLineTexts* texts, const BlockCell& cell, int count, int& x,
                      const CellLines& where, bool centre) {
   const int start = x;
   bool drew = false;
@@ -200,9 +218,11 @@ int TemplateWidth(CPrintCanvas& canvas, const BlockGrid& grid, const RecordBlock
 // places every text the block prints into texts and gives the bottom of its
 // lowest printed line (the area's top when none prints). Clipped (drawing),
 // cells and note lines below the area's bottom are passed over; unclipped
-// (measuring), the block is laid out whole.
+// (measuring), the block is laid out whole. Without texts only the lowest
+// line is wanted, which follows the lines and the notes' wrapping, not
+// where each text stands on its line.
 int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area, const RecordBlockStyle& style,
-              bool clip, CBlockLineTexts& texts) {
+              bool clip, CBlockLineTexts* texts) {
   const int lineHeight = LineHeight(canvas, style);
   const int noteLine = TextHeight(canvas, style.altFont);
   // The lines each column's cells move up: its closed-up empty lines, less
@@ -229,8 +249,11 @@ int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area
       int x = cellRect.left;
       bool drew = false;
       int noteBottom = 0;
+      // A note wraps in the room its before text leaves it.
+      CBlockLineTexts unkept(area.right);
+      CBlockLineTexts* const beforeTexts = texts || !cell.IsNote() ? texts : &unkept;
       if (cell.ShowsBefore())
-        drew |= PlaceCellText(canvas, texts, cell.cell.before, x, cellRect, style.centreEachLine);
+        drew |= PlaceCellText(canvas, beforeTexts, cell.cell.before, x, cellRect, style.centreEachLine);
       if (cell.IsNote()) {
         const int smallestShift = *std::min_element(shift.begin(), shift.begin() + grid.Columns());
         const int top = rowTop + smallestShift * lineHeight;
@@ -240,7 +263,9 @@ int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area
                                               : top;
         const int drawn = PlaceWrappedText(
             canvas, grid.Note(), {x, top, cellRect.right, wrapBottom}, noteLine,
-            [&](const std::string& line, int lineTop) { texts.Add(canvas, line, x, lineTop, lineTop - noteLine); });
+            [&](const std::string& line, int lineTop) {
+              if (texts) texts->Add(canvas, line, x, lineTop, lineTop - noteLine);
+            });
         drew |= drawn > 0;
         rowBottom = std::min(rowBottom, top - drawn * noteLine);
         // The note's own last line, which may lie above the row's bottom
@@ -271,7 +296,8 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   const PrintFont previous = canvas.GetFont();
   BlockGrid grid(Template(style.templateName), document, style, job_);
   CBlockLineTexts texts(rect.right);
-  int height = WalkBlock(canvas, grid, rect, style, false, texts) - rect.top;
+  // The texts' places are wanted only for the width they reach.
+  int height = WalkBlock(canvas, grid, rect, style, false, style.widthAsDrawn ? &texts : nullptr) - rect.top;
   if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
   int width = style.widthAsDrawn ? std::max(0, texts.Reach(canvas) - rect.left) : TemplateWidth(canvas, grid, style);
   canvas.SetFont(previous);
@@ -328,7 +354,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   }
   BlockGrid grid(Template(style.templateName), document, style, job_);
   CBlockLineTexts texts(area.right, style.markCuts);
-  const int lowestLine = WalkBlock(canvas, grid, area, style, true, texts);
+  const int lowestLine = WalkBlock(canvas, grid, area, style, true, &texts);
   texts.Draw(canvas);
   if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, BlockBarCode(document, style, area.Width()));
   if (Job().shadeAlternate) shadeNext_ = !shadeNext_;

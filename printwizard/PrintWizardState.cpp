@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "printdefs/ABPrintStoreBatch.h"
 #include "printwizard/CallLogNames.h"
 
 namespace {
@@ -88,17 +89,27 @@ void FillReturnLabelJob(PrintJobSettings& job, const LabelSettingsFields& s) {
 
 }  // namespace
 
-PrintWizardState::PrintWizardState(CKelvorDocData* book, bool preview) : book_(book), preview_(preview) {}
+PrintWizardState::PrintWizardState(CKelvorDocData* book, bool preview)
+    : book_(book), preview_(preview), records_(std::make_unique<LastRecords>()) {}
+
+PrintWizardState::~PrintWizardState() {
+  // The wizard's end is one write of the store, not one per record: a kill
+  // leaves all six records or none, and the user waits for one sync.
+  std::optional<CABPrintStoreBatch> batch;
+  if (thePrintStore.IsWritable()) batch.emplace();
+  records_.reset();
+  if (batch) batch->Commit();
+}
 
 template <class Use>
 void PrintWizardState::WithRecordFields(Use use) {
   switch (KindInfo(kind_).record) {
-    case LastSettingsRecord::Report: use(report_.Settings()); break;
-    case LastSettingsRecord::Spreadsheet: use(spreadsheet_.Settings()); break;
-    case LastSettingsRecord::CallLog: use(callLog_.Settings()); break;
-    case LastSettingsRecord::CardTracker: use(cardTracker_.Settings()); break;
-    case LastSettingsRecord::Envelope: use(envelope_.Settings()); break;
-    case LastSettingsRecord::Label: use(label_.Settings()); break;
+    case LastSettingsRecord::Report: use(records_->report.Settings()); break;
+    case LastSettingsRecord::Spreadsheet: use(records_->spreadsheet.Settings()); break;
+    case LastSettingsRecord::CallLog: use(records_->callLog.Settings()); break;
+    case LastSettingsRecord::CardTracker: use(records_->cardTracker.Settings()); break;
+    case LastSettingsRecord::Envelope: use(records_->envelope.Settings()); break;
+    case LastSettingsRecord::Label: use(records_->label.Settings()); break;
     case LastSettingsRecord::None: break;
   }
 }
@@ -129,16 +140,16 @@ void PrintWizardState::FillPrintJob() const {
     filler(job, fields);
   };
   switch (kind_) {
-    case kWizardReport: fill(FillListJob<ListSettingsFields>, report_.Settings()); break;
-    case kWizardSpreadsheet: fill(FillListJob<ListSettingsFields>, spreadsheet_.Settings()); break;
+    case kWizardReport: fill(FillListJob<ListSettingsFields>, records_->report.Settings()); break;
+    case kWizardSpreadsheet: fill(FillListJob<ListSettingsFields>, records_->spreadsheet.Settings()); break;
     case kWizardCallLog:
-      fill(FillCallLogJob, callLog_.Settings());
+      fill(FillCallLogJob, records_->callLog.Settings());
       CallLogPrintList = callLogNames_ ? *callLogNames_ : CallLogNames::OfInstalled();
       break;
-    case kWizardCardTracker: fill(FillCardTrackerJob, cardTracker_.Settings()); break;
-    case kWizardEnvelope: fill(FillEnvelopeJob, envelope_.Settings()); break;
-    case kWizardLabel: fill(FillLabelJob, label_.Settings()); break;
-    case kWizardReturnLabel: fill(FillReturnLabelJob, label_.Settings()); break;
+    case kWizardCardTracker: fill(FillCardTrackerJob, records_->cardTracker.Settings()); break;
+    case kWizardEnvelope: fill(FillEnvelopeJob, records_->envelope.Settings()); break;
+    case kWizardLabel: fill(FillLabelJob, records_->label.Settings()); break;
+    case kWizardReturnLabel: fill(FillReturnLabelJob, records_->label.Settings()); break;
     case kWizardLetters: break;
   }
   thePrintJob = job;

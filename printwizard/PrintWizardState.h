@@ -7,6 +7,7 @@
 // stores the definition choice into the printout's record and fills the
 // print job from that record.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct ChosenDefinition {
 class PrintWizardState {
  public:
   PrintWizardState(CKelvorDocData* book, bool preview);
+  // Writes the six records back, in one transaction of the store.
+  ~PrintWizardState();
+  PrintWizardState(const PrintWizardState&) = delete;
+  PrintWizardState& operator=(const PrintWizardState&) = delete;
 
   PrintWizardKind Kind() const { return kind_; }
   void SetKind(PrintWizardKind kind) { kind_ = kind; }
@@ -35,12 +40,12 @@ class PrintWizardState {
   CKelvorDocData* Book() const { return book_; }
   bool Preview() const { return preview_; }
 
-  CABLastReportSettings& Report() { return report_; }
-  CABLastSpreadSheetSettings& Spreadsheet() { return spreadsheet_; }
-  CABLastCLReportSettings& CallLog() { return callLog_; }
-  CABLastCardTrackerSettings& CardTracker() { return cardTracker_; }
-  CABLastEnvelopeSettings& Envelope() { return envelope_; }
-  CABLastLabelSettings& Label() { return label_; }
+  CABLastReportSettings& Report() { return records_->report; }
+  CABLastSpreadSheetSettings& Spreadsheet() { return records_->spreadsheet; }
+  CABLastCLReportSettings& CallLog() { return records_->callLog; }
+  CABLastCardTrackerSettings& CardTracker() { return records_->cardTracker; }
+  CABLastEnvelopeSettings& Envelope() { return records_->envelope; }
+  CABLastLabelSettings& Label() { return records_->label; }
 
   // The calls a call-log report prints (the call-log page sets them once it
   // was shown; otherwise the report prints every call of the log).
@@ -67,11 +72,15 @@ class PrintWizardState {
   PrintWizardKind kind_ = kWizardReport;
   ChosenDefinition chosen_;
   std::optional<std::vector<std::string>> callLogNames_;
-  // Made in this order, each reading its record.
-  CABLastReportSettings report_;
-  CABLastSpreadSheetSettings spreadsheet_;
-  CABLastCLReportSettings callLog_;
-  CABLastCardTrackerSettings cardTracker_;
-  CABLastEnvelopeSettings envelope_;
-  CABLastLabelSettings label_;
+  // The six records, made in this order, each reading its record, and
+  // each writing it back as it goes.
+  struct LastRecords {
+    CABLastReportSettings report;
+    CABLastSpreadSheetSettings spreadsheet;
+    CABLastCLReportSettings callLog;
+    CABLastCardTrackerSettings cardTracker;
+    CABLastEnvelopeSettings envelope;
+    CABLastLabelSettings label;
+  };
+  std::unique_ptr<LastRecords> records_;
 };

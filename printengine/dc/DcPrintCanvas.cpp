@@ -20,6 +20,9 @@ const char kReferenceFace[] = "Sans";
 constexpr double kInchPoints = 72.0;
 // How much larger than drawn a font is when its text is measured.
 constexpr int kMeasureMagnification = 16;
+// How many measured texts a font keeps before it starts again: enough for
+// the texts that come again in every record, bounded for a large book.
+constexpr size_t kKeptExtents = 4096;
 
 wxString ToWx(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
@@ -79,9 +82,15 @@ void CDcPrintCanvas::SetFont(const PrintFont& font) {
   auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
   if (made == fonts_.end())
     made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_),
-                                                MakeFont(font, fontScale_ * kMeasureMagnification)});
+                                                MakeFont(font, fontScale_ * kMeasureMagnification), false, {}, {}});
   current_ = static_cast<size_t>(made - fonts_.begin());
-  dc_.SetFont(made->wx);
+}
+
+void CDcPrintCanvas::Select(bool magnified) {
+  const int wanted = static_cast<int>(current_) * 2 + (magnified ? 1 : 0);
+  if (selected_ == wanted) return;
+  dc_.SetFont(magnified ? fonts_[current_].measuring : fonts_[current_].wx);
+  selected_ = wanted;
 }
 
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
@@ -109,12 +118,20 @@ PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
 }
 
 PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
+  auto& kept = fonts_[current_].extents;
+  if (const auto found = kept.find(text); found != kept.end()) return found->second;
+  if (kept.size() >= kKeptExtents) kept.clear();
+  return kept[text] = MeasureText(text);
+}
+
+PrintSize CDcPrintCanvas::MeasureText(const std::string& text) {
   const wxString wx = ToWx(text);
   wxCoord w = 0, h = 0;
   MeasureMagnified(wx, &w, &h);
   // Never narrower than the context draws it: a context that rounds each
   // character's advance may draw a text a little wider than its true width.
   wxCoord drawnWidth = 0, drawnHeight = 0;
+  Select(false);
   dc_.GetTextExtent(wx, &drawnWidth, &drawnHeight);
   return {std::max(MagnifiedToHundredthsX(w), DeviceToHundredthsX(drawnWidth)), MagnifiedToHundredthsY(h)};
 }
@@ -122,9 +139,8 @@ PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
 void CDcPrintCanvas::MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
                                       wxCoord* leading) {
   // The constructor made the first font: there is always a current one.
-  dc_.SetFont(fonts_[current_].measuring);
+  Select(true);
   dc_.GetTextExtent(text, width, height, descent, leading);
-  dc_.SetFont(fonts_[current_].wx);
 }
 
 int CDcPrintCanvas::MagnifiedToHundredthsX(wxCoord magnified) const {
@@ -147,6 +163,7 @@ void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {
   const PrintPoint at = LogicalToDevice({x, y});
   dc_.SetTextForeground(*wxBLACK);
   dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  Select(false);
   dc_.DrawText(ToWx(text), at.x, at.y);
 }
 
@@ -259,5 +276,5 @@ void CDcPrintCanvas::DrawBitmap(const CDib& picture, const PrintRect& box) {
 void CDcPrintCanvas::DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) {
   picture.Draw(dc_, DeviceRect(box), true);
   // A metafile's text leaves its font in the context's graphics context.
-  SetFont(font_);
+  selected_ = kNoneSelected;
 }

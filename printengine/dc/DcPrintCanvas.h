@@ -26,6 +26,8 @@
 // in a column and cut lines elsewhere.
 
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/font.h>
@@ -57,7 +59,8 @@ class CDcPrintCanvas : public CPrintCanvas {
   void FillRect(const PrintRect& rect, PrintColour colour) override;
   void FillBar(const PrintRectF& bar) override;
   // Pictures are drawn through a graphics context of the device context;
-  // the canvas's font is selected again after a metafile.
+  // the canvas's font goes back on the context before its next text after
+  // a metafile.
   void DrawBitmap(const CDib& picture, const PrintRect& box) override;
   void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) override;
 
@@ -70,8 +73,14 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
+  // The extent of a text in the current font as the context gives it.
+  PrintSize MeasureText(const std::string& text);
+  // Puts the current font, or its magnified twin, on the context when it is
+  // not there: a printout sets its fonts by turns for every record, mostly
+  // to ask for their metrics, which the context is not needed for.
+  void Select(bool magnified);
   // The extent of a text in the current font, measured magnified, in
-  // magnified device units; the current font selected again afterwards.
+  // magnified device units.
   void MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
                         wxCoord* leading = nullptr);
   // A magnified extent in logical units.
@@ -97,9 +106,17 @@ class CDcPrintCanvas : public CPrintCanvas {
     wxFont measuring;  // kMeasureMagnification times larger
     bool hasMetrics = false;
     PrintFontMetrics metrics{};
+    // The texts measured in the font so far: a record's labels and many of
+    // its values (towns, states, countries) come again in every record,
+    // and the context gives the same extent each time.
+    std::unordered_map<std::string, PrintSize> extents;
   };
   std::vector<MadeFont> fonts_;
   size_t current_ = 0;
+  // The font on the context: twice its index, plus one for the magnified
+  // twin; kNoneSelected when another font is there.
+  static constexpr int kNoneSelected = -1;
+  int selected_ = kNoneSelected;
   double fontScale_ = 1.0;
   PrintColour penColour_;
   int penWidth_ = 0;

@@ -36,11 +36,9 @@ wxString PathText(const std::string& path) { return wxString::FromUTF8(path); }
 }  // namespace
 
 CPrCusP11::CPrCusP11(CPrWizSht* sheet) : CPrWizOptionPage(sheet, kIdReturnAddressPage) {
-  PrintWizardState& state = sheet->State();
   LayOutControls();
   FillNames();
-  ShowOptions(ForReturnLabels() ? LoadReturnAddress(state.Label().Settings())
-                                : LoadReturnAddress(state.Envelope().Settings()));
+  ShowStoredOptions();
   nameList_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ComposeFromChosenName(); });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSelectGraphic(); }, kIdSelectGraphic);
   // The example follows the path as it is typed: the picture shows once the
@@ -93,6 +91,17 @@ void CPrCusP11::ShowOptions(ReturnAddressOptions options) {
     SelectListRows(*nameList_, {0});
     ComposeFromChosenName();
   }
+}
+
+void CPrCusP11::ShowStoredOptions() {
+  PrintWizardState& state = Sheet().State();
+  ShowOptions(ForReturnLabels() ? LoadReturnAddress(state.Label().Settings())
+                                : LoadReturnAddress(state.Envelope().Settings()));
+}
+
+bool CPrCusP11::Refill() {
+  ShowStoredOptions();
+  return true;
 }
 
 bool CPrCusP11::ForReturnLabels() const { return Sheet().State().Kind() == kWizardReturnLabel; }

@@ -26,6 +26,8 @@ class CPrCusP11 : public CPrWizOptionPage {
 
   // Keeps the page's values in the record of the wizard's printout.
   void Store() override;
+  // Shows the return address of the sheet's printout.
+  bool Refill() override;
   void SaveToEnvelopeSettings();
   void SaveToReturnLabelSettings();
 
@@ -44,6 +46,8 @@ class CPrCusP11 : public CPrWizOptionPage {
   // Puts the record's values into the controls; an empty text is composed
   // from the first name of the list.
   void ShowOptions(ReturnAddressOptions options);
+  // Shows the return address stored for the sheet's printout.
+  void ShowStoredOptions();
   // The graphic of the record, else the one proposed (the path becomes it).
   void LoadGraphic(std::string& path);
 

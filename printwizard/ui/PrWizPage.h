@@ -24,6 +24,11 @@ class CPrWizPage : public wxPanel {
   // Finish pressed on this page; false leaves it to the sheet, which keeps
   // the choices and prints.
   virtual bool OnWizardFinish() { return false; }
+  // Readies the page, made for another printout, to be measured for the
+  // sheet's printout: fills again whatever of it takes room by the
+  // printout, so that the sheet measures one page for every chain it comes
+  // in. False (the default) when the page must be made anew.
+  virtual bool Refill() { return false; }
   // Called on every page of the chain as the print job is filled, once the
   // pages up to the one that printed were stored, so that a page may give
   // the job what it shows even when it lies beyond that one.

@@ -32,6 +32,9 @@ class CPrWizPg2 : public CPrWizPage {
   // Reads the stored definitions again (the customise sheet may have saved
   // one) and chooses the sheet's chosen definition.
   void Reload();
+  // The tree and the definition's fields have fixed sizes: nothing of the
+  // page takes room by the printout.
+  bool Refill() override { return true; }
 
   // Asks, then deletes the selected saved definition.
   void DeleteSaved();

@@ -81,6 +81,11 @@ void CPrWizPg4::OnSetActive() {
   LoadTitle();
 }
 
+bool CPrWizPg4::Refill() {
+  FillHints();
+  return true;
+}
+
 void CPrWizPg4::FillHints() {
   const HintLines lines = HintLinesOf(Sheet().State().Kind());
   for (int row = 0; row < kHintRows; ++row) {

@@ -25,6 +25,8 @@ class CPrWizPg4 : public CPrWizPage {
   explicit CPrWizPg4(CPrWizSht* sheet);
 
   void OnSetActive() override;
+  // Shows the hints of the sheet's printout.
+  bool Refill() override;
 
   // The chosen definition's title (at most 64 characters) as the heading
   // shows it.

@@ -15,6 +15,9 @@ class CPrWizPg6 : public CPrWizOptionPage {
 
   void OnSetActive() override;
   void Store() override;
+  // The printouts differ only in the values and the enabled states of the
+  // page's controls, which take no room of their own.
+  bool Refill() override { return true; }
 
   ListOptions Options() const;
 

@@ -1,6 +1,7 @@
 #include "printwizard/ui/PrWizSht.h"
 
 #include <algorithm>
+#include <map>
 
 #include <wx/button.h>
 #include <wx/simplebook.h>
@@ -90,26 +91,37 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
 }
 
 void CPrWizSht::SizeForLargestPage() {
-  // Every chain is built once in a run of the program to be measured (the
-  // pages' sizes follow the fonts, not the data), without the rows of its
-  // address lists, which take most of the time and none of the room; the
-  // sheet then keeps one size from the kind page to the last page of any
-  // printout.
+  // Every chain is measured once in a run of the program (the pages' sizes
+  // follow the fonts, not the data); the sheet then keeps one size from the
+  // kind page to the last page of any printout.
   static wxSize largest;
-  if (largest == wxSize()) {
-    const PrintWizardKind kind = state_.Kind();
-    largest = kindPage_->GetBestSize();
-    measuring_ = true;
-    for (const PrintWizardKindInfo& info : AllKinds()) {
-      BuildChain(info.kind);
-      for (const CPrWizPage* page : pages_) largest.IncTo(page->GetBestSize());
-    }
-    DropChain();
-    measuring_ = false;
-    state_.SetKind(kind);
-  }
+  if (largest == wxSize()) largest = MeasureEveryChain();
   book_->SetMinSize(largest);
   Fit();
+}
+
+wxSize CPrWizSht::MeasureEveryChain() {
+  const PrintWizardKind kind = state_.Kind();
+  wxSize largest = kindPage_->GetBestSize();
+  // The pages are made without the rows of their address lists, which take
+  // most of the time and none of the room. A page that comes in several
+  // chains and fills itself again for another printout (the printing
+  // choices, the finish page) is made once and refilled.
+  measuring_ = true;
+  std::map<PrintWizardPage, CPrWizPage*> made;
+  for (const PrintWizardKindInfo& info : AllKinds()) {
+    state_.SetKind(info.kind);
+    for (PrintWizardPage page : info.chain) {
+      const auto found = made.find(page);
+      CPrWizPage* measured = found != made.end() && found->second->Refill() ? found->second : AddChainPage(page);
+      made[page] = measured;
+      largest.IncTo(measured->GetBestSize());
+    }
+  }
+  DropChain();
+  measuring_ = false;
+  state_.SetKind(kind);
+  return largest;
 }
 
 void CPrWizSht::Place() { DialogPlacement::CentreOn(*this, DialogPlacement::Owner(GetParent(), this)); }
@@ -149,11 +161,14 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
   DropChain();
   // The pages load from the records of the printout they are made for.
   state_.SetKind(kind);
-  for (PrintWizardPage page : KindInfo(kind).chain) {
-    pages_.push_back(MakerOf(page)(this));
-    if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
-    book_->AddPage(pages_.back(), wxEmptyString);
-  }
+  for (PrintWizardPage page : KindInfo(kind).chain) AddChainPage(page);
+}
+
+CPrWizPage* CPrWizSht::AddChainPage(PrintWizardPage page) {
+  pages_.push_back(MakerOf(page)(this));
+  if (HasPrintNow(page)) pages_.back()->AttachPrintNow();
+  book_->AddPage(pages_.back(), wxEmptyString);
+  return pages_.back();
 }
 
 void CPrWizSht::Next() {

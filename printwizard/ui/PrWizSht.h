@@ -65,6 +65,10 @@ class CPrWizSht : public wxDialog {
   void DropChain();
   // Gives the pages room for the largest page of every chain.
   void SizeForLargestPage();
+  // The largest size of the kind page and of every page of every chain.
+  wxSize MeasureEveryChain();
+  // Makes a page of a chain and adds it after the pages there are.
+  CPrWizPage* AddChainPage(PrintWizardPage page);
   // Centres the sheet on the window it belongs to, whole on the screen.
   void Place();
   // Keeps the choices of the pages up to and including last and fills the

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 
 #include "printwizard/PrintWizardState.h"
 #include "tests/printwizard/PrintWizardFixture.h"
@@ -323,6 +325,40 @@ TEST_F(PrintWizardJob, AWizardThatFillsNothingLeavesTheJobButSavesItsRecords) {
   EXPECT_EQ(LastWizardKind, kWizardEnvelope);
   PrintWizardState state(nullptr, false);
   EXPECT_EQ(state.Label().Settings().startRow, 4);
+}
+
+// The file change counter of the print store's file, which the file's
+// engine steps once for each transaction it commits.
+uint32_t StoreCommits() {
+  std::ifstream file(CABPrintStore::GetPath(), std::ios::binary);
+  unsigned char counter[4] = {};
+  file.seekg(24);
+  file.read(reinterpret_cast<char*>(counter), sizeof counter);
+  return uint32_t{counter[0]} << 24 | uint32_t{counter[1]} << 16 | uint32_t{counter[2]} << 8 | counter[3];
+}
+
+// The wizard's end writes its six records as one transaction: a kill leaves
+// them all or none, and the user waits for one sync, not six.
+TEST_F(PrintWizardJob, TheSixRecordsAreWrittenBackInOneTransaction) {
+  uint32_t before = 0;
+  {
+    PrintWizardState state(nullptr, false);
+    state.Report().Settings().copies = 2;
+    state.Spreadsheet().Settings().copies = 3;
+    state.CallLog().Settings().copies = 4;
+    state.CardTracker().Settings().copies = 5;
+    state.Envelope().Settings().copies = 6;
+    state.Label().Settings().startRow = 7;
+    before = StoreCommits();
+  }
+  EXPECT_EQ(StoreCommits(), before + 1);
+  PrintWizardState state(nullptr, false);
+  EXPECT_EQ(state.Report().Settings().copies, 2);
+  EXPECT_EQ(state.Spreadsheet().Settings().copies, 3);
+  EXPECT_EQ(state.CallLog().Settings().copies, 4);
+  EXPECT_EQ(state.CardTracker().Settings().copies, 5);
+  EXPECT_EQ(state.Envelope().Settings().copies, 6);
+  EXPECT_EQ(state.Label().Settings().startRow, 7);
 }
 
 }  // namespace
