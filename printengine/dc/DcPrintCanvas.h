@@ -17,13 +17,17 @@
 // line height here against its line height on a memory context, which draws
 // points at its own resolution) and sizes every font by that one factor.
 //
-// Text is measured in the font made kMeasureMagnification times larger and
-// the extent divided back, then taken in whole points as the print system
-// measures: a context measures in its own whole units (the print system's
-// in points, a preview's bitmap in screen pixels, hinted), so that a small
-// type's height and widths came out a unit larger or smaller on one context
-// than on another, and the preview and paper put another number of records
-// in a column and cut lines elsewhere.
+// The font scale is found from a long sample's width on the context against
+// its true width; measured from one line's height, it came out a per cent
+// larger on the print system's context than on the preview's bitmap.
+//
+// Text is measured by the reference measure (`CReferenceTextMeasure`) at the
+// font's true size, never on the context, and taken in whole points: a
+// context measures in its own whole units (the print system's in points, a
+// preview's bitmap in screen pixels, hinted) and at its own font scale, so
+// that the same text came out a little wider on one context than on another,
+// and the preview and paper cut lines at other characters and put another
+// number of records in a column.
 
 
 #include <vector>
@@ -70,14 +74,8 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
-  // The extent of a text in the current font, measured magnified, in
-  // magnified device units; the current font selected again afterwards.
-  void MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
-                        wxCoord* leading = nullptr);
-  // A magnified extent in logical units.
-  int MagnifiedToHundredthsX(wxCoord magnified) const;
-  int MagnifiedToHundredthsY(wxCoord magnified) const;
-  static int MagnifiedToHundredths(wxCoord magnified, int ppi);
+  // A measured length in logical units.
+  static int PointsToHundredths(double points);
   // The box in the context's own coordinates.
   wxRect DeviceRect(const PrintRect& box) const;
   void ApplyPenAndBrush();
@@ -94,7 +92,7 @@ class CDcPrintCanvas : public CPrintCanvas {
   struct MadeFont {
     PrintFont font;
     wxFont wx;
-    wxFont measuring;  // kMeasureMagnification times larger
+    wxFont measuring;  // at its true size, for the reference measure
     bool hasMetrics = false;
     PrintFontMetrics metrics{};
   };
