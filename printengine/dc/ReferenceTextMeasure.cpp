@@ -4,14 +4,16 @@
 #include <wx/fontutil.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // One point per unit.
 constexpr double kPointsPerInch = 72.0;
-// The coarsest printer's dots: the print system places each character on a
-// whole dot of the job's printer, at 300 dots per inch or finer.
-constexpr double kPrinterDotsPerInch = 300.0;
+// The grids a text system places characters on: a context in points (a PDF
+// file's) puts each on a whole point, the print system on a whole dot of
+// the job's printer, at 300 dots per inch or finer.
+constexpr double kGrids[] = {72.0, 300.0};
 
 // A context of the text system for every measure of the program's run, on
 // a font map of its own, so that no window's settings (resolution, hinting)
@@ -52,13 +54,14 @@ double Points(int pangoUnits, double unitsPerInch) {
 
 CReferenceTextMeasure::Extent CReferenceTextMeasure::Measure(const wxFont& font, const wxString& text) {
   static PangoContext* const exact = MakeContext(kPointsPerInch, false);
-  static PangoContext* const onDots = MakeContext(kPrinterDotsPerInch, true);
+  static PangoContext* const onGrid[] = {MakeContext(kGrids[0], true), MakeContext(kGrids[1], true)};
   const wxScopedCharBuffer utf8 = text.utf8_str();
   int baseline = 0;
   const PangoRectangle logical = LayOut(exact, font, utf8, &baseline);
-  const PangoRectangle dotted = LayOut(onDots, font, utf8, nullptr);
   Extent extent;
-  extent.width = std::max(Points(logical.width, kPointsPerInch), Points(dotted.width, kPrinterDotsPerInch));
+  extent.width = Points(logical.width, kPointsPerInch);
+  for (size_t grid = 0; grid < std::size(kGrids); ++grid)
+    extent.width = std::max(extent.width, Points(LayOut(onGrid[grid], font, utf8, nullptr).width, kGrids[grid]));
   extent.height = Points(logical.height, kPointsPerInch);
   extent.descent = Points(logical.height - baseline, kPointsPerInch);
   return extent;

@@ -2,9 +2,10 @@
 
 // Text measured the same whatever context draws it: laid out by the text
 // system at a font's true size, in points, without the hinting a screen
-// applies. A width is the wider of the exact one and the one with every
-// character placed on a whole dot of a 300-dot printer, as the print system
-// places them, so that no text comes out on paper wider than measured. The
+// applies. A width is the widest of the exact one and those with every
+// character placed on a whole point (as a PDF file's context places them)
+// and on a whole dot of a 300-dot printer (as the print system does), so
+// that no text comes out on paper wider than measured. The
 // print canvas takes every width and line height from here, so that the preview's
 // bitmap, a PDF file and the print system's context break lines at the same
 // characters and put the same records on a page; measured on each context

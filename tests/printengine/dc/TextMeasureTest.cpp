@@ -142,17 +142,16 @@ TEST_F(TextMeasureTest, EveryContextMeasuresATextAlike) {
   }
 }
 
-// Each text drawn on a PDF page in a printer's dots, as the print system
-// draws it, ends within its measured width: half a point for pdftotext's
-// rounding, and one per cent for the text system placing each character on
-// a whole dot. (A context in whole points places them on whole points,
-// which the print system's never does.)
+// Each text drawn on a PDF page, in points and in a printer's dots as the
+// print system draws it, ends within its measured width: half a point for
+// pdftotext's rounding, and a quarter of a per cent for the font scale the
+// canvas finds on the context.
 TEST_F(TextMeasureTest, APdfTextEndsWithinItsMeasuredWidth) {
   constexpr double kReadTolerancePoints = 0.5;
-  constexpr double kDotRounding = 0.01;
+  constexpr double kScaleTolerance = 0.0025;
   // A line a third of an inch high for each text.
   constexpr int kLinePitch = 33;
-  for (int dpi : {kPrinterDpi, 1200}) {
+  for (int dpi : {kPointsPerInch, kPrinterDpi, 600, 1200}) {
     SCOPED_TRACE(dpi);
     const std::string path = home_.Path("widths.pdf");
     std::vector<PrintSize> extents;
@@ -180,8 +179,8 @@ TEST_F(TextMeasureTest, APdfTextEndsWithinItsMeasuredWidth) {
           right = std::max(right, word.xMax);
       ASSERT_GT(right, 0) << "line " << line;
       const double measuredRight = (50 + extents[line].width) * kPointsPerInch / 100.0;
-      EXPECT_LE(right - 50 * kPointsPerInch / 100.0,
-                (measuredRight - 50 * kPointsPerInch / 100.0) * (1 + kDotRounding) + kReadTolerancePoints)
+      const double left = 50 * kPointsPerInch / 100.0;
+      EXPECT_LE(right - left, (measuredRight - left) * (1 + kScaleTolerance) + kReadTolerancePoints)
           << "line " << line << ": \"" << kTexts[line % std::size(kTexts)] << "\"";
     }
   }
