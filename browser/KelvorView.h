@@ -367,6 +367,8 @@ class CKelvorView : public wxView,
   bool RunPrintJob(wxWindow* parent);
   void StartPreview();
   void ClosePrintPreview();
+  // The window under the open preview hands an activation on to it.
+  void OnPreviewOwnerActivated(wxActivateEvent& event);
   // Ends an outside program's print request: the book closes and the main
   // window is minimised.
   void EndPrintRequest();

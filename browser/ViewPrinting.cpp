@@ -23,6 +23,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/PrintRequest.h"
+#include "core/ui/ModalPresenter.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/PrinterFactory.h"
 #include "printengine/RecordingCanvas.h"
@@ -39,16 +40,28 @@ bool PrinterReady() {
   return false;
 }
 
+// The print preview a preview window shows; null for another window.
+wxPrintPreviewBase* PreviewIn(wxFrame& frame) {
+  for (wxWindow* child : frame.GetChildren())
+    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) return bar->GetPrintPreview();
+  return nullptr;
+}
+
 // True when the preview window shows a folded booklet or a two-sided job,
 // which its Print button (without the test page and the second pass)
 // cannot print right.
 bool PreviewNeedsTwoPasses(wxFrame& frame) {
   if (thePrintJob.duplex) return true;
-  for (wxWindow* child : frame.GetChildren())
-    if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-      if (auto* printout = dynamic_cast<CEnginePrintout*>(bar->GetPrintPreview()->GetPrintout()))
-        return printout->GetPrinter() && printout->GetPrinter()->PrintsBooklet();
-  return false;
+  wxPrintPreviewBase* preview = PreviewIn(frame);
+  auto* printout = preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
+  return printout && printout->GetPrinter() && printout->GetPrinter()->PrintsBooklet();
+}
+
+// The preview window in front with the keyboard on its pages, as the user
+// asked for it (and again after a message over it).
+void BringPreview(wxFrame& frame) {
+  wxPrintPreviewBase* preview = PreviewIn(frame);
+  ModalPresenter::Bring(frame, preview ? preview->GetCanvas() : nullptr);
 }
 
 }  // namespace
@@ -81,8 +94,10 @@ int CKelvorView::PreviewWithWizard() {
   if (RunWizardForBook()) {
     StoreLayout();
     StartPreview();
-    if (previewFrame_ && PreviewNeedsTwoPasses(*previewFrame_))
+    if (previewFrame_ && PreviewNeedsTwoPasses(*previewFrame_)) {
       theUtility.MessageBoxId(kMsgPreviewTwoSided, wxOK | wxICON_INFORMATION, 0);
+      if (previewFrame_) BringPreview(*previewFrame_);
+    }
   }
   theUtility.ClearHelpId();
   return 0;
@@ -141,12 +156,27 @@ void CKelvorView::StartPreview() {
   // The preview window takes the activation from the book's window; the
   // view takes it back (and with it the program's commands) when the
   // preview closes while the book stays open.
-  frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+  frame->Bind(wxEVT_CLOSE_WINDOW, [this, owner](wxCloseEvent& event) {
     event.Skip();
+    if (owner) owner->Unbind(wxEVT_ACTIVATE, &CKelvorView::OnPreviewOwnerActivated, this);
     if (!closed_) CallAfter([this] { Activate(true); });
   });
+  // The preview is modal to the program: a window manager that gives the
+  // activation back to the window under the print wizard once the wizard
+  // has gone (after the preview came up) gives it to the preview instead.
+  if (owner) owner->Bind(wxEVT_ACTIVATE, &CKelvorView::OnPreviewOwnerActivated, this);
   frame->Show();
+  BringPreview(*frame);
   previewFrame_ = frame;
+}
+
+void CKelvorView::OnPreviewOwnerActivated(wxActivateEvent& event) {
+  event.Skip();
+  if (!event.GetActive() || !previewFrame_ || !previewFrame_->IsShown() || ModalPresenter::InnermostModal()) return;
+  const wxWeakRef<wxFrame> frame(previewFrame_);
+  CallAfter([frame] {
+    if (frame && frame->IsShown() && !ModalPresenter::InnermostModal()) BringPreview(*frame);
+  });
 }
 
 void CKelvorView::ClosePrintPreview() {

@@ -1,6 +1,7 @@
 #pragma once
 
 class wxDialog;
+class wxTopLevelWindow;
 class wxWindow;
 
 // Brings a modal window to the user when it comes up: a window shown while the
@@ -19,6 +20,12 @@ void PresentOnShow(wxDialog& dialog, wxWindow& focus);
 // user's place, and focus (when given and still there) takes the
 // focus; once more when the event loop is idle after that.
 void Return(wxDialog& dialog, wxWindow* focus);
+
+// Brings a window just shown to the user in the same way: a window manager
+// that prevents focus stealing leaves a new window without the focus when
+// the user's last key was before the window it replaces took the
+// activation (the print wizard), so the keys went on to the main window.
+void Bring(wxTopLevelWindow& window, wxWindow* focus);
 
 // The innermost modal dialog now up; null when none is.
 wxDialog* InnermostModal();

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/record/Cp1252.h"
+#include "printengine/dc/ReferenceTextMeasure.h"
 #include "printengine/picture/Dib.h"
 #include "printengine/picture/MetaFileInfo.h"
 
@@ -18,8 +19,8 @@ namespace {
 const char kReferenceFace[] = "Sans";
 // One inch of character height.
 constexpr double kInchPoints = 72.0;
-// How much larger than drawn a font is when its text is measured.
-constexpr int kMeasureMagnification = 16;
+// The text whose width gives a context's font scale.
+const char kScaleSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
 // How many measured texts a font keeps before it starts again: enough for
 // the texts that come again in every record, bounded for a large book.
 constexpr size_t kKeptExtents = 4096;
@@ -68,52 +69,48 @@ wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
 }
 
 double CDcPrintCanvas::MeasureFontScale() {
-  // An inch of character height is ppiY device units when the context draws
-  // fonts true.
-  dc_.SetFont(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
+  // The sample's width on this context against its true width: a long text
+  // in a large type, so that the context's own whole units hardly count.
+  const wxFont reference(wxFontInfo(kInchPoints).FaceName(kReferenceFace));
+  dc_.SetFont(reference);
   wxCoord w = 0, h = 0;
-  dc_.GetTextExtent("Hg", &w, &h);
-  if (h <= 0) return 1.0;
-  return ReferenceLinePerPixel() * GetCaps().ppiY / h;
+  dc_.GetTextExtent(kScaleSample, &w, &h);
+  const double trueWidth = CReferenceTextMeasure::Measure(reference, kScaleSample).width * GetCaps().ppiX / kInchPoints;
+  return w > 0 && trueWidth > 0 ? trueWidth / w : 1.0;
 }
 
 void CDcPrintCanvas::SetFont(const PrintFont& font) {
   font_ = font;
   auto made = std::find_if(fonts_.begin(), fonts_.end(), [&](const MadeFont& f) { return f.font == font; });
   if (made == fonts_.end())
-    made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_),
-                                                MakeFont(font, fontScale_ * kMeasureMagnification), false, {}, {}});
+    made = fonts_.insert(fonts_.end(), MadeFont{font, MakeFont(font, fontScale_), MakeFont(font, 1.0), false, {}, {}});
   current_ = static_cast<size_t>(made - fonts_.begin());
 }
 
-void CDcPrintCanvas::Select(bool magnified) {
-  const int wanted = static_cast<int>(current_) * 2 + (magnified ? 1 : 0);
-  if (selected_ == wanted) return;
-  dc_.SetFont(magnified ? fonts_[current_].measuring : fonts_[current_].wx);
-  selected_ = wanted;
+void CDcPrintCanvas::Select() {
+  if (selected_ == static_cast<int>(current_)) return;
+  dc_.SetFont(fonts_[current_].wx);
+  selected_ = static_cast<int>(current_);
 }
 
 PrintFontMetrics CDcPrintCanvas::GetFontMetrics() {
   if (current_ < fonts_.size() && fonts_[current_].hasMetrics) return fonts_[current_].metrics;
-  wxCoord w = 0, h = 0, descent = 0, leading = 0;
-  MeasureMagnified("Hg", &w, &h, &descent, &leading);
+  // The constructor made the first font: there is always a current one.
+  const wxFont& measuring = fonts_[current_].measuring;
+  const CReferenceTextMeasure::Extent line = CReferenceTextMeasure::Measure(measuring, "Hg");
   PrintFontMetrics m;
-  m.height = MagnifiedToHundredthsY(h);
-  m.descent = MagnifiedToHundredthsY(descent);
+  m.height = PointsToHundredths(line.height);
+  m.descent = PointsToHundredths(line.descent);
   m.ascent = m.height - m.descent;
-  m.externalLeading = MagnifiedToHundredthsY(leading);
+  m.externalLeading = 0;
   // The width of "g" from the text's own extent, as the preview's and a PDF
   // file's contexts give their character width; a printer context's own is
   // the print system's estimate over many characters, wider, and the
   // report's column gap (ten of them) moved the columns on paper away from
   // where the preview shows them, cutting their lines.
-  wxCoord charWidth = 0, charHeight = 0;
-  MeasureMagnified("g", &charWidth, &charHeight);
-  m.averageCharWidth = std::max(1, MagnifiedToHundredthsX(charWidth));
-  if (current_ < fonts_.size()) {
-    fonts_[current_].metrics = m;
-    fonts_[current_].hasMetrics = true;
-  }
+  m.averageCharWidth = std::max(1, PointsToHundredths(CReferenceTextMeasure::Measure(measuring, "g").width));
+  fonts_[current_].metrics = m;
+  fonts_[current_].hasMetrics = true;
   return m;
 }
 
@@ -125,45 +122,21 @@ PrintSize CDcPrintCanvas::GetTextExtent(const std::string& text) {
 }
 
 PrintSize CDcPrintCanvas::MeasureText(const std::string& text) {
-  const wxString wx = ToWx(text);
-  wxCoord w = 0, h = 0;
-  MeasureMagnified(wx, &w, &h);
-  // Never narrower than the context draws it: a context that rounds each
-  // character's advance may draw a text a little wider than its true width.
-  wxCoord drawnWidth = 0, drawnHeight = 0;
-  Select(false);
-  dc_.GetTextExtent(wx, &drawnWidth, &drawnHeight);
-  return {std::max(MagnifiedToHundredthsX(w), DeviceToHundredthsX(drawnWidth)), MagnifiedToHundredthsY(h)};
+  const CReferenceTextMeasure::Extent extent = CReferenceTextMeasure::Measure(fonts_[current_].measuring, ToWx(text));
+  return {PointsToHundredths(extent.width), PointsToHundredths(extent.height)};
 }
 
-void CDcPrintCanvas::MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
-                                      wxCoord* leading) {
-  // The constructor made the first font: there is always a current one.
-  Select(true);
-  dc_.GetTextExtent(text, width, height, descent, leading);
-}
-
-int CDcPrintCanvas::MagnifiedToHundredthsX(wxCoord magnified) const {
-  return MagnifiedToHundredths(magnified, GetCaps().ppiX);
-}
-
-int CDcPrintCanvas::MagnifiedToHundredthsY(wxCoord magnified) const {
-  return MagnifiedToHundredths(magnified, GetCaps().ppiY);
-}
-
-int CDcPrintCanvas::MagnifiedToHundredths(wxCoord magnified, int ppi) {
-  // Whole points, rounded up, as the print system measures: the same on
-  // every context, and never narrower than the text comes out.
+int CDcPrintCanvas::PointsToHundredths(double points) {
+  // Whole points, rounded up: never narrower than the text comes out.
   constexpr double kSlack = 1e-3;
-  const double points = std::ceil(magnified * kInchPoints / (std::max(1, ppi) * kMeasureMagnification) - kSlack);
-  return static_cast<int>(std::lround(points * 100.0 / kInchPoints));
+  return static_cast<int>(std::lround(std::ceil(points - kSlack) * 100.0 / kInchPoints));
 }
 
 void CDcPrintCanvas::DrawText(const std::string& text, int x, int y) {
   const PrintPoint at = LogicalToDevice({x, y});
   dc_.SetTextForeground(*wxBLACK);
   dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  Select(false);
+  Select();
   dc_.DrawText(ToWx(text), at.x, at.y);
 }
 

@@ -17,13 +17,17 @@
 // line height here against its line height on a memory context, which draws
 // points at its own resolution) and sizes every font by that one factor.
 //
-// Text is measured in the font made kMeasureMagnification times larger and
-// the extent divided back, then taken in whole points as the print system
-// measures: a context measures in its own whole units (the print system's
-// in points, a preview's bitmap in screen pixels, hinted), so that a small
-// type's height and widths came out a unit larger or smaller on one context
-// than on another, and the preview and paper put another number of records
-// in a column and cut lines elsewhere.
+// The font scale is found from a long sample's width on the context against
+// its true width; measured from one line's height, it came out a per cent
+// larger on the print system's context than on the preview's bitmap.
+//
+// Text is measured by the reference measure (`CReferenceTextMeasure`) at the
+// font's true size, never on the context, and taken in whole points: a
+// context measures in its own whole units (the print system's in points, a
+// preview's bitmap in screen pixels, hinted) and at its own font scale, so
+// that the same text came out a little wider on one context than on another,
+// and the preview and paper cut lines at other characters and put another
+// number of records in a column.
 
 
 #include <string>
@@ -59,8 +63,7 @@ class CDcPrintCanvas : public CPrintCanvas {
   void FillRect(const PrintRect& rect, PrintColour colour) override;
   void FillBar(const PrintRectF& bar) override;
   // Pictures are drawn through a graphics context of the device context;
-  // the canvas's font goes back on the context before its next text after
-  // a metafile.
+  // the canvas's font is selected again after a metafile.
   void DrawBitmap(const CDib& picture, const PrintRect& box) override;
   void DrawMetafile(const CMetaFileInfo& picture, const PrintRect& box) override;
 
@@ -73,20 +76,14 @@ class CDcPrintCanvas : public CPrintCanvas {
 
  private:
   double MeasureFontScale();
-  // The extent of a text in the current font as the context gives it.
+  // The extent of a text in the current font, measured at its true size.
   PrintSize MeasureText(const std::string& text);
-  // Puts the current font, or its magnified twin, on the context when it is
-  // not there: a printout sets its fonts by turns for every record, mostly
-  // to ask for their metrics, which the context is not needed for.
-  void Select(bool magnified);
-  // The extent of a text in the current font, measured magnified, in
-  // magnified device units.
-  void MeasureMagnified(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent = nullptr,
-                        wxCoord* leading = nullptr);
-  // A magnified extent in logical units.
-  int MagnifiedToHundredthsX(wxCoord magnified) const;
-  int MagnifiedToHundredthsY(wxCoord magnified) const;
-  static int MagnifiedToHundredths(wxCoord magnified, int ppi);
+  // Puts the current font on the context when it is not there: a printout
+  // sets its fonts by turns for every record, mostly to ask for their
+  // metrics or extents, which the context is not needed for.
+  void Select();
+  // A measured length in logical units.
+  static int PointsToHundredths(double points);
   // The box in the context's own coordinates.
   wxRect DeviceRect(const PrintRect& box) const;
   void ApplyPenAndBrush();
@@ -103,18 +100,17 @@ class CDcPrintCanvas : public CPrintCanvas {
   struct MadeFont {
     PrintFont font;
     wxFont wx;
-    wxFont measuring;  // kMeasureMagnification times larger
+    wxFont measuring;  // at its true size, for the reference measure
     bool hasMetrics = false;
     PrintFontMetrics metrics{};
     // The texts measured in the font so far: a record's labels and many of
-    // its values (towns, states, countries) come again in every record,
-    // and the context gives the same extent each time.
+    // its values (towns, states, countries) come again in every record.
     std::unordered_map<std::string, PrintSize> extents;
   };
   std::vector<MadeFont> fonts_;
   size_t current_ = 0;
-  // The font on the context: twice its index, plus one for the magnified
-  // twin; kNoneSelected when another font is there.
+  // The index of the font on the context; kNoneSelected when another font
+  // is there.
   static constexpr int kNoneSelected = -1;
   int selected_ = kNoneSelected;
   double fontScale_ = 1.0;

@@ -3,7 +3,9 @@
 #  - help asked for in the Add Address sheet (F1) and closed with Escape
 #    gives the sheet back, in front with the focus;
 #  - the print wizard comes up whole on the screen, centred on the main
-#    window, in front with the focus, so Escape closes it at once; each time.
+#    window, in front with the focus, so Escape closes it at once; each time;
+#  - the Print Preview window the wizard opens is in front with the focus,
+#    so Escape closes it at once; each time.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -67,6 +69,26 @@ for time in 1 2 3; do
   off_y=$((Y + HEIGHT / 2 - main_y))
   [ ${off_x#-} -le 40 ] && [ ${off_y#-} -le 40 ] ||
     fail "the wizard's centre is $off_x,$off_y away from the main window's (time $time)"
+  xdotool key Escape
+  wait_active "$book"
+done
+
+for time in 1 2 3; do
+  # File > Print Preview, the wizard gone through with its default choices:
+  # Next on the kind page, Next on the printing choices and on the options,
+  # Finish.
+  xdotool key alt+f
+  sleep 0.4
+  xdotool key v
+  wait_active "Printing Wizard"
+  xdotool key Return
+  sleep 0.5
+  xdotool key alt+n
+  sleep 0.5
+  xdotool key alt+n
+  sleep 0.5
+  xdotool key Return
+  wait_active_settled "${book#Address Book - }"
   xdotool key Escape
   wait_active "$book"
 done

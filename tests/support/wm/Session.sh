@@ -36,6 +36,24 @@ wait_active() {
   fail "expected \"$1\" in front, found \"$(active)\""
 }
 
+# Waits up to thirty seconds for the active window's name to match $1 whole
+# and keep matching for a second: a window manager may hand the activation
+# about among the program's windows for a moment after a window comes up,
+# and a key sent then goes to whichever window has it.
+wait_active_settled() {
+  held=0
+  for _ in $(seq 300); do
+    if active | grep -qE "^($1)\$"; then
+      held=$((held + 1))
+      [ $held -ge 10 ] && return 0
+    else
+      held=0
+    fi
+    sleep 0.1
+  done
+  fail "expected \"$1\" to stay in front, found \"$(active)\""
+}
+
 # Starts the window manager (the command given) and, once it manages the
 # display, the program $kelvor, its output in $work/log.
 start_program() {
