@@ -43,10 +43,32 @@ std::string SelectedText(const wxChoice* combo) {
   return item == wxNOT_FOUND ? std::string() : BookText(combo->GetString(static_cast<unsigned>(item)));
 }
 
+// The size of the picker with and without its group and sort choices, once
+// one has been made to be measured: it follows the fonts, not the page (the
+// ids) nor the data (the list's rows are left out when measuring).
+std::optional<wxSize>& MeasuredSize(bool groupAndSort) {
+  static std::optional<wxSize> sizes[2];
+  return sizes[groupAndSort ? 1 : 0];
+}
+
 }  // namespace
 
 CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice)
     : wxPanel(page), ids_(ids), book_(page->Sheet().State().Book()), groups_(GroupsOf(book_)) {
+  const bool measuring = page->Sheet().Measuring();
+  std::optional<wxSize>& measured = MeasuredSize(ids.groupAndSort);
+  if (measuring && measured) {
+    // A page made only to be measured takes the room of the picker measured
+    // before, without its controls.
+    SetMinSize(*measured);
+    return;
+  }
+  MakeControls(choice, measuring);
+  if (measuring) measured = GetBestSize();
+}
+
+void CPrWizAddressPicker::MakeControls(const AddressChoice& choice, bool measuring) {
+  const Ids& ids = ids_;
   radios_[kRangeListed] = new wxRadioButton(this, ids.allRadio, "&All addresses displaying in ", wxDefaultPosition,
                                             wxDefaultSize, wxRB_GROUP);
   radios_[kRangeSelected] = new wxRadioButton(this, kIdRangeSelected, "&Selected Addresses");
@@ -77,7 +99,7 @@ CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const
 
   FillGroups(choice.groupIndex);
   FillSortTexts(choice.sortBy);
-  if (!page->Sheet().Measuring()) FillList(choice);
+  if (!measuring) FillList(choice);
 
   radios_[kRangeSelected]->Bind(wxEVT_RADIOBUTTON, &CPrWizAddressPicker::OnSelectedChosen, this);
   list_->Bind(wxEVT_LISTBOX, &CPrWizAddressPicker::OnListChanged, this);

@@ -37,12 +37,15 @@ class CPrWizAddressPicker : public wxPanel {
 
   // On page, for the book of page's wizard; without a book the list and the
   // groups are empty, and while the wizard only measures its pages the list
-  // is.
+  // is. While it measures, only the first picker with (and the first
+  // without) the group and sort choices is made whole; the others take its
+  // size, have no controls and offer nothing.
   CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice);
 
   AddressChoice Choice() const;
 
  private:
+  void MakeControls(const AddressChoice& choice, bool measuring);
   void FillList(const AddressChoice& choice);
   void FillGroups(int32_t groupIndex);
   void FillSortTexts(const std::string& sortBy);
@@ -56,8 +59,8 @@ class CPrWizAddressPicker : public wxPanel {
   CKelvorDocData* book_;
   WizardGroupChoices groups_;
   std::optional<WizardAddressList> addresses_;
-  wxRadioButton* radios_[3];
-  wxListBox* list_;
-  wxChoice* groupCombo_;
-  wxChoice* sortCombo_;
+  wxRadioButton* radios_[3] = {};
+  wxListBox* list_ = nullptr;
+  wxChoice* groupCombo_ = nullptr;
+  wxChoice* sortCombo_ = nullptr;
 };
