@@ -64,7 +64,22 @@ CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const
     return;
   }
   MakeControls(choice, measuring);
-  if (measuring) measured = GetBestSize();
+  if (measuring) MeasureBothWays();
+}
+
+void CPrWizAddressPicker::MeasureBothWays() {
+  MeasuredSize(ids_.groupAndSort) = GetBestSize();
+  std::optional<wxSize>& other = MeasuredSize(!ids_.groupAndSort);
+  if (other) return;
+  // The same picker with its group and sort choices shown the other way.
+  ShowGroupAndSort(!ids_.groupAndSort);
+  other = GetBestSize();
+  ShowGroupAndSort(ids_.groupAndSort);
+}
+
+void CPrWizAddressPicker::ShowGroupAndSort(bool show) {
+  for (wxWindow* control : groupAndSort_) control->Show(show);
+  InvalidateBestSize();
 }
 
 void CPrWizAddressPicker::MakeControls(const AddressChoice& choice, bool measuring) {
@@ -85,17 +100,16 @@ void CPrWizAddressPicker::MakeControls(const AddressChoice& choice, bool measuri
   left->Add(new wxStaticText(this, wxID_ANY, "Address Browser"), 0, wxLEFT, 20);
   left->Add(radios_[kRangeSelected], 0, wxTOP, 6);
   left->Add(list_, 1, wxEXPAND | wxLEFT, 20);
-  wxWindow* const groupAndSort[] = {radios_[kRangeGroup], groupCombo_,
-                                    new wxStaticText(this, wxID_ANY, "in Address Browser"),
-                                    new wxStaticText(this, wxID_ANY, "Sort by"), sortCombo_};
-  left->Add(groupAndSort[0], 0, wxTOP, 6);
-  left->Add(groupAndSort[1], 0, wxEXPAND | wxLEFT, 20);
-  left->Add(groupAndSort[2], 0, wxLEFT, 20);
+  groupAndSort_ = {radios_[kRangeGroup], groupCombo_, new wxStaticText(this, wxID_ANY, "in Address Browser"),
+                   new wxStaticText(this, wxID_ANY, "Sort by"), sortCombo_};
+  left->Add(groupAndSort_[0], 0, wxTOP, 6);
+  left->Add(groupAndSort_[1], 0, wxEXPAND | wxLEFT, 20);
+  left->Add(groupAndSort_[2], 0, wxLEFT, 20);
   left->Add(sortCheck, 0, wxTOP, 6);
-  left->Add(groupAndSort[3], 0, wxTOP, 6);
-  left->Add(groupAndSort[4], 0, wxEXPAND);
-  for (wxWindow* control : groupAndSort) control->Show(ids.groupAndSort);
+  left->Add(groupAndSort_[3], 0, wxTOP, 6);
+  left->Add(groupAndSort_[4], 0, wxEXPAND);
   SetSizer(left);
+  ShowGroupAndSort(ids.groupAndSort);
 
   FillGroups(choice.groupIndex);
   FillSortTexts(choice.sortBy);

@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+#include <array>
 #include <optional>
 
 #include "printwizard/WizardAddressList.h"
@@ -37,15 +38,19 @@ class CPrWizAddressPicker : public wxPanel {
 
   // On page, for the book of page's wizard; without a book the list and the
   // groups are empty, and while the wizard only measures its pages the list
-  // is. While it measures, only the first picker with (and the first
-  // without) the group and sort choices is made whole; the others take its
-  // size, have no controls and offer nothing.
+  // is. While it measures, only the first picker is made whole, and
+  // measured with and without its group and sort choices; the others take
+  // its size, have no controls and offer nothing.
   CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice);
 
   AddressChoice Choice() const;
 
  private:
   void MakeControls(const AddressChoice& choice, bool measuring);
+  // Keeps this picker's size with and without its group and sort choices
+  // for the pickers measured after it.
+  void MeasureBothWays();
+  void ShowGroupAndSort(bool show);
   void FillList(const AddressChoice& choice);
   void FillGroups(int32_t groupIndex);
   void FillSortTexts(const std::string& sortBy);
@@ -63,4 +68,6 @@ class CPrWizAddressPicker : public wxPanel {
   wxListBox* list_ = nullptr;
   wxChoice* groupCombo_ = nullptr;
   wxChoice* sortCombo_ = nullptr;
+  // The group choice, the sort choice and their labels.
+  std::array<wxWindow*, 5> groupAndSort_ = {};
 };
