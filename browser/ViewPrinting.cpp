@@ -91,6 +91,9 @@ int CKelvorView::PreviewWithWizard() {
   if (!EndInPlaceEdit()) return 0;
   theUtility.SetHelpId(kHelpPrintDialogs);
   SetPrintPreviewFlag(1);
+  // The printer's names, which the preview's job takes, come from the
+  // print server while the user goes through the wizard.
+  const ProgramPrinter::NamesAskedAhead names;
   if (RunWizardForBook()) {
     StoreLayout();
     StartPreview();

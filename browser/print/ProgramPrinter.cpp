@@ -3,6 +3,7 @@
 #include <wx/cmndata.h>
 
 #include <cmath>
+#include <future>
 
 #include "browser/print/ProgramPrinterPaper.h"
 #include "core/record/Cp1252.h"
@@ -36,6 +37,12 @@ ProgramPrinterPaper::Size ExactPoints(const PrinterPaper& paper) {
     return (inches > 0 ? inches : tenths / kTenthsMmPerInch) * kPointsPerInch;
   };
   return {points(paper.widthInches, paper.widthTenthsMm), points(paper.lengthInches, paper.lengthTenthsMm)};
+}
+
+// The names a NamesAskedAhead asked for, until StoreNames takes them.
+std::future<CupsQueues::Names>& NamesAsked() {
+  static std::future<CupsQueues::Names> names;
+  return names;
 }
 
 void StoreQueueNames(const CupsQueues::Names& names, int preview) {
@@ -86,11 +93,21 @@ wxPrintData ProgramPrinter::PrintData(const PrinterPaper& paper) {
   return data;
 }
 
-void ProgramPrinter::StoreNames(int preview) { StoreQueueNames(CupsQueues::Queue(QueueName()), preview); }
+void ProgramPrinter::StoreNames(int preview) {
+  std::future<CupsQueues::Names>& asked = NamesAsked();
+  StoreQueueNames(asked.valid() ? asked.get() : CupsQueues::Queue(QueueName()), preview);
+}
+
+ProgramPrinter::NamesAskedAhead::NamesAskedAhead() {
+  NamesAsked() = std::async(std::launch::async, &CupsQueues::Queue, QueueName());
+}
+
+ProgramPrinter::NamesAskedAhead::~NamesAskedAhead() { NamesAsked() = std::future<CupsQueues::Names>(); }
 
 void ProgramPrinter::Choose(const std::string& queue) {
   QueueName() = queue;
-  StoreNames(thePrintJob.isPreview);
+  // The names of the queue just chosen, never those asked for another.
+  StoreQueueNames(CupsQueues::Queue(QueueName()), thePrintJob.isPreview);
 }
 
 void CaptureDefaultPrinter() {

@@ -31,6 +31,18 @@ class ProgramPrinter {
   // and model, device URI) into the print job with the preview flag; empty
   // names when the printer cannot be reached.
   static void StoreNames(int preview);
+  // While one lives, the names StoreNames takes are asked of the print
+  // server in the background from when it was made: Print Preview asks as
+  // its wizard opens, so that the preview after Finish does not wait for the
+  // server. Names no StoreNames took by its end are dropped (it waits for
+  // an answer that has not come).
+  class NamesAskedAhead {
+   public:
+    NamesAskedAhead();
+    ~NamesAskedAhead();
+    NamesAskedAhead(const NamesAskedAhead&) = delete;
+    NamesAskedAhead& operator=(const NamesAskedAhead&) = delete;
+  };
   // Makes the queue the program's printer (Print Setup), its names taken
   // into the print job as StoreNames does, the job's preview flag kept.
   static void Choose(const std::string& queue);

@@ -43,10 +43,47 @@ std::string SelectedText(const wxChoice* combo) {
   return item == wxNOT_FOUND ? std::string() : BookText(combo->GetString(static_cast<unsigned>(item)));
 }
 
+// The size of the picker with and without its group and sort choices, once
+// one has been made to be measured: it follows the fonts, not the page (the
+// ids) nor the data (the list's rows are left out when measuring).
+std::optional<wxSize>& MeasuredSize(bool groupAndSort) {
+  static std::optional<wxSize> sizes[2];
+  return sizes[groupAndSort ? 1 : 0];
+}
+
 }  // namespace
 
 CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice)
     : wxPanel(page), ids_(ids), book_(page->Sheet().State().Book()), groups_(GroupsOf(book_)) {
+  const bool measuring = page->Sheet().Measuring();
+  std::optional<wxSize>& measured = MeasuredSize(ids.groupAndSort);
+  if (measuring && measured) {
+    // A page made only to be measured takes the room of the picker measured
+    // before, without its controls.
+    SetMinSize(*measured);
+    return;
+  }
+  MakeControls(choice, measuring);
+  if (measuring) MeasureBothWays();
+}
+
+void CPrWizAddressPicker::MeasureBothWays() {
+  MeasuredSize(ids_.groupAndSort) = GetBestSize();
+  std::optional<wxSize>& other = MeasuredSize(!ids_.groupAndSort);
+  if (other) return;
+  // The same picker with its group and sort choices shown the other way.
+  ShowGroupAndSort(!ids_.groupAndSort);
+  other = GetBestSize();
+  ShowGroupAndSort(ids_.groupAndSort);
+}
+
+void CPrWizAddressPicker::ShowGroupAndSort(bool show) {
+  for (wxWindow* control : groupAndSort_) control->Show(show);
+  InvalidateBestSize();
+}
+
+void CPrWizAddressPicker::MakeControls(const AddressChoice& choice, bool measuring) {
+  const Ids& ids = ids_;
   radios_[kRangeListed] = new wxRadioButton(this, ids.allRadio, "&All addresses displaying in ", wxDefaultPosition,
                                             wxDefaultSize, wxRB_GROUP);
   radios_[kRangeSelected] = new wxRadioButton(this, kIdRangeSelected, "&Selected Addresses");
@@ -63,21 +100,20 @@ CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const
   left->Add(new wxStaticText(this, wxID_ANY, "Address Browser"), 0, wxLEFT, 20);
   left->Add(radios_[kRangeSelected], 0, wxTOP, 6);
   left->Add(list_, 1, wxEXPAND | wxLEFT, 20);
-  wxWindow* const groupAndSort[] = {radios_[kRangeGroup], groupCombo_,
-                                    new wxStaticText(this, wxID_ANY, "in Address Browser"),
-                                    new wxStaticText(this, wxID_ANY, "Sort by"), sortCombo_};
-  left->Add(groupAndSort[0], 0, wxTOP, 6);
-  left->Add(groupAndSort[1], 0, wxEXPAND | wxLEFT, 20);
-  left->Add(groupAndSort[2], 0, wxLEFT, 20);
+  groupAndSort_ = {radios_[kRangeGroup], groupCombo_, new wxStaticText(this, wxID_ANY, "in Address Browser"),
+                   new wxStaticText(this, wxID_ANY, "Sort by"), sortCombo_};
+  left->Add(groupAndSort_[0], 0, wxTOP, 6);
+  left->Add(groupAndSort_[1], 0, wxEXPAND | wxLEFT, 20);
+  left->Add(groupAndSort_[2], 0, wxLEFT, 20);
   left->Add(sortCheck, 0, wxTOP, 6);
-  left->Add(groupAndSort[3], 0, wxTOP, 6);
-  left->Add(groupAndSort[4], 0, wxEXPAND);
-  for (wxWindow* control : groupAndSort) control->Show(ids.groupAndSort);
+  left->Add(groupAndSort_[3], 0, wxTOP, 6);
+  left->Add(groupAndSort_[4], 0, wxEXPAND);
   SetSizer(left);
+  ShowGroupAndSort(ids.groupAndSort);
 
   FillGroups(choice.groupIndex);
   FillSortTexts(choice.sortBy);
-  if (!page->Sheet().Measuring()) FillList(choice);
+  if (!measuring) FillList(choice);
 
   radios_[kRangeSelected]->Bind(wxEVT_RADIOBUTTON, &CPrWizAddressPicker::OnSelectedChosen, this);
   list_->Bind(wxEVT_LISTBOX, &CPrWizAddressPicker::OnListChanged, this);

@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+#include <array>
 #include <optional>
 
 #include "printwizard/WizardAddressList.h"
@@ -37,12 +38,19 @@ class CPrWizAddressPicker : public wxPanel {
 
   // On page, for the book of page's wizard; without a book the list and the
   // groups are empty, and while the wizard only measures its pages the list
-  // is.
+  // is. While it measures, only the first picker is made whole, and
+  // measured with and without its group and sort choices; the others take
+  // its size, have no controls and offer nothing.
   CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice);
 
   AddressChoice Choice() const;
 
  private:
+  void MakeControls(const AddressChoice& choice, bool measuring);
+  // Keeps this picker's size with and without its group and sort choices
+  // for the pickers measured after it.
+  void MeasureBothWays();
+  void ShowGroupAndSort(bool show);
   void FillList(const AddressChoice& choice);
   void FillGroups(int32_t groupIndex);
   void FillSortTexts(const std::string& sortBy);
@@ -56,8 +64,10 @@ class CPrWizAddressPicker : public wxPanel {
   CKelvorDocData* book_;
   WizardGroupChoices groups_;
   std::optional<WizardAddressList> addresses_;
-  wxRadioButton* radios_[3];
-  wxListBox* list_;
-  wxChoice* groupCombo_;
-  wxChoice* sortCombo_;
+  wxRadioButton* radios_[3] = {};
+  wxListBox* list_ = nullptr;
+  wxChoice* groupCombo_ = nullptr;
+  wxChoice* sortCombo_ = nullptr;
+  // The group choice, the sort choice and their labels.
+  std::array<wxWindow*, 5> groupAndSort_ = {};
 };

@@ -172,6 +172,60 @@ TEST_F(ReportPrintTest, WithoutAPrintServerOnlyAPrintToAQueueIsRefused) {
   }
 }
 
+// The print wizard, cancelled by the user.
+class CancelledWizard : public PrintWizardWindow {
+ public:
+  CancelledWizard() : previous_(Install(this)) {}
+  ~CancelledWizard() override { Install(previous_); }
+  CancelledWizard(const CancelledWizard&) = delete;
+  CancelledWizard& operator=(const CancelledWizard&) = delete;
+  int Run() override { return 2; }
+
+ private:
+  PrintWizardWindow* previous_;
+};
+
+// Every print through the wizard takes into its job the names the print
+// server gives for the program's printer: Print asks when it prepares the
+// job, Print Preview while its wizard is up; the names a cancelled preview
+// asked for are not those of a printer chosen after it.
+TEST_F(ReportPrintTest, EveryPrintTakesTheNamesOfTheProgramsPrinter) {
+  PrivatePrintServer server;
+  constexpr const char* kTrayQueue = "Tray";
+  server.AddPaperQueue(kTrayQueue, {"Tray1"});
+  CaptureDefaultPrinter();
+  struct Path {
+    const char* what;
+    std::function<void()> run;
+    const char* queue;
+  };
+  const Path paths[] = {
+      {"Print", [this] { Command(kCmdPrint); }, PrivatePrintServer::kHeldQueue},
+      {"Print Preview", [this] { Command(kCmdPrintPreview); }, PrivatePrintServer::kHeldQueue},
+      {"Print after a cancelled Print Preview and another printer chosen",
+       [this] {
+         {
+           const CancelledWizard cancelled;
+           Command(kCmdPrintPreview);
+         }
+         ProgramPrinter::Choose(kTrayQueue);
+         Command(kCmdPrint);
+       },
+       kTrayQueue},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.what);
+    ProgramPrinter::Choose(PrivatePrintServer::kHeldQueue);
+    StorePrinterNames("", "", "", 0);
+    path.run();
+    EXPECT_STREQ(thePrintJob.deviceName, path.queue);
+    EXPECT_STRNE(thePrintJob.driverName, "");
+    EXPECT_STRNE(thePrintJob.portName, "");
+    if (wxFrame* frame = view_->GetPreviewFrame()) frame->Close(true);
+    ASSERT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); }));
+  }
+}
+
 // The direct print of the selected addresses keeps nothing of the last
 // wizard job: after a two-sided, shaded job in capitals it prints every
 // page of a plain report.
