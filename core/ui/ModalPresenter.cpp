@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
 #include <wx/textentry.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 namespace ModalPresenter {
@@ -22,13 +23,13 @@ void Present(wxDialog& dialog, wxWindow& focus) {
 // Activates the window now, in the user's place: a window manager refuses an
 // activation without a time, or with one before its own last change of the
 // active window (the user's last key may be older than that).
-void Activate(wxDialog& dialog) {
+void Activate(wxTopLevelWindow& shown) {
   guint32 time = GDK_CURRENT_TIME;
 #ifdef GDK_WINDOWING_X11
-  GdkWindow* window = gtk_widget_get_window(dialog.GetHandle());
+  GdkWindow* window = gtk_widget_get_window(shown.GetHandle());
   if (window && GDK_IS_X11_WINDOW(window)) time = gdk_x11_get_server_time(window);
 #endif
-  gtk_window_present_with_time(GTK_WINDOW(dialog.GetHandle()), time);
+  gtk_window_present_with_time(GTK_WINDOW(shown.GetHandle()), time);
 }
 
 // Gives the window the focus. A text field keeps its caret and selection:
@@ -42,22 +43,22 @@ void FocusAsLeft(wxWindow& window) {
   if (field) field->SetSelection(from, to);
 }
 
-void GiveBack(const wxWeakRef<wxDialog>& dialog, const wxWeakRef<wxWindow>& focus) {
-  if (!dialog || !dialog->IsShown()) return;
-  // Once the user has the dialog again, the focus stays where the user put it.
+void GiveBack(const wxWeakRef<wxTopLevelWindow>& window, const wxWeakRef<wxWindow>& focus) {
+  if (!window || !window->IsShown()) return;
+  // Once the user has the window again, the focus stays where the user put it.
   const wxWindow* now = wxWindow::FindFocus();
-  if (dialog->IsActive() && now && wxGetTopLevelParent(const_cast<wxWindow*>(now)) == dialog.get()) return;
-  Activate(*dialog);
+  if (window->IsActive() && now && wxGetTopLevelParent(const_cast<wxWindow*>(now)) == window.get()) return;
+  Activate(*window);
   if (focus) FocusAsLeft(*focus);
 }
 
 }  // namespace
 
-void Return(wxDialog& dialog, wxWindow* focus) {
-  const wxWeakRef<wxDialog> back(&dialog);
+void Return(wxTopLevelWindow& window, wxWindow* focus) {
+  const wxWeakRef<wxTopLevelWindow> back(&window);
   const wxWeakRef<wxWindow> to(focus);
   GiveBack(back, to);
-  dialog.CallAfter([back, to] { GiveBack(back, to); });
+  window.CallAfter([back, to] { GiveBack(back, to); });
 }
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus) {

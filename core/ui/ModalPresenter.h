@@ -1,6 +1,7 @@
 #pragma once
 
 class wxDialog;
+class wxTopLevelWindow;
 class wxWindow;
 
 // Brings a modal window to the user when it comes up: a window shown while the
@@ -13,12 +14,12 @@ namespace ModalPresenter {
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus);
 
-// Gives the dialog back to the user after a window over it has closed (its
-// help): the window manager may activate another window of the program,
-// leaving the dialog waiting behind it. The dialog is activated in the
-// user's place, and focus (when given and still there) takes the
-// focus; once more when the event loop is idle after that.
-void Return(wxDialog& dialog, wxWindow* focus);
+// Gives the window back to the user after a window over it has closed (its
+// help, a message): the window manager may activate another window of the
+// program, leaving the window waiting behind it, or none. The window is
+// activated in the user's place, and focus (when given and still there)
+// takes the focus; once more when the event loop is idle after that.
+void Return(wxTopLevelWindow& window, wxWindow* focus);
 
 // The innermost modal dialog now up; null when none is.
 wxDialog* InnermostModal();

@@ -3,7 +3,12 @@
 #  - help asked for in the Add Address sheet (F1) and closed with Escape
 #    gives the sheet back, in front with the focus;
 #  - the print wizard comes up whole on the screen, centred on the main
-#    window, in front with the focus, so Escape closes it at once; each time.
+#    window, in front with the focus, so Escape closes it at once; each time;
+#  - letters with the windowless Writer: once the message that says so is
+#    closed, the wizard ends and the main window has the keyboard focus
+#    again; each of five times (the focus was lost now and then);
+#  - after a restart, the print wizard stands in the middle of the main
+#    window.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -25,6 +30,38 @@ reach() {
   done
   fail "expected \"$1\" in front, found \"$(active)\""
 }
+
+# Escapes the windows a start shows until the book's window has stayed in
+# front for three seconds (the tip of the day may come up a while after the
+# book's window).
+settle() {
+  settled=0
+  for _ in $(seq 300); do
+    case "$(active)" in
+      "$book") settled=$((settled + 1)); [ $settled -ge 30 ] && return 0; sleep 0.1 ;;
+      "Options Wizard" | "Tip of the Day" | "Event Reminder") settled=0; xdotool key Escape; sleep 0.5 ;;
+      *) settled=0; sleep 0.1 ;;
+    esac
+  done
+  fail "the book's window did not stay in front, found \"$(active)\""
+}
+
+# The place and size of the window's client area on the screen: x y width
+# height.
+client_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# The program's resources, with a letters helper that answers as it does
+# where only the windowless Writer is installed.
+resources="$(cd "$(dirname "$0")/../../../resources" && pwd)"
+mkdir "$work/resources" "$work/resources/letters"
+for entry in "$resources"/*; do
+  [ "${entry##*/}" = letters ] || ln -s "$entry" "$work/resources/"
+done
+printf 'import sys\nsys.exit(6 if "check" in sys.argv else 1)\n' >"$work/resources/letters/kelvor-letters.py"
+export KELVOR_RESOURCE_DIR="$work/resources"
 
 start_program "$@"
 
@@ -56,8 +93,7 @@ main_y=$((Y + HEIGHT / 2))
 screen=$(xdotool getdisplaygeometry)
 for time in 1 2 3; do
   # File > Print Preview.
-  xdotool key alt+f
-  sleep 0.4
+  echo "stage: time $time"; open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
   active_geometry
@@ -70,6 +106,61 @@ for time in 1 2 3; do
   xdotool key Escape
   wait_active "$book"
 done
+
+# Letters, from the wizard's letters page, with the windowless Writer.
+main=$(xdotool getactivewindow)
+for time in 1 2 3 4 5; do
+  echo "stage: time $time"; open_menu alt+f 1
+  xdotool key v
+  wait_active "Printing Wizard"
+  # The first time, Letters is chosen (the last printout, left of the first);
+  # later the wizard comes up with it chosen. Then Next.
+  [ $time -eq 1 ] && xdotool key Left space
+  xdotool key Return
+  # Finish, the second button from the right (Next until the letters page
+  # has come).
+  active_geometry
+  for _ in $(seq 15); do
+    xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
+    for _ in $(seq 20); do [ "$(active)" = "Kelvor" ] && break; sleep 0.1; done
+    [ "$(active)" = "Kelvor" ] && break
+  done
+  wait_active "Kelvor"
+  xdotool key Return
+  for _ in $(seq 300); do
+    [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
+    sleep 0.1
+  done
+  [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] ||
+    fail "after the letters message, \"$(active)\" is in front and window $(xdotool getwindowfocus) has the focus, not the main window $main (time $time)"
+done
+
+# After a restart, with the window placed as the user left it (not
+# maximised), the wizard stands in the middle of the main window within a
+# few pixels, its frame's title bar not taken for the main window's place.
+wmctrl -r "$book" -b remove,maximized_vert,maximized_horz
+wmctrl -r "$book" -e 0,200,150,1100,700
+for _ in $(seq 300); do
+  [ "$(client_rect "$main")" = "$(client_rect "$main" | awk '$3 == 1100 && $4 == 700')" ] && break
+  sleep 0.1
+done
+close_program "$book"
+"$kelvor" >"$work/log" 2>&1 &
+app_pid=$!
+settle
+main=$(xdotool getactivewindow)
+echo "stage: restart"; open_menu alt+f 1
+xdotool key v
+wait_active "Printing Wizard"
+set -- $(client_rect "$main")
+main_x=$(($1 + $3 / 2)) main_y=$(($2 + $4 / 2))
+set -- $(client_rect "$(xdotool getactivewindow)")
+off_x=$(($1 + $3 / 2 - main_x)) off_y=$(($2 + $4 / 2 - main_y))
+echo "after a restart the wizard's centre is $off_x,$off_y away from the main window's"
+[ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
+  fail "after a restart the wizard's centre is $off_x,$off_y away from the main window's"
+xdotool key Escape
+wait_active "$book"
 
 close_program "$book"
 echo "PASS"
