@@ -7,8 +7,8 @@
 #  - letters with the windowless Writer: once the message that says so is
 #    closed, the wizard ends and the main window has the keyboard focus
 #    again; each of five times (the focus was lost now and then);
-#  - after a restart, the print wizard stands in the middle of the main
-#    window.
+#  - after a restart with the main window maximised, the print wizard and
+#    Settings stand in the middle of the main window.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -24,7 +24,9 @@ reach() {
     name=$(active)
     echo "$name" | grep -qE "^($1)\$" && return 0
     case "$name" in
-      "Options Wizard" | "Tip of the Day" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
+      # No tips at the next start.
+      "Tip of the Day") xdotool key alt+s Return; sleep 0.5 ;;
+      "Options Wizard" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
       *) sleep 0.1 ;;
     esac
   done
@@ -93,7 +95,7 @@ main_y=$((Y + HEIGHT / 2))
 screen=$(xdotool getdisplaygeometry)
 for time in 1 2 3; do
   # File > Print Preview.
-  echo "stage: time $time"; open_menu alt+f 1
+  open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
   active_geometry
@@ -110,7 +112,7 @@ done
 # Letters, from the wizard's letters page, with the windowless Writer.
 main=$(xdotool getactivewindow)
 for time in 1 2 3 4 5; do
-  echo "stage: time $time"; open_menu alt+f 1
+  open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
   # The first time, Letters is chosen (the last printout, left of the first);
@@ -135,32 +137,42 @@ for time in 1 2 3 4 5; do
     fail "after the letters message, \"$(active)\" is in front and window $(xdotool getwindowfocus) has the focus, not the main window $main (time $time)"
 done
 
-# After a restart, with the window placed as the user left it (not
-# maximised), the wizard stands in the middle of the main window within a
-# few pixels, its frame's title bar not taken for the main window's place.
-wmctrl -r "$book" -b remove,maximized_vert,maximized_horz
-wmctrl -r "$book" -e 0,200,150,1100,700
-for _ in $(seq 300); do
-  [ "$(client_rect "$main")" = "$(client_rect "$main" | awk '$3 == 1100 && $4 == 700')" ] && break
-  sleep 0.1
-done
+# After a restart with no window before the book's (no tips, no Options
+# Wizard), the main window maximised as the first start left it, the print
+# wizard and Settings stand in the middle of the main window within a few
+# pixels: the main window's place is not taken one title bar too low.
 close_program "$book"
+profile="$XDG_CONFIG_HOME/Tovrane/Kelvor 6.0 for Windows.ini"
+if grep -q '^ShowStartupWiz=' "$profile"; then
+  sed -i 's/^ShowStartupWiz=.*/ShowStartupWiz=0/' "$profile"
+elif grep -q '^\[StartupWiz\]$' "$profile"; then
+  sed -i 's/^\[StartupWiz\]$/[StartupWiz]\nShowStartupWiz=0/' "$profile"
+else
+  printf '[StartupWiz]\nShowStartupWiz=0\n' >>"$profile"
+fi
 "$kelvor" >"$work/log" 2>&1 &
 app_pid=$!
 settle
 main=$(xdotool getactivewindow)
-echo "stage: restart"; open_menu alt+f 1
-xdotool key v
-wait_active "Printing Wizard"
-set -- $(client_rect "$main")
-main_x=$(($1 + $3 / 2)) main_y=$(($2 + $4 / 2))
-set -- $(client_rect "$(xdotool getactivewindow)")
-off_x=$(($1 + $3 / 2 - main_x)) off_y=$(($2 + $4 / 2 - main_y))
-echo "after a restart the wizard's centre is $off_x,$off_y away from the main window's"
-[ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
-  fail "after a restart the wizard's centre is $off_x,$off_y away from the main window's"
-xdotool key Escape
-wait_active "$book"
+# Opens the dialog named $2 with the keys $1 after the menu key alt+$3 and
+# checks it stands in the middle of the main window.
+centred_after_restart() {
+  open_menu "alt+$3" 1
+  # shellcheck disable=SC2086 # the keys to the item
+  xdotool key $1
+  wait_active "$2"
+  set -- "$2" $(client_rect "$main")
+  main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
+  set -- "$1" $(client_rect "$(xdotool getactivewindow)")
+  off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
+  echo "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
+  [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
+    fail "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
+  xdotool key Escape
+  wait_active "$book"
+}
+centred_after_restart v "Printing Wizard" f
+centred_after_restart "Down Down Return" "Settings" t
 
 close_program "$book"
 echo "PASS"
