@@ -117,7 +117,9 @@ for time in 1 2 3 4 5; do
   wait_active "Printing Wizard"
   # The first time, Letters is chosen (the last printout, left of the first);
   # later the wizard comes up with it chosen. Then Next.
-  [ $time -eq 1 ] && xdotool key Left space
+  # (The wizard puts the focus on the printout chosen once it is shown: the
+  # keys wait a moment for it, or they would go to another printout.)
+  [ $time -eq 1 ] && sleep 1 && xdotool key Left space
   xdotool key Return
   # Finish, the second button from the right (Next until the letters page
   # has come).
@@ -161,10 +163,16 @@ centred_after_restart() {
   # shellcheck disable=SC2086 # the keys to the item
   xdotool key $1
   wait_active "$2"
+  dialog=$(xdotool getactivewindow)
   set -- "$2" $(client_rect "$main")
   main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
-  set -- "$1" $(client_rect "$(xdotool getactivewindow)")
-  off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
+  # The dialog may still be settling: its place is taken once it is there.
+  for _ in $(seq 100); do
+    set -- "$1" $(client_rect "$dialog")
+    off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
+    [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
+    sleep 0.1
+  done
   echo "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
   [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
     fail "after a restart the centre of $1 is $off_x,$off_y away from the main window's"

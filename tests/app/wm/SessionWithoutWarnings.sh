@@ -118,13 +118,10 @@ done
 xdotool key Escape
 to_book
 
-# The Cards menu's dialogs. The menu bar of the Card Tracker comes a moment
-# after the mode: the menu's key is pressed again until the menu opens.
+# The Cards menu's dialogs (the menu bar of the Card Tracker comes a moment
+# after the mode).
 cards_item() {
-  for _ in $(seq 30); do
-    xdotool key alt+c
-    for _ in $(seq 10); do [ "$(menus_open)" -ge 1 ] && break 2; sleep 0.1; done
-  done
+  open_menu alt+c 1
   # shellcheck disable=SC2086 # the keys to the item
   xdotool key $1 Return
   wait_active "$2"

@@ -56,13 +56,17 @@ menus_open() {
 }
 
 # Presses the keys $1 and waits up to thirty seconds until $2 of the
-# program's menus are open.
+# program's menus are open. The keys are pressed again every three seconds:
+# on a busy machine they may come while the window's menu bar is being
+# remade (the Card Tracker's).
 open_menu() {
-  # shellcheck disable=SC2086 # $1 holds one or more key names
-  xdotool key $1
-  for _ in $(seq 300); do
-    [ "$(menus_open)" -ge "$2" ] && return 0
-    sleep 0.1
+  for _ in $(seq 10); do
+    # shellcheck disable=SC2086 # $1 holds one or more key names
+    xdotool key $1
+    for _ in $(seq 30); do
+      [ "$(menus_open)" -ge "$2" ] && return 0
+      sleep 0.1
+    done
   done
   fail "$2 menus did not open after $1, found \"$(active)\" in front, window $(xdotool getwindowfocus 2>/dev/null) with the focus"
 }
