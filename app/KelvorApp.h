@@ -12,6 +12,7 @@
 #include "comms/phoneui/PhoneCommands.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/ui/DialogPlacement.h"
+#include "core/ui/ModalFocusReturn.h"
 #include "core/ui/DialogPrompts.h"
 #include "exchange/NewBookDialogPrompt.h"
 #include "exchange/backupui/BackupCommands.h"
@@ -184,6 +185,8 @@ class CKelvorApp : public wxApp, public OpenBooks {
   CPrWizRunner printWizard_;
   // Every dialog whole on the screen and centred on the window it belongs to.
   DialogPlacement dialogPlacement_;
+  // The window the user was in back in front with the focus after a dialog.
+  ModalFocusReturn modalFocusReturn_;
   // The call log's names for the wizard's call-log report.
   CCallLogNameReader callLogNames_{phone_.GetLog()};
   CABProgramSettings settings_;

@@ -61,7 +61,7 @@ bool PreviewNeedsTwoPasses(wxFrame& frame) {
 // asked for it (and again after a message over it).
 void BringPreview(wxFrame& frame) {
   wxPrintPreviewBase* preview = PreviewIn(frame);
-  ModalPresenter::Bring(frame, preview ? preview->GetCanvas() : nullptr);
+  ModalPresenter::Return(frame, preview ? preview->GetCanvas() : nullptr);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@
   X(kMsgBackupTargetUnopenable, 61752) /* "File: %s could not be opened. ... full." */  \
   X(kMsgBackupNoRoomToStart, 61753) /* "The drive of the chosen folder does not ..." */ \
   X(kMsgBackupDriveUnreadable, 61754) /* "Error accessing %s drive informations.\n" */  \
-  X(kMsgInsertBackupDisk, 61755)  /* "Please insert backup disk #%s .\n" */             \
+  X(kMsgInsertBackupDisk, 61755)  /* "Piece #%s of the backup belongs in the ..." */    \
   X(kMsgInvalidBackupDisk, 61756) /* "The backup file is not a valid ..." */            \
   X(kMsgBookNotBackedUp, 61757)   /* "File: %s could not be backed up." */              \
   X(kMsgBackupNoMemory, 61758)    /* "Insufficient memory to perform operation." */     \

@@ -29,7 +29,8 @@ namespace {
 
 constexpr const char* kSaveQuestion =
     "Do you want to save changes to this address?\nCaution: 'No' removes all current changes to this address.";
-// A year cell's check box is a square this big, centred in the cell.
+// A year cell's check box is centred in the cell, at least a square this
+// big.
 constexpr int kYearBox = 12;
 // A single text box starts this far into its cell.
 constexpr int kSingleIndent = 2;
@@ -62,6 +63,7 @@ bool IsNameField(int field) {
 
 CABListEditor::CABListEditor(CABAddressList& list, bool cardTracker)
     : list_(list),
+      yearBox_(kYearBox, kYearBox),
       clickTimer_(&list, kStartTimerId),
       working_(std::make_unique<AddrRec>()),
       workingExt_(std::make_unique<AddrRecExt>()),
@@ -143,12 +145,16 @@ std::vector<CABListEditor::SubFieldPlace> CABListEditor::PlaceSubFields(int row,
       x += widths[i];
     }
   } else if (IsYearField(field)) {
-    const wxPoint centre(cell.x + cell.width / 2, cell.y + cell.height / 2);
-    places.push_back({field, wxRect(centre.x - kYearBox / 2, centre.y - kYearBox / 2, kYearBox, kYearBox), ""});
+    places.push_back({field, YearBoxIn(cell), ""});
   } else {
     places.push_back({field, wxRect(cell.x + kSingleIndent, cell.y, cell.width - kSingleIndent, cell.height), ""});
   }
   return places;
+}
+
+wxRect CABListEditor::YearBoxIn(const wxRect& cell) const {
+  const wxPoint centre(cell.x + cell.width / 2, cell.y + cell.height / 2);
+  return wxRect(wxPoint(centre.x - yearBox_.x / 2, centre.y - yearBox_.y / 2), yearBox_);
 }
 
 bool CABListEditor::CreateControls(int row, int column, std::vector<wxWindow*>& made, CABListEditPanel*& panel) {
@@ -173,6 +179,10 @@ wxWindow* CABListEditor::MakeControl(const SubFieldPlace& place) {
   Data()->GetFieldTextFor(working_.get(), workingMarks_.get(), place.field, text, false, false, false);
   if (IsYearField(place.field)) {
     auto* box = new CABListButton(&list_, *this, place.field, place.rect);
+    // The box takes the room its theme draws it in: squeezed into less, the
+    // toolkit draws it cut and complains on the error output.
+    yearBox_.IncTo(box->GetBestSize());
+    box->SetSize(YearBoxIn(place.rect));
     box->SetValue(!text.empty());
     return box;
   }

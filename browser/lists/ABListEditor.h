@@ -121,6 +121,8 @@ class CABListEditor {
   CABDatabase* Db() const;
   void LoadRow(int row);
   std::vector<SubFieldPlace> PlaceSubFields(int row, int column) const;
+  // A year's check box centred on the middle of the rectangle.
+  wxRect YearBoxIn(const wxRect& cell) const;
   bool CreateControls(int row, int column, std::vector<wxWindow*>& made, CABListEditPanel*& panel);
   wxWindow* MakeControl(const SubFieldPlace& place);
   void DestroyControls();
@@ -154,6 +156,8 @@ class CABListEditor {
   bool newRecord_ = false;
   std::vector<wxWindow*> controls_;
   CABListEditPanel* panel_ = nullptr;
+  // The size of a year's check box: the toolkit's own once one was made.
+  wxSize yearBox_;
   wxPoint clickPoint_;
   wxTimer clickTimer_;
   std::unique_ptr<AddrRec> working_;

@@ -1,5 +1,9 @@
 #include "core/ui/DialogPlacement.h"
 
+#include <gdk/gdk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -68,6 +72,18 @@ DialogPlacement::~DialogPlacement() {
   while (!centres_.empty()) Forget(centres_.begin()->first);
 }
 
+wxRect DialogPlacement::FrameRect(const wxWindow& window) {
+#ifdef GDK_WINDOWING_X11
+  GdkWindow* shown = window.IsTopLevel() && window.IsShownOnScreen() ? gtk_widget_get_window(window.GetHandle()) : nullptr;
+  if (shown && GDK_IS_X11_WINDOW(shown) && gdk_window_is_visible(shown)) {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(shown, &frame);
+    if (frame.width > 0 && frame.height > 0) return wxRect(frame.x, frame.y, frame.width, frame.height);
+  }
+#endif
+  return window.GetScreenRect();
+}
+
 bool DialogPlacement::CanOwn(const wxWindow* window) {
   return window && window->IsShownOnScreen() && !window->IsBeingDeleted() &&
          !wxPendingDelete.Member(const_cast<wxWindow*>(window));
@@ -89,7 +105,7 @@ wxWindow* DialogPlacement::Owner(const wxWindow* parent, const wxWindow* dialog)
 void DialogPlacement::CentreOn(wxTopLevelWindow& window, const wxWindow* owner) {
   const wxRect area = WorkAreaOf(owner ? *owner : window);
   const wxSize size = window.GetSize();
-  MoveTo(window, Inside(CentredIn(owner ? owner->GetScreenRect() : area, size), size, area));
+  MoveTo(window, Inside(CentredIn(owner ? FrameRect(*owner) : area, size), size, area));
 }
 
 void DialogPlacement::KeepOnScreen(wxTopLevelWindow& window) {
@@ -111,7 +127,7 @@ int DialogPlacement::Enter(wxDialog* dialog) {
   wxPoint aside;
   if (PlacedByItself(*dialog) && CanOwn(parent) && CanOwn(wxGetTopLevelParent(const_cast<wxWindow*>(parent))))
     aside = dialog->GetPosition() - Inside(CentredIn(parent->GetScreenRect(), size), size, area);
-  MoveTo(*dialog, Inside(CentredIn(owner ? owner->GetScreenRect() : area, size) + aside, size, area));
+  MoveTo(*dialog, Inside(CentredIn(owner ? FrameRect(*owner) : area, size) + aside, size, area));
   // A window the user may size is left where the user takes it.
   if (dialog->HasFlag(wxRESIZE_BORDER)) return wxID_NONE;
   Placed& placed = centres_[dialog];

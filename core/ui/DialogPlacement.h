@@ -36,6 +36,14 @@ class DialogPlacement : public wxModalDialogHook {
   // innermost modal dialog up (other than dialog), else the program's main
   // window, else any shown frame; null when none is shown.
   static wxWindow* Owner(const wxWindow* parent, const wxWindow* dialog = nullptr);
+  // The window's rectangle on the screen, its frame included, where the
+  // window manager has put it. The toolkit's own idea of a top-level
+  // window's place can stand the frame's title bar off: it takes the place
+  // from the client area less the frame extents noted for that kind of
+  // window, and a window restored maximised at a start, before any other
+  // window of its kind had its extents noted, is taken to have none until
+  // it is moved again.
+  static wxRect FrameRect(const wxWindow& window);
   // Whether a dialog can be shown over the window and placed on it.
   static bool CanOwn(const wxWindow* window);
   // Centres the window on owner (on the screen when null), whole on the

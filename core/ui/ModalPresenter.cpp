@@ -6,8 +6,8 @@
 #endif
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
-#include <wx/toplevel.h>
 #include <wx/textentry.h>
+#include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 namespace ModalPresenter {
@@ -52,20 +52,14 @@ void GiveBack(const wxWeakRef<wxTopLevelWindow>& window, const wxWeakRef<wxWindo
   if (focus) FocusAsLeft(*focus);
 }
 
-// Activates the window and focuses its field now, and once more when the
-// event loop is idle after that.
-void ActivateTwice(wxTopLevelWindow& window, wxWindow* focus) {
+}  // namespace
+
+void Return(wxTopLevelWindow& window, wxWindow* focus) {
   const wxWeakRef<wxTopLevelWindow> back(&window);
   const wxWeakRef<wxWindow> to(focus);
   GiveBack(back, to);
   window.CallAfter([back, to] { GiveBack(back, to); });
 }
-
-}  // namespace
-
-void Return(wxDialog& dialog, wxWindow* focus) { ActivateTwice(dialog, focus); }
-
-void Bring(wxTopLevelWindow& window, wxWindow* focus) { ActivateTwice(window, focus); }
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus) {
   dialog.Bind(wxEVT_SHOW, [&dialog, &focus](wxShowEvent& event) {

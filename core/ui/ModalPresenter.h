@@ -14,18 +14,16 @@ namespace ModalPresenter {
 
 void PresentOnShow(wxDialog& dialog, wxWindow& focus);
 
-// Gives the dialog back to the user after a window over it has closed (its
-// help): the window manager may activate another window of the program,
-// leaving the dialog waiting behind it. The dialog is activated in the
-// user's place, and focus (when given and still there) takes the
-// focus; once more when the event loop is idle after that.
-void Return(wxDialog& dialog, wxWindow* focus);
-
-// Brings a window just shown to the user in the same way: a window manager
-// that prevents focus stealing leaves a new window without the focus when
-// the user's last key was before the window it replaces took the
-// activation (the print wizard), so the keys went on to the main window.
-void Bring(wxTopLevelWindow& window, wxWindow* focus);
+// Gives the window back to the user after a window over it has closed (its
+// help, a message): the window manager may activate another window of the
+// program, leaving the window waiting behind it, or none. The window is
+// activated in the user's place, and focus (when given and still there)
+// takes the focus; once more when the event loop is idle after that.
+// It serves as well for a window just shown: a window manager that prevents
+// focus stealing leaves a new window without the focus when the user's last
+// key was before the window it replaces took the activation (the print
+// wizard), so the keys went on to the main window.
+void Return(wxTopLevelWindow& window, wxWindow* focus);
 
 // The innermost modal dialog now up; null when none is.
 wxDialog* InnermostModal();

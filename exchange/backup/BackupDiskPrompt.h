@@ -1,8 +1,10 @@
 #pragma once
 
-// How the backup and restore ask the user for another disk ("Please insert
-// backup disk #%s ."). The commands implement these with their message
-// boxes; a "disk" is whatever volume is then found at the set's folder.
+// How the backup and restore ask the user for the room or the file of a
+// set's next piece in the set's folder ("Piece #%s of the backup belongs in
+// the folder of the first piece."). The commands implement these with their
+// message boxes; a "disk" is whatever volume is then found at the set's
+// folder.
 
 #include "exchange/backup/BackupError.h"
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/record/CommandIds.h"
+#include "core/ui/DialogPlacement.h"
 #include "core/ui/frame/MainFrame.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/EventPump.h"
@@ -39,7 +40,11 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
   // The main window as a user has it, with room for the largest dialog.
   CMainFrame* main = app_->GetMainFrame();
   main->SetSize(100, 60, 1100, 900);
-  ASSERT_TRUE(PumpUntil([main] { return main->IsShownOnScreen() && main->GetScreenRect().width == 1100; }));
+  // (Until the toolkit has moved the window, the screen has it elsewhere.)
+  const wxRect asked(100, 60, 1100, 900);
+  ASSERT_TRUE(PumpUntil([main, asked] {
+    return main->IsShownOnScreen() && main->GetScreenRect() == asked && DialogPlacement::FrameRect(*main) == asked;
+  }));
   // What a letters run leaves: the Letters window, hidden, at the top of
   // the windows, and a window that asked for it, gone.
   auto* letters = new wxDialog(nullptr, wxID_ANY, "Letters", wxPoint(0, 0), wxSize(200, 100));

@@ -5,7 +5,12 @@
 #  - the print wizard comes up whole on the screen, centred on the main
 #    window, in front with the focus, so Escape closes it at once; each time;
 #  - the Print Preview window the wizard opens is in front with the focus,
-#    so Escape closes it at once; each time.
+#    so Escape closes it at once; each time;
+#  - letters with the windowless Writer: once the message that says so is
+#    closed, the wizard ends and the main window has the keyboard focus
+#    again; each of five times (the focus was lost now and then);
+#  - after a restart with the main window maximised, the print wizard and
+#    Settings stand in the middle of the main window.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -21,12 +26,46 @@ reach() {
     name=$(active)
     echo "$name" | grep -qE "^($1)\$" && return 0
     case "$name" in
-      "Options Wizard" | "Tip of the Day" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
+      # No tips at the next start.
+      "Tip of the Day") xdotool key alt+s Return; sleep 0.5 ;;
+      "Options Wizard" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
       *) sleep 0.1 ;;
     esac
   done
   fail "expected \"$1\" in front, found \"$(active)\""
 }
+
+# Escapes the windows a start shows until the book's window has stayed in
+# front for three seconds (the tip of the day may come up a while after the
+# book's window).
+settle() {
+  settled=0
+  for _ in $(seq 300); do
+    case "$(active)" in
+      "$book") settled=$((settled + 1)); [ $settled -ge 30 ] && return 0; sleep 0.1 ;;
+      "Options Wizard" | "Tip of the Day" | "Event Reminder") settled=0; xdotool key Escape; sleep 0.5 ;;
+      *) settled=0; sleep 0.1 ;;
+    esac
+  done
+  fail "the book's window did not stay in front, found \"$(active)\""
+}
+
+# The place and size of the window's client area on the screen: x y width
+# height.
+client_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# The program's resources, with a letters helper that answers as it does
+# where only the windowless Writer is installed.
+resources="$(cd "$(dirname "$0")/../../../resources" && pwd)"
+mkdir "$work/resources" "$work/resources/letters"
+for entry in "$resources"/*; do
+  [ "${entry##*/}" = letters ] || ln -s "$entry" "$work/resources/"
+done
+printf 'import sys\nsys.exit(6 if "check" in sys.argv else 1)\n' >"$work/resources/letters/kelvor-letters.py"
+export KELVOR_RESOURCE_DIR="$work/resources"
 
 start_program "$@"
 
@@ -58,8 +97,7 @@ main_y=$((Y + HEIGHT / 2))
 screen=$(xdotool getdisplaygeometry)
 for time in 1 2 3; do
   # File > Print Preview.
-  xdotool key alt+f
-  sleep 0.4
+  open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
   active_geometry
@@ -77,8 +115,7 @@ for time in 1 2 3; do
   # File > Print Preview, the wizard gone through with its default choices:
   # Next on the kind page, Next on the printing choices and on the options,
   # Finish.
-  xdotool key alt+f
-  sleep 0.4
+  open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
   xdotool key Return
@@ -92,6 +129,79 @@ for time in 1 2 3; do
   xdotool key Escape
   wait_active "$book"
 done
+
+# Letters, from the wizard's letters page, with the windowless Writer.
+main=$(xdotool getactivewindow)
+for time in 1 2 3 4 5; do
+  open_menu alt+f 1
+  xdotool key v
+  wait_active "Printing Wizard"
+  # The first time, Letters is chosen (the last printout, left of the first);
+  # later the wizard comes up with it chosen. Then Next.
+  # (The wizard puts the focus on the printout chosen once it is shown: the
+  # keys wait a moment for it, or they would go to another printout.)
+  [ $time -eq 1 ] && sleep 1 && xdotool key Left space
+  xdotool key Return
+  # Finish, the second button from the right (Next until the letters page
+  # has come).
+  active_geometry
+  for _ in $(seq 15); do
+    xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
+    for _ in $(seq 20); do [ "$(active)" = "Kelvor" ] && break; sleep 0.1; done
+    [ "$(active)" = "Kelvor" ] && break
+  done
+  wait_active "Kelvor"
+  xdotool key Return
+  for _ in $(seq 300); do
+    [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
+    sleep 0.1
+  done
+  [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] ||
+    fail "after the letters message, \"$(active)\" is in front and window $(xdotool getwindowfocus) has the focus, not the main window $main (time $time)"
+done
+
+# After a restart with no window before the book's (no tips, no Options
+# Wizard), the main window maximised as the first start left it, the print
+# wizard and Settings stand in the middle of the main window within a few
+# pixels: the main window's place is not taken one title bar too low.
+close_program "$book"
+profile="$XDG_CONFIG_HOME/Tovrane/Kelvor 6.0 for Windows.ini"
+if grep -q '^ShowStartupWiz=' "$profile"; then
+  sed -i 's/^ShowStartupWiz=.*/ShowStartupWiz=0/' "$profile"
+elif grep -q '^\[StartupWiz\]$' "$profile"; then
+  sed -i 's/^\[StartupWiz\]$/[StartupWiz]\nShowStartupWiz=0/' "$profile"
+else
+  printf '[StartupWiz]\nShowStartupWiz=0\n' >>"$profile"
+fi
+"$kelvor" >"$work/log" 2>&1 &
+app_pid=$!
+settle
+main=$(xdotool getactivewindow)
+# Opens the dialog named $2 with the keys $1 after the menu key alt+$3 and
+# checks it stands in the middle of the main window.
+centred_after_restart() {
+  open_menu "alt+$3" 1
+  # shellcheck disable=SC2086 # the keys to the item
+  xdotool key $1
+  wait_active "$2"
+  dialog=$(xdotool getactivewindow)
+  set -- "$2" $(client_rect "$main")
+  main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
+  # The dialog may still be settling: its place is taken once it is there.
+  for _ in $(seq 100); do
+    set -- "$1" $(client_rect "$dialog")
+    off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
+    [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
+    sleep 0.1
+  done
+  echo "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
+  [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
+    fail "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
+  xdotool key Escape
+  wait_active "$book"
+}
+centred_after_restart v "Printing Wizard" f
+centred_after_restart "Down Down Return" "Settings" t
 
 close_program "$book"
 echo "PASS"

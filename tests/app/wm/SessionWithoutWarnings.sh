@@ -1,11 +1,16 @@
 #!/bin/sh
 # A first session as a new user has it, on its own X display with a window
 # manager, with the pointer resting where the tool bar comes up: a new book
-# is made and opened, the help opened and closed, every dialog of the Tools
-# menu opened and closed, and the program closed. The session prints no
+# is made and opened with one address, the help opened and closed, every
+# dialog of the Tools menu opened and closed, the Card Tracker shown (its
+# Show Card List first), a year's check box of the address's row opened and
+# another after it, the Cards menu's Show Card List, Clear List and Define
+# Lists opened and closed, and the program closed. The session prints no
 # toolkit warning.
-# Usage: SessionWithoutWarnings.sh <kelvor binary>   (run under xvfb-run)
+# Usage: SessionWithoutWarnings.sh <kelvor binary> <window manager command...>
+# (run under xvfb-run)
 kelvor=$1
+shift
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
 # Escapes the windows the start shows until the book's window stays in front
@@ -26,27 +31,6 @@ to_book() {
   fail "the book's window did not come to the front, found \"$(active)\""
 }
 
-# How many of the program's menus are open (menu windows on the screen).
-menus_open() {
-  n=0
-  for window in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
-  done
-  echo "$n"
-}
-
-# Presses the keys $1 and waits up to thirty seconds until $2 of the
-# program's menus are open.
-open_menu() {
-  # shellcheck disable=SC2086 # $1 holds one or more key names
-  xdotool key $1
-  for _ in $(seq 300); do
-    [ "$(menus_open)" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "$2 menus did not open after $1, found \"$(active)\" in front"
-}
-
 # Opens the Tools menu's item $1 (0 the first; $2 Right opens a submenu's
 # first item, empty none), waits for its window, whose name matches $3, to
 # come to the front and closes it.
@@ -64,7 +48,7 @@ tools_item() {
   to_book
 }
 
-openbox >/dev/null 2>&1 &
+"$@" >/dev/null 2>&1 &
 wm_pid=$!
 wait_wm
 # Where the tool bar's buttons come up.
@@ -77,7 +61,22 @@ xdotool key Return
 wait_active "New Address Book"
 xdotool type "Session"
 xdotool key Return
+# The new book asks for its first address: Ann.
+for _ in $(seq 300); do
+  case "$(active)" in
+    "Add Address") break ;;
+    "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
+    *) sleep 0.1 ;;
+  esac
+done
+wait_active "Add Address"
+xdotool key Tab
+xdotool type "Ann"
+active_geometry
+# OK, the first button of the row under the pages.
+xdotool mousemove $((X + 151)) $((Y + HEIGHT - 52)) click 1
 to_book
+xdotool mousemove 150 65
 
 open_menu alt+h 1
 xdotool key Return
@@ -98,6 +97,48 @@ tools_item 3 "Right Down" "Choose font"
 tools_item 4 "" "Dialing Properties"
 tools_item 5 "" "Modem Setup"
 tools_item 6 "" "Select Internet Browser"
+
+# View > Card Tracker, which asks for the card list first.
+open_menu alt+v 1
+xdotool key Down Return
+wait_active "Show Card List"
+xdotool key Return
+to_book
+# A click on the 1995 Sent cell of Ann's row opens its check box; a click on
+# the 1997 Sent cell moves the box there; Escape closes the row.
+main=$(xdotool getactivewindow)
+left=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
+top=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
+for x in 213 520; do
+  xdotool mousemove $((left + x)) $((top + 133)) click 1
+  # The box comes up once the time of a double-click has passed; it shows
+  # no window of its own to wait for.
+  sleep 1.5
+done
+xdotool key Escape
+to_book
+
+# The Cards menu's dialogs (the menu bar of the Card Tracker comes a moment
+# after the mode).
+cards_item() {
+  open_menu alt+c 1
+  # shellcheck disable=SC2086 # the keys to the item
+  xdotool key $1 Return
+  wait_active "$2"
+}
+cards_item "" "Show Card List"
+xdotool key Escape
+to_book
+cards_item Up "Clear Card List"
+xdotool key Escape
+to_book
+cards_item "" "Show Card List"
+xdotool key alt+d
+wait_active "Change Card Lists"
+xdotool key Escape
+wait_active "Show Card List"
+xdotool key Escape
+to_book
 
 wmctrl -c "Address Book - Session.AB2"
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done

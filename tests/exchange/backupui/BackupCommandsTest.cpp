@@ -392,7 +392,8 @@ TEST_F(BackupCommandsTest, FailedRestoreIsReportedAndLeavesTheOldBookIntact) {
 
 // The pieces of a set go to folders and drives; the messages that send the
 // user to another one say so, and never ask for a disk: no room to begin a
-// backup, and a restore's next piece that is another file.
+// backup, no room for a backup's next piece, a restore's next piece that is
+// another file, and a restore's next piece that is not there.
 TEST_F(BackupCommandsTest, MessagesSendTheUserToFoldersAndDrivesNotToDisks) {
   ASSERT_NO_FATAL_FAILURE(BackUpInTwoPieces());
 
@@ -400,6 +401,7 @@ TEST_F(BackupCommandsTest, MessagesSendTheUserToFoldersAndDrivesNotToDisks) {
     const char* what;
     std::function<wxString()> run;
     int message;
+    const char* piece = "";  // the piece number the message names
   } cases[] = {
       {"no room to begin a backup",
        [this] {
@@ -410,6 +412,13 @@ TEST_F(BackupCommandsTest, MessagesSendTheUserToFoldersAndDrivesNotToDisks) {
          return shown.message;
        },
        kMsgBackupNoRoomToStart},
+      {"no room for the next piece of a backup",
+       [this] {
+         // Room to start, room for 597 bytes of data, then the system's room.
+         space_.answers = {2000, 600, 600};
+         return BackUp("Second", 1)[0];
+       },
+       kMsgInsertBackupDisk, "2"},
       {"another file as the next piece",
        [this] {
          std::filesystem::copy_file(Set("ABBACK.001"), Set("ABBACK.002"),
@@ -420,11 +429,20 @@ TEST_F(BackupCommandsTest, MessagesSendTheUserToFoldersAndDrivesNotToDisks) {
          return piece.message;
        },
        kMsgInvalidBackupDisk},
+      {"the next piece not there",
+       [this] {
+         std::filesystem::remove(Set("ABBACK.002"));
+         ShownMessage piece, failure;
+         wxTEST_DIALOG(commands_->Restore(), PickPath(Set("ABBACK.001")), ExpectMessageBox(piece, wxID_CANCEL),
+                       ExpectMessageBox(failure));
+         return piece.message;
+       },
+       kMsgInsertBackupDisk, "2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const wxString shown = c.run();
-    EXPECT_EQ(shown, Message(c.message));
+    EXPECT_EQ(shown, Message(c.message, c.piece));
     const wxString words = shown.Lower();
     EXPECT_FALSE(words.Contains("disk")) << shown;
     EXPECT_TRUE(words.Contains("folder") || words.Contains("drive")) << shown;

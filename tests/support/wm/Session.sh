@@ -64,6 +64,31 @@ start_program() {
   app_pid=$!
 }
 
+# How many of the program's menus are open (menu windows on the screen).
+menus_open() {
+  n=0
+  for window in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+# Presses the keys $1 and waits up to thirty seconds until $2 of the
+# program's menus are open. The keys are pressed again every three seconds:
+# on a busy machine they may come while the window's menu bar is being
+# remade (the Card Tracker's).
+open_menu() {
+  for _ in $(seq 10); do
+    # shellcheck disable=SC2086 # $1 holds one or more key names
+    xdotool key $1
+    for _ in $(seq 30); do
+      [ "$(menus_open)" -ge "$2" ] && return 0
+      sleep 0.1
+    done
+  done
+  fail "$2 menus did not open after $1, found \"$(active)\" in front, window $(xdotool getwindowfocus 2>/dev/null) with the focus"
+}
+
 # Sets X, Y, WIDTH and HEIGHT to the active window's place and size.
 active_geometry() {
   X=0 Y=0 WIDTH=0 HEIGHT=0
