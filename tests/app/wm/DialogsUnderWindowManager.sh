@@ -62,7 +62,13 @@ client_rect() {
 resources="$(cd "$(dirname "$0")/../../../resources" && pwd)"
 mkdir "$work/resources" "$work/resources/letters"
 for entry in "$resources"/*; do
-  [ "${entry##*/}" = letters ] || ln -s "$entry" "$work/resources/"
+  case "${entry##*/}" in letters | print) ;; *) ln -s "$entry" "$work/resources/" ;; esac
+done
+# The stock print definitions are built beside the program, the rest of the
+# print resources come from the sources.
+mkdir "$work/resources/print"
+for entry in "$resources"/print/* "$(dirname "$kelvor")/../resources/print/print60.dat"; do
+  ln -s "$(cd "$(dirname "$entry")" && pwd)/${entry##*/}" "$work/resources/print/"
 done
 printf 'import sys\nsys.exit(6 if "check" in sys.argv else 1)\n' >"$work/resources/letters/kelvor-letters.py"
 export KELVOR_RESOURCE_DIR="$work/resources"
