@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/find/DlgSearchReplace.h"
 #include "browser/lists/ABListButton.h"
 #include "browser/lists/ABListEditPanel.h"
 #include "browser/lists/ABListEditor.h"
@@ -22,6 +23,7 @@
 #include "core/record/UpdateHints.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/store/KelvorDocData.h"
+#include "entry/groups/DlgShowGroups.h"
 #include "entry/sheet/DlgAddSheet.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
@@ -29,6 +31,7 @@
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/books/BookWriteLock.h"
+#include "tests/support/gui/CancelDialog.h"
 
 namespace {
 
@@ -459,10 +462,7 @@ TEST_F(ListEditorTest, ClickDeleteUpIsTakenBackByUndo) {
 }
 
 // Cancels the Edit sheet as it comes up.
-class CancelSheet : public wxExpectModalBase<CDlgAddSheet, CancelSheet> {
- protected:
-  int OnInvoked(CDlgAddSheet*) const override { return wxID_CANCEL; }
-};
+using CancelSheet = CancelDialog<CDlgAddSheet>;
 
 // How a row opened in the list is left, each as the user leaves it.
 struct Leaving {
@@ -608,6 +608,12 @@ TEST_F(ListEditorTest, ACommandThatChangesTheRowsEndsTheOpenRowFirst) {
       Row("Paste", [this] { Command(kCmdPaste); }, Edited::kTyped),
       Row("Undo of an earlier delete", [this] { Command(kCmdUndo); }, Edited::kAsBefore),
       Row("Show All", [this] { Command(kCmdShowAll); }, Edited::kTyped),
+      Row("Show Groups",
+          [this] { wxTEST_DIALOG(Command(kCmdShowGroups), CancelDialog<CDlgShowGroups>()); },
+          Edited::kTyped),
+      Row("Search and Replace",
+          [this] { wxTEST_DIALOG(Command(kCmdSearchReplace), CancelDialog<CDlgSearchReplace>()); },
+          Edited::kTyped),
       Row("Sort by city", [this] { Command(kCmdSort1City); }, Edited::kTyped),
       Row("Sort by the key it has", [this] { Command(kCmdSort1FirstColumn); }, Edited::kTyped),
       Row("the sorted column's field changed", [this] { view_->SetColumnFieldAt(1, kFieldCity); }, Edited::kTyped),
