@@ -401,7 +401,10 @@ void CKelvorView::TakeStoredPlacement() {
     frame->SetPaneSizes(data.GetSplitterSize(0), data.GetSplitterSize(1));
 }
 
+// An open row is stored first: the boxes would stay over whatever row the
+// new order puts in its place.
 bool CKelvorView::Resort(int32_t key1, int32_t key2, int32_t key3, bool force) {
+  if (!EndInPlaceEdit()) return false;
   if (!force && !resortAllowed_) {
     resortAllowed_ = true;
     return true;
@@ -517,7 +520,9 @@ int CKelvorView::RefreshCurrentRow() {
   for (int column = 1; column <= list->GetColumnCount(); ++column)
     if (book->GetData().GetColumnField(column) == kFieldNote) list->InvalidateColumn(column);
   if (!list->IsSortField(kFieldNote) || list->GetCaretIndex() < 0) return 0;
-  // The note sorts the list: the row moves to the place its note gives it.
+  // The note sorts the list: the row moves to the place its note gives it,
+  // an open row stored first (its boxes would stay over another row).
+  if (!EndInPlaceEdit()) return 0;
   CABDatabase* db = book->GetDatabase();
   const int32_t id = list->GetItemData(list->GetCaretIndex());
   panes_.DeleteRow(list->GetCaretIndex());

@@ -61,6 +61,9 @@ bool CKelvorView::CopySelected() {
     theUtility.MessageBoxFailed();
     return false;
   }
+  // The open row is stored first: the copies (and a Cut's undo book) take
+  // what was typed into it.
+  if (!EndInPlaceEdit()) return false;
   const std::vector<int> rows = list->GetSelItems();
   wxBusyCursor wait;
   const std::string text = SelectedAddressesText(rows);

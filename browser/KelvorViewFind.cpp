@@ -74,6 +74,9 @@ void CKelvorView::FindAddress() {
 // becomes the selected row and the caret, so that the next F3 goes on from
 // it.
 int CKelvorView::FindNext(bool upward) {
+  // The open row is left as a move to another row leaves it, and its text
+  // is searched as stored.
+  if (!EndInPlaceEdit()) return -1;
   CKelvorDoc* book = Book();
   CABAddressList* list = panes_.GetActiveList();
   const int caret = list ? list->GetCaretIndex() : -1;

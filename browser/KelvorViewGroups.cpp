@@ -124,6 +124,8 @@ void CKelvorView::ShowGroups() {
   CKelvorDoc* book = Book();
   CABDatabase* db = DatabaseOf(book);
   if (!db) return;
+  // An open row is stored while the filter that shows it still holds.
+  if (!EndInPlaceEdit()) return;
   GroupFilter& filter = book->GetData().GetGroupFilter();
   CDlgShowGroups dialog(GetFrame(), *db, filter, ListFont());
   if (dialog.ShowModal() != wxID_OK || SameFilter(dialog.GetFilter(), filter)) return;
@@ -133,7 +135,7 @@ void CKelvorView::ShowGroups() {
 
 void CKelvorView::ShowAllAddresses() {
   CKelvorDoc* book = Book();
-  if (!book) return;
+  if (!book || !EndInPlaceEdit()) return;
   book->GetData().GetGroupFilter() = GroupFilter();
   ReloadForGroups();
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "browser/lists/ABColumnHeader.h"
 #include "browser/lists/ABListButton.h"
@@ -99,6 +101,7 @@ void CABListEditor::LoadRow(int row) {
   }
   dirty_ = false;
   committed_ = false;
+  changedFields_.clear();
 }
 
 bool CABListEditor::BeginEdit(int row, int column) {
@@ -241,6 +244,8 @@ void CABListEditor::StoreControls() {
     if (auto* edit = dynamic_cast<CABListSmartEdit*>(control); edit && edit->IsChanged()) {
       edit->Reformat();
       CABDatabase::SetFieldIn(edit->GetField(), edit->GetText1252().substr(0, kLongestText).c_str(), working_.get());
+      if (std::find(changedFields_.begin(), changedFields_.end(), edit->GetField()) == changedFields_.end())
+        changedFields_.push_back(edit->GetField());
       edit->SetChanged(false);
       dirty_ = committed_ = true;
     } else if (auto* box = dynamic_cast<CABListButton*>(control); box && box->IsChanged()) {
@@ -283,12 +288,25 @@ bool CABListEditor::RefuseNameless() {
   return false;
 }
 
+void CABListEditor::TakeStoredRecord() {
+  const auto stored = std::make_unique<AddrRecBuffer>();
+  if (!Db() || !Db()->LoadRecordInto(working_->id, &stored->rec)) return;
+  for (const int field : changedFields_) {
+    std::string text;
+    Data()->GetFieldTextFor(working_.get(), nullptr, field, text, false, false, false);
+    CABDatabase::SetFieldIn(field, text.c_str(), &stored->rec);
+  }
+  CABUtility::CopyRecordParts(working_.get(), &stored->rec);
+}
+
 bool CABListEditor::SaveRow() {
   AddressListHost* host = sources_.host;
   if (!host || !Db()) return false;
   CardMarksRec* marks = cardTracker_ ? workingMarks_.get() : nullptr;
+  if (!newRecord_) TakeStoredRecord();
   if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRow(*working_, marks)) return false;
   dirty_ = committed_ = false;
+  changedFields_.clear();
   // The stored record (with its date and side record) is the working copy,
   // and the editor follows its row to wherever the order put it.
   Db()->LoadRecordInto(working_->id, working_.get());

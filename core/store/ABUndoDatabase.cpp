@@ -6,8 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
+#include "core/services/ABUtility.h"
 #include "core/services/StoreFileNotice.h"
+#include "core/store/UndoLedger.h"
 #include "kordex/Kordex32.h"
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
@@ -83,6 +87,27 @@ void CABUndoDatabase::Discard() {
 }
 
 bool CABUndoDatabase::Open() { return OpenFile(m_undoPath, ""); }
+
+bool CABUndoDatabase::AddLedger(const std::vector<int32_t>& ids) {
+  const auto ledger = std::make_unique<AddrRecBuffer>();
+  AddrRec& rec = ledger->rec;
+  CABUtility::ClearRecord(&rec);
+  rec.kind = UndoLedger::kKind;
+  rec.cardMarksId = -1;
+  const std::string text = UndoLedger::Make(ids, sizeof rec.note - 1);
+  std::memcpy(rec.note, text.c_str(), text.size() + 1);
+  // No address: it does not count toward the limit of addresses, and the
+  // copies of a whole full book still leave room for it.
+  return CanUseFile() && Call(kordex::kOpAddRecord, 0, nullptr, &rec) == kordex::kDone;
+}
+
+bool CABUndoDatabase::ReadLedger(std::vector<int32_t>& ids) {
+  ids.clear();
+  const auto last = std::make_unique<AddrRecBuffer>();
+  if (!LastIn(kordex::kIndexById, &last->rec)) return WalkEnded();
+  if (last->rec.kind != UndoLedger::kKind) return true;
+  return UndoLedger::Parse(last->rec.note, sizeof last->rec.note, ids);
+}
 
 bool CABUndoDatabase::IsUnreadable() const {
   return GetLastResult() == kordex::kNotABook || GetLastResult() == kordex::kDamaged;

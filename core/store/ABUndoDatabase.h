@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/store/ABWorkDatabase.h"
 
@@ -66,6 +67,14 @@ class CABUndoDatabase : public CABWorkDatabase {
   // beside it and the user told where it is kept; false when it could not be
   // moved (it is then left where it is).
   bool SetAside();
+
+  // The undo book of a deletion: its ledger (UndoLedger), added last, names
+  // the deleted addresses' ids in the book.
+  bool AddLedger(const std::vector<int32_t>& ids);
+  // The ids the open undo book's ledger names (none for an undo book made
+  // without one); false when its last record cannot be read or its ledger
+  // is damaged.
+  bool ReadLedger(std::vector<int32_t>& ids);
 
   // True when the drive of the undo books has more than kMinFreeBytes free
   // (their folder is made when missing).

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/record/CardMark.h"
 #include "core/services/ABUtility.h"
@@ -42,6 +43,7 @@ EditResult TransactKeeping(CABDatabase& book, CABUndoDatabase* undo, const std::
   if (kept && !kept->Commit()) return EditResult::kFailed;
   const bool published = undo && undo->GetRecordCount() > 0;
   if (published && !undo->Publish()) return EditResult::kFailed;
+  if (published && CBookEdits::BeforeBookCommit()) CBookEdits::BeforeBookCommit()();
   if (batch.Commit()) return EditResult::kDone;
   if (published) undo->DeleteUndoFile(book.GetPath(), undo->GetKind());
   return EditResult::kFailed;
@@ -288,6 +290,7 @@ EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDataba
       if (undo && AddTo(*undo, rec, &marks) != EditResult::kDone) return EditResult::kFailed;
       deleted.push_back(id);
     }
+    if (undo && !deleted.empty() && !undo->AddLedger(deleted)) return EditResult::kFailed;
     return EditResult::kDone;
   });
 }
@@ -315,9 +318,19 @@ EditOutcome CBookEdits::UndoDeletion(const std::string& path) {
     if (undo.IsUnreadable() && undo.SetAside()) outcome.result = EditResult::kDone;
     return outcome;
   }
-  if (!IsWhole(undo)) {
+  std::vector<int32_t> ledger;
+  if (!IsWhole(undo) || !undo.ReadLedger(ledger)) {
     undo.CloseFile();
     if (undo.SetAside()) outcome.result = EditResult::kDone;
+    return outcome;
+  }
+  bool committed = false;
+  if (const EditResult asked = DeletionCommitted(ledger, committed); asked != EditResult::kDone || !committed) {
+    undo.CloseFile();
+    // The deletion never reached the book: its addresses are all there, and
+    // its undo book has nothing to give back.
+    if (asked == EditResult::kDone && CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kDeletion))
+      outcome.result = EditResult::kDone;
     return outcome;
   }
   outcome.result = Restore(undo, outcome.ids);
@@ -325,6 +338,29 @@ EditOutcome CBookEdits::UndoDeletion(const std::string& path) {
   if (outcome.result == EditResult::kDone) CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kDeletion);
   return outcome;
 }
+
+// A book never gives an id twice: a deleted id it still holds was never
+// deleted. (An undo book without a ledger, from an earlier version, counts
+// as committed.)
+EditResult CBookEdits::DeletionCommitted(const std::vector<int32_t>& ledger, bool& committed) {
+  const auto buffer = std::make_unique<AddrRecBuffer>();
+  committed = true;
+  for (const int32_t id : ledger) {
+    if (book_.LoadRecordInto(id, &buffer->rec)) {
+      committed = false;
+      return EditResult::kDone;
+    }
+    if (book_.GetLastResult() != kordex::kNotFound) return EditResult::kFailed;
+  }
+  return EditResult::kDone;
+}
+
+std::function<void()>& CBookEdits::BeforeBookCommit() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+void CBookEdits::SetBeforeBookCommitHook(std::function<void()> hook) { BeforeBookCommit() = std::move(hook); }
 
 // Every address of the undo book and its card marks can be read, and there
 // is at least one.

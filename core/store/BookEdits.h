@@ -98,7 +98,16 @@ class CBookEdits {
   // so that none comes back twice; it is removed once it is empty. An undo
   // book that cannot be read is set aside (the user is told) and the other
   // one goes on; when none is left to give anything back, kDone without ids.
+  // A deletion's undo book is in place before the book commits: one whose
+  // deletion never reached the book (the program ended in between; its
+  // ledger names an address the book still holds) is removed and gives
+  // nothing back, as its addresses are all there.
   EditOutcome Undo();
+
+  // Runs between an edit's undo book being put in place and the book's
+  // commit (tests end the process there); none when empty.
+  static void SetBeforeBookCommitHook(std::function<void()> hook);
+  static std::function<void()>& BeforeBookCommit();
 
   // The addresses of ids into a new transfer book (its session begun), as
   // one batch; kNotFound when an address was gone (the others are copied).
@@ -127,6 +136,8 @@ class CBookEdits {
   // Nothing when the undo book of the change gives way to the other one.
   std::optional<EditOutcome> UndoChange(const std::string& path);
   EditOutcome UndoDeletion(const std::string& path);
+  // Whether the deletion whose ledger that is reached the book.
+  EditResult DeletionCommitted(const std::vector<int32_t>& ledger, bool& committed);
   EditResult PutBack(Image& before, Image& after, bool& neverMade);
   EditResult StoreMarks(AddrRec& rec, const CardMarksRec& marks);
   EditResult ClearGroup(int slot);

@@ -25,15 +25,9 @@
 #include "tests/browser/ChooseCardList.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/ExpectMessageBox.h"
+#include "tests/support/gui/CancelDialog.h"
 
 namespace {
-
-// Any dialog: Cancel.
-template <class Dialog>
-class CancelDialog : public wxExpectModalBase<Dialog, CancelDialog<Dialog>> {
- protected:
-  int OnInvoked(Dialog*) const override { return wxID_CANCEL; }
-};
 
 // Mark Selected / Unmark Selected: picks the year columns and presses OK.
 class ChooseColumns : public wxExpectModalBase<CDlgMarkColumns, ChooseColumns> {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/find/DlgSearchReplace.h"
 #include "browser/lists/ABListButton.h"
 #include "browser/lists/ABListEditPanel.h"
 #include "browser/lists/ABListEditor.h"
@@ -20,6 +23,7 @@
 #include "core/record/UpdateHints.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/store/KelvorDocData.h"
+#include "entry/groups/DlgShowGroups.h"
 #include "entry/sheet/DlgAddSheet.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/support/AnswerPrompt.h"
@@ -27,6 +31,7 @@
 #include "tests/support/ExpectMessageBox.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/books/BookWriteLock.h"
+#include "tests/support/gui/CancelDialog.h"
 
 namespace {
 
@@ -137,6 +142,16 @@ class ListEditorTest : public OpenBookTest {
     tracker->SelectRow(0);
     return tracker;
   }
+
+  // Types a note for the caret row's address into the notes pane and lets
+  // the list take the focus back (the notes store their text).
+  void StoreNoteFromPane() {
+    wxTextCtrl* notes = view_->GetNotesPane()->GetEdit();
+    notes->ChangeValue(kPaneNote);
+    notes->MarkDirty();
+    view_->RefreshCurrentRow();
+  }
+  static constexpr const char* kPaneNote = "Typed in the notes pane";
 
   // Makes room for one more address in the full book.
   void DeleteFirstRow() {
@@ -447,10 +462,7 @@ TEST_F(ListEditorTest, ClickDeleteUpIsTakenBackByUndo) {
 }
 
 // Cancels the Edit sheet as it comes up.
-class CancelSheet : public wxExpectModalBase<CDlgAddSheet, CancelSheet> {
- protected:
-  int OnInvoked(CDlgAddSheet*) const override { return wxID_CANCEL; }
-};
+using CancelSheet = CancelDialog<CDlgAddSheet>;
 
 // How a row opened in the list is left, each as the user leaves it.
 struct Leaving {
@@ -529,19 +541,93 @@ struct RowsCommand {
   const char* name;
   std::function<void()> run;
   Edited edited;
+  // The note the open row's address holds afterwards (unchecked when null).
+  const char* note = nullptr;
+  // Set-up before the row is opened (none when empty).
+  std::function<void()> prepare;
+  // The rows stay as they were: the row stays open, over its own address.
+  bool staysOpen = false;
 };
 
-// Row 5 open with its organisation typed over; a command that changes the
-// list's rows ends the open row first (storing it while it is still
-// there), and whatever the user does next (Enter, Up, a click elsewhere)
-// writes into no other record.
+RowsCommand Row(const char* name, std::function<void()> run, RowsCommand::Edited edited, const char* note = nullptr,
+                std::function<void()> prepare = {}, bool staysOpen = false) {
+  return RowsCommand{name, std::move(run), edited, note, std::move(prepare), staysOpen};
+}
+
+// Fails the test on any modal dialog shown while it lives, and closes the
+// dialog with Cancel; a failed assertion (an expected dialog that never came
+// up) fails the test too, where it would show the toolkit's assertion
+// dialog: nothing nobody answers can hang the test. Dialogs a test expects
+// (wxTEST_DIALOG within its life) are answered first.
+class RefuseModalDialogs : public wxModalDialogHook {
+ public:
+  explicit RefuseModalDialogs(std::string during)
+      : during_(std::move(during)), previousAssert_(wxSetAssertHandler(&FailAssertion)) {
+    Register();
+  }
+  ~RefuseModalDialogs() override {
+    Unregister();
+    wxSetAssertHandler(previousAssert_);
+  }
+  RefuseModalDialogs(const RefuseModalDialogs&) = delete;
+  RefuseModalDialogs& operator=(const RefuseModalDialogs&) = delete;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    ADD_FAILURE() << "a dialog came up during " << during_ << ": \"" << dialog->GetTitle() << "\" "
+                  << (box ? box->GetMessage() : wxString());
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  static void FailAssertion(const wxString& file, int line, const wxString&, const wxString& condition,
+                            const wxString& message) {
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line) << condition << ": " << message;
+  }
+
+  std::string during_;
+  wxAssertHandler_t previousAssert_;
+};
+
+// Row 5 open with its organisation typed over; a command that changes or
+// reorders the list's rows ends the open row first (storing it while it is
+// still there), and whatever the user does next (Enter, Up, a click
+// elsewhere) writes into no other record. A note the notes pane stores
+// meanwhile is kept when the row is stored.
 TEST_F(ListEditorTest, ACommandThatChangesTheRowsEndsTheOpenRowFirst) {
   using Edited = RowsCommand::Edited;
   ShownMessage shown;
   const RowsCommand commands[] = {
-      {"Delete", [&] { ANSWER_PROMPT(Command(kCmdDeleteAddress), AnswerPrompt(shown, wxID_YES)); }, Edited::kGone},
-      {"Undo of an earlier delete", [this] { Command(kCmdUndo); }, Edited::kAsBefore},
-      {"Show All", [this] { Command(kCmdShowAll); }, Edited::kTyped},
+      Row("Delete", [&] { ANSWER_PROMPT(Command(kCmdDeleteAddress), AnswerPrompt(shown, wxID_YES)); }, Edited::kGone),
+      // Cut and Copy of addresses, as their commands run them when the focus
+      // is in no box (in a box they cut and copy its text).
+      Row("Cut", [this] { view_->CutSelected(); }, Edited::kGone),
+      Row("Copy", [this] { view_->CopySelected(); }, Edited::kTyped),
+      Row("Paste", [this] { Command(kCmdPaste); }, Edited::kTyped),
+      Row("Undo of an earlier delete", [this] { Command(kCmdUndo); }, Edited::kAsBefore),
+      Row("Show All", [this] { Command(kCmdShowAll); }, Edited::kTyped),
+      Row("Show Groups",
+          [this] { wxTEST_DIALOG(Command(kCmdShowGroups), CancelDialog<CDlgShowGroups>()); },
+          Edited::kTyped),
+      Row("Search and Replace",
+          [this] { wxTEST_DIALOG(Command(kCmdSearchReplace), CancelDialog<CDlgSearchReplace>()); },
+          Edited::kTyped),
+      Row("Sort by city", [this] { Command(kCmdSort1City); }, Edited::kTyped),
+      Row("Sort by the key it has", [this] { Command(kCmdSort1FirstColumn); }, Edited::kTyped),
+      Row("the sorted column's field changed", [this] { view_->SetColumnFieldAt(1, kFieldCity); }, Edited::kTyped),
+      Row("Find Next", [this] { Command(kCmdFindNext); }, Edited::kTyped),
+      Row("Add", [this] { wxTEST_DIALOG(Command(kCmdAddAddress), CancelSheet()); }, Edited::kTyped),
+      // The notes pane of the same book stores a note into the open row's
+      // address, as when the list takes the focus back from it.
+      Row("a note stored by the notes pane", [this] { StoreNoteFromPane(); }, Edited::kTyped, kPaneNote, nullptr, true),
+      Row("a note stored by the notes pane, the list sorted by notes", [this] { StoreNoteFromPane(); },
+          Edited::kTyped, kPaneNote,
+          [this] {
+            SetColumns({kFieldOrganization, kFieldNote});
+            view_->Resort(kFieldColumn2, -1, -1, true);
+          }),
   };
   const Leaving leavings[] = {
       {"Enter", [this] { wxTEST_DIALOG(Key(Edit(0), WXK_RETURN), CancelSheet()); }},
@@ -551,11 +637,16 @@ TEST_F(ListEditorTest, ACommandThatChangesTheRowsEndsTheOpenRowFirst) {
   for (const RowsCommand& command : commands) {
     for (const Leaving& leaving : leavings) {
       SCOPED_TRACE(std::string(command.name) + ", then " + leaving.name);
+      RefuseModalDialogs unanswered(std::string(command.name) + ", then " + leaving.name);
       ASSERT_TRUE(OpenAfresh());
       SetColumns({kFieldOrganization});
       List()->SelectRow(2);
       ASSERT_TRUE(view_->DeleteSelected(false));  // something for Undo to give back
       Data().GetGroupFilter().showAll = false;     // something for Show All to show
+      List()->SelectRow(0);
+      ASSERT_TRUE(view_->CopySelected());  // something to paste
+      view_->RememberFindText("a");        // something for Find Next to find
+      if (command.prepare) command.prepare();
       std::vector<std::string> before;
       const std::vector<int32_t> ids = Rows();
       for (int32_t id : ids) before.push_back(Stored(id, kFieldOrganization) + "|" + Stored(id, kFieldLastModified));
@@ -565,7 +656,12 @@ TEST_F(ListEditorTest, ACommandThatChangesTheRowsEndsTheOpenRowFirst) {
       ASSERT_EQ(Editor().IsEditing(), 1);
       Edit(0)->SetValue("Typed Co");
       command.run();
-      EXPECT_EQ(Editor().IsEditing(), 0);
+      if (command.staysOpen) {
+        EXPECT_EQ(Editor().IsEditing(), 1);
+        EXPECT_EQ(List()->GetItemData(Editor().GetEditRow()), edited);
+      } else {
+        EXPECT_EQ(Editor().IsEditing(), 0);
+      }
       if (Editor().IsEditing()) {
         AnswerPrompt answering(shown);
         leaving.leave();
@@ -586,6 +682,9 @@ TEST_F(ListEditorTest, ACommandThatChangesTheRowsEndsTheOpenRowFirst) {
           EXPECT_EQ(Stored(edited, kFieldOrganization) + "|" + Stored(edited, kFieldLastModified),
                     before[static_cast<size_t>(std::find(ids.begin(), ids.end(), edited) - ids.begin())]);
           break;
+      }
+      if (command.note) {
+        EXPECT_EQ(Stored(edited, kFieldNote), command.note);
       }
     }
   }

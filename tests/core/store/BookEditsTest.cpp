@@ -374,7 +374,7 @@ TEST_F(BookEditsTest, APasteOrUndoThatFailsPartWayLeavesTheBookUnchanged) {
   CABDatabase undo;
   ASSERT_TRUE(undo.StartSession(false));
   ASSERT_TRUE(undo.OpenFile(message.substr(kept, message.find('\n', kept) - kept), ""));
-  EXPECT_EQ(undo.GetRecordCount(), 3);
+  EXPECT_EQ(undo.GetRecordCount(), 3 + 1);  // the addresses and the ledger
   undo.CloseFile();
 }
 

@@ -1,6 +1,6 @@
 // Record edits killed (SIGKILL) at random moments in a child process: a
-// change made in a list with its undo book, and the delete of a group of
-// 2,000 members. After each kill the book holds every acknowledged write,
+// change made in a list with its undo book, a delete of addresses with its
+// undo book, and the delete of a group of 2,000 members. After each kill the book holds every acknowledged write,
 // nothing half made, and Undo is never blocked.
 // KV_CRASH_KILLS sets how many kills each test makes.
 
@@ -144,6 +144,162 @@ TEST_F(StoreCrashFixture, AKilledChangeLosesNothingAndNeverBlocksUndo) {
   EXPECT_EQ(blocked, 0);
   std::printf("changes killed: %d, the change in flight kept %d times, an undo book ahead of the book %d times\n",
               kills, inFlight, neverReached);
+}
+
+constexpr int kDeleted = 20;
+// The child is killed up to this long after it starts deleting (a delete
+// of twenty addresses with its undo book takes a few milliseconds).
+constexpr int kDeleteKillUs = 12000;
+// The child's report that it starts to delete.
+constexpr int kDeleteStarts = -1;
+
+std::string DeletedName(int n) { return "D" + std::to_string(100 + n); }
+
+// The addresses a delete takes, made again when they are not in the book.
+void MakeDeletedAddresses(OpenBook& book) {
+  for (int n = 0; n < kDeleted; ++n)
+    if (book.Named(DeletedName(n)).empty()) book.AddNamed(DeletedName(n));
+}
+
+// The ids of the addresses a delete takes.
+std::vector<int32_t> DeletedIds(OpenBook& book) {
+  std::vector<int32_t> ids;
+  for (int n = 0; n < kDeleted; ++n)
+    for (const int32_t id : book.Named(DeletedName(n))) ids.push_back(id);
+  return ids;
+}
+
+// How often each address a delete takes is in the book: 0 lost, 2 or more
+// duplicated.
+struct DeletedCount {
+  int lost = 0;
+  int duplicated = 0;
+};
+
+DeletedCount CountDeleted(OpenBook& book) {
+  DeletedCount count;
+  for (int n = 0; n < kDeleted; ++n) {
+    const size_t times = book.Named(DeletedName(n)).size();
+    if (times == 0) ++count.lost;
+    if (times > 1) ++count.duplicated;
+  }
+  return count;
+}
+
+// Undo as the view runs it, with every message caught: kDone and no message,
+// or it counts as blocked.
+bool UndoUnblocked(OpenBook& book, EditOutcome& outcome) {
+  ShownMessage shown;
+  AnswerPrompt silent(shown);
+  outcome = CBookEdits(book.db).Undo();
+  EXPECT_TRUE(shown.message.empty()) << shown.message;
+  return outcome.result == EditResult::kDone && shown.message.empty();
+}
+
+// Twenty addresses deleted in a child killed at a random moment, then Undo:
+// whatever the moment (before the undo book, between the undo book and the
+// book's commit, after the commit), each address is in the book exactly
+// once afterwards, and Undo is never blocked.
+TEST_F(StoreCrashFixture, AKilledDeleteAndALaterUndoNeverLoseOrDoubleAnAddress) {
+  const std::string path = home_.Path("Delete.AB2");
+  {
+    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path.c_str()), kordex::kDone);
+    OpenBook book(path);
+    book.AddNamed("Kept");
+  }
+  const unsigned seed = std::random_device()();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayUs(0, kDeleteKillUs);
+  int lost = 0, duplicated = 0, blocked = 0, deleted = 0, givenBack = 0, untouched = 0, notOffered = 0;
+  const int kills = CrashKills(kKillsUnlessSet);
+  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
+    {
+      OpenBook book(path);
+      MakeDeletedAddresses(book);
+    }
+    const auto delay = std::chrono::microseconds(delayUs(random));
+    const auto acks = RunAndKill(
+        [&](const auto& report) {
+          OpenBook book(path);
+          const std::vector<int32_t> ids = DeletedIds(book);
+          report({CrashAck::kRecord, 0, kDeleteStarts});
+          if (CBookEdits(book.db).Delete(ids).result == EditResult::kDone) report({CrashAck::kRecord, 0, kill});
+        },
+        delay, 1);
+    SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay.count()) + " us, seed " +
+                 std::to_string(seed));
+    ASSERT_FALSE(acks.empty());
+    ASSERT_EQ(IntegrityOf(path), "ok");
+    OpenBook book(path);
+    if (CountDeleted(book).lost == kDeleted) ++deleted;
+    EXPECT_TRUE(acks.back().seq == kDeleteStarts || CountDeleted(book).lost == kDeleted)
+        << "an acknowledged delete was lost";
+    // Without an undo book Undo is not offered.
+    EditOutcome outcome;
+    if (!CABUndoDatabase::UndoFileExists(path))
+      ++notOffered;
+    else if (!UndoUnblocked(book, outcome))
+      ++blocked;
+    else if (outcome.ids.empty())
+      ++untouched;
+    else
+      ++givenBack;
+    const DeletedCount count = CountDeleted(book);
+    lost += count.lost;
+    duplicated += count.duplicated;
+    EXPECT_EQ(count.lost, 0);
+    EXPECT_EQ(count.duplicated, 0);
+    EXPECT_EQ(book.Named("Kept").size(), 1u);
+    EXPECT_FALSE(CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion));
+  }
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(duplicated, 0);
+  EXPECT_EQ(blocked, 0);
+  std::printf(
+      "deletes killed: %d; deleted in the book %d; Undo gave them back %d times, had nothing to give back %d "
+      "times, was not offered %d times; lost %d, duplicated %d, Undo blocked %d\n",
+      kills, deleted, givenBack, untouched, notOffered, lost, duplicated, blocked);
+}
+
+// The exact window: the delete's undo book is in place and the process ends
+// before the book commits. The book still holds every address; Undo gives
+// nothing back (it would add them a second time), removes the undo book and
+// shows nothing.
+TEST_F(StoreCrashFixture, ADeleteKilledBetweenItsUndoBookAndTheCommitIsNeverUndoneTwice) {
+  const std::string path = home_.Path("Window.AB2");
+  {
+    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path.c_str()), kordex::kDone);
+    OpenBook book(path);
+    MakeDeletedAddresses(book);
+  }
+  const auto acks = RunAndKill(
+      [&](const auto& report) {
+        CBookEdits::SetBeforeBookCommitHook([] { raise(SIGKILL); });
+        OpenBook book(path);
+        if (CBookEdits(book.db).Delete(DeletedIds(book)).result == EditResult::kDone)
+          report({CrashAck::kRecord, 0, 0});
+      },
+      0us, 1);
+  ASSERT_TRUE(acks.empty()) << "the delete ran past its undo book";
+  ASSERT_EQ(IntegrityOf(path), "ok");
+  ASSERT_TRUE(CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion));
+  OpenBook book(path);
+  EXPECT_EQ(CountDeleted(book).lost, 0);
+  EditOutcome outcome;
+  EXPECT_TRUE(UndoUnblocked(book, outcome));
+  EXPECT_TRUE(outcome.ids.empty());
+  const DeletedCount count = CountDeleted(book);
+  EXPECT_EQ(count.lost, 0);
+  EXPECT_EQ(count.duplicated, 0);
+  EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path));
+
+  // A delete after it is given back whole.
+  ASSERT_EQ(CBookEdits(book.db).Delete(DeletedIds(book)).result, EditResult::kDone);
+  EXPECT_EQ(CountDeleted(book).lost, kDeleted);
+  EXPECT_TRUE(UndoUnblocked(book, outcome));
+  EXPECT_EQ(outcome.ids.size(), static_cast<size_t>(kDeleted));
+  EXPECT_EQ(CountDeleted(book).lost, 0);
+  EXPECT_EQ(CountDeleted(book).duplicated, 0);
 }
 
 constexpr char kGroup[] = "Friends";

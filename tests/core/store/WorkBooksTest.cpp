@@ -73,11 +73,13 @@ class WorkBooksTest : public ::testing::Test {
   }
 
   // The last names in the undo book of the book at path.
+  // The addresses of the book's undo book (its ledger is none).
   static Names UndoNames(const std::string& path) {
     CABUndoDatabase undo;
     EXPECT_TRUE(undo.Begin(path));
     EXPECT_TRUE(undo.Open());
-    Names names = Walk(undo);
+    Names names;
+    for (bool more = undo.FirstAddress(); more; more = undo.NextAddress()) names.push_back(undo.GetCurrent()->lastName);
     undo.CloseFile();
     return names;
   }

@@ -7,9 +7,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/KelvorViewImport.h"
+#include "browser/lists/ABListEditor.h"
+#include "browser/lists/ABListSmartEdit.h"
 #include "exchange/io/ImportFileChooser.h"
 #include "exchange/ui/DlgImport.h"
 #include "exchange/ui/ImportCommand.h"
@@ -301,6 +304,42 @@ TEST_F(MergeCommandTest, AnotherBooksAddressesAreAddedAfterTheQuestionAndListed)
   EXPECT_EQ(Db()->GetRecordCount(), 3);
   ExpectListMatchesBook();
   ExpectRowZeroAlone();
+}
+
+// Import and Merge Address Books add addresses to the open window's list:
+// a row open in it (its first box typed over) is stored first and closed,
+// so that no box stays over whatever row the added addresses put there.
+TEST_F(MergeCommandTest, ImportAndMergeStoreAnOpenRowFirst) {
+  const std::string file = WriteFile("people.txt", "Surname,City\r\nBaker,Oslo\r\n");
+  const std::string other = MakeOther({"Lee"});
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Import",
+       [&] {
+         wxTEST_DIALOG(Import(), ChooseFormat("Comma Delimited"), PickOpenPath(file),
+                       MatchInDialog({{kFieldLastName, 0}}));
+       }},
+      {"Merge Address Books", [&] { wxTEST_DIALOG(Merge(), PickOpenPath(other)); }},
+  };
+  for (const auto& [name, run] : commands) {
+    SCOPED_TRACE(name);
+    if (doc_) {
+      ASSERT_TRUE(Close());
+    }
+    MakeBook({"Abel", "Zuber"});
+    ASSERT_TRUE(Open());
+    const int32_t id = List()->GetItemData(0);
+    CABListEditor& editor = List()->GetEditor();
+    ASSERT_TRUE(editor.BeginEdit(0, 1));
+    auto* box = dynamic_cast<CABListSmartEdit*>(editor.GetControls().at(0));
+    ASSERT_NE(box, nullptr);
+    box->SetValue("Typed");
+    const int field = box->GetField();  // the box goes with the row
+    run();
+    EXPECT_EQ(editor.IsEditing(), 0);
+    EXPECT_EQ(FieldOf(id, field), "Typed");
+    EXPECT_EQ(Db()->GetRecordCount(), 3);
+    ExpectListMatchesBook();
+  }
 }
 
 // What a damaged source file holds and the engine's reason it gives.
