@@ -43,8 +43,21 @@ void FocusAsLeft(wxWindow& window) {
   if (field) field->SetSelection(from, to);
 }
 
+// Whether a message box of the toolkit's own is up: it is no wxDialog, so
+// InnermostModal does not see it.
+bool MessageUp() {
+  bool up = false;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next)
+    if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) up = true;
+  g_list_free(windows);
+  return up;
+}
+
 void GiveBack(const wxWeakRef<wxTopLevelWindow>& window, const wxWeakRef<wxWindow>& focus) {
-  if (!window || !window->IsShown()) return;
+  // A message up stays in front: the window raised over it would hide it
+  // while it holds the program (a label warning under the preview's pages).
+  if (!window || !window->IsShown() || MessageUp()) return;
   // Once the user has the window again, the focus stays where the user put it.
   const wxWindow* now = wxWindow::FindFocus();
   if (window->IsActive() && now && wxGetTopLevelParent(const_cast<wxWindow*>(now)) == window.get()) return;
