@@ -375,7 +375,7 @@ class WholeAddressPrintTest : public ReportPrintTest {
       const auto code = codes.find(cell);
       if (!IsUsZip(a->zip)) {
         EXPECT_EQ(code, codes.end()) << Cp1252::ToUtf8(a->last) << ": a code for a foreign postal code";
-        return;
+        continue;
       }
       ASSERT_NE(code, codes.end()) << Cp1252::ToUtf8(a->last) << " has no code";
       EXPECT_EQ(code->second, CodeDigits(*a, envelopes)) << Cp1252::ToUtf8(a->last);
