@@ -5,7 +5,9 @@
 #  - the print wizard comes up whole on the screen, centred on the main
 #    window, in front with the focus, so Escape closes it at once; each time;
 #  - the Print Preview window the wizard opens is in front with the focus,
-#    so Escape closes it at once; each time;
+#    so Escape closes it at once, and shows its first page drawn, with ink
+#    on the paper (it stayed blank where the window manager maximised it);
+#    each time;
 #  - letters with the windowless Writer: once the message that says so is
 #    closed, the wizard ends and the main window has the keyboard focus
 #    again; each of five times (the focus was lost now and then);
@@ -55,6 +57,17 @@ settle() {
 client_rect() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
     /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Whether the preview window in front shows ink on its page: the white
+# paper (the white area under the window's buttons, above its status bar)
+# holds a pixel darker than mid-grey.
+page_inked() {
+  active_geometry
+  import -window root -crop "${WIDTH}x$((HEIGHT - 90))+$X+$((Y + 60))" +repage "$work/page.png" 2>/dev/null || return 1
+  paper=$(convert "$work/page.png" -fill black +opaque white -format "%@" info: 2>/dev/null)
+  darkest=$(convert "$work/page.png" -crop "$paper" +repage -shave 4x4 -colorspace Gray -format "%[fx:minima]" info: 2>/dev/null)
+  [ -n "$darkest" ] && awk -v darkest="$darkest" 'BEGIN { exit !(darkest < 0.5) }'
 }
 
 # The program's resources, with a letters helper that answers as it does
@@ -132,6 +145,8 @@ for time in 1 2 3; do
   sleep 0.5
   xdotool key Return
   wait_active_settled "${book#Address Book - }"
+  for _ in $(seq 150); do page_inked && break; sleep 0.1; done
+  page_inked || fail "the preview's first page shows no ink (time $time)"
   xdotool key Escape
   wait_active "$book"
 done

@@ -3,11 +3,13 @@
 #include <wx/image.h>
 #include <wx/print.h>
 
+#include <functional>
 #include <vector>
 
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/services/PrintRequest.h"
+#include "core/services/StatusPanes.h"
 #include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/EventPump.h"
@@ -63,6 +65,22 @@ wxRect TextBox(const std::vector<RecordedDraw>& draws) {
   return box;
 }
 
+// The preview window the view shows, the preview in it and the printout of
+// its pages; nulls from the first one missing.
+struct ShownPreview {
+  wxPreviewFrame* frame = nullptr;
+  wxPrintPreviewBase* preview = nullptr;
+  CEnginePrintout* printout = nullptr;
+};
+
+ShownPreview PreviewShownBy(CKelvorView& view) {
+  ShownPreview shown;
+  shown.frame = dynamic_cast<wxPreviewFrame*>(view.GetPreviewFrame());
+  shown.preview = shown.frame ? PreviewOf(*shown.frame) : nullptr;
+  shown.printout = shown.preview ? dynamic_cast<CEnginePrintout*>(shown.preview->GetPrintout()) : nullptr;
+  return shown;
+}
+
 // How far the ink may lie from the predicted texts (metrics differ a
 // little between resolutions).
 constexpr int kTolerancePixels = 6;
@@ -95,14 +113,10 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
   Command(kCmdPrintPreview);
-  auto* frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
-  ASSERT_NE(frame, nullptr);
-  wxPrintPreviewBase* preview = PreviewOf(*frame);
-  ASSERT_NE(preview, nullptr);
+  auto [frame, preview, shown] = PreviewShownBy(*view_);
+  ASSERT_NE(shown, nullptr);
   // The preview counts the pages as it draws its first one, when its window
   // first paints.
-  auto* shown = dynamic_cast<CEnginePrintout*>(preview->GetPrintout());
-  ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(PumpUntil([shown] { return shown->GetPagesDrawn() > 0; }));
   const int pages = preview->GetMaxPage();
   EXPECT_GT(pages, 1);
@@ -147,3 +161,103 @@ TEST_F(ReportPrintTest, AnOutsideRequestEndsAfterItsPrint) {
   // The main window is asked to close the book through its queue.
   EXPECT_TRUE(PumpUntil([&closeAsked] { return closeAsked; }));
 }
+
+namespace {
+
+// A status bar whose meter steps paint the preview window, as the program's
+// bar does when it hands the window the paint it waits for (the window
+// manager has just shown, placed or maximised it).
+class PaintingMeter : public StatusPanes {
+ public:
+  PaintingMeter() : panes_(StatusPanes::Install(this)) {}
+  ~PaintingMeter() override { StatusPanes::Install(panes_); }
+  PaintingMeter(const PaintingMeter&) = delete;
+  PaintingMeter& operator=(const PaintingMeter&) = delete;
+
+  void SetPaneText(int, const std::string&) override {}
+  void SetDispatchAll(bool) override {}
+  void SetMeter(int, bool) override {
+    if (!preview) return;
+    ++paints;
+    Paint(*preview);
+  }
+
+  // What the preview's window shows, painted as the window paints.
+  static wxImage Paint(wxPrintPreviewBase& shown) {
+    return Painted(shown, [&shown](wxDC& dc) { shown.PaintPage(shown.GetCanvas(), dc); });
+  }
+  // The preview's paper without its page.
+  static wxImage BlankPaper(wxPrintPreviewBase& shown) {
+    return Painted(shown, [&shown](wxDC& dc) { shown.DrawBlankPage(shown.GetCanvas(), dc); });
+  }
+
+  wxPrintPreviewBase* preview = nullptr;
+  int paints = 0;
+
+ private:
+  static wxImage Painted(wxPrintPreviewBase& shown, const std::function<void(wxDC&)>& paint) {
+    wxBitmap bitmap(shown.GetCanvas()->GetSize());
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxLIGHT_GREY_BRUSH);
+    dc.Clear();
+    paint(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+  }
+
+  StatusPanes* panes_;
+};
+
+// What the window manager does with the new preview window.
+enum class Placing { AsAsked, Maximised, MadeSmaller };
+
+void Place(wxFrame& frame, Placing placing) {
+  switch (placing) {
+    case Placing::AsAsked:
+      break;
+    case Placing::Maximised:
+      frame.Maximize();
+      break;
+    case Placing::MadeSmaller:
+      frame.SetSize(frame.GetSize() * 2 / 3);
+      break;
+  }
+}
+
+class PreviewFirstPageTest : public ReportPrintTest, public testing::WithParamInterface<Placing> {};
+
+}  // namespace
+
+// The preview window paints while its first page is drawn (the page counts
+// the sheets and steps the meter): the page is shown once drawn, whatever
+// the window manager did with the window.
+TEST_P(PreviewFirstPageTest, TheFirstPageIsShownThoughTheWindowPaintsWhileItIsDrawn) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  PaintingMeter meter;
+  Command(kCmdPrintPreview);
+  const auto [frame, preview, shown] = PreviewShownBy(*view_);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->GetPagesDrawn(), 0);
+  meter.preview = preview;
+  Place(*frame, GetParam());
+  ASSERT_TRUE(PumpUntil([shown] { return shown->GetPagesDrawn() > 0; }));
+  meter.preview = nullptr;
+  EXPECT_GT(meter.paints, 0);
+  EXPECT_FALSE(SameImage(PaintingMeter::Paint(*preview), PaintingMeter::BlankPaper(*preview)))
+      << "the first page shows blank paper";
+}
+
+INSTANTIATE_TEST_SUITE_P(Placings, PreviewFirstPageTest,
+                         testing::Values(Placing::AsAsked, Placing::Maximised, Placing::MadeSmaller),
+                         [](const testing::TestParamInfo<Placing>& info) {
+                           switch (info.param) {
+                             case Placing::AsAsked:
+                               return "AsAsked";
+                             case Placing::Maximised:
+                               return "Maximised";
+                             case Placing::MadeSmaller:
+                               break;
+                           }
+                           return "MadeSmaller";
+                         });
