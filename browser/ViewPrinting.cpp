@@ -15,6 +15,7 @@
 #include "browser/print/EngineJob.h"
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/PagePreview.h"
+#include "browser/print/PreviewFrame.h"
 #include "browser/print/PreviewPrintPrintout.h"
 #include "browser/print/PrintJobLoop.h"
 #include "browser/print/ProgramPrinter.h"
@@ -155,7 +156,7 @@ void CKelvorView::StartPreview() {
     return;
   }
   wxWindow* owner = mainFrame_ ? static_cast<wxWindow*>(mainFrame_) : window_;
-  auto* frame = new wxPreviewFrame(preview, owner, title, wxDefaultPosition, owner ? owner->GetSize() : wxDefaultSize);
+  auto* frame = new CPreviewFrame(preview, owner, title, owner ? owner->GetSize() : wxDefaultSize);
   frame->Initialize();
   // The preview window takes the activation from the book's window; the
   // view takes it back (and with it the program's commands) when the

@@ -2,6 +2,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/print.h>
+#include <wx/textentry.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <vector>
@@ -261,3 +263,71 @@ INSTANTIATE_TEST_SUITE_P(Placings, PreviewFirstPageTest,
                            }
                            return "MadeSmaller";
                          });
+
+namespace {
+
+// A key pressed in the preview window, where its focus is: on the pages, or
+// in the page number's field.
+struct PageKey {
+  const char* name;
+  int key;
+  bool inField;
+  int from;
+  int to;  // 0: the last page
+};
+
+void PrintTo(const PageKey& key, std::ostream* out) { *out << key.name; }
+
+class PreviewPageKeyTest : public ReportPrintTest, public testing::WithParamInterface<PageKey> {};
+
+// The field of the control bar that shows the page's number.
+wxWindow* PageField(wxFrame& frame) {
+  wxPreviewControlBar* bar = ControlBarOf(frame);
+  return bar ? bar->FindWindow(wxID_PREVIEW_GOTO) : nullptr;
+}
+
+// Presses the key through the display, as the keyboard does, with the
+// focus in the window (a click puts the display's focus on it); whether the
+// window had the focus.
+bool PressIn(wxWindow& window, int key) {
+  wxUIActionSimulator input;
+  input.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(4, 4));
+  input.MouseClick();
+  window.SetFocus();
+  if (!PumpUntil([&window] { return wxWindow::FindFocus() == &window; })) return false;
+  input.Char(key);
+  return true;
+}
+
+}  // namespace
+
+TEST_P(PreviewPageKeyTest, AKeyTurnsThePreviewsPage) {
+  const PageKey& key = GetParam();
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  Command(kCmdPrintPreview);
+  const auto [frame, preview, shown] = PreviewShownBy(*view_);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(PumpUntil([shown] { return shown->GetPagesDrawn() > 0; }));
+  const int last = preview->GetMaxPage();
+  ASSERT_GE(last, 2);
+  ASSERT_TRUE(preview->SetCurrentPage(key.from));
+  wxWindow* focus = key.inField ? PageField(*frame) : preview->GetCanvas();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_TRUE(PressIn(*focus, key.key));
+  const int to = key.to ? key.to : last;
+  EXPECT_EQ(PumpUntilEqual([preview] { return preview->GetCurrentPage(); }, to), to);
+  // The page's number in the field follows.
+  auto* field = dynamic_cast<wxTextEntry*>(PageField(*frame));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetValue(), wxString::Format("%d", to));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PreviewPageKeyTest,
+    testing::Values(PageKey{"PageDown", WXK_PAGEDOWN, false, 1, 2}, PageKey{"PageUp", WXK_PAGEUP, false, 2, 1},
+                    PageKey{"Home", WXK_HOME, false, 2, 1}, PageKey{"End", WXK_END, false, 1, 0},
+                    PageKey{"KeypadPageDown", WXK_NUMPAD_PAGEDOWN, false, 1, 2},
+                    PageKey{"PageDownInTheField", WXK_PAGEDOWN, true, 1, 2},
+                    PageKey{"PageUpInTheField", WXK_PAGEUP, true, 2, 1}),
+    [](const testing::TestParamInfo<PageKey>& info) { return std::string(info.param.name); });
