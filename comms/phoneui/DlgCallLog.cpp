@@ -94,11 +94,13 @@ void CDlgCallLog::Build() {
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, kIdPrint);
   list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { SelectRow(Selected()); });
   list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EditCall(); });
-  // Esc and the close box end the dialog without storing the notes.
+  // Esc is the Close button: the notes typed are stored, and notes the log
+  // did not take keep the dialog open with them. The close box ends the
+  // dialog without storing them, the way out of a log that takes no writes.
   SetEscapeId(wxID_NONE);
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE)
-      Cancel();
+      Close();
     else
       event.Skip();
   });
