@@ -94,13 +94,11 @@ void CDlgCallLog::Build() {
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, kIdPrint);
   list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { SelectRow(Selected()); });
   list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { EditCall(); });
-  // Esc is the Close button: the notes typed are stored, and notes the log
-  // did not take keep the dialog open with them. The close box ends the
-  // dialog without storing them, the way out of a log that takes no writes.
+  // Esc and the close box end the dialog without storing the notes.
   SetEscapeId(wxID_NONE);
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE)
-      Close();
+      Cancel();
     else
       event.Skip();
   });

@@ -12,8 +12,8 @@ struct ProgramOptions;
 
 // "Call Log": every call of the call log in six columns, with a note box
 // that always belongs to the selected call (notes typed there are written
-// into that call before the selection or the list changes, and by Close
-// or Esc; the close box drops them). New, edit and delete calls; find them
+// into that call before the selection or the list changes, and by Close;
+// Esc and the close box drop them). New, edit and delete calls; find them
 // by their texts, then find the previous and next ones; print every call
 // through the main window's active address view (Print is off for the whole
 // run when the dialog opens without one). A log that cannot be written

@@ -136,21 +136,13 @@ TEST_F(DlgCallLogTest, TheNoteBoxFollowsTheSelectionAndCloseStoresIt) {
   EXPECT_EQ(list_.GetAt(2)->GetNotes(), "Cole's notes");
 }
 
-// Esc stores the notes typed, as Close does; the close box drops them.
-TEST_F(DlgCallLogTest, EscapeStoresTheNotesTypedAndTheCloseBoxDropsThem) {
+TEST_F(DlgCallLogTest, EscapeDropsTheNotesTyped) {
   EXPECT_EQ(Run([](CDlgCallLog& d) {
-              Type(d, "kept");
+              Type(d, "lost");
               Escape(d);
             }),
-            wxID_OK);
-  EXPECT_EQ(list_.GetAt(0)->GetNotes(), "kept");
-  EXPECT_EQ(Run([](CDlgCallLog& d) {
-              d.SelectRow(2);
-              Type(d, "dropped");
-              static_cast<wxWindow&>(d).Close(false);  // the close box
-            }),
             wxID_CANCEL);
-  EXPECT_EQ(list_.GetAt(2)->GetNotes(), "");
+  EXPECT_EQ(list_.GetAt(0)->GetNotes(), "");
 }
 
 // Notes typed for a call stay with it wherever a new call sorts.

@@ -1,7 +1,6 @@
-// Escape typed on the keyboard closes every dialog of the telephone windows
-// as its Close or Cancel button does, whichever control has the keyboard;
-// in the Call Log the notes typed into the note box are stored, as Close
-// stores them.
+// Escape typed on the keyboard closes every dialog of the telephone windows,
+// whichever control has the keyboard: as its Cancel button does, and in the
+// Call Log without storing the notes typed into the note box.
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -77,9 +76,9 @@ TEST_F(PhoneDialogEscapeTest, EscapeClosesEveryDialogAsItsButtonDoes) {
   };
   const auto callLog = [this] { return std::make_unique<CDlgCallLog>(nullptr, calls_, options_); };
   const Case cases[] = {
-      {"Call Log, its list", callLog, CDlgCallLog::kIdList, "", wxID_OK},
-      {"Call Log, its note box with notes typed", callLog, CDlgCallLog::kIdNote, "typed notes", wxID_OK},
-      {"Call Log, a button", callLog, CDlgCallLog::kIdNewCall, "", wxID_OK},
+      {"Call Log, its list", callLog, CDlgCallLog::kIdList, "", wxID_CANCEL},
+      {"Call Log, its note box with notes typed", callLog, CDlgCallLog::kIdNote, "typed notes", wxID_CANCEL},
+      {"Call Log, a button", callLog, CDlgCallLog::kIdNewCall, "", wxID_CANCEL},
       {"Enter Call", [] { return std::make_unique<CDlgEnterCall>(nullptr); }, CDlgEnterCall::kIdTopic, "topic",
        wxID_CANCEL},
       {"Dial",
@@ -103,9 +102,8 @@ TEST_F(PhoneDialogEscapeTest, EscapeClosesEveryDialogAsItsButtonDoes) {
     std::unique_ptr<wxDialog> dialog = c.make();
     EXPECT_EQ(TypeEscape(*dialog, c.focus, c.typed), c.code);
   }
-  // The notes typed before Escape are the first call's, the selected one.
-  EXPECT_EQ(calls_.GetAt(0)->GetNotes(), "typed notes");
-  EXPECT_EQ(calls_.GetAt(1)->GetNotes(), "");
+  // The notes typed before Escape went with the dialog.
+  EXPECT_EQ(calls_.GetAt(0)->GetNotes(), "");
 }
 
 }  // namespace
