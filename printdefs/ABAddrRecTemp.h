@@ -17,6 +17,8 @@
 #include "printdefs/ABBaseResource.h"
 #include "printdefs/ABRecordLayout.h"
 
+// The key prefix of the templates' records.
+inline constexpr char kTemplatePrefix[] = "ART";
 constexpr int kTemplateMaxRows = 35;
 constexpr int kTemplateMaxColumns = 15;
 constexpr size_t kTemplateTextMax = 63;
@@ -87,7 +89,7 @@ class CABAddrRecTemp : public CABBaseResource {
 
   bool Put(const std::string& key) override;
   bool Get(const std::string& key) override;
-  std::string GetKeyPrefix() const override { return "ART"; }
+  std::string GetKeyPrefix() const override { return kTemplatePrefix; }
   std::string GetName() const override { return fields_.name; }
   void Reset() override;
   std::string GetDefaultKeyPrefix() const override { return "DAR"; }

@@ -14,7 +14,6 @@
 
 namespace {
 
-const char kInUseList[] = "Keys000";
 const char kFreeList[] = "FreeKey";
 const char kDefaultList[] = "Default";
 
@@ -105,7 +104,7 @@ void CABBaseResource::LoadKeyLists() {
   const std::string prefix = GetKeyPrefix();
   const std::string defaultPrefix = GetDefaultKeyPrefix();
   std::vector<std::string> inUse, freeKeys, defaults;
-  if (!ReadList(prefix + kInUseList, prefix, inUse) || inUse.size() > static_cast<size_t>(kMaxRecords) ||
+  if (!ReadList(prefix + kKeysInUseList, prefix, inUse) || inUse.size() > static_cast<size_t>(kMaxRecords) ||
       HasDuplicates(inUse, {}))
     return;
   keysInUse_ = std::move(inUse);
@@ -124,7 +123,7 @@ bool CABBaseResource::WriteList(const std::string& listKey, const std::vector<st
 bool CABBaseResource::SaveKeyLists() {
   const std::string prefix = GetKeyPrefix();
   const std::string defaultPrefix = GetDefaultKeyPrefix();
-  if (!prefix.empty() && !(WriteList(prefix + kInUseList, keysInUse_) && WriteList(prefix + kFreeList, freeKeys_)))
+  if (!prefix.empty() && !(WriteList(prefix + kKeysInUseList, keysInUse_) && WriteList(prefix + kFreeList, freeKeys_)))
     return false;
   return defaultPrefix.empty() || WriteList(defaultPrefix + kDefaultList, defaultKeys_);
 }

@@ -14,6 +14,8 @@
 #include "printdefs/ABRecordLayout.h"
 
 constexpr size_t kKeyLength = 10;
+// A kind's list of keys in use is kept under its key prefix followed by this.
+inline constexpr char kKeysInUseList[] = "Keys000";
 constexpr RecordField kKeyListHeader[] = {
     {RecordEncoding::Int32, 0},  // n, the number of keys that follow
 };

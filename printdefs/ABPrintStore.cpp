@@ -7,7 +7,10 @@
 #include "core/services/ABUtility.h"
 #include "core/services/StoreFileNotice.h"
 #include "platform/ProgramFolders.h"
+#include "printdefs/ABAddrRecTemp.h"
+#include "printdefs/ABKeyList.h"
 #include "printdefs/ABPrintSettingsImport.h"
+#include "printdefs/ABReportKinds.h"
 #include "resources/StringIds.h"
 
 CABPrintStore thePrintStore;
@@ -20,6 +23,11 @@ bool IsFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
 }
+
+// The key prefixes of what a user prints with: the templates and the six
+// kinds of print definition.
+constexpr const char* kPrintoutPrefixes[] = {kTemplatePrefix,  kReportPrefix,      kEnvelopePrefix,   kLabelPrefix,
+                                             kCLReportPrefix,  kCardTrackerPrefix, kSpreadSheetPrefix};
 
 }  // namespace
 
@@ -89,6 +97,27 @@ bool CABPrintStore::OpenFile() {
   return Korctl40::Create(&block_, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr) == kKcOk;
 }
 
+bool CABPrintStore::OffersPrintouts() {
+  for (const std::string prefix : kPrintoutPrefixes) {
+    std::vector<uint8_t> record;
+    std::vector<std::string> keys;
+    if (Get(prefix + kKeysInUseList, record, kPrintStoreMaxRecord) && CABKeyList::Parse(record, prefix, keys) &&
+        !keys.empty())
+      return true;
+  }
+  return false;
+}
+
+bool CABPrintStore::TakeStock() {
+  const std::string stock = GetStockPath();
+  if (!IsFile(stock)) return true;
+  Korctl40::Close(&block_);
+  const std::string path = GetPath();
+  // A copy that fails leaves the file as it was.
+  CABUtility::CopyFileRaw(stock, path);
+  return OpenExisting(path, kKcModeReadWrite) == kKcOk;
+}
+
 bool CABPrintStore::Open() {
   if (useCount_ > 0) {
     ++useCount_;
@@ -96,6 +125,10 @@ bool CABPrintStore::Open() {
   }
   if (!OpenFile()) return false;
   useCount_ = 1;
+  if (IsWritable() && !OffersPrintouts() && !TakeStock()) {
+    useCount_ = 0;
+    return false;
+  }
   // Each opening from closed offers the previous version's settings once
   // they are found; the import's own record objects find the store open.
   CABPrintSettingsImport().Run();

@@ -8,6 +8,9 @@
 //
 // On the first opening in a data folder that has no "print60.dat" yet, the
 // shipped store (the stock definitions and templates) is copied there first.
+// A store that offers no printout and no template at all (made empty by a
+// start that found no shipped store) takes the shipped store in its place
+// once there is one: it holds nothing of the user's to print with.
 // A file that cannot be read (damaged, empty, a folder, not readable) is kept
 // aside under a dated name beside it, the user is told why and where, and
 // the shipped store takes its place. A file that cannot be written is read,
@@ -82,6 +85,11 @@ class CABPrintStore {
  private:
   // Copies the shipped store to `path` when no file is there yet.
   static void InstallStock(const std::string& path);
+  // Whether the open file holds a print definition or template of any kind.
+  bool OffersPrintouts();
+  // Puts the shipped store, when there is one, in place of the open file
+  // and opens it; false when no file could be opened again.
+  bool TakeStock();
   int OpenExisting(const std::string& path, int mode);
   bool OpenFile();
 

@@ -81,6 +81,55 @@ TEST_F(StockStore, AStoreAlreadyThereIsKept) {
   EXPECT_EQ(again.GetCount(), 0);
 }
 
+// The names of the address reports a start offers.
+std::vector<std::string> OfferedReports() {
+  CABReportClass reports;
+  std::vector<std::string> names;
+  for (int position = 0; position < reports.GetCount(); ++position) names.push_back(reports.LoadAt(position));
+  return names;
+}
+
+// A first start that found no shipped store leaves a store that offers no
+// printout; a later start with the shipped store puts the stock in its
+// place. A store that holds a printout of the user's own is kept as it is,
+// whether it was made with the stock or without.
+TEST_F(StockStore, AStoreMadeWithoutTheStockTakesItOnceItIsThere) {
+  const std::vector<std::string> stock = OfferedReports();
+  ASSERT_GT(stock.size(), 1u);
+  std::vector<std::string> stockAndMine = stock;
+  stockAndMine.push_back("Mine");
+  const struct {
+    const char* what;
+    bool stockAtFirst;
+    bool ownPrintout;
+    std::vector<std::string> offeredFirst;
+    std::vector<std::string> offeredLater;
+  } cases[] = {
+      {"the stock missing at the first start", false, false, {}, stock},
+      {"the stock there at the first start", true, false, stock, stock},
+      {"a printout of the user's own made without the stock", false, true, {"Mine"}, {"Mine"}},
+      {"a printout of the user's own made with the stock", true, true, stockAndMine, stockAndMine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(CABPrintStore::GetPath());
+    // A resource folder that holds no shipped store.
+    if (!c.stockAtFirst) setenv("KELVOR_RESOURCE_DIR", home_.Root().c_str(), 1);
+    if (c.ownPrintout) {
+      CABReportClass reports;
+      reports.SetName("Mine");
+      reports.SetStockFlag(0);
+      ASSERT_GE(reports.AddNew(), 0);
+    }
+    EXPECT_EQ(OfferedReports(), c.offeredFirst);
+    EXPECT_FALSE(thePrintStore.IsOpen());
+    EXPECT_TRUE(std::filesystem::exists(CABPrintStore::GetPath()));
+    unsetenv("KELVOR_RESOURCE_DIR");
+    EXPECT_EQ(OfferedReports(), c.offeredLater);
+    EXPECT_EQ(OfferedReports(), c.offeredLater);
+  }
+}
+
 // Every sheet of labels (not the pin-feed stock) lies on its letter sheet
 // as the label maker cuts it: the labels and the gaps between them fill the
 // width and height between equal margins, so that no column or row is off.

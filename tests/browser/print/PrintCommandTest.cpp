@@ -117,15 +117,6 @@ TEST_F(ReportPrintTest, WithoutAPrintServerOnlyAPrintToAQueueIsRefused) {
   auto* bar = new CABToolBar(frame_, false);
   ASSERT_TRUE(bar->LoadVariant(CABToolBar::ChooseVariant(true, true, false)));
   frame_->SetToolBar(bar);
-  // Opens the preview by the way given; its window once its pages are counted.
-  const auto preview = [this](const std::function<void()>& open) -> wxFrame* {
-    open();
-    wxFrame* frame = view_->GetPreviewFrame();
-    wxPrintPreviewBase* shown = frame ? PreviewOf(*frame) : nullptr;
-    auto* printout = shown ? dynamic_cast<CEnginePrintout*>(shown->GetPrintout()) : nullptr;
-    if (!printout || !PumpUntil([printout] { return printout->GetPageCount() > 1; })) return nullptr;
-    return frame;
-  };
   const auto menu = [this] {
     wxCommandEvent event(wxEVT_MENU, WxCommandId(kCmdPrintPreview));
     frame_->ProcessWindowEvent(event);
@@ -139,11 +130,11 @@ TEST_F(ReportPrintTest, WithoutAPrintServerOnlyAPrintToAQueueIsRefused) {
     bool refused;
   };
   const Path paths[] = {
-      {"Print Preview from the menu", [&] { return preview(menu) != nullptr; }, false},
-      {"Print Preview from the tool bar", [&] { return preview(tool) != nullptr; }, false},
+      {"Print Preview from the menu", [&] { return OpenPreview(menu) != nullptr; }, false},
+      {"Print Preview from the tool bar", [&] { return OpenPreview(tool) != nullptr; }, false},
       {"Print to File from the preview",
        [&] {
-         wxFrame* frame = preview(menu);
+         wxFrame* frame = OpenPreview(menu);
          const bool printed =
              frame && PressPreviewPrint(*frame, [&file](GtkPrintUnixDialog* dialog) { return PrintToFile(dialog, file); });
          return printed && PumpUntil([&file] { return std::filesystem::exists(file) && PdfText(file).Pages() > 1; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "printengine/PrintJobSettings.h"
 #include "tests/support/print/AnsweredWizard.h"
 #include "tests/browser/OpenBookFixture.h"
+#include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportBook.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/print/PdfPages.h"
 #include "tests/support/print/PrintoutDriver.h"
 
@@ -95,6 +98,17 @@ class ReportPrintTest : public OpenBookTest {
     PrintoutDriver driver(printout, dotsPerInch, kLetterPoints * dotsPerInch / kPdfPpi);
     ASSERT_GT(driver.Prepare(pdf.Dc()), 0);
     driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
+  }
+
+  // Opens Print Preview the way given; its window once its pages are
+  // counted, or null.
+  wxFrame* OpenPreview(const std::function<void()>& open) {
+    open();
+    wxFrame* frame = view_->GetPreviewFrame();
+    wxPrintPreviewBase* shown = frame ? PreviewOf(*frame) : nullptr;
+    auto* printout = shown ? dynamic_cast<CEnginePrintout*>(shown->GetPrintout()) : nullptr;
+    if (!printout || !PumpUntil([printout] { return printout->GetPageCount() > 1; })) return nullptr;
+    return frame;
   }
 
   // The wizard's address report, over every listed address by last name.
