@@ -33,6 +33,7 @@
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 #include "entry/lists/SmartEntryLists.h"
+#include "printdefs/ABPrintStore.h"
 #include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorView, wxView);
@@ -106,6 +107,9 @@ bool CKelvorView::OnCreate(wxDocument* doc, long) {
   book->GetData().SetView(this);
   BindCommands();
   window_->ComputeLayout();
+  // The print definitions the first print reads are in place before the
+  // user asks for it.
+  CABPrintStore::InstallStockAhead();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "printdefs/ABAddrRecTemp.h"
+#include "platform/durable/DurableFile.h"
 #include "printdefs/ABReportKinds.h"
 #include "tests/printdefs/PrintStoreFixture.h"
 #include "tests/support/AnswerPrompt.h"
@@ -79,6 +80,33 @@ TEST_F(StockStore, AStoreAlreadyThereIsKept) {
   }
   CABReportClass again;
   EXPECT_EQ(again.GetCount(), 0);
+}
+
+// The shipped store copied ahead (as a book window asks when it opens) is
+// the one the first opening finds, whole and with no temporary left beside
+// it; a store already there is kept as it is.
+TEST_F(StockStore, TheStockCopiedAheadIsOpenedAndAStoreAlreadyThereIsKept) {
+  const struct {
+    const char* what;
+    bool storeThere;
+    bool stockReports;
+  } cases[] = {{"empty data folder", false, true}, {"a store without reports", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempHome home;
+    if (c.storeThere) {
+      CABReportClass reports;
+      while (reports.GetCount() > 0) reports.DeleteAt(0);
+    }
+    ASSERT_FALSE(thePrintStore.IsOpen());
+    ASSERT_EQ(std::filesystem::exists(CABPrintStore::GetPath()), c.storeThere);
+    CABPrintStore::InstallStockAhead();
+    CABReportClass reports;
+    EXPECT_EQ(reports.GetCount() > 0, c.stockReports);
+    const std::filesystem::path folder = std::filesystem::path(CABPrintStore::GetPath()).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      EXPECT_FALSE(CDurableFile::IsTemporaryName(entry.path().filename().string())) << entry.path();
+  }
 }
 
 // Every sheet of labels (not the pin-feed stock) lies on its letter sheet
