@@ -180,18 +180,24 @@ bool CKelvorView::OnClose(bool deleteWindow) {
   return true;
 }
 
-void CKelvorView::StoreLayout() {
+void CKelvorView::KeepLayout() {
   CKelvorDoc* book = Book();
   C3WaySplitterFrame* frame = BookFrame();
-  CABConfigFile* config = CKelvorDoc::Hooks().config;
-  if (!book || !frame || !config) return;
+  if (!book || !frame) return;
   CKelvorDocData& data = book->GetData();
   data.SetPlacement(frame->GetPlacement());
   int upper = 0;
   int previewWidth = 0;
   frame->GetPaneSizes(upper, previewWidth);
   data.SetSplitterSizes(upper, previewWidth);
-  data.SaveLayout(*config);
+}
+
+void CKelvorView::StoreLayout() {
+  CKelvorDoc* book = Book();
+  CABConfigFile* config = CKelvorDoc::Hooks().config;
+  if (!book || !BookFrame() || !config) return;
+  KeepLayout();
+  book->GetData().SaveLayout(*config);
 }
 
 void CKelvorView::OnDraw(wxDC*) {}
