@@ -33,6 +33,7 @@
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
 #include "entry/lists/SmartEntryLists.h"
+#include "printdefs/ABPrintStore.h"
 #include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorView, wxView);
@@ -106,6 +107,9 @@ bool CKelvorView::OnCreate(wxDocument* doc, long) {
   book->GetData().SetView(this);
   BindCommands();
   window_->ComputeLayout();
+  // The print definitions the first print reads are in place before the
+  // user asks for it.
+  CABPrintStore::InstallStockAhead();
   return true;
 }
 
@@ -176,18 +180,24 @@ bool CKelvorView::OnClose(bool deleteWindow) {
   return true;
 }
 
-void CKelvorView::StoreLayout() {
+void CKelvorView::KeepLayout() {
   CKelvorDoc* book = Book();
   C3WaySplitterFrame* frame = BookFrame();
-  CABConfigFile* config = CKelvorDoc::Hooks().config;
-  if (!book || !frame || !config) return;
+  if (!book || !frame) return;
   CKelvorDocData& data = book->GetData();
   data.SetPlacement(frame->GetPlacement());
   int upper = 0;
   int previewWidth = 0;
   frame->GetPaneSizes(upper, previewWidth);
   data.SetSplitterSizes(upper, previewWidth);
-  data.SaveLayout(*config);
+}
+
+void CKelvorView::StoreLayout() {
+  CKelvorDoc* book = Book();
+  CABConfigFile* config = CKelvorDoc::Hooks().config;
+  if (!book || !BookFrame() || !config) return;
+  KeepLayout();
+  book->GetData().SaveLayout(*config);
 }
 
 void CKelvorView::OnDraw(wxDC*) {}

@@ -194,8 +194,9 @@ class CKelvorView : public wxView,
   // Makes the remembered record current again and lets the notes store
   // their text into it; false when none is remembered.
   bool ReturnToRememberedRecord();
-  // The child window's placement and pane sizes into the book's layout,
-  // which is stored.
+  // The child window's placement and pane sizes into the book's layout.
+  void KeepLayout();
+  // The same, and the book's layout stored in the configuration file.
   void StoreLayout();
 
   // The Add and Edit commands: the add/edit sheet on a new record or on

@@ -97,7 +97,9 @@ int CKelvorView::PreviewWithWizard() {
   // print server while the user goes through the wizard.
   const ProgramPrinter::NamesAskedAhead names;
   if (RunWizardForBook()) {
-    StoreLayout();
+    // The layout is kept with the book for after the preview; the
+    // configuration file takes it when the book closes.
+    KeepLayout();
     StartPreview();
     if (previewFrame_ && PreviewNeedsTwoPasses(*previewFrame_)) {
       theUtility.MessageBoxId(kMsgPreviewTwoSided, wxOK | wxICON_INFORMATION, 0);

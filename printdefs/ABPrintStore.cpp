@@ -1,7 +1,9 @@
 #include "printdefs/ABPrintStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 #include "core/services/ABUtility.h"
@@ -28,6 +30,12 @@ bool IsFile(const std::string& path) {
 // kinds of print definition.
 constexpr const char* kPrintoutPrefixes[] = {kTemplatePrefix,  kReportPrefix,      kEnvelopePrefix,   kLabelPrefix,
                                              kCLReportPrefix,  kCardTrackerPrefix, kSpreadSheetPrefix};
+
+// The copy of the shipped store under way on a worker thread, if any.
+std::future<void>& StockAhead() {
+  static std::future<void> ahead;
+  return ahead;
+}
 
 }  // namespace
 
@@ -58,12 +66,33 @@ std::string CABPrintStore::GetStockPath() {
   return KV_BUILT_PRINT_STOCK;
 }
 
-void CABPrintStore::InstallStock(const std::string& path) {
+void CABPrintStore::InstallStock(const std::string& path, const std::string& stock) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return;
-  const std::string stock = GetStockPath();
   // The copy appears complete or not at all; without it the store starts empty.
-  if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path);
+  if (IsFile(stock)) CABUtility::CopyFileRaw(stock, path, CABUtility::CopyOnto::kFreeNameOnly);
+}
+
+void CABPrintStore::InstallStockAhead() {
+  std::future<void>& ahead = StockAhead();
+  if (ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  AwaitStockAhead();
+  if (thePrintStore.IsOpen()) return;
+  const std::string path = GetPath();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return;
+  // The paths are found here: the worker touches files only. Without a
+  // worker the first opening copies the store itself.
+  try {
+    ahead = std::async(std::launch::async, &CABPrintStore::InstallStock, path, GetStockPath());
+  } catch (const std::system_error&) {
+    ahead = std::future<void>();
+  }
+}
+
+void CABPrintStore::AwaitStockAhead() {
+  std::future<void>& ahead = StockAhead();
+  if (ahead.valid()) ahead.get();
 }
 
 int CABPrintStore::OpenExisting(const std::string& path, int mode) {
@@ -76,16 +105,17 @@ int CABPrintStore::OpenExisting(const std::string& path, int mode) {
 // read as it is.
 bool CABPrintStore::OpenFile() {
   if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
+  AwaitStockAhead();
   const std::string path = GetPath();
   const FileTrouble found = FileTroubles::Diagnose(path);
   if (FileTroubles::NeedsSettingAside(found) && !StoreFileNotice::SetAside(path, found, kPrintStoreTexts)) return false;
-  InstallStock(path);
+  InstallStock(path, GetStockPath());
   const FileTrouble trouble = FileTroubles::Diagnose(path);
   const bool readOnly = FileTroubles::IsReadOnly(trouble);
   const int mode = readOnly ? kKcModeReadOnly : kKcModeReadWrite;
   int result = OpenExisting(path, mode);
   if (result == kKcNotKeyedFile && StoreFileNotice::SetAside(path, FileTrouble::kDamaged, kPrintStoreTexts)) {
-    InstallStock(path);
+    InstallStock(path, GetStockPath());
     result = OpenExisting(path, mode);
   }
   readOnly_ = readOnly;

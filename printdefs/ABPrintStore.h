@@ -81,10 +81,18 @@ class CABPrintStore {
   static std::string GetPath();
   // The shipped store copied into a data folder that lacks one.
   static std::string GetStockPath();
+  // A book window has come: when the data folder has no store yet, the
+  // shipped one is copied there on a worker thread, so that the first print
+  // of a run does not wait for the copy and its syncs. The first opening
+  // waits for a copy still under way.
+  static void InstallStockAhead();
 
  private:
-  // Copies the shipped store to `path` when no file is there yet.
-  static void InstallStock(const std::string& path);
+  // Copies the shipped store to `path` when no file is there yet; a file
+  // that comes there meanwhile is never replaced.
+  static void InstallStock(const std::string& path, const std::string& stock);
+  // Waits for the copy InstallStockAhead started, if any.
+  static void AwaitStockAhead();
   // Whether the open file holds a print definition or template of any kind.
   bool OffersPrintouts();
   // Puts the shipped store, when there is one, in place of the open file

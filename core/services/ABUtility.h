@@ -59,9 +59,13 @@ class CABUtility {
   static bool IsValidFileName(const std::string& name);
   static bool IsExistingFolder(std::string& path);
   static void SplitPath(const std::string& path, std::string& folder, std::string& name, std::string& extension);
+  // Whether a copy may take the place of a file already at its target.
+  enum class CopyOnto { kReplace, kFreeNameOnly };
   // 0 on success, else an errno value; the target changes only when the copy
-  // is complete, and a copy onto the source itself is refused (EINVAL).
-  static int CopyFileRaw(const std::string& source, const std::string& target);
+  // is complete, and a copy onto the source itself is refused (EINVAL). With
+  // kFreeNameOnly a file already at the target is left alone (EEXIST).
+  static int CopyFileRaw(const std::string& source, const std::string& target,
+                         CopyOnto onto = CopyOnto::kReplace);
   bool CanOpenAnotherBook() const;
   // The document manager installs how open books are counted.
   void SetOpenBookCounter(std::function<int()> counter) { openBookCounter_ = std::move(counter); }

@@ -88,7 +88,7 @@ void CABUtility::SplitPath(const std::string& path, std::string& folder, std::st
 // (keeping the target's permissions) only when complete and on disk, and a
 // failed copy leaves the target as it was. Copying a file onto itself (under
 // any of its names) is refused.
-int CABUtility::CopyFileRaw(const std::string& source, const std::string& target) {
+int CABUtility::CopyFileRaw(const std::string& source, const std::string& target, CopyOnto onto) {
   errno = 0;
   CPosixFile in = CPosixFile::OpenForReading(source);
   struct stat sourceInfo {};
@@ -110,5 +110,11 @@ int CABUtility::CopyFileRaw(const std::string& source, const std::string& target
     out.Abandon();
     return error;
   }
-  return out.Commit() ? 0 : errno;
+  if (onto == CopyOnto::kReplace) return out.Commit() ? 0 : errno;
+  switch (out.CommitNew()) {
+    case CDurableFile::Published::kDone: return 0;
+    case CDurableFile::Published::kExists: return EEXIST;
+    case CDurableFile::Published::kFailed: break;
+  }
+  return errno ? errno : EIO;
 }

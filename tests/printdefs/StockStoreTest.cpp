@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/durable/DurableFile.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "tests/printdefs/PrintStoreFixture.h"
@@ -127,6 +128,33 @@ TEST_F(StockStore, AStoreMadeWithoutTheStockTakesItOnceItIsThere) {
     unsetenv("KELVOR_RESOURCE_DIR");
     EXPECT_EQ(OfferedReports(), c.offeredLater);
     EXPECT_EQ(OfferedReports(), c.offeredLater);
+  }
+}
+
+// The shipped store copied ahead (as a book window asks when it opens) is
+// the one the first opening finds, whole and with no temporary left beside
+// it; a store already there is kept as it is.
+TEST_F(StockStore, TheStockCopiedAheadIsOpenedAndAStoreAlreadyThereIsKept) {
+  const struct {
+    const char* what;
+    bool storeThere;
+    bool stockReports;
+  } cases[] = {{"empty data folder", false, true}, {"a store without reports", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempHome home;
+    if (c.storeThere) {
+      CABReportClass reports;
+      while (reports.GetCount() > 0) reports.DeleteAt(0);
+    }
+    ASSERT_FALSE(thePrintStore.IsOpen());
+    ASSERT_EQ(std::filesystem::exists(CABPrintStore::GetPath()), c.storeThere);
+    CABPrintStore::InstallStockAhead();
+    CABReportClass reports;
+    EXPECT_EQ(reports.GetCount() > 0, c.stockReports);
+    const std::filesystem::path folder = std::filesystem::path(CABPrintStore::GetPath()).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      EXPECT_FALSE(CDurableFile::IsTemporaryName(entry.path().filename().string())) << entry.path();
   }
 }
 

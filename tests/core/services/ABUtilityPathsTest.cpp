@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -177,6 +178,44 @@ TEST_F(CopyFileRawTest, AFailedCopyLeavesTheTargetUntouched) {
 
   Write(source_, "new");
   EXPECT_EQ(CABUtility::CopyFileRaw(source_, home_.Path("no/such/folder/file")), ENOENT);
+}
+
+// A copy that may only take a free name leaves whatever already has the
+// target's name as it is (a file, a folder, a link to a file) and tells so;
+// onto a free name it copies whole. No temporary is left.
+TEST_F(CopyFileRawTest, AFreeNameOnlyCopyNeverReplacesWhatIsThere) {
+  Write(source_, "stock");
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> place;
+    int result;
+  } cases[] = {
+      {"nothing there", [](const std::string&) {}, 0},
+      {"a file", [](const std::string& path) { Write(path, "the user's own"); }, EEXIST},
+      {"a folder", [](const std::string& path) { fs::create_directory(path); }, EEXIST},
+      {"a link to a file",
+       [this](const std::string& path) {
+         Write(home_.Path("linked"), "linked bytes");
+         fs::create_symlink(home_.Path("linked"), path);
+       },
+       EEXIST},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string target = home_.Path(std::string("target ") + c.what);
+    c.place(target);
+    const bool wasThere = fs::exists(fs::symlink_status(target));
+    const std::string before = wasThere && fs::is_regular_file(target) ? Read(target) : std::string();
+    EXPECT_EQ(CABUtility::CopyFileRaw(source_, target, CABUtility::CopyOnto::kFreeNameOnly), c.result);
+    if (wasThere) {
+      EXPECT_EQ(fs::is_regular_file(target) ? Read(target) : std::string(), before);
+      EXPECT_EQ(fs::is_symlink(target), std::string(c.what) == "a link to a file");
+    } else {
+      EXPECT_EQ(Read(target), "stock");
+    }
+  }
+  // The source, a target for each case and the linked file.
+  ExpectOnlyFiles(2 + std::size(cases));
 }
 
 }  // namespace
