@@ -9,8 +9,10 @@
 //   into its lists and painted); abook converts the same rows from CSV to its
 //   book;
 // - export: the Export command's own run writing every listed address of the
-//   open book as comma-delimited text with every field; abook converts its
-//   book to CSV.
+//   open book as comma-delimited text with every field; abook writes its book
+//   with every field it holds, as vCards (its comma-delimited form with every
+//   field, allcsv, ends in a crash on this book), and as its own CSV, which
+//   keeps five fields and cuts long notes: half the bytes, shown beside.
 // The book files' sizes are reported as counters (bytes). bench/run.sh runs
 // the repetitions interleaved, so that ours and abook's meet the same load.
 // Half of an abook conversion of these rows is the start and end of its
@@ -340,15 +342,25 @@ void BM_ExportCommand(benchmark::State& state) {
   int32_t every[kExchangeOrderSize];
   std::fill(std::begin(every), std::end(every), 1);
   for (auto _ : state) CExportRun(open.data).ExportText("Comma Delimited", out, rows, every);
+  state.counters["file_bytes"] = FileSize(out);
   if (FileSize(out) <= 0) state.SkipWithError("nothing was exported");
 }
 BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// abook's book written with every field, the export's work.
 void BM_AbookExport(benchmark::State& state) {
+  Material& material = Shared();
+  AbookConversion(state, "abook", material.abookBook, material.oneRowAbookBook, "vcard",
+                  material.home.Path("abook-export.vcf"));
+}
+BENCHMARK(BM_AbookExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// abook's own CSV: five of the fields, long notes cut short.
+void BM_AbookExportFiveFields(benchmark::State& state) {
   Material& material = Shared();
   AbookConversion(state, "abook", material.abookBook, material.oneRowAbookBook, "csv",
                   material.home.Path("abook-export.csv"));
 }
-BENCHMARK(BM_AbookExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_AbookExportFiveFields)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

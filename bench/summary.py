@@ -49,6 +49,8 @@ rows = [
     (WORK, ms("BM_ImportCsvIntoOpenWindow"), ms("BM_AbookImport", "work_ms"), "work", 3),
     ("Export command, comma-delimited, every field", ms("BM_ExportCommand"), ms("BM_AbookExport"), "abook", None),
     (WORK, ms("BM_ExportCommand"), ms("BM_AbookExport", "work_ms"), "work", 1.5),
+    ("  against abook's own CSV (five fields, notes cut)", ms("BM_ExportCommand"), ms("BM_AbookExportFiveFields"), "abook", None),
+    (WORK, ms("BM_ExportCommand"), ms("BM_AbookExportFiveFields", "work_ms"), "work", None),
     ("Find dialog: name typed, 2nd letter to every result", ms("BM_FindDialogTypedToEveryResult"), 200, "target", 1),
     ("Search and Replace pass over the full book", ms("BM_ReplaceWordAcrossFullBook"), 100, "target", 1),
     ("backup of the full book", ms("BM_BackupFullBook"), ms("BM_GzipFullBook"), "gzip -6", None),
@@ -78,9 +80,15 @@ ours_size = ms("BM_ImportThroughDatabase", "file_bytes")
 peer_size = ms("BM_AbookImport", "file_bytes")
 if ours_size and peer_size:
     print(f"{'book file size, same data (KB)':55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
+for label, peer in (("export file size, every field (KB)", "BM_AbookExport"),
+                    ("  abook's own CSV (KB)", "BM_AbookExportFiveFields")):
+    ours_size = ms("BM_ExportCommand", "file_bytes")
+    peer_size = ms(peer, "file_bytes")
+    if ours_size and peer_size:
+        print(f"{label:55} {ours_size / 1024:>8.0f}KB {peer_size / 1024:>8.0f}KB a {ours_size / peer_size:>6.2f}x")
 print("peers (a abook, g gzip, c our own CSV import) ran in the same run as ours, interleaved; t: target;")
 print("w: abook's work alone, its run of one row (start and end) taken from each run of all rows")
-for name in ("BM_AbookImport", "BM_AbookExport"):
+for name in ("BM_AbookImport", "BM_AbookExport", "BM_AbookExportFiveFields"):
     start_end = ms(name, "start_end_ms")
     if start_end:
         print(f"{'  abook start and end (one row), ' + name[8:].lower():55} {start_end:>8.1f}ms")

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -322,8 +323,10 @@ int KordexBook::BindImage(SqliteStatement& statement, int index, const void* ima
 
 int KordexBook::BindImageAs(SqliteStatement& statement, int index, const void* image, size_t size, bool packed) {
   if (!packed) return statement.BindTrimmedBlob(index, image, size);
-  PackedImage::Pack(image, size, packing_);
-  return statement.BindBlob(index, packing_);
+  assert(index >= 0 && index < kImageParameters);
+  std::string& packing = packing_[index];
+  PackedImage::Pack(image, size, packing);
+  return statement.BindBlobInPlace(index, packing);
 }
 
 // The image is stamped with the id and a zero extension slot on the record
@@ -488,7 +491,8 @@ int KordexBook::Add(AddrRec& rec) {
     if (next != kDone) return next;
     auto& insert = Sql("INSERT INTO records(id, name_key, image, ext) VALUES(?1, ?2, ?3, ?4)");
     insert.Bind(1, id);
-    insert.BindBlob(2, NameKey(rec));
+    const std::string nameKey = NameKey(rec);
+    insert.BindBlobInPlace(2, nameKey);
     BindStampedImage(insert, 3, rec, static_cast<int32_t>(id));
     BindImage(insert, 4, rec.ext, rec.ext ? kAddrRecExtSize : 0);
     const int rc = insert.Run();

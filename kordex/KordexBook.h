@@ -143,7 +143,9 @@ class KordexBook {
   int WriteLastId(bool marks, int64_t id);
   // Writes back the last ids the open batch handed out.
   int WriteBatchLastIds();
-  // Binds a record image (or extension) in the book's stored form.
+  // Binds a record image (or extension) in the book's stored form. Packed,
+  // it is bound where it is packed, in the buffer of its parameter, until the
+  // statement runs.
   int BindImage(SqliteStatement& statement, int index, const void* image, size_t size);
   int BindImageAs(SqliteStatement& statement, int index, const void* image, size_t size, bool packed);
   // Binds the record's image as stored under `id`, the record left as it was.
@@ -175,5 +177,8 @@ class KordexBook {
   std::unique_ptr<SqliteTransaction> read_;
   int readDepth_ = 0;
   bool packed_ = true;  // images stored packed (the current format)
-  std::string packing_;  // reused buffer of the packed image
+  // The packed images' reused buffers, one per statement parameter (the
+  // image and the extension are bound together).
+  static constexpr int kImageParameters = 5;
+  std::string packing_[kImageParameters];
 };

@@ -60,9 +60,7 @@ std::string_view RecordText(std::string_view line, size_t tagEnd) {
 
 bool CGedcomImporter::OpenBytes(std::string bytes) {
   if (!IsInitialised()) return false;
-  DecodedText decoded = CImportText::Decode(bytes);
-  bytes.clear();
-  bytes.shrink_to_fit();
+  DecodedText decoded = CImportText::DecodeTaking(std::move(bytes));
   text_ = std::move(decoded.text);
   SetReplacedCount(decoded.replaced);
   lineEnd_ = text_.find('\n') == std::string::npos && text_.find('\r') != std::string::npos ? '\r' : '\n';

@@ -1,6 +1,8 @@
 #include "exchange/io/ImportText.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "core/record/Cp1252.h"
@@ -42,8 +44,14 @@ const std::array<char32_t, 128>& HighCodePoints() {
   return table;
 }
 
-// The end of the run of ASCII bytes that starts at from.
+// The end of the run of ASCII bytes that starts at from: read a word at a
+// time while no byte of it has its high bit set, then a byte at a time.
 size_t AsciiRunEnd(std::string_view bytes, size_t from) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  for (uint64_t word; from + sizeof word <= bytes.size(); from += sizeof word) {
+    std::memcpy(&word, bytes.data() + from, sizeof word);
+    if (word & kHighBits) break;
+  }
   while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) ++from;
   return from;
 }
@@ -138,6 +146,11 @@ DecodedText CImportText::FromUpperTable(std::string_view bytes, const std::array
   return FromBytes(bytes, [&upper](std::string_view text, size_t& i) -> char32_t {
     return upper[static_cast<unsigned char>(text[i++]) - 0x80];
   });
+}
+
+DecodedText CImportText::DecodeTaking(std::string bytes) {
+  if (AsciiRunEnd(bytes, 0) == bytes.size()) return {std::move(bytes), 0};
+  return Decode(bytes);
 }
 
 DecodedText CImportText::Decode(std::string_view bytes) {

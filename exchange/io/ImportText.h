@@ -20,6 +20,9 @@ class CImportText {
   // By the byte-order mark; without one UTF-8 when the bytes are valid
   // UTF-8, else Windows-1252 already.
   static DecodedText Decode(std::string_view bytes);
+  // As Decode; bytes that are all ASCII are the text as they are, taken
+  // without a copy.
+  static DecodedText DecodeTaking(std::string bytes);
   // UTF-8 whatever the bytes (a malformed sequence becomes '?').
   static DecodedText FromUtf8(std::string_view bytes);
   // UTF-16 units, as a converter gives them (an unpaired surrogate becomes '?').

@@ -5,8 +5,7 @@
 
 bool CTextImporter::OpenBytes(std::string bytes) {
   if (!IsInitialised()) return false;
-  DecodedText decoded = CImportText::Decode(bytes);
-  bytes.clear();
+  DecodedText decoded = CImportText::DecodeTaking(std::move(bytes));
   text_ = std::move(decoded.text);
   SetReplacedCount(decoded.replaced);
   parser_ = MakeParser(text_);

@@ -16,12 +16,24 @@ int SqliteStatement::Bind(int index, const std::string& text) {
   return sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-int SqliteStatement::BindBlob(int index, const void* data, size_t size) {
+int SqliteStatement::BindBytes(int index, const void* data, size_t size, sqlite3_destructor_type keeping) {
   // A zero-length blob must still be a blob, not NULL.
-  return sqlite3_bind_blob64(stmt_, index, size ? data : "", size, SQLITE_TRANSIENT);
+  return sqlite3_bind_blob64(stmt_, index, size ? data : "", size, keeping);
+}
+
+int SqliteStatement::BindBlob(int index, const void* data, size_t size) {
+  return BindBytes(index, data, size, SQLITE_TRANSIENT);
 }
 
 int SqliteStatement::BindBlob(int index, const std::string& bytes) { return BindBlob(index, bytes.data(), bytes.size()); }
+
+int SqliteStatement::BindBlobInPlace(int index, const void* data, size_t size) {
+  return BindBytes(index, data, size, SQLITE_STATIC);
+}
+
+int SqliteStatement::BindBlobInPlace(int index, const std::string& bytes) {
+  return BindBlobInPlace(index, bytes.data(), bytes.size());
+}
 
 int SqliteStatement::BindTrimmedBlob(int index, const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);

@@ -43,6 +43,10 @@ class SqliteStatement {
   int Bind(int index, const std::string& text);
   int BindBlob(int index, const void* data, size_t size);
   int BindBlob(int index, const std::string& bytes);
+  // Binds the bytes where they are, without a copy: they must stay as they
+  // are until the statement is run or reset (Run and Reset drop the binding).
+  int BindBlobInPlace(int index, const void* data, size_t size);
+  int BindBlobInPlace(int index, const std::string& bytes);
   // Binds `size` bytes without their trailing zero bytes (zeros are restored
   // when read back).
   int BindTrimmedBlob(int index, const void* data, size_t size);
@@ -66,6 +70,9 @@ class SqliteStatement {
   bool ReadBlob(int column, void* target, size_t size) const;
 
  private:
+  // Binds a blob, copied (SQLITE_TRANSIENT) or where it is (SQLITE_STATIC).
+  int BindBytes(int index, const void* data, size_t size, sqlite3_destructor_type keeping);
+
   sqlite3_stmt* stmt_ = nullptr;
   int prepareResult_ = SQLITE_ERROR;
 };

@@ -1,6 +1,8 @@
 #include "platform/sqlite/SqliteStatement.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "tests/platform/sqlite/SqliteTestFile.h"
 
@@ -47,6 +49,38 @@ TEST_F(SqliteStatementTest, TrimmedBlobsComeBackWithTheirZeros) {
   EXPECT_EQ(std::memcmp(back, image, sizeof image), 0);
   char small[2];
   EXPECT_FALSE(read.ReadBlob(0, small, sizeof small));
+}
+
+// Each way of binding a blob stores its bytes as they are at the run (an
+// empty one as an empty blob, never NULL); the statement then runs again with
+// new bindings.
+TEST_F(SqliteStatementTest, EveryBlobBindingStoresItsBytes) {
+  ASSERT_EQ(db_.Exec("CREATE TABLE blobs(n INTEGER, b BLOB NOT NULL)"), SQLITE_OK);
+  struct Case {
+    const char* name;
+    int (SqliteStatement::*bind)(int, const std::string&);
+    std::string bytes;
+  };
+  const std::string withZeros("a\0b\0\0c", 6);
+  const Case cases[] = {
+      {"copied", &SqliteStatement::BindBlob, withZeros},
+      {"in place", &SqliteStatement::BindBlobInPlace, withZeros},
+      {"copied, empty", &SqliteStatement::BindBlob, ""},
+      {"in place, empty", &SqliteStatement::BindBlobInPlace, ""},
+      {"in place, long", &SqliteStatement::BindBlobInPlace, std::string(100000, 'q')},
+  };
+  SqliteStatement insert(db_, "INSERT INTO blobs VALUES(?1, ?2)");
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    ASSERT_EQ(insert.Bind(1, static_cast<int64_t>(n)), SQLITE_OK);
+    ASSERT_EQ((insert.*cases[n].bind)(2, cases[n].bytes), SQLITE_OK) << cases[n].name;
+    ASSERT_EQ(insert.Run(), SQLITE_DONE) << cases[n].name;
+  }
+  SqliteStatement read(db_, "SELECT b, typeof(b) FROM blobs ORDER BY n");
+  for (const Case& c : cases) {
+    ASSERT_EQ(read.Step(), SQLITE_ROW) << c.name;
+    EXPECT_EQ(read.Bytes(0), c.bytes) << c.name;
+    EXPECT_EQ(read.Bytes(1), "blob") << c.name;
+  }
 }
 
 }  // namespace
