@@ -79,8 +79,11 @@ function(kv_check_gui_free)
   endforeach()
 endfunction()
 
-# What runs a windowed test program (on a display of its own).
+# What runs a windowed test program (on a display of its own), and what runs
+# every other test program (and the sessions under a window manager); both
+# give the program a home of its own.
 set(KV_GUI_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/support/gui/OnOwnDisplay.sh")
+set(KV_TEST_LAUNCHER "${CMAKE_SOURCE_DIR}/tests/support/OwnHome.sh")
 
 # The test programs built from GUI-free libraries alone, whose tests are
 # labelled unit: the target unit_tests builds them without the window layers
@@ -120,6 +123,7 @@ function(kv_test name)
   else()
     target_link_libraries(${name} PRIVATE kv_testsupport GTest::gtest_main)
     set(labels unit)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${KV_TEST_LAUNCHER}")
     kv_unit_test_program(${name})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels} ${limit})

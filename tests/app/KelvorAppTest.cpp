@@ -290,7 +290,7 @@ TEST_F(KelvorAppTest, AClearedTipAndAFinishedWizardAreNotShownAtTheNextStart) {
   const auto any = [](const wxDialog&) { return true; };
   script.Then(any, Dismiss).Then(any, Dismiss);
   ASSERT_TRUE(Start());
-  Pump(300);
+  ASSERT_TRUE(PumpUntilQueueEmpty());
   EXPECT_TRUE(script.Seen().empty());
 }
 

@@ -409,7 +409,7 @@ TEST_F(AddressSheetTest, EnterMovesOnAsTabAndStepsOnTheRecordButtons) {
   // With the option off, Enter in an edit is left to the default button.
   options_.enterAsTab = false;
   press(first, WXK_RETURN);
-  Pump(100);
+  ASSERT_TRUE(PumpUntilQueueEmpty());
   EXPECT_EQ(wxWindow::FindFocus(), first);
   sheet->Hide();
 }

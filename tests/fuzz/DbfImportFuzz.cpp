@@ -9,6 +9,7 @@
 #include "tests/exchange/io/DbfTable.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ImportFuzzKit.h"
+#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ std::string FoxBaseTable() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The import reads the program's settings: from a profile of its own,
+  // never the user's.
+  static const TempHome home;
   static ProgramOptions options;
   CDbfImporter reader(options);
   ImportAll(reader, data, size);

@@ -16,8 +16,8 @@
 #include "resources/StringIds.h"
 #include "resources/StringTable.h"
 #include "tests/printcustom/StoreFixture.h"
-#include "tests/printengine/picture/PromptLog.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/WritesRefused.h"
 
 namespace {
@@ -161,7 +161,7 @@ TEST_F(CustomSave, ARefusedWriteIsShownOnceAndKeepsTheObjectAndTheStore) {
     const auto definition = Load(kCustomReport, chosen);
     definition->SetRows(6);
     CustomDefinitionSaver saver(kCustomReport, *definition);
-    PromptLog prompts;
+    RecordedPrompts prompts;
     {
       const WritesRefused refused;
       EXPECT_FALSE(c.run(saver, chosen));

@@ -82,6 +82,8 @@ TEST(SortTextTest, CodesOneToSeven) {
 }
 
 TEST(SplitTitleTextTest, PartsAndCodes) {
+  // The date and time formats come from a profile of the test's own.
+  const TempHome home;
   Clock::Fixed fixed(LocalNoon(2026, 3, 9));
   char today[64], time[64];
   theIntlTimeFormat.FormatToday(today, sizeof today);

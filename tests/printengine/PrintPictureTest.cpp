@@ -12,7 +12,7 @@
 #include "printengine/RecordingCanvas.h"
 #include "tests/printengine/PicturePrinter.h"
 #include "tests/printengine/picture/PictureFixtures.h"
-#include "tests/printengine/picture/PromptLog.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -53,7 +53,7 @@ class PrintPictureTest : public testing::Test {
   }
 
   TempHome home_;
-  PromptLog prompts_;
+  RecordedPrompts prompts_;
   PicturePrinter printer_;
   CRecordingCanvas canvas_;
 };

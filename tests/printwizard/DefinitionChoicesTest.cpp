@@ -14,9 +14,9 @@
 #include "printdefs/ABReportKinds.h"
 #include "printdefs/ABTemplateCatalog.h"
 #include "printwizard/DefinitionChoices.h"
-#include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
 #include "tests/printwizard/SavedReportsFolder.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/WritesRefused.h"
 
 namespace {
@@ -207,7 +207,7 @@ TEST_F(DefinitionChoicesTest, AFailedStoreWriteIsShownOnceAndChangesNothing) {
     SCOPED_TRACE(c.name);
     DefinitionChoices choices(kWizardReport);
     const std::vector<std::string> before = Names(choices);
-    PromptLog prompts;
+    RecordedPrompts prompts;
     {
       const WritesRefused refused;
       EXPECT_FALSE(c.run(choices));
@@ -228,7 +228,7 @@ TEST_F(DefinitionChoicesTest, AStoreThatCannotBeReadRefusesTheChangeWithOneMessa
     SCOPED_TRACE(c.name);
     DefinitionChoices choices(kWizardReport);
     const std::vector<std::string> before = Names(choices);
-    PromptLog prompts;
+    RecordedPrompts prompts;
     std::filesystem::create_directory(blocker);
     EXPECT_FALSE(c.run(choices));
     std::filesystem::remove(blocker);

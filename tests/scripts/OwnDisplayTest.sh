@@ -5,22 +5,19 @@
 # and the displays end with the test run that started them.
 set -eu
 launcher="$1/tests/support/gui/OnOwnDisplay.sh"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/ScriptTestKit.sh"
 
 # A windowed program: notes its display and the screen size it finds there,
 # and stays until told to go, so that the others run at the same time.
-cat >"$tmp/program" <<'PROGRAM'
+script program <<'PROGRAM'
 #!/bin/sh
 echo "${DBUS_SESSION_BUS_ADDRESS:-}" >"$1.bus"
 echo "$DISPLAY $(xdotool getdisplaygeometry)" >"$1"
 while [ ! -e "$2" ]; do sleep 0.05; done
 PROGRAM
-chmod +x "$tmp/program"
 
 # One test run: three programs at once, then one more after them.
-cat >"$tmp/run" <<'RUN'
+script run <<'RUN'
 #!/bin/sh
 launcher="$1" tmp="$2"
 for n in 1 2 3; do "$launcher" "$tmp/program" "$tmp/at-once.$n" "$tmp/go" & done
@@ -29,7 +26,6 @@ touch "$tmp/go"
 wait
 "$launcher" "$tmp/program" "$tmp/after" "$tmp/go"
 RUN
-chmod +x "$tmp/run"
 "$tmp/run" "$launcher" "$tmp"
 
 for n in 1 2 3; do

@@ -40,3 +40,12 @@ auto PumpUntilEqual(const Read& read, const Expected& expected) {
   PumpUntil([&] { return read() == expected; });
   return read();
 }
+
+// Pumps until no event posted for later (QueueEvent, CallAfter) waits, or the
+// limit has passed; whether none waits. What code posts while handling a
+// posted event is queued before that one ends, so once the queue is empty
+// the chain the code started has run out: a test that checks that something
+// did NOT happen checks it then.
+inline bool PumpUntilQueueEmpty() {
+  return PumpUntil([] { return !wxTheApp->HasPendingEvents(); });
+}

@@ -3,7 +3,10 @@
 #include <string>
 
 // Points the program's settings and data folders at a fresh temporary folder
-// for the life of the object, and removes it afterwards.
+// for the life of the object, and removes it afterwards. It sets the
+// program's own variable (KELVOR_HOME), which every folder the program writes
+// in follows; HOME and the XDG folders, which the toolkit reads once per
+// process, are the test program's own already (its launcher, OwnHome.sh).
 class TempHome {
  public:
   TempHome();

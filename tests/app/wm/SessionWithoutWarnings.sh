@@ -80,10 +80,13 @@ xdotool mousemove 150 65
 
 open_menu alt+h 1
 xdotool key Return
-wait_active "Help: .*"
+wait_active_settled "Help: .*"
 xdotool key ctrl+w
-sleep 0.5
-wmctrl -c "Help: " 2>/dev/null
+# Should the key not close it within two seconds, the window manager does.
+if ! wait_gone "Help: .*" 20; then
+  wmctrl -c "Help: "
+  wait_gone "Help: .*" || fail "the help window did not close"
+fi
 to_book
 
 # Event Reminder, Options Wizard, Settings, the two fonts, Dial Setup, Modem

@@ -160,7 +160,7 @@ TEST_P(ReadOnlyCallLogTest, NothingTypedIsLostAndNothingPretendsToBeDone) {
   const StoreDamage& damage = StoreDamageOf(kind.damage);
   if (!kind.writesFail) damage.ApplyTo(Path());
   const std::string before = ReadFileBytes(Path());
-  RecordedPrompts prompts;
+  RecordedPrompts prompts(PromptAnswer::kGoOn);
   UserAtTheDialogs user(path.drive);
   CCallLogWindows windows([] { return nullptr; }, options_);
   int calls = -1;

@@ -12,6 +12,8 @@ namespace {
 
 // Each book has a note of its own, under the same name in every run.
 TEST(PendingMarkSentTest, EachBookHasItsOwnNote) {
+  // The notes lie in the program's data folder, which naming one makes.
+  const TempHome home;
   const std::string first = CPendingMarkSent::PathFor("/home/ann/Addresses.AB2");
   EXPECT_EQ(first, CPendingMarkSent::PathFor("/home/ann/Addresses.AB2"));
   EXPECT_NE(first, CPendingMarkSent::PathFor("/home/ann/Family.AB2"));

@@ -23,6 +23,7 @@
 #include "tests/support/EventPump.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/LocalMoment.h"
+#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ TEST_F(CardProgramBridgeTest, TheCalendarRequestIsTheCommandAlone) {
 }
 
 TEST(PrintCardEventsTest, TheRangeStartsWithThisMonth) {
-  // In the short-date order of the default settings.
+  // In the short-date order of the default settings: a profile of the
+  // test's own.
+  const TempHome home;
   const struct {
     int month, day;
     const char *from, *to;

@@ -180,7 +180,7 @@ TEST_P(DatesNotPushedTest, ToldOnceWithTheCauseAndTheAddressesKept) {
   else
     damage.ApplyTo(file);
   const std::string before = ReadFileBytes(file);
-  RecordedPrompts prompts;
+  RecordedPrompts prompts(PromptAnswer::kGoOn);
   bool kept = false;
   {
     PermissionsBind bound;

@@ -153,7 +153,7 @@ TEST_P(ReadOnlyReminderTest, NothingIsLostAndNothingPretendsToBeDone) {
   const StoreDamage& damage = StoreDamageOf(kind.damage);
   damage.ApplyTo(path);
   const std::string before = ReadFileBytes(path);
-  RecordedPrompts prompts;
+  RecordedPrompts prompts(PromptAnswer::kGoOn);
   CardEventTyped typed;
   std::vector<std::int32_t> keysBefore, keysAfter;
   std::int32_t held = -1;

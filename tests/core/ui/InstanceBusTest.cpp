@@ -78,7 +78,9 @@ TEST_F(InstanceBusTest, CopyDataOpensOnlyAnExistingBook) {
   for (const Case& c : cases)
     EXPECT_EQ(CallFromClient([&] { return InstanceBus::CopyData(c.path, name_); }), c.answer) << c.path.size();
   ASSERT_TRUE(PumpUntil([&] { return !opened_.empty(); }));
-  Pump();
+  // Each answered call has posted its opening by now: all of them have run
+  // once the queue is empty.
+  ASSERT_TRUE(PumpUntilQueueEmpty());
   EXPECT_EQ(opened_, std::vector<std::string>{book});
 }
 

@@ -22,7 +22,13 @@ class EntryWindowTest : public testing::Test {
     frame_ = new wxFrame(nullptr, wxID_ANY, "test");
     frame_->Show();
   }
-  void TearDown() override { frame_->Destroy(); }
+  // The controls go at once, while the test's folders still exist: one that
+  // saves its state as it goes (a history box) saves it there, not in the
+  // folders of whatever runs after the test.
+  void TearDown() override {
+    frame_->DestroyChildren();
+    frame_->Destroy();
+  }
 
   // Dates typed and shown month first, with four-digit years.
   static void UseMonthFirstDates() {

@@ -13,7 +13,7 @@
 #include "tests/printengine/picture/MetafileBuilder.h"
 #include "tests/printengine/picture/PictureBytes.h"
 #include "tests/printengine/picture/PictureFixtures.h"
-#include "tests/printengine/picture/PromptLog.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -157,7 +157,7 @@ TEST(Dib, LoadsBitmapFilesByTheirBitCount) {
   for (const Case& c : all) {
     const std::string path = home.Path("picture.bmp");
     PictureFixtures::Write(path, c.bytes);
-    PromptLog prompts;
+    RecordedPrompts prompts;
     CDib dib;
     EXPECT_EQ(dib.Load(path), c.loads) << c.what;
     EXPECT_EQ(dib.GetFileName(), path);
@@ -211,7 +211,7 @@ TEST(Dib, RunLengthEncodedBitmapsDecodeToTheirPixels) {
 }
 
 TEST(Dib, AMissingFileIsNoPictureAndNoMessage) {
-  PromptLog prompts;
+  RecordedPrompts prompts;
   CDib dib;
   EXPECT_FALSE(dib.Load("/nonexistent/picture.bmp"));
   EXPECT_TRUE(prompts.shown.empty());
@@ -288,7 +288,7 @@ TEST(Dib, ArchiveFailuresShowTheirMessages) {
       {"no BM", notBitmap, "Invalid bitmap file"},
   };
   for (const Case& c : cases) {
-    PromptLog prompts;
+    RecordedPrompts prompts;
     std::stringstream stream(Text(c.archive));
     CArchive in(static_cast<std::istream&>(stream));
     CDib dib;
@@ -297,7 +297,7 @@ TEST(Dib, ArchiveFailuresShowTheirMessages) {
     EXPECT_EQ(prompts.shown, std::vector<std::string>{c.message}) << c.what;
   }
 
-  PromptLog prompts;
+  RecordedPrompts prompts;
   FailingBuffer failing(Text({100, 0, 0, 0, 'B', 'M'}));  // fails after the size and two bytes
   std::istream unreadable(&failing);
   CArchive in(unreadable);
@@ -312,7 +312,7 @@ TEST(Dib, AWriteThatFailsShowsTheDiskFullMessage) {
   PictureFixtures::Write(home.Path("a.bmp"), BitmapFile(40, 40, 24, 0xFF));
   CDib dib;
   ASSERT_TRUE(dib.Load(home.Path("a.bmp")));
-  PromptLog prompts;
+  RecordedPrompts prompts;
   RecordingBuffer full(1000);
   std::ostream stream(&full);
   CArchive out(stream);

@@ -16,11 +16,11 @@
 #include "printdefs/ABTemplateCatalog.h"
 #include "printwizard/PrintWizardIds.h"
 #include "printwizard/ui/PrWizPg2.h"
-#include "tests/printengine/picture/PromptLog.h"
 #include "tests/printwizard/PrintWizardFixture.h"
 #include "tests/printwizard/SavedReportsFolder.h"
 #include "tests/printwizard/ui/WizardDriving.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/WritesRefused.h"
 
 namespace {
@@ -288,7 +288,7 @@ TEST_F(ChoicesPage, AFailedStoreWriteIsShownAndThePageStaysAsItWas) {
     OnChoicesPage(kWizardReport, [&](CPrWizSht& sheet, CPrWizPg2& page) {
       const std::string shape = Shape(page);
       ASSERT_TRUE(Enabled(page, c.button));
-      PromptLog prompts;
+      RecordedPrompts prompts;
       {
         const WritesRefused refused;
         Click(page, c.button);

@@ -63,4 +63,6 @@ fi
 # service that the file dialogs write their settings to (kept in memory
 # instead): it is started on the test's bus, keeps the test's output open
 # after the test has ended, and would share the user's settings among tests.
-NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory DISPLAY=":$(cat "$display")" exec dbus-run-session -- "$@"
+# The program and its bus have a home of their own (OwnHome.sh).
+NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory DISPLAY=":$(cat "$display")" \
+  exec "$(dirname "$0")/../OwnHome.sh" dbus-run-session -- "$@"

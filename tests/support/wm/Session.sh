@@ -54,6 +54,18 @@ wait_active_settled() {
   fail "expected \"$1\" to stay in front, found \"$(active)\""
 }
 
+# Waits up to ten seconds ($2 tenths of a second when given) until none of
+# the program's windows shown has a name matching the extended regular
+# expression $1 whole (--all: the window's process and its name, not either);
+# whether none has.
+wait_gone() {
+  for _ in $(seq "${2:-100}"); do
+    xdotool search --all --onlyvisible --pid "$app_pid" --name "^($1)\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts the window manager (the command given) and, once it manages the
 # display, the program $kelvor, its output in $work/log.
 start_program() {

@@ -24,6 +24,7 @@
 #include "entry/groups/DlgNewGroup.h"
 #include "exchange/DlgNewBookFile.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 #include "tests/support/gui/FocusWait.h"
 
@@ -91,6 +92,8 @@ class HtmlHelpLayerTest : public testing::Test {
     return shown;
   }
 
+  // The dialogs shown find the program's folders (New Book's folder) here.
+  TempHome home_;
   std::unique_ptr<CHtmlHelpLayer> layer_;
 };
 

@@ -11,10 +11,10 @@
 
 #include "printengine/picture/Dib.h"
 #include "printengine/picture/MetaFileInfo.h"
-#include "tests/printengine/picture/PictureFixtures.h"
 #include "tests/printengine/picture/PictureBytes.h"
-#include "tests/printengine/picture/PromptLog.h"
+#include "tests/printengine/picture/PictureFixtures.h"
 #include "tests/printengine/picture/draw/DrawCanvas.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/WindowProbe.h"
 
@@ -123,7 +123,7 @@ bool Load(const std::string& path, Kind kind, CDib& bitmap, CMetaFileInfo& metaf
 
 TEST(MalformedPicture, LoadsOrDrawsNothing) {
   TempHome home;
-  PromptLog prompts;
+  RecordedPrompts prompts;
   for (const Damaged& c : Cases()) {
     SCOPED_TRACE(c.what);
     const std::string path = home.Path("damaged");
