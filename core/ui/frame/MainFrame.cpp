@@ -300,7 +300,7 @@ void CMainFrame::UpdateTabTooltips() {
 
 // Follows the restored window's rectangle, which is what is stored.
 void CMainFrame::OnGeometry(wxEvent& event) {
-  if (IsShown() && !applyingPlacement_ && !IsMaximized() && !IsIconized()) normalRect_ = GetRect();
+  if (IsShown() && !applyingPlacement_ && !IsMaximized() && !IsIconized()) normalRect_ = WindowPlacement::NormalOf(*this);
   event.Skip();
 }
 
