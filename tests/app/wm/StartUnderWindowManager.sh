@@ -3,11 +3,13 @@
 # with a window manager, and checks what only a window manager shows:
 #  - the Welcome window comes up in front with the focus, painted, and
 #    Enter chooses New (the New Address Book dialog follows, painted too);
-#  - the first-run window is maximised and restores to its intended size;
+#  - the first-run window is maximised and restores to its intended place
+#    and size;
 #  - a start and exit prints no toolkit warning, and the exit is clean;
 #  - the main window keeps its place and size (those inside the frame, as
 #    the window manager shows them) over three restarts, normal and
-#    maximised.
+#    maximised, and the window started maximised restores to that place and
+#    size.
 # Usage: StartUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -26,6 +28,14 @@ wait_painted() {
     sleep 0.1
   done
   fail "\"$1\" is in front but not painted on the screen"
+}
+
+# Prints where the main window's frame has its top-left corner: x y.
+frame_place() {
+  inside=$(xwininfo -name "Address Book" 2>/dev/null |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  extents=$(xprop -name "Address Book" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+  echo "$inside $extents" | awk 'NF == 6 { print $1 - $3, $2 - $5 }'
 }
 
 start_program "$@"
@@ -51,6 +61,13 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ "$size" = "625x455" ] || fail "the restored first-run window is $size, not 625x455"
+# Its frame's top-left corner at 5,5.
+for _ in $(seq 300); do
+  place=$(frame_place)
+  [ "$place" = "5 5" ] && break
+  sleep 0.1
+done
+[ "$place" = "5 5" ] || fail "the restored first-run window's frame is at $place (x y), not 5 5"
 
 # Prints the main window's place and size inside its frame.
 main_geometry() {
@@ -123,6 +140,11 @@ restarts_keep "$normal" normal
 wmctrl -r "Address Book" -b add,maximized_vert,maximized_horz
 for _ in $(seq 300); do main_maximised && break; sleep 0.1; done
 restarts_keep "$(settled_geometry)" maximised
+# Restored, the window started maximised stands where the user left it.
+wmctrl -r "Address Book" -b remove,maximized_vert,maximized_horz
+for _ in $(seq 300); do main_maximised || break; sleep 0.1; done
+now=$(settled_geometry)
+near "$now" "$normal" || fail "the window started maximised restores to $now (x y width height), not $normal"
 
 close_program "Address Book"
 echo "PASS"
