@@ -81,13 +81,15 @@ wait_active() {
 }
 
 # Waits up to thirty seconds for the active window's name to match $1 whole
-# and keep matching for a second: a window manager may hand the activation
-# about among the program's windows for a moment after a window comes up,
-# and a key sent then goes to whichever window has it.
+# and keep matching, with the keyboard's focus in that window, for a second:
+# a window manager may hand the activation about among the program's windows
+# for a moment after a window comes up or one over it closes (xfwm4 gives
+# the main window the focus for a moment when the help over a dialog
+# closes), and a key sent then goes to whichever window has the focus.
 wait_active_settled() {
   held=0
   for _ in $(seq 300); do
-    if active | grep -qE "^($1)\$"; then
+    if active | grep -qE "^($1)\$" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool getactivewindow 2>/dev/null)" ]; then
       held=$((held + 1))
       [ $held -ge 10 ] && return 0
     else
