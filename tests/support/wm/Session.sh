@@ -51,8 +51,8 @@ start_wm() {
 
 # Waits up to two minutes for the window manager (the command given) to
 # manage the display: to name its check window on the root window
-# (_NET_SUPPORTING_WM_CHECK) and give it its name. A window manager that
-# ends before that is started again, up to three times.
+# (_NET_SUPPORTING_WM_CHECK), which it does once it has taken the display.
+# A window manager that ends before that is started again, up to three times.
 wait_wm() {
   restarts=0
   for _ in $(seq 1200); do
