@@ -114,19 +114,31 @@ void DialogPlacement::KeepOnScreen(wxTopLevelWindow& window) {
   if (at != rect.GetPosition()) MoveTo(window, at);
 }
 
+// The set step aside from the middle of its parent where the dialog's code
+// put it, which stays. The step is measured from the parent as the toolkit
+// has it, as the dialog's code measured it. A dialog already standing in
+// the middle of its owner as the window manager shows the owner (centred
+// on it by CentreOn) has none, though the toolkit's idea of the owner's
+// place may stand a title bar off; a place taken over a parent that is
+// hidden or going says nothing.
+wxPoint DialogPlacement::StepAside(const wxDialog& dialog, const wxWindow* owner, const wxRect& area) {
+  const wxWindow* parent = dialog.GetParent();
+  if (!PlacedByItself(dialog) || !CanOwn(parent) || !CanOwn(wxGetTopLevelParent(const_cast<wxWindow*>(parent))))
+    return wxPoint();
+  const wxSize size = dialog.GetSize();
+  const wxPoint at = dialog.GetPosition();
+  if (owner && at == Inside(CentredIn(FrameRect(*owner), size), size, area)) return wxPoint();
+  return at - Inside(CentredIn(parent->GetScreenRect(), size), size, area);
+}
+
 int DialogPlacement::Enter(wxDialog* dialog) {
   if (!dialog || !IsOwnDialog(*dialog)) return wxID_NONE;
-  GrowToControls(*dialog);
-  const wxWindow* parent = dialog->GetParent();
-  const wxWindow* owner = Owner(parent, dialog);
-  const wxSize size = dialog->GetSize();
+  const wxWindow* owner = Owner(dialog->GetParent(), dialog);
   const wxRect area = WorkAreaOf(owner ? *owner : *dialog);
-  // Where the dialog's code put it beside the middle of its parent (a set
-  // step aside) stays; a place taken over a parent that is hidden or going
-  // says nothing.
-  wxPoint aside;
-  if (PlacedByItself(*dialog) && CanOwn(parent) && CanOwn(wxGetTopLevelParent(const_cast<wxWindow*>(parent))))
-    aside = dialog->GetPosition() - Inside(CentredIn(parent->GetScreenRect(), size), size, area);
+  // (The step is taken at the size the dialog's code placed it at.)
+  const wxPoint aside = StepAside(*dialog, owner, area);
+  GrowToControls(*dialog);
+  const wxSize size = dialog->GetSize();
   MoveTo(*dialog, Inside(CentredIn(owner ? FrameRect(*owner) : area, size) + aside, size, area));
   // A window the user may size is left where the user takes it.
   if (dialog->HasFlag(wxRESIZE_BORDER)) return wxID_NONE;

@@ -16,7 +16,8 @@ class wxWindow;
 //  - a dialog whose parent cannot take it (hidden, closing or none, as after
 //    a window that asked for it has gone) is centred on its owner;
 //  - a dialog that its code put a set step aside from the middle of its
-//    shown parent keeps that step, from the middle of its owner;
+//    shown parent keeps that step, from the middle of its owner; one its
+//    code centred on its owner (CentreOn) stays centred;
 //  - a dialog is never smaller than its controls need, so the toolkit does
 //    not grow it later from its top-left corner;
 //  - while a dialog of fixed size is up, a change of its size (the toolkit
@@ -57,6 +58,7 @@ class DialogPlacement : public wxModalDialogHook {
   void Exit(wxDialog* dialog) override;
 
  private:
+  static wxPoint StepAside(const wxDialog& dialog, const wxWindow* owner, const wxRect& area);
   void OnSize(wxSizeEvent& event);
   void Forget(const wxDialog* dialog);
 

@@ -29,22 +29,64 @@ constexpr int kSlack = 6;
 
 wxPoint Middle(const wxRect& rect) { return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2); }
 
-class DialogPlacementTest : public AppTest {};
+// A dialog the program opens with a command, and where it belongs.
+struct DialogCase {
+  const char* what;
+  int command;
+  wxPoint step;  // from the middle of the main window
+};
+
+class DialogPlacementTest : public AppTest {
+ protected:
+  // Opens each dialog and checks it stands whole on the screen and in the
+  // middle of the main window as the screen shows it (after its step).
+  void ExpectCentred(const CMainFrame& main, std::initializer_list<DialogCase> dialogs) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    for (const DialogCase& d : dialogs) {
+      SCOPED_TRACE(d.what);
+      wxRect shown;
+      ModalScript script;
+      script.Then([](const wxDialog& dialog) { return !dynamic_cast<const wxMessageDialogBase*>(&dialog); },
+                  [&shown](wxDialog& dialog) {
+                    shown = DialogPlacement::FrameRect(dialog);
+                    // Cancel where the dialog has it: closing some asks first.
+                    if (dialog.FindWindow(wxID_CANCEL))
+                      Press(dialog, wxID_CANCEL);
+                    else
+                      Dismiss(dialog);
+                  });
+      Choose(d.command);
+      ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
+      if (d.command == kCmdCardTracker) Choose(kCmdAddressBrowser);
+      EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+      const wxPoint away = Middle(shown) - Middle(DialogPlacement::FrameRect(main)) - d.step;
+      EXPECT_LE(std::abs(away.x), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+      EXPECT_LE(std::abs(away.y), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    }
+  }
+
+  // Opens a full book with the main window as a user has it, with room for
+  // the largest dialog, once the screen shows it there.
+  CMainFrame* StartWithBook() {
+    SetStartupWindows(false, false, false);
+    if (!Start()) return nullptr;
+    const std::string book = home_.Path("Full.AB2");
+    FixtureBooks::CopyFullBookTo(book);
+    if (!app_->OpenDocumentFile(book)) return nullptr;
+    CMainFrame* main = app_->GetMainFrame();
+    main->SetSize(100, 60, 1100, 900);
+    // (Until the toolkit has moved the window, the screen has it elsewhere.)
+    const wxRect asked(100, 60, 1100, 900);
+    const bool there = PumpUntil([main, asked] {
+      return main->IsShownOnScreen() && main->GetScreenRect() == asked && DialogPlacement::FrameRect(*main) == asked;
+    });
+    return there ? main : nullptr;
+  }
+};
 
 TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersRun) {
-  SetStartupWindows(false, false, false);
-  ASSERT_TRUE(Start());
-  const std::string book = home_.Path("Full.AB2");
-  FixtureBooks::CopyFullBookTo(book);
-  ASSERT_NE(app_->OpenDocumentFile(book), nullptr);
-  // The main window as a user has it, with room for the largest dialog.
-  CMainFrame* main = app_->GetMainFrame();
-  main->SetSize(100, 60, 1100, 900);
-  // (Until the toolkit has moved the window, the screen has it elsewhere.)
-  const wxRect asked(100, 60, 1100, 900);
-  ASSERT_TRUE(PumpUntil([main, asked] {
-    return main->IsShownOnScreen() && main->GetScreenRect() == asked && DialogPlacement::FrameRect(*main) == asked;
-  }));
+  CMainFrame* main = StartWithBook();
+  ASSERT_NE(main, nullptr);
   // What a letters run leaves: the Letters window, hidden, at the top of
   // the windows, and a window that asked for it, gone.
   auto* letters = new wxDialog(nullptr, wxID_ANY, "Letters", wxPoint(0, 0), wxSize(200, 100));
@@ -53,11 +95,7 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
   wizard->Destroy();
   wxTheApp->SetTopWindow(letters);
 
-  const struct {
-    const char* what;
-    int command;
-    wxPoint step;  // from the middle of the main window
-  } dialogs[] = {
+  ExpectCentred(*main, {
       {"Print Preview (the print wizard)", kCmdPrintPreview, {}},
       {"Print Setup", kCmdPrintSetup, {}},
       {"New Address Book", kCmdFileNew, {}},
@@ -76,31 +114,28 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
       {"Dial Setup", kCmdDialSetup, {}},
       {"Modem Setup", kCmdModemSetup, {}},
       {"Setup Internet Browser", kCmdSetupBrowser, {}},
-  };
-  const wxRect screen = wxDisplay(0u).GetClientArea();
-  for (const auto& d : dialogs) {
-    SCOPED_TRACE(d.what);
-    wxRect shown;
-    ModalScript script;
-    script.Then([](const wxDialog& dialog) { return !dynamic_cast<const wxMessageDialogBase*>(&dialog); },
-                [&shown](wxDialog& dialog) {
-                  shown = dialog.GetScreenRect();
-                  // Cancel where the dialog has it: closing some asks first.
-                  if (dialog.FindWindow(wxID_CANCEL))
-                    Press(dialog, wxID_CANCEL);
-                  else
-                    Dismiss(dialog);
-                });
-    Choose(d.command);
-    ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
-    if (d.command == kCmdCardTracker) Choose(kCmdAddressBrowser);
-    EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-    const wxPoint away = Middle(shown) - Middle(main->GetScreenRect()) - d.step;
-    EXPECT_LE(std::abs(away.x), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-    EXPECT_LE(std::abs(away.y), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-  }
+  });
   wxTheApp->SetTopWindow(nullptr);
   letters->Destroy();
+  Stop();
+}
+
+// A window manager can leave the toolkit's idea of where a window restored
+// maximised at a start stands one title bar below where its frame is on the
+// screen. A dialog that centres itself on the main window before it is
+// shown (the print wizard), one left where it is made, and one its code puts
+// a step aside, still open in the middle of the main window as the screen
+// shows it (after the step).
+TEST_F(DialogPlacementTest, DialogsOpenCentredOnTheMainWindowWhenTheToolkitTakesItATitleBarLow) {
+  CMainFrame* main = StartWithBook();
+  ASSERT_NE(main, nullptr);
+  main->m_y += 24;
+  ASSERT_EQ(main->GetScreenRect().y, DialogPlacement::FrameRect(*main).y + 24);
+  ExpectCentred(*main, {
+                           {"Print Preview (the print wizard)", kCmdPrintPreview, {}},
+                           {"Settings", kCmdSettings, {}},
+                           {"Toolbars", kCmdToolbars, kStepAside},
+                       });
   Stop();
 }
 

@@ -22,7 +22,7 @@ void CKelvorMDIFrame::SetPendingPlacement(const WinPlacementRec& placement) {
 
 WinPlacementRec CKelvorMDIFrame::GetPlacement() const {
   if (keptPlacement_) return placement_;
-  return WindowPlacement::Of(*this, GetRect());
+  return WindowPlacement::Of(*this, WindowPlacement::NormalOf(*this));
 }
 
 void CKelvorMDIFrame::ApplyPendingPlacement() {

@@ -90,6 +90,7 @@ bool CMainFrame::CreateBars() {
   Bind(wxEVT_SIZE, &CMainFrame::OnGeometry, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnGeometry, this);
   Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    FollowNormalRect();
     UpdateTitle();
     UpdateTabTooltips();
     event.Skip();
@@ -276,11 +277,13 @@ void CMainFrame::RestorePlacement() {
     placement = WindowPlacement::Make(WindowPlacement::kShowMaximized, kFirstRunRect);
   WindowPlacement::Apply(*this, placement);
   normalRect_ = WindowPlacement::NormalRect(placement);
+  if (placement.showCmd == WindowPlacement::kShowMaximized) firstUnmaximise_.Watch(*this, normalRect_);
   placementShown_ = true;
 }
 
 void CMainFrame::SavePlacement() {
   if (!config_ || !placementShown_) return;
+  FollowNormalRect();
   config_->PutPlacement(WindowPlacement::Of(*this, normalRect_));
 }
 
@@ -298,10 +301,22 @@ void CMainFrame::UpdateTabTooltips() {
       if (auto* child = dynamic_cast<wxMDIChildFrame*>(view->GetFrame())) BookTabTooltip::Set(*child, book->GetFilename());
 }
 
-// Follows the restored window's rectangle, which is what is stored.
+// Notes that the window was moved or sized. Its rectangle is taken once the
+// events that came with the change have been handled: a window manager
+// that maximises a window may move it to the corner of the screen before
+// it says the window is maximised.
 void CMainFrame::OnGeometry(wxEvent& event) {
-  if (IsShown() && !applyingPlacement_ && !IsMaximized() && !IsIconized()) normalRect_ = GetRect();
+  if (!applyingPlacement_) geometryChanged_ = true;
   event.Skip();
+}
+
+// Follows the restored window's rectangle, which is what is stored. A window
+// shown maximised keeps the stored one until it is first un-maximised to it.
+void CMainFrame::FollowNormalRect() {
+  if (!geometryChanged_) return;
+  geometryChanged_ = false;
+  if (IsShown() && !IsMaximized() && !IsIconized() && !firstUnmaximise_.Pending())
+    normalRect_ = WindowPlacement::NormalOf(*this);
 }
 
 // ---- Closing --------------------------------------------------------------------

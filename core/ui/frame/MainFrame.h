@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/record/ConfigRecords.h"
+#include "core/ui/frame/FirstUnmaximise.h"
 
 class CABConfigFile;
 class CABStatusBar;
@@ -136,6 +137,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnHomePage(wxCommandEvent& event);
   void OnUpdateHomePage(wxUpdateUIEvent& event);
   void OnGeometry(wxEvent& event);
+  void FollowNormalRect();
   void UpdateTabTooltips();
 
   struct Command {
@@ -153,6 +155,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   std::set<int> withdrawn_;
   std::unique_ptr<InstanceBus> bus_;
   wxRect normalRect_;
+  FirstUnmaximise firstUnmaximise_;
+  bool geometryChanged_ = false;
   bool placementShown_ = false;
   bool applyingPlacement_ = false;
   // A close that waited for a modal window to end, and whether it was forced.

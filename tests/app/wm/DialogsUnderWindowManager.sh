@@ -31,6 +31,9 @@ reach() {
       # No tips at the next start.
       "Tip of the Day") xdotool key alt+s Return; sleep 0.5 ;;
       "Options Wizard" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
+      # A message of the program (the Add Address sheet's, when the name
+      # typed into it did not reach its fields).
+      "Kelvor") fail "a message of the program is in front, not \"$1\"" ;;
       *) sleep 0.1 ;;
     esac
   done
@@ -100,7 +103,7 @@ reach "Add Address"
 xdotool key F1
 wait_active "Help(: .*)?"
 xdotool key Escape
-wait_active "Add Address"
+wait_active_settled "Add Address"
 # Title, then First.
 xdotool type "Ms"
 xdotool key Tab

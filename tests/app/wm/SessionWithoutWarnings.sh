@@ -48,9 +48,7 @@ tools_item() {
   to_book
 }
 
-"$@" >/dev/null 2>&1 &
-wm_pid=$!
-wait_wm
+start_manager "$@"
 # Where the tool bar's buttons come up.
 xdotool mousemove 150 65
 "$kelvor" >"$work/log" 2>&1 &

@@ -3,8 +3,13 @@
 # with a window manager, and checks what only a window manager shows:
 #  - the Welcome window comes up in front with the focus, painted, and
 #    Enter chooses New (the New Address Book dialog follows, painted too);
-#  - the first-run window is maximised and restores to its intended size;
-#  - a start and exit prints no toolkit warning, and the exit is clean.
+#  - the first-run window is maximised and restores to its intended place
+#    and size;
+#  - a start and exit prints no toolkit warning, and the exit is clean;
+#  - the main window keeps its place and size (those inside the frame, as
+#    the window manager shows them) over three restarts, normal and
+#    maximised, and the window started maximised restores to that place and
+#    size.
 # Usage: StartUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -23,6 +28,14 @@ wait_painted() {
     sleep 0.1
   done
   fail "\"$1\" is in front but not painted on the screen"
+}
+
+# Prints where the main window's frame has its top-left corner: x y.
+frame_place() {
+  inside=$(xwininfo -name "Address Book" 2>/dev/null |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  extents=$(xprop -name "Address Book" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
+  echo "$inside $extents" | awk 'NF == 6 { print $1 - $3, $2 - $5 }'
 }
 
 start_program "$@"
@@ -48,6 +61,90 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ "$size" = "625x455" ] || fail "the restored first-run window is $size, not 625x455"
+# Its frame's top-left corner at 5,5.
+for _ in $(seq 300); do
+  place=$(frame_place)
+  [ "$place" = "5 5" ] && break
+  sleep 0.1
+done
+[ "$place" = "5 5" ] || fail "the restored first-run window's frame is at $place (x y), not 5 5"
+
+# Prints the main window's place and size inside its frame.
+main_geometry() {
+  xwininfo -name "Address Book" 2>/dev/null |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Whether the window manager shows the main window maximised.
+main_maximised() {
+  xprop -name "Address Book" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT
+}
+
+# Waits up to thirty seconds for the main window's geometry to stay the same
+# for a second, and prints it.
+settled_geometry() {
+  held=0 last=
+  for _ in $(seq 300); do
+    now=$(main_geometry)
+    if [ "$now" = "$last" ]; then
+      held=$((held + 1))
+      [ $held -ge 10 ] && { echo "$now"; return 0; }
+    else
+      held=0 last=$now
+    fi
+    sleep 0.1
+  done
+  echo "$last"
+}
+
+# Whether two geometries differ by at most two pixels in each value.
+near() {
+  echo "$1 $2" | awk '{ for (i = 1; i <= 4; i++) { d = $i - $(i + 4); if (d < -2 || d > 2) exit 1 } }'
+}
+
+# Starts the program again and waits up to thirty seconds for its main
+# window to stay in front for a second, the windows a start shows first
+# closed.
+restart_program() {
+  "$kelvor" >"$work/log" 2>&1 &
+  app_pid=$!
+  held=0
+  for _ in $(seq 300); do
+    case "$(active)" in
+      "Address Book") held=$((held + 1)); [ $held -ge 10 ] && return 0 ;;
+      "Tip of the Day" | "Welcome to Address Book") held=0; xdotool key Escape; sleep 0.5 ;;
+      *) held=0 ;;
+    esac
+    sleep 0.1
+  done
+  fail "the main window did not come to the front again, found \"$(active)\""
+}
+
+# Closes and starts the program three times over; the main window must come
+# back with the place and size $1 each time, maximised when $2 is "maximised".
+restarts_keep() {
+  for run in 1 2 3; do
+    close_program "Address Book"
+    restart_program
+    if [ "$2" = maximised ]; then main_maximised || fail "start $run: the main window is not maximised"; fi
+    now=$(settled_geometry)
+    near "$now" "$1" || fail "start $run ($2): the main window is at $now (x y width height), not $1"
+  done
+}
+
+# The window as the user left it, moved and sized by the window manager.
+wmctrl -r "Address Book" -e 0,60,40,900,600
+normal=$(settled_geometry)
+restarts_keep "$normal" normal
+wmctrl -r "Address Book" -b add,maximized_vert,maximized_horz
+for _ in $(seq 300); do main_maximised && break; sleep 0.1; done
+restarts_keep "$(settled_geometry)" maximised
+# Restored, the window started maximised stands where the user left it.
+wmctrl -r "Address Book" -b remove,maximized_vert,maximized_horz
+for _ in $(seq 300); do main_maximised || break; sleep 0.1; done
+now=$(settled_geometry)
+near "$now" "$normal" || fail "the window started maximised restores to $now (x y width height), not $normal"
 
 close_program "Address Book"
 echo "PASS"

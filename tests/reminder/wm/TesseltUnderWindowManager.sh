@@ -6,9 +6,7 @@
 tesselt=$1
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-wait_wm
+start_manager openbox
 "$tesselt" >"$work/log" 2>&1 &
 app_pid=$!
 

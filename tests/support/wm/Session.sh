@@ -1,8 +1,9 @@
 # What the tests under a window manager share (sourced, run under xvfb-run):
 # a home of their own, removed at the end with the window manager and the
 # program ($wm_pid, $app_pid), fail, which shows the program's output
-# ($work/log), and waits for the window manager and for a window in front.
-# Each wait has a limit generous enough for a busy machine.
+# ($work/log) and the window manager's ($work/wm.log), and waits for the
+# window manager and for a window in front. Each wait has a limit generous
+# enough for a busy machine.
 set -u
 work=$(mktemp -d)
 wm_pid=
@@ -13,17 +14,60 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO
 # the test's home too, not the machine's.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME
 
-fail() { echo "FAIL: $*"; cat "$work/log"; exit 1; }
+# Says why the test failed, with the program's windows on the screen and
+# a picture of the screen (kept in the current folder), and ends it.
+fail() {
+  echo "FAIL: $*"
+  if [ -n "$app_pid" ]; then
+    echo "the program's windows, the active one $(xdotool getactivewindow 2>/dev/null):"
+    for window in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+      echo "  $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+    done
+  fi
+  shot="$PWD/${0##*/}-$$.png"
+  import -window root "$shot" 2>/dev/null && echo "the screen is kept in $shot"
+  [ -f "$work/log" ] && cat "$work/log"
+  [ -s "$work/wm.log" ] && sed 's/^/window manager: /' "$work/wm.log"
+  exit 1
+}
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
-# Waits up to thirty seconds for a window manager to manage the display.
-wait_wm() {
-  for _ in $(seq 300); do
-    wmctrl -m >/dev/null 2>&1 && return 0
+# Waits up to a minute for the display to take connections.
+wait_display() {
+  for _ in $(seq 600); do
+    xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && return 0
     sleep 0.1
   done
-  fail "no window manager came up"
+  fail "the display $DISPLAY took no connection"
+}
+
+# Starts the window manager (the command given), its output in $work/wm.log.
+start_wm() {
+  echo "started: $*" >>"$work/wm.log"
+  "$@" >>"$work/wm.log" 2>&1 &
+  wm_pid=$!
+}
+
+# Waits up to two minutes for the window manager (the command given) to
+# manage the display: to name its check window on the root window
+# (_NET_SUPPORTING_WM_CHECK), which it does once it has taken the display.
+# A window manager that ends before that is started again, up to three times.
+wait_wm() {
+  restarts=0
+  for _ in $(seq 1200); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    if ! kill -0 "$wm_pid" 2>/dev/null; then
+      wait "$wm_pid"
+      echo "ended with status $?" >>"$work/wm.log"
+      [ $restarts -lt 3 ] || fail "the window manager ended $((restarts + 1)) times before it managed the display"
+      restarts=$((restarts + 1))
+      start_wm "$@"
+    fi
+    sleep 0.1
+  done
+  kill -0 "$wm_pid" 2>/dev/null || fail "the window manager ended before it managed the display"
+  fail "no window manager came up: the root window's _NET_SUPPORTING_WM_CHECK is \"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)\""
 }
 
 # Waits up to thirty seconds for the active window's name to match the
@@ -37,13 +81,15 @@ wait_active() {
 }
 
 # Waits up to thirty seconds for the active window's name to match $1 whole
-# and keep matching for a second: a window manager may hand the activation
-# about among the program's windows for a moment after a window comes up,
-# and a key sent then goes to whichever window has it.
+# and keep matching, with the keyboard's focus in that window, for a second:
+# a window manager may hand the activation about among the program's windows
+# for a moment after a window comes up or one over it closes (xfwm4 gives
+# the main window the focus for a moment when the help over a dialog
+# closes), and a key sent then goes to whichever window has the focus.
 wait_active_settled() {
   held=0
   for _ in $(seq 300); do
-    if active | grep -qE "^($1)\$"; then
+    if active | grep -qE "^($1)\$" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool getactivewindow 2>/dev/null)" ]; then
       held=$((held + 1))
       [ $held -ge 10 ] && return 0
     else
@@ -66,12 +112,18 @@ wait_gone() {
   return 1
 }
 
+# Starts the window manager (the command given) once the display takes
+# connections and waits until it manages the display.
+start_manager() {
+  wait_display
+  start_wm "$@"
+  wait_wm "$@"
+}
+
 # Starts the window manager (the command given) and, once it manages the
 # display, the program $kelvor, its output in $work/log.
 start_program() {
-  "$@" >/dev/null 2>&1 &
-  wm_pid=$!
-  wait_wm
+  start_manager "$@"
   "$kelvor" >"$work/log" 2>&1 &
   app_pid=$!
 }
