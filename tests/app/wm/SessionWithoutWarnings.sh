@@ -33,7 +33,8 @@ to_book() {
 
 # Opens the Tools menu's item $1 (0 the first; $2 Right opens a submenu's
 # first item, empty none), waits for its window, whose name matches $3, to
-# come to the front and closes it.
+# come to the front and closes it. When $4 is given, the window named so
+# follows the closed one: the item waits for it in front and closes it too.
 tools_item() {
   open_menu alt+t 1
   for _ in $(seq "$1"); do xdotool key Down; done
@@ -45,6 +46,10 @@ tools_item() {
   xdotool key Return
   wait_active "$3"
   xdotool key Escape
+  if [ -n "${4:-}" ]; then
+    wait_active "$4"
+    xdotool key Escape
+  fi
   to_book
 }
 
@@ -91,7 +96,11 @@ to_book
 # Setup, Setup Internet Browser.
 # Without a reminder program the Event Reminder command says so in a message.
 tools_item 0 "" "Kelvor|Event Reminder"
-tools_item 1 "" "Options Wizard"
+# The session began with New in the Welcome dialog: Add Address follows the
+# Options Wizard whichever way it ends, also when the wizard is run from the
+# menu. It may come long after the wizard has closed on a busy machine, so it
+# is waited for rather than taken for a window of the start.
+tools_item 1 "" "Options Wizard" "Add Address"
 tools_item 2 "" "Settings"
 tools_item 3 Right "Choose font"
 tools_item 3 "Right Down" "Choose font"
