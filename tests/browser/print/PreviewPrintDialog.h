@@ -57,9 +57,9 @@ inline GtkTreeView* PrinterList(GtkWidget* widget) {
 
 }  // namespace preview_print_detail
 
-// Chooses the print system's file printer in the dialog, writing a file of
-// the format ("pdf", "ps") to path, and prints once it is chosen.
-inline bool PrintToFile(GtkPrintUnixDialog* dialog, const std::string& path, const char* format = "pdf") {
+// Chooses the print system's file printer in the dialog, writing a PDF to
+// path, and prints once it is chosen.
+inline bool PrintToFile(GtkPrintUnixDialog* dialog, const std::string& path) {
   constexpr const char* kFilePrinter = "Print to File";
   GtkPrinter* chosen = gtk_print_unix_dialog_get_selected_printer(dialog);
   if (chosen && gtk_printer_get_name(chosen) == std::string(kFilePrinter)) return PrintOn(dialog, kFilePrinter);
@@ -67,7 +67,7 @@ inline bool PrintToFile(GtkPrintUnixDialog* dialog, const std::string& path, con
   GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
   gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
-  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, format);
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
   g_free(uri);
   gtk_print_settings_set_printer(settings, kFilePrinter);
   gtk_print_unix_dialog_set_settings(dialog, settings);

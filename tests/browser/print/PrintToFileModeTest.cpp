@@ -37,9 +37,10 @@ class ReplaceAnswer {
   wxTimer timer_;
 };
 
-// Under the usual umask, in either of the file printer's formats, and over
-// an older file that others could read, the file is readable and writable
-// by the user alone once the print has ended.
+// Under the usual umask, new and over an older file that others could read,
+// the file is readable and writable by the user alone once the print has
+// ended. (The toolkit's file printer reads freed memory when its PostScript
+// format comes from the settings given to its dialog, so the file is a PDF.)
 TEST_F(ReportPrintTest, PrintToFileFromThePreviewLeavesAFileForTheUserAlone) {
   // The file printer needs no print server.
   auto server = std::make_unique<PrivatePrintServer>();
@@ -49,14 +50,12 @@ TEST_F(ReportPrintTest, PrintToFileFromThePreviewLeavesAFileForTheUserAlone) {
   struct Case {
     const char* what;
     const char* name;
-    const char* format;
     // An older file of that name that others can read.
     bool older;
   };
   const Case cases[] = {
-      {"a new PDF file", "printed.pdf", "pdf", false},
-      {"a new PostScript file", "printed.ps", "ps", false},
-      {"a PDF file over an older one", "again.pdf", "pdf", true},
+      {"a new file", "printed.pdf", false},
+      {"a file over an older one", "again.pdf", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,7 +68,7 @@ TEST_F(ReportPrintTest, PrintToFileFromThePreviewLeavesAFileForTheUserAlone) {
     wxFrame* frame = OpenPreview([this] { Command(kCmdPrintPreview); });
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(PressPreviewPrint(
-        *frame, [&](GtkPrintUnixDialog* dialog) { return PrintToFile(dialog, file, c.format); }));
+        *frame, [&](GtkPrintUnixDialog* dialog) { return PrintToFile(dialog, file); }));
     // The older file's few bytes are replaced by the printout's pages.
     EXPECT_TRUE(PumpUntil([&file] {
       std::error_code missing;
