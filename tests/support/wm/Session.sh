@@ -115,7 +115,7 @@ active_picture() {
 # nothing) and stays the same for three looks in a row, and sets PICTURE to
 # its checksum; fails saying $2 when it does not.
 wait_picture_settled() {
-  last= held=0
+  last='' held=0
   for _ in $(seq 300); do
     active_picture
     if [ "$PICTURE" = "$last" ] && [ "$PICTURE" != "$1" ]; then
@@ -144,11 +144,19 @@ press_and_wait_change() {
 
 # Waits up to ten seconds ($2 tenths of a second when given) until none of
 # the program's windows shown has a name matching the extended regular
-# expression $1 whole (--all: the window's process and its name, not either);
-# whether none has.
+# expression $1 whole (--all: the window's process and its name, not either)
+# for three looks in a row; whether none has. A search that meets a window
+# going away while it reads the windows (BadWindow) fails and finds nothing,
+# though the window looked for is still there: such a look does not count.
 wait_gone() {
+  held=0
   for _ in $(seq "${2:-100}"); do
-    xdotool search --all --onlyvisible --pid "$app_pid" --name "^($1)\$" >/dev/null 2>&1 || return 0
+    if found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^($1)\$" 2>&1) || [ -n "$found" ]; then
+      held=0
+    else
+      held=$((held + 1))
+      [ $held -ge 3 ] && return 0
+    fi
     sleep 0.1
   done
   return 1
