@@ -91,17 +91,18 @@ export KELVOR_RESOURCE_DIR="$work/resources"
 
 start_program "$@"
 
-wait_active "Welcome to Address Book"
+wait_active_settled "Welcome to Address Book"
 xdotool key Return
-wait_active "New Address Book"
+wait_active_settled "New Address Book"
 xdotool type "Dialogs"
 xdotool key Return
 reach "Add Address"
+wait_active_settled "Add Address"
 
 # Help from the sheet, closed with Escape: the sheet is in front again, and
 # what is typed goes into the field that asked for help.
 xdotool key F1
-wait_active "Help(: .*)?"
+wait_active_settled "Help(: .*)?"
 xdotool key Escape
 wait_active_settled "Add Address"
 # Title, then First.
@@ -129,6 +130,7 @@ for time in 1 2 3; do
   off_y=$((Y + HEIGHT / 2 - main_y))
   [ ${off_x#-} -le 40 ] && [ ${off_y#-} -le 40 ] ||
     fail "the wizard's centre is $off_x,$off_y away from the main window's (time $time)"
+  wait_active_settled "Printing Wizard"
   xdotool key Escape
   wait_active "$book"
 done
@@ -140,12 +142,10 @@ for time in 1 2 3; do
   open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
-  xdotool key Return
-  sleep 0.5
-  xdotool key alt+n
-  sleep 0.5
-  xdotool key alt+n
-  sleep 0.5
+  press_and_wait_change Return "Printing Wizard" "the printing choices (time $time)"
+  press_and_wait_change alt+n "Printing Wizard" "the options (time $time)"
+  press_and_wait_change alt+n "Printing Wizard" "the last page (time $time)"
+  wait_active_settled "Printing Wizard"
   xdotool key Return
   wait_active_settled "${book#Address Book - }"
   for _ in $(seq 150); do page_inked && break; sleep 0.1; done
@@ -160,21 +160,18 @@ for time in 1 2 3 4 5; do
   open_menu alt+f 1
   xdotool key v
   wait_active "Printing Wizard"
-  # The first time, Letters is chosen (the last printout, left of the first);
-  # later the wizard comes up with it chosen. Then Next.
-  # (The wizard puts the focus on the printout chosen once it is shown: the
-  # keys wait a moment for it, or they would go to another printout.)
-  [ $time -eq 1 ] && sleep 1 && xdotool key Left space
-  xdotool key Return
-  # Finish, the second button from the right (Next until the letters page
-  # has come).
+  # The first time, Letters is chosen (the last printout, left of the first,
+  # which has the focus once the wizard is shown); later the wizard comes up
+  # with it chosen. Then Next.
+  if [ $time -eq 1 ]; then
+    press_and_wait_change Left "Printing Wizard" "the focus on Letters"
+    press_and_wait_change space "Printing Wizard" "Letters chosen"
+  fi
+  press_and_wait_change Return "Printing Wizard" "the letters page (time $time)"
+  # Finish, the second button from the right.
   active_geometry
-  for _ in $(seq 15); do
-    xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
-    for _ in $(seq 20); do [ "$(active)" = "Kelvor" ] && break; sleep 0.1; done
-    [ "$(active)" = "Kelvor" ] && break
-  done
-  wait_active "Kelvor"
+  xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
+  wait_active_settled "Kelvor"
   xdotool key Return
   for _ in $(seq 300); do
     [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
@@ -221,6 +218,7 @@ centred_after_restart() {
   echo "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
   [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
     fail "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
+  wait_active_settled "$1"
   xdotool key Escape
   wait_active "$book"
 }

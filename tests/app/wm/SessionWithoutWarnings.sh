@@ -44,10 +44,10 @@ tools_item() {
     [ -n "${2#Right}" ] && xdotool key ${2#Right}
   fi
   xdotool key Return
-  wait_active "$3"
+  wait_active_settled "$3"
   xdotool key Escape
   if [ -n "${4:-}" ]; then
-    wait_active "$4"
+    wait_active_settled "$4"
     xdotool key Escape
   fi
   to_book
@@ -59,9 +59,9 @@ xdotool mousemove 150 65
 "$kelvor" >"$work/log" 2>&1 &
 app_pid=$!
 
-wait_active "Welcome to Address Book"
+wait_active_settled "Welcome to Address Book"
 xdotool key Return
-wait_active "New Address Book"
+wait_active_settled "New Address Book"
 xdotool type "Session"
 xdotool key Return
 # The new book asks for its first address: Ann.
@@ -72,7 +72,7 @@ for _ in $(seq 300); do
     *) sleep 0.1 ;;
   esac
 done
-wait_active "Add Address"
+wait_active_settled "Add Address"
 xdotool key Tab
 xdotool type "Ann"
 active_geometry
@@ -111,7 +111,7 @@ tools_item 6 "" "Select Internet Browser"
 # View > Card Tracker, which asks for the card list first.
 open_menu alt+v 1
 xdotool key Down Return
-wait_active "Show Card List"
+wait_active_settled "Show Card List"
 xdotool key Return
 to_book
 # A click on the 1995 Sent cell of Ann's row opens its check box; a click on
@@ -120,10 +120,13 @@ main=$(xdotool getactivewindow)
 left=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
 top=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
 for x in 213 520; do
+  wait_picture_settled "" "the book's window did not hold still before the click at $x"
+  before=$PICTURE
   xdotool mousemove $((left + x)) $((top + 133)) click 1
-  # The box comes up once the time of a double-click has passed; it shows
-  # no window of its own to wait for.
-  sleep 1.5
+  # The box comes up once the time of a double-click has passed (so the next
+  # click is one of its own); it shows no window of its own, only a change in
+  # the book's window.
+  wait_picture_settled "$before" "no check box came up after the click at $x"
 done
 xdotool key Escape
 to_book
@@ -134,7 +137,7 @@ cards_item() {
   open_menu alt+c 1
   # shellcheck disable=SC2086 # the keys to the item
   xdotool key $1 Return
-  wait_active "$2"
+  wait_active_settled "$2"
 }
 cards_item "" "Show Card List"
 xdotool key Escape
@@ -144,9 +147,9 @@ xdotool key Escape
 to_book
 cards_item "" "Show Card List"
 xdotool key alt+d
-wait_active "Change Card Lists"
+wait_active_settled "Change Card Lists"
 xdotool key Escape
-wait_active "Show Card List"
+wait_active_settled "Show Card List"
 xdotool key Escape
 to_book
 

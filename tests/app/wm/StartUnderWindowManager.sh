@@ -42,14 +42,16 @@ start_program "$@"
 
 wait_active "Welcome to Address Book"
 wait_painted "Welcome to Address Book"
+wait_active_settled "Welcome to Address Book"
 xdotool key Return
 wait_active "New Address Book"
 wait_painted "New Address Book"
+wait_active_settled "New Address Book"
 xdotool key Escape
-wait_active "Welcome to Address Book"
+wait_active_settled "Welcome to Address Book"
 xdotool key Escape
 # Tip of the Day follows with OK as its default button.
-wait_active "Tip of the Day"
+wait_active_settled "Tip of the Day"
 xdotool key Return
 wait_active "Address Book"
 

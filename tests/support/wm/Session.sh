@@ -13,6 +13,10 @@ export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO
 # Programs the session bus starts (a window manager's settings daemon) take
 # the test's home too, not the machine's.
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME
+# What a key or click changed is told by the window's picture on the screen:
+# no blinking caret and no animation changes a picture that has come.
+mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+printf '[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n' >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 
 # Says why the test failed, with the program's windows on the screen and
 # a picture of the screen (kept in the current folder), and ends it.
@@ -100,13 +104,59 @@ wait_active_settled() {
   fail "expected \"$1\" to stay in front, found \"$(active)\""
 }
 
+# Sets PICTURE to a checksum of what the screen shows of the active window.
+active_picture() {
+  active_geometry
+  PICTURE=$(import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage rgb:- 2>/dev/null | md5sum)
+}
+
+# Looks up to three hundred times (a minute or more) until what the screen
+# shows of the active window differs from the checksum $1 (empty: from
+# nothing) and stays the same for three looks in a row, and sets PICTURE to
+# its checksum; fails saying $2 when it does not.
+wait_picture_settled() {
+  last='' held=0
+  for _ in $(seq 300); do
+    active_picture
+    if [ "$PICTURE" = "$last" ] && [ "$PICTURE" != "$1" ]; then
+      held=$((held + 1))
+      [ $held -ge 2 ] && return 0
+    else
+      held=0 last=$PICTURE
+    fi
+    sleep 0.1
+  done
+  fail "$2"
+}
+
+# Presses the keys $1 in the window named $2 once it has stayed in front with
+# the keyboard's focus, and waits until the window shows what the keys
+# changed (a page turned, a control chosen), which $3 names: a key pressed
+# again before the window has taken the one before may go elsewhere.
+press_and_wait_change() {
+  wait_active_settled "$2"
+  wait_picture_settled "" "\"$2\" did not hold still before $1 ($3)"
+  before=$PICTURE
+  # shellcheck disable=SC2086 # $1 holds one or more key names
+  xdotool key $1
+  wait_picture_settled "$before" "\"$2\" showed no change after $1: $3 did not come"
+}
+
 # Waits up to ten seconds ($2 tenths of a second when given) until none of
 # the program's windows shown has a name matching the extended regular
-# expression $1 whole (--all: the window's process and its name, not either);
-# whether none has.
+# expression $1 whole (--all: the window's process and its name, not either)
+# for three looks in a row; whether none has. A search that meets a window
+# going away while it reads the windows (BadWindow) fails and finds nothing,
+# though the window looked for is still there: such a look does not count.
 wait_gone() {
+  held=0
   for _ in $(seq "${2:-100}"); do
-    xdotool search --all --onlyvisible --pid "$app_pid" --name "^($1)\$" >/dev/null 2>&1 || return 0
+    if found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^($1)\$" 2>&1) || [ -n "$found" ]; then
+      held=0
+    else
+      held=$((held + 1))
+      [ $held -ge 3 ] && return 0
+    fi
     sleep 0.1
   done
   return 1
