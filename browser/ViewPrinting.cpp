@@ -14,10 +14,10 @@
 #include "browser/KelvorViewWindow.h"
 #include "browser/print/EngineJob.h"
 #include "browser/print/EnginePrintout.h"
+#include "browser/print/PagePreview.h"
 #include "browser/print/PreviewFrame.h"
 #include "browser/print/PreviewPrintPrintout.h"
 #include "browser/print/PrintJobLoop.h"
-#include "browser/print/PrivatePrintPreview.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/document/KelvorDoc.h"
 #include "core/record/CommandIds.h"
@@ -151,7 +151,7 @@ void CKelvorView::StartPreview() {
   SetPrintPreviewFlag(1);
   wxPrintDialogData data(ProgramPrinter::PrintData(printer ? printer->GetPrinterPaper() : PrinterPaper{}));
   auto* preview =
-      new CPrivatePrintPreview(new CEnginePrintout(job, title), new CPreviewPrintPrintout(printJob, title), &data);
+      new CPagePreview(new CEnginePrintout(job, title), new CPreviewPrintPrintout(printJob, title), &data);
   if (!preview->IsOk()) {
     delete preview;
     theUtility.MessageBoxId(kMsgCommandFailed, wxOK | wxICON_EXCLAMATION, 0);
