@@ -14,6 +14,7 @@
 #include "core/services/StatusPanes.h"
 #include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/PrivatePrintServer.h"
 
@@ -67,22 +68,6 @@ wxRect TextBox(const std::vector<RecordedDraw>& draws) {
   return box;
 }
 
-// The preview window the view shows, the preview in it and the printout of
-// its pages; nulls from the first one missing.
-struct ShownPreview {
-  wxPreviewFrame* frame = nullptr;
-  wxPrintPreviewBase* preview = nullptr;
-  CEnginePrintout* printout = nullptr;
-};
-
-ShownPreview PreviewShownBy(CKelvorView& view) {
-  ShownPreview shown;
-  shown.frame = dynamic_cast<wxPreviewFrame*>(view.GetPreviewFrame());
-  shown.preview = shown.frame ? PreviewOf(*shown.frame) : nullptr;
-  shown.printout = shown.preview ? dynamic_cast<CEnginePrintout*>(shown.preview->GetPrintout()) : nullptr;
-  return shown;
-}
-
 // How far the ink may lie from the predicted texts (metrics differ a
 // little between resolutions).
 constexpr int kTolerancePixels = 6;
@@ -115,7 +100,7 @@ TEST_F(ReportPrintTest, PrintPreviewShowsTheJobsPagesUntilTheBookCloses) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
   Command(kCmdPrintPreview);
-  auto [frame, preview, shown] = PreviewShownBy(*view_);
+  auto [frame, preview, shown] = PreviewShown();
   ASSERT_NE(shown, nullptr);
   // The preview counts the pages as it draws its first one, when its window
   // first paints.
@@ -238,7 +223,7 @@ TEST_P(PreviewFirstPageTest, TheFirstPageIsShownThoughTheWindowPaintsWhileItIsDr
   CaptureDefaultPrinter();
   PaintingMeter meter;
   Command(kCmdPrintPreview);
-  const auto [frame, preview, shown] = PreviewShownBy(*view_);
+  const auto [frame, preview, shown] = PreviewShown();
   ASSERT_NE(shown, nullptr);
   ASSERT_EQ(shown->GetPagesDrawn(), 0);
   meter.preview = preview;
@@ -306,7 +291,7 @@ TEST_P(PreviewPageKeyTest, AKeyTurnsThePreviewsPage) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
   Command(kCmdPrintPreview);
-  const auto [frame, preview, shown] = PreviewShownBy(*view_);
+  const auto [frame, preview, shown] = PreviewShown();
   ASSERT_NE(shown, nullptr);
   ASSERT_TRUE(PumpUntil([shown] { return shown->GetPagesDrawn() > 0; }));
   const int last = preview->GetMaxPage();
@@ -330,4 +315,4 @@ INSTANTIATE_TEST_SUITE_P(
                     PageKey{"KeypadPageDown", WXK_NUMPAD_PAGEDOWN, false, 1, 2},
                     PageKey{"PageDownInTheField", WXK_PAGEDOWN, true, 1, 2},
                     PageKey{"PageUpInTheField", WXK_PAGEUP, true, 2, 1}),
-    [](const testing::TestParamInfo<PageKey>& info) { return std::string(info.param.name); });
+    ByCaseName());

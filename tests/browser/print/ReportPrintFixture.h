@@ -100,15 +100,29 @@ class ReportPrintTest : public OpenBookTest {
     driver.PrintAll(pdf.Dc(), [&pdf] { pdf.EndPage(); });
   }
 
+  // The preview window the view shows, the preview in it and the printout
+  // of its pages; nulls from the first one missing.
+  struct ShownPreview {
+    wxPreviewFrame* frame = nullptr;
+    wxPrintPreviewBase* preview = nullptr;
+    CEnginePrintout* printout = nullptr;
+  };
+  ShownPreview PreviewShown() const {
+    ShownPreview shown;
+    shown.frame = dynamic_cast<wxPreviewFrame*>(view_->GetPreviewFrame());
+    shown.preview = shown.frame ? PreviewOf(*shown.frame) : nullptr;
+    shown.printout = shown.preview ? dynamic_cast<CEnginePrintout*>(shown.preview->GetPrintout()) : nullptr;
+    return shown;
+  }
+
   // Opens Print Preview the way given; its window once its pages are
   // counted, or null.
   wxFrame* OpenPreview(const std::function<void()>& open) {
     open();
-    wxFrame* frame = view_->GetPreviewFrame();
-    wxPrintPreviewBase* shown = frame ? PreviewOf(*frame) : nullptr;
-    auto* printout = shown ? dynamic_cast<CEnginePrintout*>(shown->GetPrintout()) : nullptr;
+    const ShownPreview shown = PreviewShown();
+    CEnginePrintout* printout = shown.printout;
     if (!printout || !PumpUntil([printout] { return printout->GetPageCount() > 1; })) return nullptr;
-    return frame;
+    return shown.frame;
   }
 
   // The wizard's address report, over every listed address by last name.
