@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/kordex/KordexFixture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ScriptedPasswordPrompt.h"
 
 using namespace kordex;
@@ -88,7 +89,7 @@ TEST_P(KordexPasswordHashTest, ABookWithAHashOfAnotherKindIsDamaged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KordexPasswordHashTest, ::testing::ValuesIn(ForeignHashes()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 // The engine's own hash, stored the same way, still opens the book.
 TEST_F(KordexFixture, TheEnginesOwnHashOpensTheBook) {

@@ -30,6 +30,7 @@
 #include "core/store/BookEdits.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/comms/reminderui/ChooseRecipients.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LocalMoment.h"
 
 namespace {
@@ -362,6 +363,6 @@ const SyncSequence kSyncSequences[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, RecordSyncTest, testing::ValuesIn(kSyncSequences),
-                         [](const testing::TestParamInfo<SyncSequence>& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 }  // namespace

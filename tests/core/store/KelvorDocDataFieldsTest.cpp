@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -12,6 +10,7 @@
 #include "core/store/KelvorTempDoc.h"
 #include "tests/core/store/KelvorDocDataFixture.h"
 #include "tests/core/record/RecordFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -343,11 +342,7 @@ TEST_P(FieldJoinTest, JoinsOnlyWhatIsPresent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldJoinTest, testing::ValuesIn(kJoinCases),
-                         [](const testing::TestParamInfo<JoinCase>& info) {
-                           std::string name = info.param.name;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+                         ByCaseName());
 
 TEST_F(KelvorDocDataTest, LongTextsAreCutTo99Characters) {
   RecordWithExt record;

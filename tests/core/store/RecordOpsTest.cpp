@@ -7,6 +7,7 @@
 #include "core/store/ABDatabase.h"
 #include "core/services/ABUtility.h"
 #include "tests/core/record/RecordFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_P(RecordCopyTest, ANullSourceOrTargetChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(BothCopies, RecordCopyTest,
                          ::testing::Values(RecordCopier{"CopyRecord", &CABDatabase::CopyRecord},
                                            RecordCopier{"CopyRecordParts", &CABUtility::CopyRecordParts}),
-                         [](const ::testing::TestParamInfo<RecordCopier>& info) { return info.param.name; });
+                         ByCaseName());
 
 TEST(CopyCardMarks, CopiesAllBytes) {
   CardMarksRec source;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/CaseName.h"
 #include "tests/support/EventPump.h"
 
 namespace {
@@ -100,11 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                                [](wxFrame& frame) {
                                  frame.CallAfter([&frame] { ModalPresenter::Return(frame, nullptr); });
                                }}),
-    [](const testing::TestParamInfo<GivingBack>& info) {
-      std::string name = info.param.name;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    ByCaseName());
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
+
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ TEST_P(ImportTextTest, TakenBytesDecodeAsViewedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEncoding, ImportTextTest, ::testing::ValuesIn(kTexts),
-                         [](const ::testing::TestParamInfo<TextCase>& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         ByCaseName());
 
 }  // namespace
