@@ -55,13 +55,6 @@ settle() {
   fail "the book's window did not stay in front, found \"$(active)\""
 }
 
-# The place and size of the window's client area on the screen: x y width
-# height.
-client_rect() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
 # Whether the preview window in front shows ink on its page: the white
 # paper (the white area under the window's buttons, above its status bar)
 # holds a pixel darker than mid-grey.
@@ -206,11 +199,11 @@ centred_after_restart() {
   xdotool key $1
   wait_active "$2"
   dialog=$(xdotool getactivewindow)
-  set -- "$2" $(client_rect "$main")
+  set -- "$2" $(client_rect -id "$main")
   main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
   # The dialog may still be settling: its place is taken once it is there.
   for _ in $(seq 100); do
-    set -- "$1" $(client_rect "$dialog")
+    set -- "$1" $(client_rect -id "$dialog")
     off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
     [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
     sleep 0.1

@@ -32,10 +32,9 @@ wait_painted() {
 
 # Prints where the main window's frame has its top-left corner: x y.
 frame_place() {
-  inside=$(xwininfo -name "Address Book" 2>/dev/null |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
   extents=$(xprop -name "Address Book" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g')
-  echo "$inside $extents" | awk 'NF == 6 { print $1 - $3, $2 - $5 }'
+  # x y width height, then the frame's left right top bottom.
+  echo "$(client_rect -name "Address Book") $extents" | awk 'NF == 8 { print $1 - $5, $2 - $7 }'
 }
 
 start_program "$@"
@@ -71,13 +70,6 @@ for _ in $(seq 300); do
 done
 [ "$place" = "5 5" ] || fail "the restored first-run window's frame is at $place (x y), not 5 5"
 
-# Prints the main window's place and size inside its frame.
-main_geometry() {
-  xwininfo -name "Address Book" 2>/dev/null |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
-
 # Whether the window manager shows the main window maximised.
 main_maximised() {
   xprop -name "Address Book" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT
@@ -88,7 +80,7 @@ main_maximised() {
 settled_geometry() {
   held=0 last=
   for _ in $(seq 300); do
-    now=$(main_geometry)
+    now=$(client_rect -name "Address Book")
     if [ "$now" = "$last" ]; then
       held=$((held + 1))
       [ $held -ge 10 ] && { echo "$now"; return 0; }

@@ -209,6 +209,14 @@ active_geometry() {
   eval "$(xdotool getactivewindow getwindowgeometry --shell 2>/dev/null)"
 }
 
+# Prints the place and size of a window's client area on the screen, the
+# window chosen by xwininfo's arguments (-id ID or -name NAME): x y width
+# height.
+client_rect() {
+  xwininfo "$@" 2>/dev/null | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
 # Closes the program's window named $1 as the user does and fails unless
 # the program then ends cleanly, without a toolkit warning.
 close_program() {
