@@ -115,7 +115,9 @@ for time in 1 2 3; do
   # File > Print Preview.
   open_menu alt+f 1
   xdotool key v
-  wait_active "Printing Wizard"
+  # Where the wizard stands once it has stayed in front with the focus: on a
+  # busy machine it is in front a moment before it has been placed.
+  wait_active_settled "Printing Wizard"
   active_geometry
   [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${screen% *}" ] && [ $((Y + HEIGHT)) -le "${screen#* }" ] ||
     fail "the wizard stands at $X,$Y, $WIDTH by $HEIGHT, not whole on the screen $screen (time $time)"
@@ -123,7 +125,6 @@ for time in 1 2 3; do
   off_y=$((Y + HEIGHT / 2 - main_y))
   [ ${off_x#-} -le 40 ] && [ ${off_y#-} -le 40 ] ||
     fail "the wizard's centre is $off_x,$off_y away from the main window's (time $time)"
-  wait_active_settled "Printing Wizard"
   xdotool key Escape
   wait_active "$book"
 done
