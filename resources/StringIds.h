@@ -125,6 +125,8 @@
   X(kMsgDbfNoColumnToMatch, 61788) /* "The table has no column of text, numbers, ..." */ \
   X(kMsgImportTooLarge, 61789)    /* "The import file is larger than %d MB, ..." */    \
   X(kMsgMergeBookFull, 61790)     /* "%d address(es) were not merged: ..." */           \
+  X(kMsgValuesShortened, 61791)   /* "%d values were longer than their field ..." */   \
+  X(kMsgDbfColumnOutsideRecord, 61792) /* "The column %s of the table does not lie ..." */ \
   X(kStrFirstExportHeading, 62000) /* "First_Name": heading of exchange position n at +n */ \
   /* The Import command */                                                              \
   X(kStrFormatComma, 76)          /* "Comma Delimited" */                               \

@@ -75,6 +75,8 @@ class Sink {
     out_.text += '?';
     ++out_.replaced;
   }
+  // Counts a piece of a character that is left out.
+  void Drop() { ++out_.replaced; }
   DecodedText Take() { return std::move(out_); }
 
  private:
@@ -105,17 +107,6 @@ void AddUtf16(Sink& sink, size_t count, Unit unit) {
   }
 }
 
-DecodedText FromUtf16(std::string_view bytes, bool bigEndian) {
-  Sink sink(bytes.size() / 2);
-  AddUtf16(sink, bytes.size() / 2, [&](size_t k) -> char32_t {
-    const auto a = static_cast<unsigned char>(bytes[2 * k]);
-    const auto b = static_cast<unsigned char>(bytes[2 * k + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  });
-  if (bytes.size() % 2 != 0) sink.Add(kBad);  // an odd last byte
-  return sink.Take();
-}
-
 // Runs of ASCII copied whole, each other character read by next(bytes, i),
 // which moves i past it.
 template <typename Next>
@@ -135,6 +126,19 @@ bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.su
 }  // namespace
 
 DecodedText CImportText::FromUtf8(std::string_view bytes) { return FromBytes(bytes, NextUtf8); }
+
+// An odd last byte is half a character: it is left out and counted, so that
+// it neither ends the last value nor makes a record of its own.
+DecodedText CImportText::FromUtf16(std::string_view bytes, bool bigEndian) {
+  Sink sink(bytes.size() / 2);
+  AddUtf16(sink, bytes.size() / 2, [&](size_t k) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[2 * k]);
+    const auto b = static_cast<unsigned char>(bytes[2 * k + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  });
+  if (bytes.size() % 2 != 0) sink.Drop();
+  return sink.Take();
+}
 
 DecodedText CImportText::FromUtf16Units(std::u16string_view units) {
   Sink sink(units.size());

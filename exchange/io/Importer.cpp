@@ -88,6 +88,7 @@ void CImporter::ReportResult() {
 
 void CImporter::ResultNotes(std::string& text) const {
   AppendNote(text, replaced_, kMsgCharactersReplaced);
+  AppendNote(text, shortened_, kMsgValuesShortened);
   AppendNote(text, emptiedDates_, kMsgDatesLeftEmpty);
   AppendNote(text, unreadDates_, kMsgDatesKeptAsWritten);
 }
@@ -147,7 +148,12 @@ void CImporter::StoreDate(AddrRec* record, int fieldId, const std::string& text)
 void CImporter::StoreText(AddrRec* record, int fieldId, const std::string& text) {
   const int width = ExchangeFieldWidth(fieldId);
   char* bytes = GetFieldBytes(record, fieldId);
-  if (width > 0 && bytes) CopyText(bytes, text.c_str(), static_cast<size_t>(width));
+  if (width > 0 && bytes) StoreCut(bytes, text, static_cast<size_t>(width));
+}
+
+void CImporter::StoreCut(char* destination, const std::string& text, size_t width) {
+  if (width > 0 && std::strlen(text.c_str()) >= width) ++shortened_;
+  CopyText(destination, text.c_str(), width);
 }
 
 void CImporter::CopyText(char* destination, const char* source, size_t width) {

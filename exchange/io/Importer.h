@@ -83,6 +83,8 @@ class CImporter {
   void SetColumnMap(const ImportUi::ColumnMap& map);
   // Characters of the file that became '?'.
   int GetReplacedCount() const { return replaced_; }
+  // Values cut at their field's width.
+  int GetShortenedCount() const { return shortened_; }
   // Dates of the file left empty because they did not parse.
   int GetEmptiedDateCount() const { return emptiedDates_; }
   // Dates of the file kept as written because they could not be read as dates.
@@ -104,12 +106,15 @@ class CImporter {
   // The field the values of file column `column` go to, or -1.
   int FieldOfColumn(int column) const;
   // Appends to text, after a blank line, the notes of the end message: the
-  // characters that became '?' and the dates left empty or kept as written,
-  // when there were any.
+  // characters that became '?', the values shortened to their field and the
+  // dates left empty or kept as written, when there were any.
   virtual void ResultNotes(std::string& text) const;
   // Appends the message stringId with count to text when count is not 0.
   static void AppendNote(std::string& text, int count, int stringId);
   void MarkFailed() { failed_ = true; }
+  // Copies text into a field of this width as CopyText does; a text the
+  // field cannot hold whole is counted as shortened.
+  void StoreCut(char* destination, const std::string& text, size_t width);
   // Shows one of the readers' messages.
   static void Report(int stringId, std::initializer_list<std::string> values = {});
   // Percent of done of total for the status-bar meter, held within 1..99.
@@ -136,6 +141,7 @@ class CImporter {
   bool hidden_ = false;
   bool initialised_ = false;
   int replaced_ = 0;
+  int shortened_ = 0;
   int emptiedDates_ = 0;
   int unreadDates_ = 0;
   bool failed_ = false;

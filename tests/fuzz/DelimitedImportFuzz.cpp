@@ -20,6 +20,7 @@ std::vector<std::string> FuzzSeeds() {
           "\"First\",\"Last\"\r\n\"Ann\",\"\"\r\n\"Bo \"hi\"\",\"x\"\r",
           "\xEF\xBB\xBF" "a,b\n\xC3\xA9,\xE2\x82\xAC\n",
           std::string("\xFF\xFE" "a\0,\0b\0\n\0\xE9\0,\0", 14),
+          std::string("\xFF\xFE" "a\0,\0b\0\n\0\xE9\0,\0\n", 15),
           "a,\"unterminated\r\nb,c\r\n",
           "a,b,c\r\n\"Bud\" Smith, \" x \" ,\"y\"\"\" z\r\n",
           "\"First\",\"Org\"\r\n\"Ann\",\"Acme \"Best\", Inc.\" tail\r\n\"\r\n  \r\n\"Bo\",\"\"\n"};
