@@ -18,6 +18,9 @@ namespace {
 // without memo files, Visual FoxPro, FoxPro with memo.
 constexpr uint8_t kKnownVersions[] = {kDbfIIVersion, 0x03, 0x04, 0x05, 0x30, 0x31, 0x32, 0x43,
                                       0x63, 0x83, 0x8B, 0x8E, 0xCB, 0xF5, 0xFB};
+// Version bytes of the Visual FoxPro tables, which write where each column
+// starts in its descriptor.
+constexpr uint8_t kPlacingVersions[] = {0x30, 0x31, 0x32};
 // A header holds the table descriptor, at least one column and the terminator.
 constexpr size_t kLeastHeaderSize = 2 * sizeof(DbfTableDescriptor) + 1;
 constexpr size_t kNameLength = 10;
@@ -25,6 +28,10 @@ constexpr size_t kNameLength = 10;
 constexpr char kOfferedTypes[] = "CNFDL";
 constexpr char kMemoType = 'M';
 constexpr char kDateType = 'D';
+constexpr char kTextType = 'C';
+constexpr char kNumberTypes[] = "NF";
+// What a writer puts in a number column whose value does not fit it.
+constexpr char kNumberOverflow = '*';
 // The ".cpg" file beside a table names its code page in a short line.
 constexpr std::uintmax_t kLongestCodePageFile = 256;
 constexpr const char* kCodePageExtensions[] = {".cpg", ".CPG"};
@@ -37,6 +44,22 @@ uint32_t Little(const uint8_t* bytes, int count) {
 
 bool IsKnownVersion(uint8_t version) {
   return std::find(std::begin(kKnownVersions), std::end(kKnownVersions), version) != std::end(kKnownVersions);
+}
+
+bool PlacesColumns(uint8_t version) {
+  return std::find(std::begin(kPlacingVersions), std::end(kPlacingVersions), version) != std::end(kPlacingVersions);
+}
+
+bool IsTerminator(char byte) {
+  const auto value = static_cast<uint8_t>(byte);
+  return value == kDbfHeaderTerminator || value == kDbfHeaderTerminatorLf;
+}
+
+bool IsOneOf(char type, const char* types) { return type != '\0' && std::strchr(types, type) != nullptr; }
+
+// A number column's text of asterisks only: the value did not fit.
+bool IsNumberOverflow(const std::string& value) {
+  return !value.empty() && value.find_first_not_of(kNumberOverflow) == std::string::npos;
 }
 
 // The text of the ".cpg" file beside the table; empty when there is none.
@@ -88,15 +111,13 @@ bool CDbfImporter::ReadDbfHeader() {
   const auto version = static_cast<uint8_t>(bytes_[0]);
   if (!IsKnownVersion(version)) return Refuse(kMsgDbfVersion);
   const bool dbaseII = version == kDbfIIVersion;
+  placesColumns_ = PlacesColumns(version);
   uint8_t language = 0;
   if (!(dbaseII ? ReadDbfIINumbers() : ReadDbfIIINumbers(language))) return Refuse(kMsgImportFormat);
   std::optional<CImportCodePage> named = CImportCodePage::FromName(codePageName_);
   if (!named) named = CImportCodePage::FromDbfLanguage(language);
   codePage_ = named ? std::move(*named) : CImportCodePage();
   if (!ReadColumns(dbaseII ? kDbfIIColumnLayout : kDbfIIIColumnLayout)) return false;
-  size_t used = 1;  // the deletion flag
-  for (const Column& column : columns_) used += column.length;
-  if (used > recordSize_) return Refuse(kMsgImportFormat);
   next_ = 0;
   return true;
 }
@@ -129,7 +150,7 @@ bool CDbfImporter::ReadDbfIINumbers() {
 size_t CDbfImporter::CountDescriptors(const DbfDescriptorLayout& layout) const {
   size_t count = 0;
   for (size_t at = layout.first;
-       at + layout.size <= headerSize_ && static_cast<uint8_t>(bytes_[at]) != kDbfHeaderTerminator; at += layout.size)
+       at + layout.size <= headerSize_ && !IsTerminator(bytes_[at]); at += layout.size)
     ++count;
   return count;
 }
@@ -141,21 +162,53 @@ bool CDbfImporter::ReadColumns(const DbfDescriptorLayout& layout) {
   if (count >= static_cast<size_t>(kMaxColumns))
     return Refuse(kMsgDbfTooManyColumns, {std::to_string(count), std::to_string(kMaxColumns - 1)});
   const size_t terminator = layout.first + count * layout.size;
-  if (count == 0 || terminator >= headerSize_ || static_cast<uint8_t>(bytes_[terminator]) != kDbfHeaderTerminator)
-    return Refuse(kMsgImportFormat);
+  if (count == 0 || terminator >= headerSize_ || !IsTerminator(bytes_[terminator])) return Refuse(kMsgImportFormat);
+  size_t offset = 1;  // after the deletion flag
   for (size_t k = 0; k < count; ++k) {
     const char* descriptor = bytes_.data() + layout.first + k * layout.size;
-    const char type = descriptor[layout.type];
-    Column column;
-    column.length = static_cast<uint8_t>(descriptor[layout.length]);
-    column.offered = type != '\0' && std::strchr(kOfferedTypes, type) != nullptr;
-    column.date = type == kDateType;
-    if (column.offered) column.name = Text(descriptor, kNameLength, false);
-    if (type == kMemoType) memoColumn_ = static_cast<int>(k);
-    columns_.push_back(column);
+    if (descriptor[layout.type] == kMemoType) memoColumn_ = static_cast<int>(k);
+    columns_.push_back(ReadColumn(descriptor, layout, offset));
+    offset += columns_.back().length;
   }
+  if (!CheckPlaces(layout)) return false;
   if (std::none_of(columns_.begin(), columns_.end(), [](const Column& c) { return c.offered; }))
     return Refuse(kMsgDbfNoColumnToMatch);
+  return true;
+}
+
+CDbfImporter::Column CDbfImporter::ReadColumn(const char* descriptor, const DbfDescriptorLayout& layout,
+                                              size_t offset) {
+  const char type = descriptor[layout.type];
+  Column column;
+  column.offset = offset;
+  column.length = static_cast<uint8_t>(descriptor[layout.length]);
+  if (type == kTextType && layout.textLengthInTwoBytes)
+    column.length |= size_t{static_cast<uint8_t>(descriptor[layout.decimals])} << 8;
+  column.offered = IsOneOf(type, kOfferedTypes);
+  column.date = type == kDateType;
+  column.number = IsOneOf(type, kNumberTypes);
+  if (placesColumns_) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(descriptor);
+    column.placed = Little(bytes + offsetof(DbfColumnDescriptor, displacement), 4);
+  }
+  if (column.offered) column.name = Text(descriptor, kNameLength, false);
+  return column;
+}
+
+// Writers of Visual FoxPro tables count a column's place from the record's
+// start or from after its deletion flag: the places are compared with the
+// first column's. A table whose places are all 0 does not give them.
+bool CDbfImporter::CheckPlaces(const DbfDescriptorLayout& layout) {
+  const bool placed =
+      placesColumns_ && std::any_of(columns_.begin(), columns_.end(), [](const Column& c) { return c.placed != 0; });
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    const Column& column = columns_[k];
+    const int64_t place = int64_t{column.placed} - columns_.front().placed;
+    const bool misplaced = placed && place != static_cast<int64_t>(column.offset) - 1;
+    if (column.offset + column.length <= recordSize_ && !misplaced) continue;
+    const char* descriptor = bytes_.data() + layout.first + k * layout.size;
+    return Refuse(kMsgDbfColumnOutsideRecord, {Text(descriptor, kNameLength, false)});
+  }
   return true;
 }
 
@@ -179,6 +232,14 @@ std::string CDbfImporter::DateText(const std::string& value, int column) {
   return value;
 }
 
+std::string CDbfImporter::Value(const char* record, size_t k) {
+  const Column& column = columns_[k];
+  std::string value = Text(record + column.offset, column.length, true);
+  if (column.date) return DateText(value, static_cast<int>(k));
+  if (column.number && IsNumberOverflow(value)) value.clear();
+  return value;
+}
+
 bool CDbfImporter::ReadRecord(AddrRec* record) {
   for (; next_ < recordCount_ && !bytes_.empty(); ++next_) {
     const char* at = bytes_.data() + headerSize_ + size_t{next_} * recordSize_;
@@ -187,14 +248,10 @@ bool CDbfImporter::ReadRecord(AddrRec* record) {
   }
   if (next_ >= recordCount_ || bytes_.empty()) return false;
   StepMeter(next_, recordCount_);
-  const char* at = bytes_.data() + headerSize_ + size_t{next_} * recordSize_ + 1;
+  const char* at = bytes_.data() + headerSize_ + size_t{next_} * recordSize_;
   for (size_t k = 0; k < columns_.size(); ++k) {
     const int column = static_cast<int>(k);
-    if (columns_[k].offered && FieldOfColumn(column) >= 0) {
-      const std::string value = Text(at, columns_[k].length, true);
-      SetField(record, columns_[k].date ? DateText(value, column) : value, column);
-    }
-    at += columns_[k].length;
+    if (columns_[k].offered && FieldOfColumn(column) >= 0) SetField(record, Value(at, k), column);
   }
   ApplyDefaults(record);
   ++next_;

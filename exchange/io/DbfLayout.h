@@ -1,7 +1,8 @@
 #pragma once
 
 // The byte layout of a dBASE table's header: a 32-byte table descriptor,
-// then one 32-byte descriptor per column, ended by the terminator byte 0x0D.
+// then one 32-byte descriptor per column, ended by the terminator byte 0x0D
+// (some writers end it by 0x0A).
 // Later dBASE-family versions put more bytes after the terminator; the
 // records always start at the header size. Numbers are little-endian and
 // are read byte by byte.
@@ -23,9 +24,9 @@ struct DbfTableDescriptor {
 struct DbfColumnDescriptor {
   char name[11];           // 0: zero-filled, at most 10 characters
   char type;               // 11: 'C' text, 'N' number, 'D' date, 'L' logical, 'M' memo, ...
-  uint8_t displacement[4]; // 12: unused here
+  uint8_t displacement[4]; // 12: where the column starts in a record (Visual FoxPro; others leave other data)
   uint8_t length;          // 16: bytes of the column in a record
-  uint8_t decimals;        // 17: decimal places of a number
+  uint8_t decimals;        // 17: decimal places of a number; of a text column, the high byte of its length
   uint8_t reserved[14];    // 18: work area, flags
 };
 
@@ -46,8 +47,10 @@ static_assert(offsetof(DbfColumnDescriptor, length) == 16);
 static_assert(offsetof(DbfColumnDescriptor, decimals) == 17);
 static_assert(offsetof(DbfColumnDescriptor, reserved) == 18);
 
-// The byte that ends the column descriptors.
+// The byte that ends the column descriptors, and the one some writers put in
+// its place.
 constexpr uint8_t kDbfHeaderTerminator = 0x0D;
+constexpr uint8_t kDbfHeaderTerminatorLf = 0x0A;
 // The deletion flag of a deleted record.
 constexpr char kDbfDeleted = '*';
 
@@ -90,16 +93,23 @@ constexpr size_t kDbfIIHeaderSize =
 static_assert(kDbfIIHeaderSize == 521);
 
 // Where a layout's column descriptors start, their size, and where the type
-// letter and the length byte lie in each.
+// letter, the length byte and the decimal-count byte lie in each; whether a
+// text column's decimal-count byte is the high byte of its length (as Visual
+// FoxPro, Clipper and later dBASE writers write text columns longer than 255
+// bytes).
 struct DbfDescriptorLayout {
   size_t first;
   size_t size;
   size_t type;
   size_t length;
+  size_t decimals;
+  bool textLengthInTwoBytes;
 };
-constexpr DbfDescriptorLayout kDbfIIIColumnLayout{sizeof(DbfTableDescriptor), sizeof(DbfColumnDescriptor),
-                                                  offsetof(DbfColumnDescriptor, type),
-                                                  offsetof(DbfColumnDescriptor, length)};
-constexpr DbfDescriptorLayout kDbfIIColumnLayout{sizeof(DbfIITableDescriptor), sizeof(DbfIIColumnDescriptor),
-                                                 offsetof(DbfIIColumnDescriptor, type),
-                                                 offsetof(DbfIIColumnDescriptor, length)};
+constexpr DbfDescriptorLayout kDbfIIIColumnLayout{
+    sizeof(DbfTableDescriptor),           sizeof(DbfColumnDescriptor),
+    offsetof(DbfColumnDescriptor, type),  offsetof(DbfColumnDescriptor, length),
+    offsetof(DbfColumnDescriptor, decimals), true};
+constexpr DbfDescriptorLayout kDbfIIColumnLayout{
+    sizeof(DbfIITableDescriptor),           sizeof(DbfIIColumnDescriptor),
+    offsetof(DbfIIColumnDescriptor, type),  offsetof(DbfIIColumnDescriptor, length),
+    offsetof(DbfIIColumnDescriptor, decimals), false};

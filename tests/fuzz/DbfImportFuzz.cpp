@@ -57,6 +57,16 @@ std::vector<std::string> FuzzSeeds() {
   russian.records = {{"\xE0\xEC\xE1", "", "20001231", "1"}};
   DbfTable polish = russian;
   polish.language = 0x69;
+  // A Visual FoxPro table with a text column longer than 255 bytes, and a
+  // table whose header ends in a line feed with a number that did not fit.
+  DbfTable foxPro;
+  foxPro.version = 0x30;
+  foxPro.afterTerminator = 263;
+  foxPro.columns = {{"NAME", 'C', 10}, {"REMARK", 'C', 300}, {"N", 'N', 4}};
+  foxPro.records = {{"Ann", std::string(290, 'r'), "****"}};
+  DbfTable lineFeed = table;
+  lineFeed.terminator = '\n';
+  lineFeed.records[0][3] = "****";
   return {table.Bytes(), later.Bytes(), table.Bytes(5), std::string(32, '\x03'), russian.Bytes(), polish.Bytes(),
-          FoxBaseTable(), "UTF-8", "CP866", "ISO-8859-2"};
+          FoxBaseTable(), foxPro.Bytes(), lineFeed.Bytes(), "UTF-8", "CP866", "ISO-8859-2"};
 }

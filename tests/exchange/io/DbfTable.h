@@ -2,7 +2,9 @@
 
 // Builds the bytes of a small dBASE table for the tests: columns of a type
 // and length, records of values (padded with blanks), the header's numbers
-// as a writer sets them, with hooks to spoil them.
+// as a writer sets them, with hooks to spoil them. A column's place in the
+// record goes into its descriptor, and a text column's length above 255 into
+// its decimal-count byte, as Visual FoxPro writes them.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +16,7 @@ struct DbfTable {
   struct Column {
     std::string name;
     char type;
-    uint8_t length;
+    uint16_t length;
   };
 
   uint8_t version = 0x03;
@@ -26,6 +28,8 @@ struct DbfTable {
   // Bytes after the terminator (later versions keep a back link there).
   size_t afterTerminator = 0;
   bool withTerminator = true;
+  // The byte that ends the column descriptors.
+  char terminator = static_cast<char>(kDbfHeaderTerminator);
 
   size_t RecordSize() const {
     size_t size = 1;
@@ -35,6 +39,9 @@ struct DbfTable {
   size_t HeaderSize() const {
     return sizeof(DbfTableDescriptor) + columns.size() * sizeof(DbfColumnDescriptor) + 1 + afterTerminator;
   }
+
+  // Where column k's descriptor starts in the bytes.
+  static size_t DescriptorAt(size_t k) { return sizeof(DbfTableDescriptor) + k * sizeof(DbfColumnDescriptor); }
 
   static void PutLittle(std::string& bytes, size_t at, uint32_t value, int count) {
     for (int k = 0; k < count; ++k) bytes[at + k] = static_cast<char>(value >> (8 * k) & 0xFF);
@@ -51,14 +58,18 @@ struct DbfTable {
               static_cast<uint32_t>(headerSize < 0 ? HeaderSize() : headerSize), 2);
     PutLittle(bytes, offsetof(DbfTableDescriptor, recordSize),
               static_cast<uint32_t>(recordSize < 0 ? RecordSize() : recordSize), 2);
+    uint32_t displacement = 1;  // after the deletion flag
     for (const Column& c : columns) {
       std::string descriptor(sizeof(DbfColumnDescriptor), '\0');
       descriptor.replace(0, c.name.size(), c.name);
       descriptor[offsetof(DbfColumnDescriptor, type)] = c.type;
-      descriptor[offsetof(DbfColumnDescriptor, length)] = static_cast<char>(c.length);
+      PutLittle(descriptor, offsetof(DbfColumnDescriptor, displacement), displacement, 4);
+      descriptor[offsetof(DbfColumnDescriptor, length)] = static_cast<char>(c.length & 0xFF);
+      descriptor[offsetof(DbfColumnDescriptor, decimals)] = static_cast<char>(c.length >> 8);
+      displacement += c.length;
       bytes += descriptor;
     }
-    bytes += withTerminator ? static_cast<char>(kDbfHeaderTerminator) : ' ';
+    bytes += withTerminator ? terminator : ' ';
     bytes.append(afterTerminator, '\0');
     for (size_t r = 0; r < records.size(); ++r) {
       bytes += r < deleted.size() && deleted[r] ? kDbfDeleted : ' ';
