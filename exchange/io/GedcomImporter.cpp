@@ -5,18 +5,24 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "core/record/FieldIds.h"
 #include "core/record/FieldTable.h"
 #include "core/services/ABUtility.h"
 #include "exchange/io/ExchangeFieldOrder.h"
-#include "exchange/io/ImportText.h"
+#include "exchange/io/GedcomText.h"
 #include "resources/StringIds.h"
 
 namespace {
 
-constexpr const char* kTagNames[] = {"HEAD", nullptr, "NAME", "BIRT", "DATE", "ADDR", "CONT",
-                                     "PHON", "TITL", "OCCU", "NOTE", "TRLR", "CONC", "RESI"};
+constexpr const char* kTagNames[] = {"HEAD", nullptr, "NAME", "BIRT", "DATE", "ADDR", "CONT", "PHON", "TITL", "OCCU",
+                                     "NOTE", "TRLR", "CONC", "RESI", "ADR1", "ADR2", "CITY", "STAE", "POST", "CTRY"};
+// The field each part of an address goes to, by its tag.
+constexpr std::pair<CGedcomImporter::Tag, int> kAddressParts[] = {
+    {CGedcomImporter::kAddressLine1, kFieldAddressLine1}, {CGedcomImporter::kAddressLine2, kFieldAddressLine2},
+    {CGedcomImporter::kCity, kFieldCity},       {CGedcomImporter::kState, kFieldState},
+    {CGedcomImporter::kPostalCode, kFieldZip},  {CGedcomImporter::kCountry, kFieldCountry}};
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr char kBirthday[] = "Birthday";
@@ -28,6 +34,9 @@ constexpr int kLastDay = 31;
 constexpr long kDeepestLevel = 99;
 // A note's line break in a record.
 constexpr std::string_view kNoteLineBreak = "\r\n";
+// A note is gathered to one character more than its field holds, so that
+// storing it counts the cut.
+constexpr size_t kNoteGathered = CGedcomImporter::kNoteMax + 1;
 
 std::string Trimmed(std::string_view text) {
   std::string trimmed(text);
@@ -60,10 +69,9 @@ std::string_view RecordText(std::string_view line, size_t tagEnd) {
 
 bool CGedcomImporter::OpenBytes(std::string bytes) {
   if (!IsInitialised()) return false;
-  DecodedText decoded = CImportText::DecodeTaking(std::move(bytes));
+  DecodedText decoded = CGedcomText::Decode(std::move(bytes));
   text_ = std::move(decoded.text);
   SetReplacedCount(decoded.replaced);
-  lineEnd_ = text_.find('\n') == std::string::npos && text_.find('\r') != std::string::npos ? '\r' : '\n';
   position_ = 0;
   started_ = atIndividual_ = notesGathered_ = false;
   noteRecords_.clear();
@@ -129,22 +137,33 @@ int CGedcomImporter::DepthOf(std::string_view line) {
   return static_cast<int>(std::clamp(std::strtol(start.c_str(), nullptr, 10), 0L, kDeepestLevel));
 }
 
+namespace {
+
+// Where the text goes on after the line end at `at` (CR LF, LF or CR); `at`
+// itself when no line end is there.
+size_t PastLineEnd(std::string_view text, size_t at) {
+  if (text.substr(at, 2) == "\r\n") return at + 2;
+  return at < text.size() && (text[at] == '\r' || text[at] == '\n') ? at + 1 : at;
+}
+
+}  // namespace
+
+// A line ends at CR LF, LF or CR. An empty line ends the file; but a lone CR
+// with the line end after it (CR CR LF: text written twice in text mode),
+// a blank line of a CR file and a line of one character are passed over.
 bool CGedcomImporter::NextLine(std::string_view& line) {
-  for (;;) {
-    if (position_ >= text_.size()) return false;
-    size_t end = text_.find(lineEnd_, position_);
-    if (end == std::string::npos) end = text_.size();
-    line = std::string_view(text_).substr(position_, end - position_);
-    // Text-mode reading: a line end of CR LF reads as LF.
-    if (lineEnd_ == '\n' && !line.empty() && line.back() == '\r' && end < text_.size()) line.remove_suffix(1);
-    line = line.substr(0, kLineMax);
-    position_ = end + 1;
-    if (line.empty()) {
-      position_ = text_.size();
-      return false;
-    }
-    if (line.size() != 1) return true;  // a lone carriage return is passed over
+  const std::string_view text(text_);
+  while (position_ < text.size()) {
+    const size_t end = std::min(text.find_first_of("\r\n", position_), text.size());
+    line = text.substr(position_, std::min(end - position_, kLineMax));
+    position_ = PastLineEnd(text, end);
+    if (line.size() > 1) return true;
+    const bool loneCr = position_ == end + 1 && text[end] == '\r';
+    if (loneCr) position_ = PastLineEnd(text, position_);
+    else if (line.empty()) break;
   }
+  position_ = text.size();
+  return false;
 }
 
 bool CGedcomImporter::FindIndividual() {
@@ -176,6 +195,7 @@ bool CGedcomImporter::ReadRecord(AddrRec* record) {
     TakeLine(record, line, gathered);
   }
   if (gathered.hasNote) Store(record, kFieldNote, gathered.note);
+  StoreAddress(record, gathered);
   ApplyDefaults(record);
   return true;
 }
@@ -192,7 +212,7 @@ void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered&
   const size_t depth = static_cast<size_t>(DepthOf(line));
   const Tag parent = depth > 0 && depth - 1 < gathered.within.size() ? gathered.within[depth - 1] : kOtherTag;
   if (tag == kContinued || tag == kJoined) {
-    TakeContinuation(record, tag, depth, parent, text, gathered);
+    TakeContinuation(tag, depth, parent, text, gathered);
     return;
   }
   if (depth <= gathered.addressDepth) gathered.addressDepth = 0;
@@ -214,9 +234,18 @@ void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered&
       break;
     case kAddress:
       if (TakesOnce(gathered.hasAddress, ownOrResidence)) {
-        Store(record, kFieldAddressLine1, text);
+        gathered.address[kFieldAddressLine1] = Trimmed(text);
         gathered.addressDepth = depth;
       }
+      break;
+    case kAddressLine1:
+    case kAddressLine2:
+    case kCity:
+    case kState:
+    case kPostalCode:
+    case kCountry:
+      if (parent == kAddress && gathered.addressDepth != 0 && depth == gathered.addressDepth + 1)
+        TakeAddressPart(tag, text, gathered);
       break;
     case kPhone:
       if (TakesOnce(gathered.hasPhone, ownOrResidence)) Store(record, kFieldWorkPhone, text);
@@ -238,10 +267,10 @@ void CGedcomImporter::TakeLine(AddrRec* record, std::string_view line, Gathered&
 // CONT lines below the person's address give its city, state, ZIP code and
 // country; below a level-1 note CONT starts a new line of it and CONC joins
 // the text on. Continuations of any other line are passed over.
-void CGedcomImporter::TakeContinuation(AddrRec* record, Tag tag, size_t depth, Tag continued,
-                                       std::string_view text, Gathered& gathered) {
+void CGedcomImporter::TakeContinuation(Tag tag, size_t depth, Tag continued, std::string_view text,
+                                       Gathered& gathered) {
   if (continued == kAddress && tag == kContinued && gathered.addressDepth != 0 && depth == gathered.addressDepth + 1)
-    TakeAddressLine(record, text, gathered);
+    TakeAddressLine(text, gathered);
   else if (continued == kNote && depth == kPersonLevel + 1)
     AppendNote(gathered, tag, text);
 }
@@ -251,7 +280,7 @@ void CGedcomImporter::TakeNote(std::string_view text, Gathered& gathered) {
   const std::string own = IsPointer(trimmed) ? NoteRecordText(std::string_view(trimmed).substr(1, trimmed.size() - 2))
                                              : std::string(text);
   if (gathered.hasNote) AppendNote(gathered, kContinued, own);
-  else gathered.note.assign(std::string_view(own).substr(0, kNoteMax));
+  else gathered.note.assign(std::string_view(own).substr(0, kNoteGathered));
   gathered.hasNote = true;
 }
 
@@ -275,15 +304,15 @@ void CGedcomImporter::GatherNoteRecords() {
       note = id.empty() ? nullptr : &noteRecords_[std::string(id)];
       if (note) {
         const size_t tagEnd = 3 + id.size() + std::string_view("@ NOTE").size();
-        note->assign(RecordText(line, tagEnd).substr(0, kNoteMax));
+        note->assign(RecordText(line, tagEnd).substr(0, kNoteGathered));
       }
       continue;
     }
     const Tag tag = GetTag(line);
-    if (!note || DepthOf(line) != 1 || (tag != kContinued && tag != kJoined) || note->size() >= kNoteMax) continue;
+    if (!note || DepthOf(line) != 1 || (tag != kContinued && tag != kJoined) || note->size() >= kNoteGathered) continue;
     if (tag == kContinued) *note += kNoteLineBreak;
     note->append(line.size() > kTextStart ? line.substr(kTextStart) : std::string_view());
-    note->resize(std::min(note->size(), kNoteMax));
+    note->resize(std::min(note->size(), kNoteGathered));
   }
   position_ = kept;
 }
@@ -315,31 +344,38 @@ void CGedcomImporter::TakeBirthDate(AddrRec* record, std::string_view original) 
 }
 
 // "City, State ZIP" or a country alone.
-void CGedcomImporter::TakeAddressLine(AddrRec* record, std::string_view text, Gathered& gathered) {
+void CGedcomImporter::TakeAddressLine(std::string_view text, Gathered& gathered) {
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos) {
-    gathered.country = Trimmed(text);
-  } else {
-    gathered.city = Trimmed(text.substr(0, comma));
-    const std::string_view rest = text.substr(comma + 1);
-    const size_t digit = rest.find_first_of("0123456789");
-    gathered.state = Trimmed(rest.substr(0, digit));
-    gathered.zip = digit == std::string_view::npos ? std::string() : Trimmed(rest.substr(digit));
+    gathered.address[kFieldCountry] = Trimmed(text);
+    return;
   }
-  Store(record, kFieldCity, gathered.city);
-  Store(record, kFieldState, gathered.state);
-  Store(record, kFieldZip, gathered.zip);
-  Store(record, kFieldCountry, gathered.country);
+  gathered.address[kFieldCity] = Trimmed(text.substr(0, comma));
+  const std::string_view rest = text.substr(comma + 1);
+  const size_t digit = rest.find_first_of("0123456789");
+  gathered.address[kFieldState] = Trimmed(rest.substr(0, digit));
+  gathered.address[kFieldZip] = digit == std::string_view::npos ? std::string() : Trimmed(rest.substr(digit));
+}
+
+void CGedcomImporter::TakeAddressPart(Tag tag, std::string_view text, Gathered& gathered) {
+  for (const auto& [partTag, fieldId] : kAddressParts)
+    if (partTag == tag) gathered.addressParts[fieldId] = Trimmed(text);
+}
+
+void CGedcomImporter::StoreAddress(AddrRec* record, const Gathered& gathered) {
+  std::map<int, std::string> address = gathered.address;
+  for (const auto& [fieldId, text] : gathered.addressParts) address[fieldId] = text;
+  for (const auto& [fieldId, text] : address) Store(record, fieldId, text);
 }
 
 void CGedcomImporter::AppendNote(Gathered& gathered, Tag tag, std::string_view text) {
-  if (gathered.note.size() >= kNoteMax) return;
+  if (gathered.note.size() >= kNoteGathered) return;
   if (tag == kContinued) gathered.note += kNoteLineBreak;
-  if (gathered.note.size() < kNoteMax) gathered.note.append(text.substr(0, kNoteMax - gathered.note.size()));
+  if (gathered.note.size() < kNoteGathered) gathered.note.append(text.substr(0, kNoteGathered - gathered.note.size()));
 }
 
 void CGedcomImporter::Store(AddrRec* record, int fieldId, std::string_view text) {
   const int width = ExchangeFieldWidth(fieldId);
   char* bytes = GetFieldBytes(record, fieldId);
-  if (width > 0 && bytes) CopyText(bytes, Trimmed(text).c_str(), static_cast<size_t>(width));
+  if (width > 0 && bytes) StoreCut(bytes, Trimmed(text), static_cast<size_t>(width));
 }

@@ -3,12 +3,15 @@
 // Reads the individuals of a GEDCOM genealogy file. A line is a level
 // number, a blank, a four-letter tag, a blank and its text; a level-0 line
 // starts a record, and a line belongs to the line of one level less before
-// it. Lines end in CR LF, LF or CR alone; the text is UTF-8 or UTF-16 by its
-// byte-order mark, else as the text readers guess. Each individual record
+// it. A line ends at CR LF, LF or CR alone, each wherever it occurs; the
+// text is read in the character set its header names (CGedcomText). Each
+// individual record
 // ("0 @<any id>@ INDI") becomes one address, filled from the person's own
 // level-1 lines only, never from a picture, event or source below them: the
 // first NAME, TITL, OCCU and PHON; the birth date (the DATE line of the
-// first BIRT); the first address of level 1 or of a residence (RESI); and
+// first BIRT); the first address of level 1 or of a residence (RESI), its
+// parts (ADR1, ADR2, CITY, STAE, POST, CTRY) over what its CONT lines give;
+// and
 // every level-1 NOTE, joined line after line, a note pointer ("@N12@") by
 // the text of its note record (CONT lines below a note start new lines of
 // it, CONC lines join it). Month names are read in any case. Records of
@@ -29,7 +32,8 @@ class CGedcomImporter : public CImporter {
   // The tag numbers of the lines the reader knows.
   enum Tag { kHead = 0, kName = 2, kBirth = 3, kDate = 4, kAddress = 5, kContinued = 6,
              kPhone = 7, kTitle = 8, kOccupation = 9, kNote = 10, kTrailer = 11, kJoined = 12,
-             kResidence = 13, kOtherTag = -1 };
+             kResidence = 13, kAddressLine1 = 14, kAddressLine2 = 15, kCity = 16, kState = 17,
+             kPostalCode = 18, kCountry = 19, kOtherTag = -1 };
   static constexpr size_t kLineMax = 25885;  // longer lines are cut
   static constexpr size_t kNoteMax = 24575;
 
@@ -64,8 +68,9 @@ class CGedcomImporter : public CImporter {
     // The level of the person's address while its continuations follow, else 0.
     size_t addressDepth = 0;
     bool hasNote = false;
-    std::string note;               // the level-1 notes with their continuations
-    std::string city, state, zip, country;
+    std::string note;  // the level-1 notes with their continuations
+    // The address by field: from its lines, and from its parts, which win.
+    std::map<int, std::string> address, addressParts;
   };
 
   // The next line, false at the end of the file or at an empty line.
@@ -76,8 +81,7 @@ class CGedcomImporter : public CImporter {
   void TakeLine(AddrRec* record, std::string_view line, Gathered& gathered);
   // A CONT or CONC line of the given depth: continues the line one level
   // above it.
-  void TakeContinuation(AddrRec* record, Tag tag, size_t depth, Tag continued, std::string_view text,
-                        Gathered& gathered);
+  static void TakeContinuation(Tag tag, size_t depth, Tag continued, std::string_view text, Gathered& gathered);
   // A line that gives a field the person has once; true when it is the
   // person's own (of level 1, or below the first residence for an address)
   // and the field is still empty.
@@ -90,16 +94,20 @@ class CGedcomImporter : public CImporter {
   void GatherNoteRecords();
   void TakeName(AddrRec* record, std::string_view text);
   void TakeBirthDate(AddrRec* record, std::string_view text);
-  void TakeAddressLine(AddrRec* record, std::string_view text, Gathered& gathered);
-  // Adds a continuation to the note, as far as the note's field holds.
+  // A CONT line of the person's address: "City, State ZIP", or a country.
+  static void TakeAddressLine(std::string_view text, Gathered& gathered);
+  // ADR1, ADR2, CITY, STAE, POST or CTRY below the person's address.
+  static void TakeAddressPart(Tag tag, std::string_view text, Gathered& gathered);
+  // The address gathered, each field once.
+  void StoreAddress(AddrRec* record, const Gathered& gathered);
+  // Adds a continuation to the note, as far as one character more than the
+  // note's field holds (so that a longer note is counted as shortened).
   static void AppendNote(Gathered& gathered, Tag tag, std::string_view text);
-  // Stores the text, trimmed of blanks and cut to the field's width.
+  // Stores the text, trimmed of blanks and cut to the field's width (a cut
+  // counted).
   void Store(AddrRec* record, int fieldId, std::string_view text);
 
   std::string text_;
-  // The byte that ends a line: '\n' (a CR before it is dropped), or '\r'
-  // in a file without line feeds.
-  char lineEnd_ = '\n';
   size_t position_ = 0;
   std::map<std::string, std::string, std::less<>> noteRecords_;
   bool notesGathered_ = false;

@@ -51,9 +51,8 @@ constexpr MazoviaLetter kMazoviaLetters[] = {
 constexpr size_t kLongestName = 64;
 // What a converter gives for a byte it has no character for.
 constexpr char32_t kReplacement = 0xFFFD;
-// Texts longer than this are not handed to a converter at once (a dBASE
-// value is at most 255 bytes).
-constexpr size_t kLongestConverted = size_t{1} << 24;
+// A converter fills a buffer of this many units at a time.
+constexpr size_t kConvertedPiece = 4096;
 
 std::string Upper(std::string_view text) {
   std::string upper(text);
@@ -157,6 +156,26 @@ std::optional<CImportCodePage> CImportCodePage::FromName(std::string_view name) 
   return FromConverterName(upper.c_str());
 }
 
+// The converter reads the whole text, whatever its length, a buffer at a
+// time; a sequence it cannot read becomes the replacement character.
+DecodedText CImportCodePage::Converted(std::string_view bytes) const {
+  ucnv_resetToUnicode(converter_.get());
+  std::u16string units;
+  units.reserve(bytes.size());
+  std::array<UChar, kConvertedPiece> piece;
+  const char* source = bytes.data();
+  UErrorCode error = U_ZERO_ERROR;
+  do {
+    error = U_ZERO_ERROR;
+    UChar* target = piece.data();
+    ucnv_toUnicode(converter_.get(), &target, piece.data() + piece.size(), &source, bytes.data() + bytes.size(),
+                   nullptr, true, &error);
+    units.append(reinterpret_cast<const char16_t*>(piece.data()), static_cast<size_t>(target - piece.data()));
+  } while (error == U_BUFFER_OVERFLOW_ERROR);
+  if (U_FAILURE(error)) return {std::string(bytes.size(), '?'), static_cast<int>(bytes.size())};
+  return CImportText::FromUtf16Units(units);
+}
+
 DecodedText CImportCodePage::Decode(std::string_view bytes) const {
   switch (kind_) {
     case Kind::kUtf8:
@@ -165,18 +184,8 @@ DecodedText CImportCodePage::Decode(std::string_view bytes) const {
       return {std::string(bytes), 0};
     case Kind::kTable:
       return CImportText::FromUpperTable(bytes, upper_);
-    case Kind::kConverter: {
-      if (bytes.size() > kLongestConverted) return {std::string(bytes.size(), '?'), static_cast<int>(bytes.size())};
-      std::u16string units(bytes.size() * 2 + 2, u'\0');
-      UErrorCode error = U_ZERO_ERROR;
-      ucnv_resetToUnicode(converter_.get());
-      const int32_t length =
-          ucnv_toUChars(converter_.get(), reinterpret_cast<UChar*>(units.data()), static_cast<int32_t>(units.size()),
-                        bytes.data(), static_cast<int32_t>(bytes.size()), &error);
-      if (U_FAILURE(error)) return {std::string(bytes.size(), '?'), static_cast<int>(bytes.size())};
-      units.resize(static_cast<size_t>(length));
-      return CImportText::FromUtf16Units(units);
-    }
+    case Kind::kConverter:
+      return Converted(bytes);
     case Kind::kGuess:
       break;
   }

@@ -50,6 +50,7 @@ class CImportCodePage {
   };
 
   static std::optional<CImportCodePage> FromConverterName(const char* name);
+  DecodedText Converted(std::string_view bytes) const;
 
   Kind kind_ = Kind::kGuess;
   std::array<char32_t, 128> upper_{};
