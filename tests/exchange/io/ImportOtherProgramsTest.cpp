@@ -41,11 +41,19 @@ std::string WithLineEnds(const std::string& bytes, const std::string& end) {
   return out;
 }
 
-// ASCII text as UTF-16 with its byte-order mark.
-std::string Utf16(const std::string& ascii, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+// ASCII text as UTF-16, with its byte-order mark unless told otherwise.
+std::string Utf16(const std::string& ascii, bool bigEndian, bool mark = true) {
+  std::string out = !mark ? "" : bigEndian ? "\xFE\xFF" : "\xFF\xFE";
   for (char c : ascii) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
   return out;
+}
+
+// The bytes with a line feed after their third carriage return, as an editor
+// leaves it in a file of CR line ends.
+std::string WithStrayLineFeed(std::string bytes) {
+  size_t at = 0;
+  for (int k = 0; k < 3; ++k) at = bytes.find('\r', at) + 1;
+  return bytes.insert(at, "\n");
 }
 
 class ImportOtherProgramsTest : public ImportRunFixture {
@@ -183,6 +191,89 @@ TEST_F(ImportOtherProgramsTest, DbfDateColumnsAreDatesAndDeletedRecordsArePassed
   }
 }
 
+// A Visual FoxPro table of contacts whose remark column is as long as given,
+// the remarks ending in the text a shifted column showed elsewhere.
+DbfTable FoxProContacts(uint16_t remarkLength) {
+  DbfTable table;
+  table.version = 0x30;
+  table.language = 0x03;
+  table.afterTerminator = 263;
+  table.columns = {{"NAME", 'C', 20}, {"REMARK", 'C', remarkLength}, {"ORG", 'C', 30}};
+  table.records = {{"Lee", std::string(remarkLength - 10u, 'r') + " (3 mini)", "Acme"},
+                   {"Ng", "Calls on Fridays", "Bolt Inc."}};
+  return table;
+}
+
+// The same table with the remark's length cut to its low byte, as a writer
+// that knows only one length byte leaves it: the organisation no longer lies
+// where its descriptor places it.
+std::string FoxProLengthInOneByte() {
+  std::string bytes = FoxProContacts(300).Bytes();
+  bytes[DbfTable::DescriptorAt(1) + offsetof(DbfColumnDescriptor, decimals)] = '\0';
+  return bytes;
+}
+
+// A dBASE III table whose last column is longer than its records have room for.
+std::string ColumnPastTheRecord() {
+  DbfTable table;
+  table.columns = {{"NAME", 'C', 20}, {"ORG", 'C', 30}};
+  table.records = {{"Lee", "Acme"}};
+  std::string bytes = table.Bytes();
+  bytes[DbfTable::DescriptorAt(1) + offsetof(DbfColumnDescriptor, length)] = 40;
+  return bytes;
+}
+
+TEST_F(ImportOtherProgramsTest, VisualFoxProTextColumnsLongerThan255BytesKeepTheColumnsAfterThem) {
+  for (const uint16_t remarkLength : {254, 255, 256, 300, 1000}) {
+    SCOPED_TRACE(remarkLength);
+    StartOver();
+    matcher_.MatchNames({{"NAME", kFieldLastName}, {"REMARK", kFieldNote}, {"ORG", kFieldOrganization}});
+    const DbfTable table = FoxProContacts(remarkLength);
+    ImportTable(table.Bytes());
+    EXPECT_EQ(matcher_.offered, (std::vector<std::string>{"NAME", "REMARK", "ORG"}));
+    EXPECT_EQ(Added(kFieldLastName), (std::vector<std::string>{"Lee", "Ng"}));
+    EXPECT_EQ(Added(kFieldNote), (std::vector<std::string>{table.records[0][1], table.records[1][1]}));
+    EXPECT_EQ(Added(kFieldOrganization), (std::vector<std::string>{"Acme", "Bolt Inc."}));
+    EXPECT_EQ(prompts_.shown, Shown({}, Result(2)));
+  }
+}
+
+// Values of a table that other readers read as these texts.
+struct TableValuesCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lastNames;
+  std::vector<std::string> amounts;
+};
+
+// A table of names and a number column of five places.
+DbfTable Amounts(const std::vector<std::string>& amounts) {
+  DbfTable table;
+  table.columns = {{"NAME", 'C', 20}, {"AMOUNT", 'N', 5}};
+  for (size_t k = 0; k < amounts.size(); ++k) table.records.push_back({"Row" + std::to_string(k), amounts[k]});
+  return table;
+}
+
+TEST_F(ImportOtherProgramsTest, DbfNumbersThatDidNotFitAreEmptyAndHeadersEndedByALineFeedAreRead) {
+  DbfTable lineFeed = Amounts({"   42", "  -7"});
+  lineFeed.terminator = '\n';
+  const std::vector<TableValuesCase> cases = {
+      {"a number too large for its column", Amounts({"*****", "   42", "  ***"}).Bytes(),
+       {"Row0", "Row1", "Row2"}, {"", "42", ""}},
+      {"stars among digits are kept", Amounts({"1*2"}).Bytes(), {"Row0"}, {"1*2"}},
+      {"a header ended by a line feed", lineFeed.Bytes(), {"Row0", "Row1"}, {"42", "-7"}},
+  };
+  for (const TableValuesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    matcher_.MatchNames({{"NAME", kFieldLastName}, {"AMOUNT", kFieldCustomField1}});
+    ImportTable(c.bytes);
+    EXPECT_EQ(Added(kFieldLastName), c.lastNames);
+    EXPECT_EQ(Added(kFieldCustomField1), c.amounts);
+    EXPECT_EQ(prompts_.shown, Shown({}, Result(static_cast<int>(c.lastNames.size()))));
+  }
+}
+
 struct RefusedTableCase {
   const char* name;
   std::string bytes;
@@ -193,6 +284,9 @@ TEST_F(ImportOtherProgramsTest, TablesThatCannotBeImportedSayWhy) {
   const std::vector<RefusedTableCase> cases = {
       {"145 columns", Fixture("vfp_145_columns.dbf"), Message(kMsgDbfTooManyColumns, {"145", "99"})},
       {"no column of a type offered", Fixture("varchar_only.dbf"), Message(kMsgDbfNoColumnToMatch)},
+      {"a long column's length written in one byte", FoxProLengthInOneByte(),
+       Message(kMsgDbfColumnOutsideRecord, {"ORG"})},
+      {"a column past the record's end", ColumnPastTheRecord(), Message(kMsgDbfColumnOutsideRecord, {"ORG"})},
   };
   for (const RefusedTableCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -310,6 +404,11 @@ TEST_F(ImportOtherProgramsTest, GedcomPeopleComeWhateverTheirIdsLineEndsAndEncod
       {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + small, 3, smallNames},
       {"UTF-16, little-endian", Utf16(small, false), 3, smallNames},
       {"UTF-16, big-endian, LF", Utf16(WithLineEnds(small, "\n"), true), 3, smallNames},
+      {"UTF-16, little-endian, no byte-order mark", Utf16(small, false, false), 3, smallNames},
+      {"UTF-16, big-endian, no byte-order mark", Utf16(small, true, false), 3, smallNames},
+      {"CR with one stray LF", WithStrayLineFeed(WithLineEnds(small, "\r")), 3, smallNames},
+      {"the torture test, CR with one stray LF", WithStrayLineFeed(torture), 16, tortureNames},
+      {"LF with one CR LF", WithLineEnds(small, "\n").replace(6, 1, "\r\n"), 3, smallNames},
   };
   for (const GedcomFileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -334,9 +433,11 @@ TEST_F(ImportOtherProgramsTest, TheTortureTestsPeopleAreFilledFromTheirOwnLines)
   EXPECT_EQ(FieldOf(joseph, kFieldLastName), "Torture");
   EXPECT_EQ(FieldOf(joseph, kFieldTitle), "Nobility title");
   EXPECT_EQ(FieldOf(joseph, kFieldJobTitle), "Occupation");
-  EXPECT_EQ(FieldOf(joseph, kFieldAddressLine1), "Address in Free Form Line 1");
-  EXPECT_EQ(FieldOf(joseph, kFieldCity), "");
-  EXPECT_EQ(FieldOf(joseph, kFieldCountry), "Address in Free Form Line 3");
+  // The residence's address in its parts.
+  const std::vector<std::pair<int, std::string>> address = {
+      {kFieldAddressLine1, "Special Address Line 1"}, {kFieldAddressLine2, "Special Address Line 2"},
+      {kFieldCity, "City Name"}, {kFieldState, "State name"}, {kFieldZip, "Postal Code"}, {kFieldCountry, "USA"}};
+  for (const auto& [field, text] : address) EXPECT_EQ(FieldOf(joseph, field), text) << field;
   EXPECT_EQ(FieldOf(joseph, kFieldWorkPhone), "+1-800-555-5555");
   EXPECT_EQ(EventDateOf(joseph, kFieldEvent1Date), (std::vector<int>{31, 12, 1965}));
   const std::string note = FieldOf(joseph, kFieldNote);
@@ -382,6 +483,20 @@ TEST_F(ImportOtherProgramsTest, GedcomPersonsFieldsComeFromTheirOwnLevelOneLines
        "2 ADDR Work street\r\n3 CONT Workland\r\n1 OCCU Painter\r\n",
        {{kFieldAddressLine1, "2 Oak"}, {kFieldCountry, "Norway"}, {kFieldWorkPhone, "555-0100"},
         {kFieldJobTitle, "Baker"}}},
+      {"a residence's address in lines and in parts",
+       "1 NAME A /B/\r\n1 RESI\r\n2 ADDR 12 Elm Street\r\n3 CONT Apt 4\r\n3 CONT Springfield, IL 62704\r\n"
+       "3 ADR1 12 Elm Street\r\n3 ADR2 Apt 4\r\n3 CITY Springfield\r\n3 STAE IL\r\n3 POST 62704\r\n3 CTRY USA\r\n",
+       {{kFieldAddressLine1, "12 Elm Street"}, {kFieldAddressLine2, "Apt 4"}, {kFieldCity, "Springfield"},
+        {kFieldState, "IL"}, {kFieldZip, "62704"}, {kFieldCountry, "USA"}}},
+      {"the person's address in parts only",
+       "1 NAME A /B/\r\n1 ADDR\r\n2 ADR1 Storgata 1\r\n2 CITY Oslo\r\n2 POST 0150\r\n2 CTRY Norway\r\n",
+       {{kFieldAddressLine1, "Storgata 1"}, {kFieldAddressLine2, ""}, {kFieldCity, "Oslo"}, {kFieldState, ""},
+        {kFieldZip, "0150"}, {kFieldCountry, "Norway"}}},
+      {"an event's address in parts",
+       "1 NAME A /B/\r\n1 BIRT\r\n2 ADDR Hospital\r\n3 CITY Bergen\r\n3 POST 5020\r\n",
+       {{kFieldAddressLine1, ""}, {kFieldCity, ""}, {kFieldZip, ""}}},
+      {"parts of a second address", "1 NAME A /B/\r\n1 ADDR 1 Elm\r\n2 CITY Oslo\r\n1 ADDR 2 Oak\r\n2 CITY Bergen\r\n",
+       {{kFieldAddressLine1, "1 Elm"}, {kFieldCity, "Oslo"}}},
   };
   const std::string noteRecord = "0 @N1@ NOTE Pointed at\r\n1 CONT second line\r\n";
   for (const PersonCase& c : cases) {
@@ -400,6 +515,108 @@ TEST_F(ImportOtherProgramsTest, GedcomMonthsAreReadInAnyCase) {
     ImportGedcom("0 HEAD\r\n0 @I1@ INDI\r\n1 NAME A /B/\r\n1 BIRT\r\n2 DATE 2 " + month + " 1952\r\n0 TRLR\r\n");
     ASSERT_EQ(added_.size(), 1u);
     EXPECT_EQ(EventDateOf(added_[0], kFieldEvent1Date), (std::vector<int>{2, 1, 1952}));
+  }
+}
+
+// A value longer than its field is cut to the field and counted, whatever
+// the reader: names of 45 characters, a street of 64 and a street of three
+// lines, beside characters that became '?'.
+struct ShortenedCase {
+  const char* name;
+  std::function<void()> import;
+  int imported;
+  int replaced;
+  int shortened;
+};
+
+const std::string kLongName = "Anna-Katharina Wolfeschlegelsteinhausenberger";  // 45 characters
+const std::string kLongStreet = "1200 North Saint Lawrence Seaway Industrial Park Rd, Building 17";  // 64
+
+TEST_F(ImportOtherProgramsTest, ValuesLongerThanTheirFieldAreCountedInTheResult) {
+  // The company "Łódź Works" in UTF-8: two of its letters are not in Windows-1252.
+  const std::string csv = "Name,Street,Company\r\n" + kLongName + "," + kLongStreet +
+                          ",\xC5\x81\xC3\xB3" "d\xC5\xBA Works\r\n"
+                          "Lee,\"Flat 4\n12 Harbour View Terrace\nSouth Quay Business Park\",Acme\r\n"
+                          "Ng,1 Elm,Bolt\r\n";
+  DbfTable table;
+  table.columns = {{"NAME", 'C', 50}, {"STREET", 'C', 70}, {"COMPANY", 'C', 40}};
+  table.records = {{kLongName, kLongStreet, "Acme"}, {"Ng", "1 Elm", "Bolt"}};
+  const std::string gedcom = "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME " + kLongName + " /Lee/\r\n1 ADDR " + kLongStreet +
+                             "\r\n0 @I2@ INDI\r\n1 NAME Bo /Ng/\r\n0 TRLR\r\n";
+  const std::vector<ShortenedCase> cases = {
+      {"comma-delimited", [&] { ImportCsv(csv); }, 3, 2, 3},
+      {"dBASE", [&] { ImportTable(table.Bytes()); }, 2, 0, 2},
+      {"GEDCOM", [&] { ImportGedcom(gedcom); }, 2, 0, 2},
+      {"nothing too long", [&] { ImportCsv("Name,Street\r\nLee,1 Elm\r\n"); }, 1, 0, 0},
+  };
+  for (const ShortenedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    matcher_.MatchNames({{"Name", kFieldLastName},
+                         {"Street", kFieldAddressLine1},
+                         {"Company", kFieldOrganization},
+                         {"NAME", kFieldLastName},
+                         {"STREET", kFieldAddressLine1},
+                         {"COMPANY", kFieldOrganization}});
+    c.import();
+    ASSERT_EQ(added_.size(), static_cast<size_t>(c.imported));
+    const std::vector<std::pair<int, int>> notes = {{kMsgCharactersReplaced, c.replaced},
+                                                    {kMsgValuesShortened, c.shortened}};
+    EXPECT_EQ(prompts_.shown, Shown({}, Result(c.imported, notes)));
+  }
+}
+
+// A UTF-16 file whose last byte has no partner.
+struct OddByteCase {
+  const char* name;
+  std::string bytes;
+};
+
+TEST_F(ImportOtherProgramsTest, AUtf16FileWithAnOddLastByteGetsOneMessage) {
+  const std::string csv = "Last,City\r\nLee,Oslo\r\nNg,Bergen\r\n";
+  const std::string unended = "Last,City\r\nLee,Oslo\r\nNg,Bergen";
+  const std::vector<OddByteCase> cases = {
+      {"little-endian, a line feed after the last line end", Utf16(csv, false) + "\n"},
+      {"big-endian, a zero byte after the last line end", Utf16(csv, true) + std::string(1, '\0')},
+      {"little-endian, the last value unended", Utf16(unended, false) + "x"},
+  };
+  for (const OddByteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    ImportCsv(c.bytes);
+    EXPECT_EQ(Added(kFieldLastName), (std::vector<std::string>{"Lee", "Ng"}));
+    EXPECT_EQ(Added(kFieldCity), (std::vector<std::string>{"Oslo", "Bergen"}));
+    EXPECT_EQ(prompts_.shown, Shown({}, Result(2, {{kMsgCharactersReplaced, 1}})));
+  }
+}
+
+// The header's character set and a last name written in it.
+struct CharacterSetCase {
+  const char* name;
+  std::string characterSet;
+  std::string lastName;  // as written
+  std::string kept;      // in the book
+};
+
+TEST_F(ImportOtherProgramsTest, GedcomTextIsReadInTheCharacterSetItsHeaderNames) {
+  const std::vector<CharacterSetCase> cases = {
+      {"IBMPC", "IBMPC", "Fr\x82mont", "Fr\xE9mont"},
+      {"IBM PC umlauts", "IBMPC", "M\x81ller \x84\x94", "M\xFCller \xE4\xF6"},
+      {"ANSI", "ANSI", "Fr\xE9mont", "Fr\xE9mont"},
+      {"UTF-8", "UTF-8", "Fr\xC3\xA9mont", "Fr\xE9mont"},
+      {"ANSEL acute", "ANSEL", "Fr\xE2" "emont", "Fr\xE9mont"},
+      {"ANSEL diaeresis, grave, cedilla and ring", "ANSEL", "M\xE8uller \xE1" "a \xF0" "c \xEA" "A",
+       "M\xFCller \xE0 \xE7 \xC5"},
+      {"ANSEL caron, tilde and circumflex", "ANSEL", "\xE9S\xE9z \xE4n \xE3o", "\x8A\x9E \xF1 \xF4"},
+      {"ANSEL letters of their own", "ANSEL", "\xB2ye \xC7 \xA5 \xB5", "\xF8ye \xDF \xC6 \xE6"},
+      {"ANSEL, letters the code page has not", "ANSEL", "\xA1\xF1" "a", "??"},
+  };
+  for (const CharacterSetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    ImportGedcom("0 HEAD\r\n1 SOUR X\r\n1 CHAR " + c.characterSet + "\r\n0 @I1@ INDI\r\n1 NAME Ann /" + c.lastName +
+                 "/\r\n0 TRLR\r\n");
+    EXPECT_EQ(Added(kFieldLastName), std::vector<std::string>{c.kept});
   }
 }
 
