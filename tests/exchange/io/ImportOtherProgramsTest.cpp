@@ -541,12 +541,14 @@ TEST_F(ImportOtherProgramsTest, ValuesLongerThanTheirFieldAreCountedInTheResult)
   DbfTable table;
   table.columns = {{"NAME", 'C', 50}, {"STREET", 'C', 70}, {"COMPANY", 'C', 40}};
   table.records = {{kLongName, kLongStreet, "Acme"}, {"Ng", "1 Elm", "Bolt"}};
+  // A note longer than the note's field, too.
   const std::string gedcom = "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME " + kLongName + " /Lee/\r\n1 ADDR " + kLongStreet +
-                             "\r\n0 @I2@ INDI\r\n1 NAME Bo /Ng/\r\n0 TRLR\r\n";
+                             "\r\n0 @I2@ INDI\r\n1 NAME Bo /Ng/\r\n1 NOTE " + std::string(20000, 'n') +
+                             "\r\n2 CONT " + std::string(20000, 'm') + "\r\n0 TRLR\r\n";
   const std::vector<ShortenedCase> cases = {
       {"comma-delimited", [&] { ImportCsv(csv); }, 3, 2, 3},
       {"dBASE", [&] { ImportTable(table.Bytes()); }, 2, 0, 2},
-      {"GEDCOM", [&] { ImportGedcom(gedcom); }, 2, 0, 2},
+      {"GEDCOM", [&] { ImportGedcom(gedcom); }, 2, 0, 3},
       {"nothing too long", [&] { ImportCsv("Name,Street\r\nLee,1 Elm\r\n"); }, 1, 0, 0},
   };
   for (const ShortenedCase& c : cases) {
