@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "comms/BrowserLaunch.h"
+#include "core/ui/DialogPlacement.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -17,7 +18,11 @@ constexpr char kTitle[] = "Select Internet Browser";
 // Where programs are installed; the file dialog starts there.
 constexpr char kProgramsFolder[] = "/usr/bin";
 
-void Tell(const std::string& text) { wxMessageBox(wxString::FromUTF8(text), kTitle, wxOK | wxICON_EXCLAMATION); }
+// The box stands over the dialog, or over the window it belongs to once the
+// dialog has closed.
+void Tell(const wxWindow* dialog, const std::string& text) {
+  wxMessageBox(wxString::FromUTF8(text), kTitle, wxOK | wxICON_EXCLAMATION, DialogPlacement::Owner(dialog));
+}
 
 }  // namespace
 
@@ -59,7 +64,7 @@ void CDlgSelectBrowser::OnOk() {
 
 void CDlgSelectBrowser::StorePath(const std::string& path) {
   if (!path.empty() && !wxFileName::FileExists(wxString::FromUTF8(path))) {
-    Tell("Path " + path + " is invalid!");
+    Tell(this, "Path " + path + " is invalid!");
     return;
   }
   Profile::Get().WriteString(CBrowserLaunch::kSection, CBrowserLaunch::kBrowserPathKey, path);
@@ -73,5 +78,5 @@ void CDlgSelectBrowser::LaunchPath(const std::string& path) {
     Profile::Get().WriteString(CBrowserLaunch::kSection, CBrowserLaunch::kBrowserPathKey, program);
     return;
   }
-  Tell(path.empty() ? std::string("Could not locate internet browser!") : "Could not execute " + path + "!");
+  Tell(this, path.empty() ? std::string("Could not locate internet browser!") : "Could not execute " + path + "!");
 }

@@ -111,7 +111,7 @@
   X(kStrLegacyGroupExtension, 61347) /* ".D02" */                                       \
   X(kStrLegacySchemaSignature, 61348) /* "addrbk" */                                    \
   X(kStrLegacyRecordSignature, 61349) /* "Raima Data Manager Version" */                \
-  X(kMsgConfirmImport, 61350)     /* "Verifying the import from file %s into %s." */    \
+  X(kMsgConfirmImport, 61350)     /* "Verifying the import ... Import the file?" */      \
   X(kMsgHeadingLimit, 61353)      /* "The maximum number of field headings ..." */      \
   X(kMsgImportedHidden, 61366)    /* "There were %d addresses imported, but ..." */     \
   X(kMsgDbfVersion, 61780)        /* "The import file is a dBASE table of a version ..." */ \
@@ -148,7 +148,7 @@
   X(kMsgBackupFailed, 61760)      /* "An error occured during backup." */               \
   X(kMsgRestoreUnopenable, 61761) /* "File: %s could not be opened. ... read-only." */  \
   X(kMsgNotABackupFile, 61762)    /* "File selected is not a valid ... Backup file." */ \
-  X(kMsgRestoreOverwrite, 61763)  /* "This backup file already exists ... Continue?" */ \
+  X(kMsgRestoreOverwrite, 61763)  /* "This address book already exists. ..." */         \
   X(kMsgBookNotRestored, 61764)   /* "File : %s could not be restored." */              \
   X(kMsgRestoreDone, 61765)       /* "The restore process is complete." */              \
   X(kStrBackupWait, 61766)        /* "Please wait while the program backs up ..." */    \

@@ -117,8 +117,14 @@ void CDlgCardEvent::FillGroupCombo() {
   for (int group = 0; group < kGroupCount; ++group) {
     const std::string name(table->names[group], strnlen(table->names[group], sizeof table->names[group]));
     if (name.empty()) continue;
-    group_->SetSelection(group_->Append(WindowText(name), reinterpret_cast<void*>(static_cast<std::intptr_t>(group))));
+    lastGroup_ = WindowText(name);
+    group_->SetSelection(group_->Append(lastGroup_, reinterpret_cast<void*>(static_cast<std::intptr_t>(group))));
   }
+}
+
+void CDlgCardEvent::ShowNoGroup() {
+  group_->SetSelection(wxNOT_FOUND);
+  group_->ChangeValue(wxString());
 }
 
 void CDlgCardEvent::ShowValues() {
@@ -154,7 +160,9 @@ void CDlgCardEvent::TakeValues() {
 // an event for other people offers neither.
 void CDlgCardEvent::OnChoice() {
   FindWindow(layout_.addresses)->Enable(radio_[kSelected]->GetValue());
-  group_->Enable(radio_[kGroup]->GetValue());
+  const bool group = radio_[kGroup]->GetValue();
+  group_->Enable(group);
+  if (group && group_->GetSelection() == wxNOT_FOUND && !lastGroup_.empty()) group_->SetStringSelection(lastGroup_);
 }
 
 void CDlgCardEvent::OnAddresses(wxCommandEvent&) {

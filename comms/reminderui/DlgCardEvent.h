@@ -55,6 +55,10 @@ class CDlgCardEvent : public wxDialog {
   // as the values name them (an exact name first, else the first that
   // begins with it, letter case ignored).
   void ShowValues();
+  // Shows no group in the group list: an event for other people than a
+  // group's names none. Choosing "This Group" then selects the group the
+  // list selects on opening.
+  void ShowNoGroup();
   // Takes the controls into values_.
   void TakeValues();
   // Fills the reminder program's current event from values_ (after
@@ -80,6 +84,7 @@ class CDlgCardEvent : public wxDialog {
   const Layout& layout_;
   wxRadioButton* radio_[4] = {};
   wxComboBox* group_ = nullptr;
+  wxString lastGroup_;  // the group the list selects on opening
   wxTextCtrl* date_ = nullptr;
   wxCheckBox* yearly_ = nullptr;
   wxComboBox* occasion_ = nullptr;

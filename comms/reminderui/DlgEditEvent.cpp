@@ -32,6 +32,9 @@ CDlgEditEvent::CDlgEditEvent(CDlgEventReminder& reminder, std::int32_t key)
   values_.note = driver.LoadNote(key);
   loaded_ = values_;
   ShowValues();
+  // A birthday of one person, or an event for everybody or nobody, is for
+  // no group: the list names none (its occasion names its card list).
+  if (values_.choice != kGroup) ShowNoGroup();
   Bind(wxEVT_BUTTON, &CDlgEditEvent::OnSave, this, wxID_OK);
 }
 

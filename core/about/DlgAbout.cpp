@@ -26,7 +26,7 @@ wxBitmap ProgramIcon() {
 }  // namespace
 
 CDlgAbout::CDlgAbout(wxWindow* parent, const wxFont* listFont)
-    : wxDialog(parent, kId, "About Kelvor for Linux") {
+    : wxDialog(parent, kId, "About Address Book") {
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* head = new wxBoxSizer(wxHORIZONTAL);
   const wxBitmap icon = ProgramIcon();

@@ -63,11 +63,64 @@ void GrowToControls(wxDialog& dialog) {
 // Whether the dialog's code put it somewhere itself.
 bool PlacedByItself(const wxDialog& dialog) { return dialog.GetPosition() != wxDefaultPosition; }
 
+// The program's window shown whose window is the toolkit's window; null for
+// none.
+wxWindow* ShownWindowOf(GtkWindow* gtkWindow) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (gtkWindow && window->GetHandle() == GTK_WIDGET(gtkWindow) && DialogPlacement::CanOwn(window)) return window;
+  return nullptr;
+}
+
+// How far the window manager's frame of a window reaches beyond its inside,
+// on the left and top (position) and in all (size); none without a frame.
+wxRect FrameBeyondInside(const wxWindow& window) {
+  GdkWindow* inside = gtk_widget_get_window(window.GetHandle());
+  if (!inside) return wxRect();
+  int x = 0, y = 0;
+  gdk_window_get_origin(inside, &x, &y);
+  const wxRect frame = DialogPlacement::FrameRect(window);
+  return wxRect(x - frame.x, y - frame.y, frame.width - gdk_window_get_width(inside),
+                frame.height - gdk_window_get_height(inside));
+}
+
+// Centres one of the toolkit's dialogs, as it is mapped, on the window of
+// the program it stands over, its frame on that window's frame, whole on
+// the screen. Its frame is taken to reach as far as that window's does.
+gboolean PlaceToolkitDialog(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+  GtkWidget* widget = count > 0 ? GTK_WIDGET(g_value_get_object(&values[0])) : nullptr;
+  if (!widget || !GTK_IS_DIALOG(widget)) return TRUE;
+  const wxWindow* owner = ShownWindowOf(gtk_window_get_transient_for(GTK_WINDOW(widget)));
+  if (!owner) return TRUE;
+  const wxRect beyond = FrameBeyondInside(*owner);
+  const wxSize size(gtk_widget_get_allocated_width(widget) + beyond.width,
+                    gtk_widget_get_allocated_height(widget) + beyond.height);
+  const wxPoint at = Inside(CentredIn(DialogPlacement::FrameRect(*owner), size), size, WorkAreaOf(*owner));
+  // The frame's corner goes there; the toolkit no longer centres the inside.
+  gtk_window_set_position(GTK_WINDOW(widget), GTK_WIN_POS_NONE);
+  gtk_window_move(GTK_WINDOW(widget), at.x, at.y);
+  if (GdkWindow* window = gtk_widget_get_window(widget)) gdk_window_move(window, at.x, at.y);
+  return TRUE;
+}
+
+// (A signal is known once its class is: the program may place its first
+// window before any other is made.)
+guint MapSignal() {
+  static const guint signal = [] {
+    g_type_class_ref(GTK_TYPE_WINDOW);
+    return g_signal_lookup("map", GTK_TYPE_WIDGET);
+  }();
+  return signal;
+}
+
 }  // namespace
 
-DialogPlacement::DialogPlacement() { Register(); }
+DialogPlacement::DialogPlacement() {
+  Register();
+  mapHook_ = g_signal_add_emission_hook(MapSignal(), 0, PlaceToolkitDialog, nullptr, nullptr);
+}
 
 DialogPlacement::~DialogPlacement() {
+  g_signal_remove_emission_hook(MapSignal(), mapHook_);
   Unregister();
   while (!centres_.empty()) Forget(centres_.begin()->first);
 }

@@ -23,8 +23,11 @@ class wxWindow;
 //  - while a dialog of fixed size is up, a change of its size (the toolkit
 //    settling the window it shows) keeps its centre, and it stays whole on
 //    the screen.
-// The toolkit's own dialogs (messages, files) centre themselves over their
-// parent window. Installed by the program while the object lives.
+// The toolkit's own dialogs (messages, files, fonts) are centred on the
+// window they stand over as they are shown: the toolkit centres the inside
+// of the dialog on the inside of its parent and the window manager then
+// puts the dialog's frame there, a title bar below the middle. Installed by
+// the program while the object lives.
 class DialogPlacement : public wxModalDialogHook {
  public:
   DialogPlacement();
@@ -70,4 +73,5 @@ class DialogPlacement : public wxModalDialogHook {
     wxPoint centre;
   };
   std::map<const wxDialog*, Placed> centres_;
+  unsigned long mapHook_ = 0;  // the toolkit's dialogs are placed as they are mapped
 };

@@ -57,6 +57,9 @@ gboolean FocusShownFolder(GtkWidget*, gboolean, gpointer pathBar) {
   return TRUE;
 }
 
+// After the chooser's own selection of the name without its extension.
+void SelectWhole(GtkWidget* entry, gpointer) { gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1); }
+
 }  // namespace
 
 void FileChooserText::SetAcceptButton(wxFileDialog& dialog, const wxString& text) {
@@ -75,4 +78,9 @@ void FileChooserText::SetFolderLabel(wxFileDialog& dialog, const wxString& text)
 void FileChooserText::SetTypeLabel(wxFileDialog& dialog, const wxString& text) {
   GtkWidget* types = ChooserPart(dialog, "GtkComboBox");
   if (GtkWidget* label = LabelBefore(types, text)) gtk_label_set_mnemonic_widget(GTK_LABEL(label), types);
+}
+
+void FileChooserText::SelectWholeName(wxFileDialog& dialog) {
+  GtkWidget* name = ChooserPart(dialog, "GtkFileChooserEntry");
+  if (name && GTK_IS_EDITABLE(name)) g_signal_connect_after(name, "grab-focus", G_CALLBACK(SelectWhole), nullptr);
 }

@@ -19,4 +19,9 @@ class FileChooserText {
   static void SetFolderLabel(wxFileDialog& dialog, const wxString& text);
   // Puts a label before the list of file types.
   static void SetTypeLabel(wxFileDialog& dialog, const wxString& text);
+  // Has the whole name proposed be selected whenever the name field takes
+  // the focus, so that a name typed takes its place. The chooser selects it
+  // without its extension (the extension of the type chosen, which it adds
+  // to the name proposed): a name typed with that extension kept a second.
+  static void SelectWholeName(wxFileDialog& dialog);
 };

@@ -18,6 +18,7 @@ CDlgAssignGroups::CDlgAssignGroups(wxWindow* parent, CABDatabase& db, const wxFo
     : wxDialog(parent, kId, "Assign Groups"), db_(db) {
   list_ = GroupListDialog::Build(*this, {kIdList, "&Groups:", kIdMarkAll, kIdClearAll, kIdHelp, kHelpAssignGroups},
                                  {{kIdSetup, "&Setup"}}, listFont);
+  Centre();
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetup(); }, kIdSetup);
   Bind(wxEVT_BUTTON, &CDlgAssignGroups::OnOK, this, wxID_OK);
 }

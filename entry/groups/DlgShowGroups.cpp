@@ -15,6 +15,7 @@ CDlgShowGroups::CDlgShowGroups(wxWindow* parent, CABDatabase& db, const GroupFil
   noGroup_ = new wxCheckBox(this, kIdNoGroup, "&Show addresses belonging to no groups");
   GetSizer()->Add(noGroup_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
   Fit();
+  Centre();
   Bind(wxEVT_BUTTON, &CDlgShowGroups::OnOK, this, wxID_OK);
 }
 

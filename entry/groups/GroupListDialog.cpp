@@ -30,7 +30,6 @@ CGroupTickList* Build(wxDialog& dialog, const Ids& ids, const std::vector<Button
   auto* outer = new wxBoxSizer(wxVERTICAL);
   outer->Add(top, 1, wxEXPAND);
   dialog.SetSizerAndFit(outer);
-  dialog.Centre();
 
   dialog.FindWindow(ids.help)->Enable(HelpLayer::Installed() != nullptr);
   dialog.Bind(wxEVT_BUTTON, [list](wxCommandEvent&) { list->TickAll(true); }, ids.markAll);

@@ -26,7 +26,9 @@ struct Button {
 
 // Builds the dialog's controls and binds Mark All, Clear All and Help;
 // extra buttons come before Help. The list uses listFont when given. The
-// dialog's sizer is vertical: callers may add rows below.
+// dialog's sizer is vertical: callers may add rows below, and centre the
+// dialog once it has its last size (a dialog centred and then grown stands
+// below the middle of its window by half of what it grew).
 CGroupTickList* Build(wxDialog& dialog, const Ids& ids, const std::vector<Button>& extra, const wxFont* listFont);
 
 }  // namespace GroupListDialog

@@ -1,6 +1,5 @@
 #include "exchange/backupui/BackupCommands.h"
 
-#include <wx/app.h>
 #include <wx/docview.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "core/services/ABUtility.h"
+#include "core/ui/DialogPlacement.h"
 #include "exchange/backup/BackupSetReader.h"
 #include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backupui/BackupDiskPrompts.h"
@@ -22,7 +22,9 @@ namespace {
 
 constexpr size_t kFolderSize = 4096;
 
-wxWindow* Parent() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+// The window the command's dialogs stand over: the main window (the top
+// window may be one that is hidden, as after a letters run).
+wxWindow* Parent() { return DialogPlacement::Owner(nullptr); }
 
 std::string PathOf(const wxDocument* book) { return book->GetFilename().utf8_string(); }
 

@@ -16,6 +16,7 @@ CBackupFileDialog::CBackupFileDialog(wxWindow* parent, const std::string& folder
   FileChooserText::SetAcceptButton(*this, WindowTableText(kStrBackupButton));
   FileChooserText::SetFolderLabel(*this, WindowTableText(kStrBackupFolderLabel));
   FileChooserText::SetTypeLabel(*this, WindowTableText(kStrBackupTypeLabel));
+  FileChooserText::SelectWholeName(*this);
 }
 
 bool CBackupFileDialog::OnFileNameOK(CBackupSetWriter& writer) {

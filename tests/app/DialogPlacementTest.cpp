@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/record/CommandIds.h"
 #include "core/ui/DialogPlacement.h"
 #include "core/ui/frame/MainFrame.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/EnvironmentValue.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/books/FixtureBooks.h"
 
@@ -29,26 +35,87 @@ constexpr int kSlack = 6;
 
 wxPoint Middle(const wxRect& rect) { return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2); }
 
+// The kind of one of the toolkit's own dialogs; null for the program's own.
+const char* ToolkitKind(const wxDialog& dialog) {
+  if (dynamic_cast<const wxMessageDialogBase*>(&dialog)) return "message box";
+  if (dynamic_cast<const wxFileDialogBase*>(&dialog)) return "file chooser";
+  if (dynamic_cast<const wxFontDialogBase*>(&dialog)) return "font chooser";
+  return nullptr;
+}
+
+// The window of the program a toolkit dialog stands over: the one its window
+// is kept above when it has its window already, else the one it was given.
+const wxWindow* ToolkitParent(const wxDialog& dialog) {
+  GtkWidget* widget = dialog.GetHandle();
+  if (!widget || !GTK_IS_WINDOW(widget)) return dialog.GetParent() ? wxGetTopLevelParent(dialog.GetParent()) : nullptr;
+  GtkWindow* over = gtk_window_get_transient_for(GTK_WINDOW(widget));
+  for (const wxWindow* window : wxTopLevelWindows)
+    if (over && window->GetHandle() == GTK_WIDGET(over)) return window;
+  return nullptr;
+}
+
+// Answers the toolkit's own dialogs (message boxes, file and font choosers)
+// with Cancel before they are shown, noting each one's kind and the window
+// it stands over; the program's own dialogs go on to be shown.
+class ToolkitDialogs : public wxModalDialogHook {
+ public:
+  struct Seen {
+    std::string kind;
+    const wxWindow* parent;
+  };
+
+  ToolkitDialogs() { Register(); }
+  ~ToolkitDialogs() override { Unregister(); }
+
+  std::vector<Seen> seen;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    const char* kind = dialog ? ToolkitKind(*dialog) : nullptr;
+    if (!kind) return wxID_NONE;
+    seen.push_back({kind, ToolkitParent(*dialog)});
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// A command that shows the toolkit's own dialogs, and their kinds in order.
+struct ToolkitCase {
+  const char* what;
+  int command;
+  std::vector<std::string> kinds;
+};
+
 // A dialog the program opens with a command, and where it belongs.
 struct DialogCase {
   const char* what;
   int command;
   wxPoint step;  // from the middle of the main window
+  bool onScreen = false;  // in the middle of the screen instead (Tip of the Day)
 };
 
 class DialogPlacementTest : public AppTest {
  protected:
   // Opens each dialog and checks it stands whole on the screen and in the
-  // middle of the main window as the screen shows it (after its step).
+  // middle of the main window as the screen shows it (after its step). A
+  // dialog the toolkit grows once shown is moved back to its middle a moment
+  // later: its place is read once it is there, or when the wait is over.
   void ExpectCentred(const CMainFrame& main, std::initializer_list<DialogCase> dialogs) {
     const wxRect screen = wxDisplay(0u).GetClientArea();
+    ToolkitDialogs toolkit;
     for (const DialogCase& d : dialogs) {
       SCOPED_TRACE(d.what);
+      const wxPoint middle = (d.onScreen ? Middle(screen) : Middle(DialogPlacement::FrameRect(main))) + d.step;
+      const auto away = [middle](const wxRect& rect) { return Middle(rect) - middle; };
+      const auto placed = [&screen, &away](const wxRect& rect) {
+        const wxPoint off = away(rect);
+        return screen.Contains(rect) && std::abs(off.x) <= kSlack && std::abs(off.y) <= kSlack;
+      };
       wxRect shown;
       ModalScript script;
-      script.Then([](const wxDialog& dialog) { return !dynamic_cast<const wxMessageDialogBase*>(&dialog); },
-                  [&shown](wxDialog& dialog) {
-                    shown = DialogPlacement::FrameRect(dialog);
+      script.Then([](const wxDialog& dialog) { return !ToolkitKind(dialog); },
+                  [&shown, &placed](wxDialog& dialog) {
+                    PumpUntil([&] { return placed(shown = DialogPlacement::FrameRect(dialog)); });
                     // Cancel where the dialog has it: closing some asks first.
                     if (dialog.FindWindow(wxID_CANCEL))
                       Press(dialog, wxID_CANCEL);
@@ -58,10 +125,26 @@ class DialogPlacementTest : public AppTest {
       Choose(d.command);
       ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
       if (d.command == kCmdCardTracker) Choose(kCmdAddressBrowser);
-      EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-      const wxPoint away = Middle(shown) - Middle(DialogPlacement::FrameRect(main)) - d.step;
-      EXPECT_LE(std::abs(away.x), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
-      EXPECT_LE(std::abs(away.y), kSlack) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+      const wxPoint off = away(shown);
+      EXPECT_TRUE(placed(shown)) << "at " << shown.x << "," << shown.y << ", " << shown.width << " by "
+                                 << shown.height << ": " << off.x << "," << off.y << " from where it belongs";
+    }
+  }
+
+  // Runs each command and checks that every toolkit dialog it shows stands
+  // over the main window, which the window manager then centres it on.
+  void ExpectOverTheMainWindow(const CMainFrame& main, std::initializer_list<ToolkitCase> cases) {
+    for (const ToolkitCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      ToolkitDialogs toolkit;
+      Choose(c.command);
+      std::vector<std::string> kinds;
+      for (const ToolkitDialogs::Seen& seen : toolkit.seen) {
+        kinds.push_back(seen.kind);
+        EXPECT_EQ(seen.parent, &main) << seen.kind << " stands over "
+                                      << (seen.parent ? seen.parent->GetLabel().utf8_string() : "no window");
+      }
+      EXPECT_EQ(kinds, c.kinds);
     }
   }
 
@@ -114,7 +197,30 @@ TEST_F(DialogPlacementTest, EveryDialogOpensCentredOnTheMainWindowAfterALettersR
       {"Dial Setup", kCmdDialSetup, {}},
       {"Modem Setup", kCmdModemSetup, {}},
       {"Setup Internet Browser", kCmdSetupBrowser, {}},
+      {"Show Groups", kCmdShowGroups, {}},
+      {"Assign Groups", kCmdAssignGroups, {}},
+      {"Import", kCmdImport, {}},
+      {"Export", kCmdExport, {}},
+      {"Password", kCmdPassword, {}},
+      {"Enter Call", kCmdEnterCall, {}},
+      {"Call Log", kCmdCallLog, {}},
+      {"About", kCmdAbout, {}},
+      {"Tip of the Day", kCmdTipOfTheDay, {}, true},
   });
+  ExpectOverTheMainWindow(*main, {
+      {"Backup (its reminder, then where the set goes)", kCmdBackup, {"message box", "file chooser"}},
+      {"Restore", kCmdRestore, {"file chooser"}},
+      {"Open", kCmdFileOpen, {"file chooser"}},
+      {"Save As", kCmdFileSaveAs, {"file chooser"}},
+      {"Address Browser Font", kCmdBrowserFont, {"font chooser"}},
+      {"Preview Font", kCmdPreviewFont, {"font chooser"}},
+  });
+  {
+    // With no reminder program to reach, Event Reminder says why in a box.
+    const EnvironmentValue noBus("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    const EnvironmentValue noRuntime("XDG_RUNTIME_DIR", "/nonexistent");
+    ExpectOverTheMainWindow(*main, {{"Event Reminder (no reminder program)", kCmdEventReminder, {"message box"}}});
+  }
   wxTheApp->SetTopWindow(nullptr);
   letters->Destroy();
   Stop();

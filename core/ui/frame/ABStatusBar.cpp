@@ -65,9 +65,13 @@ bool CABStatusBar::CreatePanes() {
   if (statusFont_.IsOk()) SetFont(statusFont_);
   // The first pane shows the prompt of the highlighted command, and this
   // one while none is.
-  const char* idlePrompt = StringTable::Find(kStrHelpPrompt);
-  SetStatusText(ToWindowText(idlePrompt ? idlePrompt : ""), 0);
+  SetStatusText(IdlePrompt(), 0);
   return SetMeterPane(kPaneCount - 1);
+}
+
+wxString CABStatusBar::IdlePrompt() {
+  const char* prompt = StringTable::Find(kStrHelpPrompt);
+  return ToWindowText(prompt ? prompt : "");
 }
 
 // A fixed pane grows to the width its text needs (this screen's fonts are

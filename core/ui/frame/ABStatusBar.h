@@ -28,6 +28,8 @@ class CABStatusBar : public wxStatusBar, public StatusPanes {
   // status font, then the clock in the last pane. False when the clock's
   // timer cannot be started.
   bool CreatePanes();
+  // What the first pane shows while no command is highlighted.
+  static wxString IdlePrompt();
 
   // Makes the pane the clock pane and starts the one-second timer unless it
   // runs; false when it cannot be started.

@@ -126,6 +126,11 @@ void CMainFrame::SetCommandHandler(int command, std::function<void()> run, std::
   commands_[command] = Command{std::move(run), std::move(enabled)};
 }
 
+void CMainFrame::DoGiveHelp(const wxString& help, bool show) {
+  if (!show && !m_oldStatusText.empty()) m_oldStatusText = CABStatusBar::IdlePrompt();
+  wxDocMDIParentFrame::DoGiveHelp(help, show);
+}
+
 bool CMainFrame::TryAfter(wxEvent& event) {
   if (wxDocMDIParentFrame::TryAfter(event)) return true;
   if (event.GetEventType() != wxEVT_UPDATE_UI) return false;

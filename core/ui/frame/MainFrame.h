@@ -118,6 +118,10 @@ class CMainFrame : public wxDocMDIParentFrame {
   // the window while its loop still runs.
   bool TryBefore(wxEvent& event) override;
   bool TryAfter(wxEvent& event) override;
+  // Once a menu closes, the first pane shows the idle prompt, not the text
+  // it showed before the menu opened: a message a command left there (a
+  // search's end) has had its turn once the user has gone on.
+  void DoGiveHelp(const wxString& help, bool show) override;
 
  private:
   CMainFrame(wxDocManager* manager, CABConfigFile* config, const wxString& title);

@@ -218,6 +218,8 @@ centred_after_restart() {
 }
 centred_after_restart v "Printing Wizard" f
 centred_after_restart "Down Down Return" "Settings" t
+centred_after_restart s "Show Groups" v
+centred_after_restart o "Open" f
 
 close_program "$book"
 echo "PASS"

@@ -49,7 +49,15 @@ enum NewEventId : int {
   kNote = 1561,
 };
 // The Edit Event controls met here.
-enum EditEventId : int { kEditAddresses = 1533, kEditGroupRadio = 1571, kEditGroupCombo = 1572, kEditNote = 1008 };
+enum EditEventId : int {
+  kEditSelectedRadio = 1570,
+  kEditAddresses = 1533,
+  kEditGroupRadio = 1571,
+  kEditGroupCombo = 1572,
+  kEditOccasion = 1577,
+  kEditTracker = 1578,
+  kEditNote = 1008
+};
 
 class CardEventDialogsTest : public ReminderBookFixture {
  protected:
@@ -176,7 +184,8 @@ TEST_F(CardEventDialogsTest, AGroupEventKeepsItsGroupForEditing) {
 // Each dialog offers the people picker for "These selected" only and the
 // group list for "This Group" only, when it opens on an event of each choice
 // and when the user picks each choice: a birthday of one person offers no
-// group (in a new book the last group, "Holiday Card", stands selected).
+// group and names none (in a new book the last group, "Holiday Card", stood
+// there, greyed, as if the birthday went to it).
 TEST_F(CardEventDialogsTest, ThePickerAndTheGroupListServeTheirChoiceOnly) {
   ASSERT_TRUE(db_.AddGroup("Holiday Card"));
   struct Opened {
@@ -188,7 +197,9 @@ TEST_F(CardEventDialogsTest, ThePickerAndTheGroupListServeTheirChoiceOnly) {
     CDlgEditEvent edit(*reminder_, ReminderBookFixture::AddEvent(event.reminder, event.choice, {2030, 3, 5}, path_));
     EXPECT_EQ(edit.FindWindow(kEditAddresses)->IsEnabled(), event.choice == 1) << event.choice;
     EXPECT_EQ(edit.FindWindow(kEditGroupCombo)->IsEnabled(), event.choice == 2) << event.choice;
-    EXPECT_EQ(Find<wxComboBox>(edit, kEditGroupCombo)->GetValue(), "Holiday Card");
+    EXPECT_EQ(Find<wxComboBox>(edit, kEditGroupCombo)->GetValue().utf8_string(),
+              event.choice == 2 ? "Holiday Card" : "")
+        << event.choice;
   }
   struct Picked {
     int radio;
@@ -207,6 +218,26 @@ TEST_F(CardEventDialogsTest, ThePickerAndTheGroupListServeTheirChoiceOnly) {
     EXPECT_EQ(dialog.FindWindow(kAddresses)->IsEnabled(), picked.picker) << picked.radio;
     EXPECT_EQ(dialog.FindWindow(kGroupCombo)->IsEnabled(), picked.groups) << picked.radio;
   }
+}
+
+// Edit Event of a birthday as the record sync stores it shows whom it is
+// for, its occasion and its card list, and no group; choosing "This Group"
+// there offers the group a new event starts with.
+TEST_F(CardEventDialogsTest, EditEventOfABirthdayShowsItsCardListAndNoGroup) {
+  ASSERT_TRUE(db_.AddGroup("Holiday Card"));
+  const std::string ann = "Ann Lee\r" + std::to_string(annId_) + "\r";
+  CDlgEditEvent edit(*reminder_, StoreOnePersonBirthday(driver_, ann, path_, {2030, 3, 5}, true));
+  EXPECT_TRUE(Find<wxRadioButton>(edit, kEditSelectedRadio)->GetValue());
+  EXPECT_EQ(Find<wxComboBox>(edit, kEditGroupCombo)->GetValue().utf8_string(), "");
+  EXPECT_EQ(Find<wxComboBox>(edit, kEditOccasion)->GetValue().utf8_string(), "Birthday");
+  EXPECT_TRUE(Find<wxCheckBox>(edit, kEditTracker)->GetValue());
+  auto* group = Find<wxRadioButton>(edit, kEditGroupRadio);
+  group->SetValue(true);
+  wxCommandEvent chosen(wxEVT_RADIOBUTTON, kEditGroupRadio);
+  chosen.SetEventObject(group);
+  chosen.SetInt(1);
+  group->GetEventHandler()->ProcessEvent(chosen);
+  EXPECT_EQ(Find<wxComboBox>(edit, kEditGroupCombo)->GetValue().utf8_string(), "Holiday Card");
 }
 
 TEST_F(CardEventDialogsTest, WithAllTenCardListsTakenNothingIsStored) {

@@ -96,7 +96,7 @@ class AboutTest : public testing::Test {
 TEST_F(AboutTest, AboutLeadsToSystemInformationAndCredits) {
   wxFont listFont(wxFontInfo(13).Family(wxFONTFAMILY_ROMAN).Italic());
   CDlgAbout about(nullptr, &listFont);
-  EXPECT_EQ(about.GetTitle(), "About Kelvor for Linux");
+  EXPECT_EQ(about.GetTitle(), "About Address Book");
   EXPECT_TRUE(about.FindWindowByLabel("Designed for Linux desktops."));
   for (int id : {CDlgAbout::kText1, CDlgAbout::kText2}) {
     ASSERT_NE(about.FindWindow(id), nullptr);

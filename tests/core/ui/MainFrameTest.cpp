@@ -12,12 +12,39 @@
 #include "core/ui/frame/ABSplitWnd.h"
 #include "core/ui/frame/ABToolBar.h"
 #include "core/ui/frame/WindowPlacement.h"
+#include "resources/StringIds.h"
+#include "resources/StringTable.h"
 #include "tests/core/ui/FrameFixture.h"
 #include "tests/support/gui/ToolkitLayout.h"
 
 namespace {
 
 // ---- Placement ----------------------------------------------------------------
+
+// ---- Status bar ---------------------------------------------------------------
+
+// A message a command left in the first pane (the end of a cancelled search)
+// gives way, once the user has gone through a menu, to the prompt the pane
+// shows while no command is highlighted, not to the message again.
+TEST_F(FrameTest, AMenuGoneThroughLeavesTheIdlePromptInTheFirstPane) {
+  ASSERT_TRUE(MakeFrame());
+  wxStatusBar* bar = frame_->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  const wxString idle = bar->GetStatusText(0);
+  ASSERT_FALSE(idle.empty());
+  const wxString cancelled = StringTable::Find(kStrSearchCanceled);
+  bar->SetStatusText(cancelled, 0);
+  wxMenu* file = frame_->GetMenuBar()->GetMenu(0);
+  wxMenuEvent open(wxEVT_MENU_OPEN, 0, file);
+  frame_->ProcessWindowEvent(open);
+  wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, WxCommandId(kCmdFileOpen), file);
+  frame_->ProcessWindowEvent(highlight);
+  EXPECT_NE(bar->GetStatusText(0), cancelled);
+  wxMenuEvent close(wxEVT_MENU_CLOSE, 0, file);
+  frame_->ProcessWindowEvent(close);
+  EXPECT_EQ(bar->GetStatusText(0).utf8_string(), idle.utf8_string());
+  CloseFrame();
+}
 
 TEST_F(FrameTest, TheFirstRunOpensMaximisedOverTheDefaultRectangle) {
   ASSERT_TRUE(MakeFrame());

@@ -24,6 +24,8 @@
 #include "core/ui/GtkWidgetSearch.h"
 #include "exchange/backup/BackupSetWriter.h"
 #include "exchange/backupui/BackupCommands.h"
+#include "exchange/backupui/BackupDiskPrompts.h"
+#include "exchange/backupui/BackupFileDialog.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Profile.h"
 #include "resources/StringIds.h"
@@ -169,6 +171,28 @@ int CountAddresses(const std::string& path) {
   const int count = db.GetRecordCount();
   db.CloseFile();
   return count;
+}
+
+// Types the text into the name field of the chooser that is up, once that
+// field has the focus, as keys do (what is selected gives way to what is
+// typed), then accepts; cancels when the field takes no focus.
+void TypeNameAndAccept(wxFileDialog& dialog, const std::string& text) {
+  GtkWidget* chooser = dialog.GetHandle();
+  GtkWidget* name = GtkWidgetSearch::FirstOfType(chooser, "GtkFileChooserEntry");
+  const bool focused = name && PumpUntil([&] {
+    return gtk_widget_get_mapped(chooser) && gtk_window_get_focus(GTK_WINDOW(chooser)) == name;
+  });
+  EXPECT_TRUE(focused) << "the chooser's name field took no focus";
+  if (!focused) {
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+    return;
+  }
+  GtkEditable* field = GTK_EDITABLE(name);
+  gtk_editable_delete_selection(field);
+  int at = gtk_editable_get_position(field);
+  gtk_editable_insert_text(field, text.c_str(), -1, &at);
+  gtk_editable_set_position(field, at);
+  gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
 }
 
 class BackupCommandsTest : public ::testing::Test {
@@ -473,6 +497,24 @@ TEST_F(BackupCommandsTest, TakesANameWithoutExtensionOrWith001AndRefusesOthers) 
   EXPECT_TRUE(Exists(Set("Second.001")));
   EXPECT_FALSE(Exists(Set("Second.001.001")));
   EXPECT_EQ(Profile::Get().GetString("Backup", "Directory", ""), Set("Second"));
+}
+
+// A name typed into Backup's chooser as it comes up takes the place of the
+// name it proposes, extension and all: "Xf.001" and "Xf" both name the set
+// Xf (typed over the chooser's own selection, "Xf.001" wrote Xf.001.001).
+TEST_F(BackupCommandsTest, ANameTypedInTheChooserNamesTheSetWithOneExtension) {
+  const std::pair<const char*, const char*> cases[] = {{"Xf.001", "Xf"}, {"Yg", "Yg"}};
+  for (const auto& [typed, set] : cases) {
+    SCOPED_TRACE(typed);
+    CBackupFileDialog dialog(nullptr, home_.Path("sets"), "ABBACK");
+    wxTheApp->CallAfter([&dialog, typed = std::string(typed)] { TypeNameAndAccept(dialog, typed); });
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+    CBackupDiskPrompts prompts;
+    CBackupSetWriter writer(space_, prompts, nullptr);
+    EXPECT_FALSE(dialog.OnFileNameOK(writer));
+    // (The set's first piece is the base path and ".001".)
+    EXPECT_EQ(dialog.BasePath(), Set(set));
+  }
 }
 
 // A book whose file has gone is reported as not backed up, never as a
