@@ -274,7 +274,9 @@ TEST_F(StoreCrashFixture, ADeleteKilledBetweenItsUndoBookAndTheCommitIsNeverUndo
   }
   const auto acks = RunAndKill(
       [&](const auto& report) {
-        CBookEdits::SetBeforeBookCommitHook([] { raise(SIGKILL); });
+        CEditBatch::SetPhaseHook([&](CEditBatch::Phase phase, const CABDatabase& db) {
+          if (phase == CEditBatch::Phase::kCommitting && db.GetPath() == path) raise(SIGKILL);
+        });
         OpenBook book(path);
         if (CBookEdits(book.db).Delete(DeletedIds(book)).result == EditResult::kDone)
           report({CrashAck::kRecord, 0, 0});

@@ -154,16 +154,16 @@ TEST_F(UndoBooksTest, ADeletionThatDeletesNothingKeepsTheLastUndo) {
   EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Cook"}));
 }
 
-// A crash between the new undo book of a change and the book's commit leaves
-// an undo book whose change the book never took: Undo passes it over and
-// gives back the deletion.
+// An undo book of a change whose change the book does not hold (an undo book
+// copied back from elsewhere): Undo passes it over and gives back the
+// deletion.
 TEST_F(UndoBooksTest, AnUndoBookOfAChangeTheBookNeverTookGivesWay) {
   DeleteCookThenChangeBrook();
   const std::string change = UndoPath(path_, Kind::kChange);
   const std::string kept = home_.Path("kept.UNE");
   std::filesystem::copy_file(change, kept);
   ASSERT_EQ(edits_.Undo().result, EditResult::kDone);  // Brook as it was
-  std::filesystem::copy_file(kept, change);           // as a crash would have left it
+  std::filesystem::copy_file(kept, change, std::filesystem::copy_options::overwrite_existing);
   const EditOutcome undone = edits_.Undo();
   ASSERT_EQ(undone.result, EditResult::kDone);
   EXPECT_FALSE(undone.putBack);
