@@ -14,6 +14,7 @@
 #include "kordex/KordexResults.h"
 #include "kordex/PackedImage.h"
 #include "core/record/TextCompare.h"
+#include "platform/durable/StoreOpener.h"
 #include "platform/sqlite/SqliteFormat.h"
 #include "platform/sqlite/SqliteNewFile.h"
 #include "platform/sqlite/SqliteStatement.h"
@@ -36,7 +37,7 @@ constexpr const char* kFormatNameCurrent = "Kelvor address book 3";
 // is refused as "not an address book"; one row of book-wide values, the
 // records and their name index, and the card-marks side records.
 const SqliteFormat kFormat(
-    0x4B764142, 1,
+    static_cast<int32_t>(StoreMarks::kAddressBook), 1,
     {{"table", "book",
       "CREATE TABLE book(only INTEGER PRIMARY KEY CHECK (only = 1), format TEXT NOT NULL,"
       " changes INTEGER NOT NULL, last_record_id INTEGER NOT NULL, last_marks_id INTEGER NOT NULL,"
