@@ -14,6 +14,7 @@
 #include "kordex/KordexResults.h"
 #include "kordex/PackedImage.h"
 #include "core/record/TextCompare.h"
+#include "platform/durable/StoreOpener.h"
 #include "platform/sqlite/SqliteFormat.h"
 #include "platform/sqlite/SqliteNewFile.h"
 #include "platform/sqlite/SqliteStatement.h"
@@ -32,9 +33,6 @@ constexpr const char* kFormatNameTrimmed = "Kelvor address book";
 constexpr const char* kFormatNamePacked = "Kelvor address book 2";
 constexpr const char* kFormatNameCurrent = "Kelvor address book 3";
 
-// An address book: marked "KvAB" in its header, so that any other SQLite file
-// is refused as "not an address book"; one row of book-wide values, the
-// records and their name index, and the card-marks side records.
 // The tables of every book of the engine.
 const std::vector<SqliteFormat::Object> kBookObjects = {
     {"table", "book",
@@ -60,10 +58,10 @@ std::vector<SqliteFormat::Object> UndoBookObjects() {
 // An address book: marked "KvAB" in its header, so that any other SQLite file
 // is refused as "not an address book"; one row of book-wide values, the
 // records and their name index, and the card-marks side records.
-const SqliteFormat kFormat(0x4B764142, 1, kBookObjects);
+const SqliteFormat kFormat(static_cast<int32_t>(StoreMarks::kAddressBook), 1, kBookObjects);
 // An undo book: marked "KvUB", so that neither kind is ever taken for the
 // other; the tables of a book and the undo mark (UndoMark).
-const SqliteFormat kUndoFormat(KordexBook::kUndoBookApplicationId, 1, UndoBookObjects());
+const SqliteFormat kUndoFormat(static_cast<int32_t>(StoreMarks::kUndoBook), 1, UndoBookObjects());
 
 const SqliteFormat& FormatOf(KordexBook::Kind kind) {
   return kind == KordexBook::Kind::kUndoBook ? kUndoFormat : kFormat;

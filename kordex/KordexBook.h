@@ -44,8 +44,6 @@ class KordexBook {
   // What a file of the engine holds: an address book, or an undo book (the
   // same tables, a header mark of its own and its undo mark).
   enum class Kind { kAddressBook, kUndoBook };
-  // The header mark of an undo book: "KvUB".
-  static constexpr int32_t kUndoBookApplicationId = 0x4B765542;
 
   // Makes a new, empty book; kFileExists when anything is at `path`.
   static int Create(const std::string& path, Kind kind = Kind::kAddressBook);

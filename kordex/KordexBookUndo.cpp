@@ -7,6 +7,7 @@
 
 #include "kordex/Kordex32.h"
 #include "kordex/KordexBook.h"
+#include "platform/durable/StoreOpener.h"
 #include "platform/sqlite/SqliteStatement.h"
 #include "platform/sqlite/SqliteTransaction.h"
 
@@ -63,7 +64,7 @@ int KordexBook::AttachUndo(const char* path, std::string& alias) {
   SqliteStatement mark(db_, ("PRAGMA " + alias + ".application_id").c_str());
   const int step = mark.Step();
   if (step != SQLITE_ROW) return Failure(step);
-  return mark.Int(0) == kUndoBookApplicationId ? kDone : kNotABook;
+  return mark.Int(0) == static_cast<int64_t>(StoreMarks::kUndoBook) ? kDone : kNotABook;
 }
 
 // The undo book at `from` was built by the caller in a session of its own

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "core/services/StoreFileNotice.h"
-#include "kordex/Kordex32.h"
 #include "platform/ProgramFolders.h"
 #include "resources/StringIds.h"
 
@@ -27,7 +26,8 @@ std::string UndoFolder() { return ProgramFolders::DataDir() + CABUndoDatabase::k
 constexpr const char* kUndoCompanions[] = {"-journal", "-wal", "-shm"};
 
 // An undo book is never used read only: one that cannot be written is set
-// aside like one that cannot be read, or named and left where it is.
+// aside like one that cannot be read, or named and left where it is (so the
+// text of a read-only store is never shown).
 constexpr StoreFileTexts kUndoBookTexts{kMsgUndoBookSetAside, kMsgStoreFileNotMoved};
 
 // Removes a regular file; true when it is gone (or never was).
@@ -62,17 +62,10 @@ bool CABUndoDatabase::Begin(const std::string& bookPath, Kind kind) {
 
 bool CABUndoDatabase::OpenOrCreate() {
   if (!HasFreeSpace()) return false;
-  const Found found = Inspect();
+  const bool ready = OpenInPlace(true).open;
   if (IsOpen()) CloseFile();
-  // Spent, an undo book must still take the next undo.
-  const FileTrouble trouble =
-      found.state == Found::State::kTrouble ? found.trouble : FileTroubles::Diagnose(m_undoPath);
-  if (trouble != FileTrouble::kNone) Refuse(trouble);
-  if (IsThere(m_undoPath) ? FileTroubles::Diagnose(m_undoPath) != FileTrouble::kNone
-                          : !OpenUndoFile(m_undoPath, true) || !CloseFile())
-    return false;
   // One left by a program that ended while building it is of no use.
-  return Clear(m_workPath) && OpenUndoFile(m_workPath, true);
+  return ready && Clear(m_workPath) && OpenUndoFile(m_workPath, true);
 }
 
 bool CABUndoDatabase::JoinTo(CABDatabase& book) {
@@ -92,43 +85,56 @@ void CABUndoDatabase::Discard() {
 
 // ---- Undo ----------------------------------------------------------------------
 
-bool CABUndoDatabase::OpenAndMark(kordex::UndoMark& mark) {
-  if (!OpenUndoFile(m_undoPath, false)) return false;
-  if (Call(kordex::kOpReadUndoMark, 0, &mark) == kordex::kDone) return true;
-  CloseFile();
-  return false;
+CStoreOpener::Store CABUndoDatabase::AsStore(bool make) {
+  CStoreOpener::Store store;
+  store.read = [this](const std::string& path, bool) { return Judge(path); };
+  if (make) store.make = [this](const std::string& path) { return OpenUndoFile(path, true) && Judge(path) == CStoreOpener::Verdict::kSound; };
+  store.marks = {StoreMarks::kUndoBook};
+  return store;
 }
 
-// The one place where an undo book is opened and judged: what the file
-// system says first (a folder, no right to read it, no byte), then the
-// engine (damaged, another kind of file, an earlier version's undo book),
-// then whether it can be written (its mark must be written when it is
-// given back).
+CStoreOpener::Outcome CABUndoDatabase::OpenInPlace(bool make) {
+  const CStoreOpener::Store store = AsStore(make);
+  CStoreOpener::Outcome outcome = CStoreOpener::Open(m_undoPath, store);
+  if (outcome.open && StoreFindings::IsReadOnly(outcome.found)) {
+    CloseFile();
+    outcome = CStoreOpener::StartAfresh(m_undoPath, outcome.found, store);
+  }
+  StoreFileNotice::Tell(m_undoPath, outcome, kUndoBookTexts);
+  return outcome;
+}
+
+// An undo book of an earlier version (without a mark), an address book and
+// any other file of the engine's is no undo book of this one.
+CStoreOpener::Verdict CABUndoDatabase::Judge(const std::string& path) {
+  if (IsOpen()) CloseFile();
+  if (!OpenUndoFile(path, false)) {
+    const int refused = GetLastResult();
+    return refused == kordex::kNotABook || refused == kordex::kDamaged || refused == kordex::kNewerFormat
+               ? CStoreOpener::Verdict::kDamaged
+               : CStoreOpener::Verdict::kNotRead;
+  }
+  m_mark = kordex::UndoMark{};
+  const bool read = Call(kordex::kOpReadUndoMark, 0, &m_mark) == kordex::kDone;
+  if (read && (m_mark.spent || (m_mark.kind == static_cast<int32_t>(m_kind) && IsWhole())))
+    return CStoreOpener::Verdict::kSound;
+  CloseFile();
+  return CStoreOpener::Verdict::kDamaged;
+}
+
 CABUndoDatabase::Found CABUndoDatabase::Inspect() {
   Found found;
-  if (!IsThere(m_undoPath)) return found;
-  const FileTrouble trouble = FileTroubles::Diagnose(m_undoPath);
-  found.state = Found::State::kTrouble;
-  found.trouble = trouble;
-  if (FileTroubles::NeedsSettingAside(trouble)) return found;
-  kordex::UndoMark mark;
-  found.trouble = FileTrouble::kDamaged;
-  if (!OpenAndMark(mark)) return found;
-  if (mark.spent) {
-    CloseFile();
-    return Found{};
-  }
-  if (mark.kind != static_cast<int32_t>(m_kind) || !IsWhole()) {
-    CloseFile();
+  const CStoreOpener::Outcome outcome = OpenInPlace(false);
+  if (!outcome.open) {
+    if (outcome.found != StoreFinding::kMissing) found.state = Found::State::kTrouble;
     return found;
   }
-  found.trouble = trouble;
-  if (trouble != FileTrouble::kNone) {
+  if (m_mark.spent) {
     CloseFile();
     return found;
   }
   found.state = Found::State::kUsable;
-  found.sequence = mark.sequence;
+  found.sequence = m_mark.sequence;
   return found;
 }
 
@@ -141,9 +147,10 @@ bool CABUndoDatabase::IsWhole() {
   return WalkEnded();
 }
 
-void CABUndoDatabase::Refuse(FileTrouble trouble) {
+void CABUndoDatabase::Refuse() {
   if (IsOpen()) CloseFile();
-  StoreFileNotice::SetAside(m_undoPath, trouble, kUndoBookTexts);
+  StoreFileNotice::Tell(m_undoPath, CStoreOpener::StartAfresh(m_undoPath, StoreFinding::kDamaged, AsStore(false)),
+                        kUndoBookTexts);
 }
 
 bool CABUndoDatabase::SpendIn(CABDatabase& book) const {
@@ -180,7 +187,7 @@ bool CABUndoDatabase::IsEnoughSpace(uint64_t freeBlocks, uint64_t blockSize) {
 bool CABUndoDatabase::Clear(const std::string& path) {
   struct stat there {};
   if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
-    if (!StoreFileNotice::SetAside(path, FileTrouble::kFolder, kUndoBookTexts)) return false;
+    if (!StoreFileNotice::SetAside(path, StoreFinding::kFolder, kUndoBookTexts)) return false;
   } else if (!UnlinkFile(path)) {
     return false;
   }

@@ -31,11 +31,8 @@
 #include <vector>
 
 #include "core/store/ABWorkDatabase.h"
-#include "platform/durable/FileTrouble.h"
-
-namespace kordex {
-struct UndoMark;
-}
+#include "kordex/Kordex32.h"
+#include "platform/durable/StoreOpener.h"
 
 class CABUndoDatabase : public CABWorkDatabase {
  public:
@@ -54,11 +51,10 @@ class CABUndoDatabase : public CABWorkDatabase {
     enum class State {
       kNone,     // no undo book, or one with nothing to give back
       kUsable,   // an undo book to give back (open, for Undo)
-      kTrouble,  // one that cannot be used: `trouble` says why
+      kTrouble,  // one that could not be used: the user was told why
     };
     State state = State::kNone;
     int64_t sequence = 0;  // kUsable: the higher, the newer
-    FileTrouble trouble = FileTrouble::kNone;
   };
 
   // The undo book of that kind of the book at bookPath (the same path on
@@ -85,12 +81,14 @@ class CABUndoDatabase : public CABWorkDatabase {
   void Discard();
 
   // ---- Undo ----------------------------------------------------------------
-  // Opens the undo book in place and says what was found; left open only
-  // when kUsable (every address of it readable, of its kind).
+  // Opens the undo book in place through the store opener and says what was
+  // found; left open only when kUsable (every address of it readable, of its
+  // kind). One that cannot be used is named to the user with its cause and
+  // set aside when it can be moved (else left where it is, unused).
   Found Inspect();
-  // Names the undo book that cannot be used to the user, with the cause, and
-  // sets it aside when it can be moved (it is then left where it is).
-  void Refuse(FileTrouble trouble);
+  // The open undo book's content turned out damaged: it is closed, set
+  // aside and named as Inspect does.
+  void Refuse();
   // In the book's open batch: the undo book has given everything back.
   bool SpendIn(CABDatabase& book) const;
   // In the book's open batch: the records of ids (the undo book's own ids)
@@ -118,8 +116,17 @@ class CABUndoDatabase : public CABWorkDatabase {
   static bool KeepsChange(const std::string& bookPath) { return Exists(bookPath, Kind::kChange); }
 
  private:
-  // Opens the undo book in place (its format checked) and reads its mark.
-  bool OpenAndMark(kordex::UndoMark& mark);
+  // The undo book as a store of the opener: read by Judge; made empty when
+  // make (for a new undo), else never made.
+  CStoreOpener::Store AsStore(bool make);
+  // Opens the undo book in place through the opener; one found read only is
+  // of no use (its mark must be written) and is set aside as well. The user
+  // is told what could not be used. When the outcome is open, the undo book
+  // is open in this session and m_mark holds its mark.
+  CStoreOpener::Outcome OpenInPlace(bool make);
+  // The store's reader: opens the undo book at path in this session and
+  // judges its bytes (open only when kSound).
+  CStoreOpener::Verdict Judge(const std::string& path);
   // Every address of the open undo book and its card marks can be read.
   bool IsWhole();
   // Removes the file at path (a regular file, and the files SQLite keeps
@@ -129,4 +136,5 @@ class CABUndoDatabase : public CABWorkDatabase {
   std::string m_bookPath;
   std::string m_undoPath;
   Kind m_kind = Kind::kDeletion;
+  kordex::UndoMark m_mark;
 };

@@ -311,10 +311,9 @@ EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDataba
   });
 }
 
-// The newer undo goes first, by the marks its commit left. An undo book of a
-// change that cannot be used is named at once (it may hide an older
-// deletion); one of a deletion when Undo reaches it. Either way the other
-// one goes on in the same Undo.
+// The newer undo goes first, by the marks its commit left. An undo book that
+// cannot be used is named as it is found, and the other one goes on in the
+// same Undo.
 EditOutcome CBookEdits::Undo() {
   using State = CABUndoDatabase::Found::State;
   const std::string path = book_.GetPath();
@@ -325,16 +324,9 @@ EditOutcome CBookEdits::Undo() {
   const CABUndoDatabase::Found deleted = deletion.Inspect();
   // Nothing to take back, unless an undo book was named.
   EditOutcome outcome{EditResult::kFailed, {}};
-  if (changed.state == State::kTrouble) {
-    change.Refuse(changed.trouble);
-    outcome.result = EditResult::kDone;
-  }
+  if (changed.state == State::kTrouble || deleted.state == State::kTrouble) outcome.result = EditResult::kDone;
   if (changed.state == State::kUsable && (deleted.state != State::kUsable || changed.sequence > deleted.sequence)) {
     if (std::optional<EditOutcome> undone = UndoChange(change)) return *undone;
-    outcome.result = EditResult::kDone;
-  }
-  if (deleted.state == State::kTrouble) {
-    deletion.Refuse(deleted.trouble);
     outcome.result = EditResult::kDone;
   }
   if (deleted.state == State::kUsable) outcome.result = Restore(deletion, outcome.ids);
@@ -348,7 +340,7 @@ std::optional<EditOutcome> CBookEdits::UndoChange(CABUndoDatabase& undo) {
   const auto before = std::make_unique<Image>();
   const auto after = std::make_unique<Image>();
   if (!ReadChange(undo, *before, *after)) {
-    undo.Refuse(FileTrouble::kDamaged);
+    undo.Refuse();
     return std::nullopt;
   }
   undo.CloseFile();

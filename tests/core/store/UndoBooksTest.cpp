@@ -217,8 +217,8 @@ const Damage kDamages[] = {
 };
 
 // Undo meets the damaged undo book: it is moved to a dated name (whole, or
-// the folder with what it holds), the user is told where, and the other undo
-// book does its part in the same Undo.
+// the folder with what it holds), the user is told where and why, and the
+// other undo book does its part in the same Undo.
 TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
   for (const Kind damaged : {Kind::kChange, Kind::kDeletion}) {
     for (const Damage& damage : kDamages) {
@@ -229,12 +229,6 @@ TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
       const bool folder = std::filesystem::is_directory(undoPath);
       const auto size = folder ? 0 : std::filesystem::file_size(undoPath);
 
-      if (damaged == Kind::kDeletion) {
-        // The newer change goes back first, as ever.
-        const EditOutcome change = edits_.Undo();
-        ASSERT_EQ(change.result, EditResult::kDone);
-        EXPECT_TRUE(change.putBack);
-      }
       ShownMessage shown;
       EditOutcome undone;
       ANSWER_PROMPT(undone = edits_.Undo(), AnswerPrompt(shown));
@@ -252,7 +246,9 @@ TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
         // The deletion came back in the same Undo.
         EXPECT_EQ(BookNames(), (Names{"Avery", "Bell", "Cook"}));
       } else {
-        EXPECT_TRUE(undone.ids.empty());
+        // The newer change went back, as ever; the deletion is named as the
+        // undo books are looked at, in the same Undo.
+        EXPECT_TRUE(undone.putBack);
         EXPECT_EQ(BookNames(), (Names{"Avery", "Brook"}));
       }
       EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_));
