@@ -64,7 +64,6 @@ class CABUndoDatabase : public CABWorkDatabase {
   // Sets the undo book from the book's path and starts the session; false
   // when a session has already started.
   bool Begin(const std::string& bookPath, Kind kind = Kind::kDeletion);
-  const std::string& GetUndoPath() const { return m_undoPath; }
   Kind GetKind() const { return m_kind; }
 
   // ---- A new undo (an edit) ------------------------------------------------

@@ -35,9 +35,8 @@ enum class [[nodiscard]] EditResult {
 };
 
 // How an edit of many records ended, and the records it changed in the book
-// (the addresses it added, or those it deleted), in order. After kFailed
-// the list is empty unless the book's part was kept (Undo's undo book could
-// not let go of addresses the book took back).
+// (the addresses it added, or those it deleted), in order; none after
+// kFailed.
 struct [[nodiscard]] EditOutcome {
   EditResult result = EditResult::kDone;
   std::vector<int32_t> ids;
@@ -86,9 +85,10 @@ class CBookEdits {
   // book has no such group; when the book refuses, the group stays whole.
   EditResult DeleteGroup(const std::string& name);
 
-  // Deletes the addresses of ids; a new undo book of the book keeps them
-  // whole, with their card marks (when its drive has no room, they go
-  // without). Ids no longer in the book are passed over.
+  // Deletes the addresses of ids; the book's undo book of a deletion keeps
+  // them whole, with their card marks, committed with the deletion (when its
+  // drive has no room, they go without, and the earlier undo books end).
+  // Ids no longer in the book are passed over.
   EditOutcome Delete(const std::vector<int32_t>& ids);
   // Takes back the newest undoable edit, by the marks its commit left in
   // the undo books. The undo book of a change puts the address back as it

@@ -363,11 +363,11 @@ TEST_F(UndoBooksTest, AnUndoBookThatCannotBeUsedIsNamedAndNeverBlocksTheOther) {
         AllMessages shown;
         const EditOutcome undone = edits_.Undo();
         EXPECT_EQ(undone.result, EditResult::kDone);
-        ASSERT_EQ(shown.texts.size(), unusable.folderReadOnly ? 2u : 1u);
+        EXPECT_EQ(shown.texts.size(), unusable.folderReadOnly ? 2u : 1u);
         bool named = false;
         for (const std::string& text : shown.texts)
           named = named || (text.find(undoPath) != std::string::npos && text.find(unusable.cause) != std::string::npos);
-        EXPECT_TRUE(named) << shown.texts[0];
+        EXPECT_TRUE(named) << (shown.texts.empty() ? "nothing shown" : shown.texts[0]);
         if (unusable.folderReadOnly)
           EXPECT_EQ(BookNames(), (Names{"Avery", "Bell"}));
         else if (damaged == Kind::kChange)
