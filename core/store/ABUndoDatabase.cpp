@@ -147,6 +147,12 @@ bool CABUndoDatabase::IsWhole() {
   return WalkEnded();
 }
 
+int64_t CABUndoDatabase::Sequence() const {
+  kordex::UndoMark mark;
+  if (!IsThere(m_undoPath) || kordex::ReadUndoMark(m_undoPath.c_str(), mark) != kordex::kDone || mark.spent) return -1;
+  return mark.sequence;
+}
+
 void CABUndoDatabase::Refuse() {
   if (IsOpen()) CloseFile();
   StoreFileNotice::Tell(m_undoPath, CStoreOpener::StartAfresh(m_undoPath, StoreFinding::kDamaged, AsStore(false)),

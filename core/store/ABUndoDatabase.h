@@ -85,6 +85,10 @@ class CABUndoDatabase : public CABWorkDatabase {
   // kind). One that cannot be used is named to the user with its cause and
   // set aside when it can be moved (else left where it is, unused).
   Found Inspect();
+  // The sequence of the undo book in place, read as it stands (nothing is
+  // set aside, nobody told); -1 when it has nothing to give back or cannot
+  // be read.
+  int64_t Sequence() const;
   // The open undo book's content turned out damaged: it is closed, set
   // aside and named as Inspect does.
   void Refuse();

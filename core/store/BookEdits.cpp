@@ -311,24 +311,27 @@ EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDataba
   });
 }
 
-// The newer undo goes first, by the marks its commit left. An undo book that
-// cannot be used is named as it is found, and the other one goes on in the
-// same Undo.
+// The newer undo goes first, by the marks its commit left. An undo book of a
+// change that cannot be used is named at once (it may hide the deletion);
+// the deletion's when Undo reaches it. Either way the other one goes on in
+// the same Undo.
 EditOutcome CBookEdits::Undo() {
   using State = CABUndoDatabase::Found::State;
   const std::string path = book_.GetPath();
   CABUndoDatabase change, deletion;
   if (!change.Begin(path, CABUndoDatabase::Kind::kChange) || !deletion.Begin(path, CABUndoDatabase::Kind::kDeletion))
     return EditOutcome{EditResult::kFailed, {}};
-  const CABUndoDatabase::Found changed = change.Inspect();
-  const CABUndoDatabase::Found deleted = deletion.Inspect();
   // Nothing to take back, unless an undo book was named.
   EditOutcome outcome{EditResult::kFailed, {}};
-  if (changed.state == State::kTrouble || deleted.state == State::kTrouble) outcome.result = EditResult::kDone;
-  if (changed.state == State::kUsable && (deleted.state != State::kUsable || changed.sequence > deleted.sequence)) {
+  const CABUndoDatabase::Found changed = change.Inspect();
+  if (changed.state == State::kTrouble) outcome.result = EditResult::kDone;
+  if (changed.state == State::kUsable && changed.sequence > deletion.Sequence()) {
     if (std::optional<EditOutcome> undone = UndoChange(change)) return *undone;
     outcome.result = EditResult::kDone;
   }
+  if (change.IsOpen()) change.CloseFile();  // the newer deletion goes first
+  const CABUndoDatabase::Found deleted = deletion.Inspect();
+  if (deleted.state == State::kTrouble) outcome.result = EditResult::kDone;
   if (deleted.state == State::kUsable) outcome.result = Restore(deletion, outcome.ids);
   return outcome;
 }

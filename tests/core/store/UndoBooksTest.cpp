@@ -234,6 +234,12 @@ TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
       const bool folder = std::filesystem::is_directory(undoPath);
       const auto size = folder ? 0 : std::filesystem::file_size(undoPath);
 
+      if (damaged == Kind::kDeletion) {
+        // The newer change goes back first, as ever.
+        const EditOutcome change = edits_.Undo();
+        ASSERT_EQ(change.result, EditResult::kDone);
+        EXPECT_TRUE(change.putBack);
+      }
       ShownMessage shown;
       EditOutcome undone;
       ANSWER_PROMPT(undone = edits_.Undo(), AnswerPrompt(shown));
@@ -251,9 +257,7 @@ TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
         // The deletion came back in the same Undo.
         EXPECT_EQ(BookNames(), (Names{"Avery", "Bell", "Cook"}));
       } else {
-        // The newer change went back, as ever; the deletion is named as the
-        // undo books are looked at, in the same Undo.
-        EXPECT_TRUE(undone.putBack);
+        EXPECT_TRUE(undone.ids.empty());
         EXPECT_EQ(BookNames(), (Names{"Avery", "Brook"}));
       }
       EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path_));
@@ -361,6 +365,11 @@ TEST_F(UndoBooksTest, AnUndoBookThatCannotBeUsedIsNamedAndNeverBlocksTheOther) {
       {
         PermissionsBind bound;
         AllMessages shown;
+        if (damaged == Kind::kDeletion && !unusable.folderReadOnly) {
+          // The newer change goes back first, as ever.
+          EXPECT_TRUE(edits_.Undo().putBack);
+          EXPECT_TRUE(shown.texts.empty());
+        }
         const EditOutcome undone = edits_.Undo();
         EXPECT_EQ(undone.result, EditResult::kDone);
         EXPECT_EQ(shown.texts.size(), unusable.folderReadOnly ? 2u : 1u);
@@ -373,7 +382,7 @@ TEST_F(UndoBooksTest, AnUndoBookThatCannotBeUsedIsNamedAndNeverBlocksTheOther) {
         else if (damaged == Kind::kChange)
           EXPECT_EQ(BookNames(), (Names{"Avery", "Bell", "Cook"}));  // the deletion came back
         else
-          EXPECT_EQ(BookNames(), (Names{"Avery", "Brook"}));  // the change went back
+          EXPECT_EQ(BookNames(), (Names{"Avery", "Brook"}));  // the change went back before
         // The next Undo gives nothing more back (it names again what is left
         // where it was).
         const EditOutcome next = edits_.Undo();
