@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "korctl/Korctl40.h"
+#include "platform/durable/StoreOpener.h"
 #include "platform/sqlite/SqliteFormat.h"
 #include "platform/sqlite/SqliteNewFile.h"
 #include "platform/sqlite/SqliteStatement.h"
@@ -17,7 +18,7 @@ constexpr int kBusyWaitMs = 2000;
 
 // A keyed record file: marked "KC40" in its header, with one row naming its
 // key kind and one table of records.
-const SqliteFormat kFormat(0x4B433430, 1,
+const SqliteFormat kFormat(static_cast<int32_t>(StoreMarks::kKeyedFile), 1,
                            {{"table", "keyfile", "CREATE TABLE keyfile(keykind INTEGER NOT NULL)"},
                             {"table", "records", "CREATE TABLE records(key NOT NULL PRIMARY KEY, data BLOB NOT NULL)"}});
 

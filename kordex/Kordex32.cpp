@@ -67,6 +67,13 @@ class Engine {
     return result == kDone ? book->ChangeCount(count) : result;
   }
 
+  int UndoMarkOf(const char* path, UndoMark& mark) {
+    std::lock_guard lock(mutex_);
+    std::unique_ptr<KordexBook> book;
+    const int result = KordexBook::Open(path, true, book, KordexBook::Kind::kUndoBook);
+    return result == kDone ? book->ReadUndoMark(mark) : result;
+  }
+
   int EndSession(int32_t context) {
     std::lock_guard lock(mutex_);
     probed_.reset();
@@ -191,6 +198,14 @@ class Engine {
         return session.Batch(&KordexBook::EndRead);
       case kOpWriteAheadLog:
         return session.Batch(&KordexBook::UseWriteAheadLog);
+      case kOpCreateUndoBook:
+        return KordexSession::CreateUndo(path);
+      case kOpOpenUndoBook:
+        return session.OpenUndo(path);
+      case kOpReadUndoMark:
+        return session.ReadUndoMark(static_cast<UndoMark*>(buffer));
+      case kOpJoinUndo:
+        return session.JoinUndo(static_cast<const UndoJoin*>(buffer));
       default:
         return kUnknownOp;
     }
@@ -227,6 +242,15 @@ int ReadChangeCount(const char* path, int64_t& count) {
   if (!path) return kBadArgument;
   try {
     return Engine::Instance().ChangeCount(path, count);
+  } catch (const std::bad_alloc&) {
+    return kOutOfMemory;
+  }
+}
+
+int ReadUndoMark(const char* path, UndoMark& mark) {
+  if (!path) return kBadArgument;
+  try {
+    return Engine::Instance().UndoMarkOf(path, mark);
   } catch (const std::bad_alloc&) {
     return kOutOfMemory;
   }

@@ -73,6 +73,12 @@ enum Op : int {
   kOpBeginRead = 42,        // the reads up to kOpEndRead share one read transaction (nests)
   kOpEndRead = 43,          // ends the innermost kOpBeginRead
   kOpWriteAheadLog = 44,    // the book commits through a write-ahead log from now on (stored in the file)
+  kOpCreateUndoBook = 45,   // buffer: const char* path; creates an empty undo book (kFileExists when there is a file)
+  kOpOpenUndoBook = 46,     // buffer: const char* path; opens an undo book in this session (any other file,
+                            // an address book too, is kNotABook)
+  kOpReadUndoMark = 47,     // buffer: UndoMark*; the open undo book's mark
+  kOpJoinUndo = 48,         // buffer: const UndoJoin*; in the open batch, writes to an undo book that the
+                            // batch then commits together with the book (kBatchState outside a batch)
 };
 
 // ---- Indexes (the `param` of kOpFirst to kOpPrev) ---------------------------
@@ -145,6 +151,35 @@ struct ForEachRequest {
   std::function<bool(const AddrRec&)> visit;
 };
 
+// An undo book: a book of the engine's format, marked apart from address
+// books, that keeps what an edit of an address book took away. Its mark says
+// what it keeps and how new it is; it is written only in a batch of its
+// address book (kOpJoinUndo), so that the edit, its undo and the undo's end
+// are committed together, all or nothing. Address book and undo books must
+// commit through a rollback journal (no write-ahead log), which makes a
+// commit over several files atomic.
+struct UndoMark {
+  int32_t kind = 0;      // the caller's kind of undo (0 for a new, empty undo book)
+  int64_t sequence = 0;  // the address book's change count at the commit that filled it
+  bool spent = true;     // nothing to give back: empty, or given back already
+};
+
+// Op kOpJoinUndo: the undo book at `path` is attached to the address book's
+// file for the rest of the batch.
+struct UndoJoin {
+  enum Action : int32_t {
+    kFill,   // takes every record of the undo book at `from` in place of its own, marked `kind` and new
+    kTake,   // the records of `ids` left it (given back); spent once it holds none
+    kSpend,  // spent as it is
+  };
+  const char* path = nullptr;
+  Action action = kSpend;
+  const char* from = nullptr;
+  int32_t kind = 0;
+  const int32_t* ids = nullptr;
+  int32_t count = 0;
+};
+
 // How the engine asks the user for a password (the program installs a dialog;
 // the engine itself shows no window).
 class PasswordPrompt {
@@ -172,6 +207,11 @@ int EndSession(int32_t context);
 // be told from an unchanged one. kDone, or an error code when the file
 // cannot be read. A book open in a session is asked through that session.
 int ReadChangeCount(const char* path, int64_t& count);
+
+// The mark of the undo book at path, read without opening it in a session.
+// kDone, kNotABook for any file that is no undo book, or an error code when
+// the file cannot be read.
+int ReadUndoMark(const char* path, UndoMark& mark);
 
 // A number passed as the buffer value (ops kOpGotoRecord, kOpSetGroupMember).
 inline void* KordexValue(intptr_t value) { return reinterpret_cast<void*>(value); }

@@ -14,6 +14,7 @@
 #include "kordex/KordexResults.h"
 #include "kordex/PackedImage.h"
 #include "core/record/TextCompare.h"
+#include "platform/durable/StoreOpener.h"
 #include "platform/sqlite/SqliteFormat.h"
 #include "platform/sqlite/SqliteNewFile.h"
 #include "platform/sqlite/SqliteStatement.h"
@@ -32,22 +33,39 @@ constexpr const char* kFormatNameTrimmed = "Kelvor address book";
 constexpr const char* kFormatNamePacked = "Kelvor address book 2";
 constexpr const char* kFormatNameCurrent = "Kelvor address book 3";
 
+// The tables of every book of the engine.
+const std::vector<SqliteFormat::Object> kBookObjects = {
+    {"table", "book",
+     "CREATE TABLE book(only INTEGER PRIMARY KEY CHECK (only = 1), format TEXT NOT NULL,"
+     " changes INTEGER NOT NULL, last_record_id INTEGER NOT NULL, last_marks_id INTEGER NOT NULL,"
+     " password TEXT, groups BLOB NOT NULL, card_lists BLOB NOT NULL)"},
+    {"table", "records",
+     "CREATE TABLE records(id INTEGER PRIMARY KEY, name_key BLOB NOT NULL, image BLOB NOT NULL,"
+     " ext BLOB NOT NULL)"},
+    {"index", "records_by_name", "CREATE INDEX records_by_name ON records(name_key, id)"},
+    {"table", "card_marks",
+     "CREATE TABLE card_marks(id INTEGER PRIMARY KEY, address_id INTEGER NOT NULL UNIQUE,"
+     " marks BLOB NOT NULL)"}};
+
+std::vector<SqliteFormat::Object> UndoBookObjects() {
+  std::vector<SqliteFormat::Object> objects = kBookObjects;
+  objects.push_back({"table", "undo_mark",
+                     "CREATE TABLE undo_mark(only INTEGER PRIMARY KEY CHECK (only = 1), kind INTEGER NOT NULL,"
+                     " sequence INTEGER NOT NULL, spent INTEGER NOT NULL)"});
+  return objects;
+}
+
 // An address book: marked "KvAB" in its header, so that any other SQLite file
 // is refused as "not an address book"; one row of book-wide values, the
 // records and their name index, and the card-marks side records.
-const SqliteFormat kFormat(
-    0x4B764142, 1,
-    {{"table", "book",
-      "CREATE TABLE book(only INTEGER PRIMARY KEY CHECK (only = 1), format TEXT NOT NULL,"
-      " changes INTEGER NOT NULL, last_record_id INTEGER NOT NULL, last_marks_id INTEGER NOT NULL,"
-      " password TEXT, groups BLOB NOT NULL, card_lists BLOB NOT NULL)"},
-     {"table", "records",
-      "CREATE TABLE records(id INTEGER PRIMARY KEY, name_key BLOB NOT NULL, image BLOB NOT NULL,"
-      " ext BLOB NOT NULL)"},
-     {"index", "records_by_name", "CREATE INDEX records_by_name ON records(name_key, id)"},
-     {"table", "card_marks",
-      "CREATE TABLE card_marks(id INTEGER PRIMARY KEY, address_id INTEGER NOT NULL UNIQUE,"
-      " marks BLOB NOT NULL)"}});
+const SqliteFormat kFormat(static_cast<int32_t>(StoreMarks::kAddressBook), 1, kBookObjects);
+// An undo book: marked "KvUB", so that neither kind is ever taken for the
+// other; the tables of a book and the undo mark (UndoMark).
+const SqliteFormat kUndoFormat(static_cast<int32_t>(StoreMarks::kUndoBook), 1, UndoBookObjects());
+
+const SqliteFormat& FormatOf(KordexBook::Kind kind) {
+  return kind == KordexBook::Kind::kUndoBook ? kUndoFormat : kFormat;
+}
 
 int FormatResult(const SqliteFormat::Result& result) {
   switch (result.verdict) {
@@ -141,40 +159,43 @@ const char* TableColumnUpdate(KordexBook::Table table) {
 
 }  // namespace
 
-int KordexBook::Create(const std::string& path) {
-  return CreateResult(SqliteNewFile::Create(path, kFormat, [](SqliteConnection& db) {
+int KordexBook::Create(const std::string& path, Kind kind) {
+  return CreateResult(SqliteNewFile::Create(path, FormatOf(kind), [kind](SqliteConnection& db) {
     SqliteStatement insert(db, "INSERT INTO book VALUES(1, ?1, 0, 0, 0, NULL, x'', x'')");
     insert.Bind(1, std::string(kFormatNameCurrent));
-    const int rc = insert.Step();
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    int rc = insert.Step();
+    if (rc != SQLITE_DONE || kind != Kind::kUndoBook) return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    rc = db.Exec("INSERT INTO undo_mark VALUES(1, 0, 0, 1)");
+    return rc;
   }));
 }
 
-int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book) {
+int KordexBook::Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book, Kind kind) {
   book.reset();
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? kNotFound : kCannotOpen;
   if (!S_ISREG(info.st_mode)) return kNotABook;
-  int result = OpenAs(path, readOnly, book);
+  int result = OpenAs(path, readOnly, book, kind);
   // A book that commits through a write-ahead log cannot be written in a
   // folder that takes no new file (the log's index): it is read.
-  if ((result == kCannotOpen || result == kReadOnly) && !readOnly) result = OpenAs(path, true, book);
+  if ((result == kCannotOpen || result == kReadOnly) && !readOnly) result = OpenAs(path, true, book, kind);
   return result;
 }
 
-int KordexBook::OpenAs(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book) {
+int KordexBook::OpenAs(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book, Kind kind) {
   std::unique_ptr<KordexBook> opened(new KordexBook());
   const auto access = readOnly ? SqliteConnection::Access::kReadOnly : SqliteConnection::Access::kReadWrite;
   const int rc = opened->db_.Open(path, access, kBusyWaitMs);
   if (rc != SQLITE_OK) return FormatResult(SqliteFormat::Unreadable(rc));
-  const int result = opened->CheckFormat();
+  const int result = opened->CheckFormat(kind);
   if (result == kDone) book = std::move(opened);
   return result;
 }
 
-int KordexBook::CheckFormat() {
-  const int result = FormatResult(kFormat.Check(db_));
+int KordexBook::CheckFormat(Kind kind) {
+  const int result = FormatResult(FormatOf(kind).Check(db_));
   if (result != kDone) return result;
+  kind_ = kind;
   std::string format;
   {
     SqliteStatement::Use book(Sql("SELECT format FROM book WHERE only = 1"));
@@ -247,7 +268,10 @@ int KordexBook::Rekey(bool repack) {
   return kDone;
 }
 
-KordexBook::~KordexBook() = default;
+KordexBook::~KordexBook() {
+  batch_.reset();
+  DetachUndo();
+}
 
 SqliteStatement& KordexBook::Sql(const std::string& sql) { return db_.Kept(sql); }
 
@@ -381,6 +405,7 @@ int KordexBook::CommitBatch() {
   const int ids = rc == SQLITE_DONE ? WriteBatchLastIds() : kDone;
   if (rc == SQLITE_DONE && ids == kDone) rc = batch_->Commit();
   batch_.reset();  // rolls back what a failed commit left
+  DetachUndo();
   ResumeRead();
   if (ids != kDone) return ids;
   return rc == SQLITE_OK ? kDone : Failure(rc);
@@ -389,6 +414,7 @@ int KordexBook::CommitBatch() {
 int KordexBook::CancelBatch() {
   if (!batch_) return kBatchState;
   batch_.reset();
+  DetachUndo();
   ResumeRead();
   return kDone;
 }

@@ -21,8 +21,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/record/AddrRec.h"
+#include "kordex/Kordex32.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 class SqliteStatement;
@@ -39,13 +41,17 @@ class KordexBook {
   };
   enum class Move { kFirst, kLast, kNext, kPrev };
   enum class Table { kGroups, kCardLists };
+  // What a file of the engine holds: an address book, or an undo book (the
+  // same tables, a header mark of its own and its undo mark).
+  enum class Kind { kAddressBook, kUndoBook };
 
   // Makes a new, empty book; kFileExists when anything is at `path`.
-  static int Create(const std::string& path);
+  static int Create(const std::string& path, Kind kind = Kind::kAddressBook);
   // Opens a book for reading and writing (read only when the file, or for a
   // book with a write-ahead log its folder, cannot be written) or, with
-  // `readOnly`, for reading only.
-  static int Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book);
+  // `readOnly`, for reading only. A file of the other kind is kNotABook.
+  static int Open(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book,
+                  Kind kind = Kind::kAddressBook);
   ~KordexBook();
   KordexBook(const KordexBook&) = delete;
   KordexBook& operator=(const KordexBook&) = delete;
@@ -110,6 +116,13 @@ class KordexBook {
 
   int ChangeCount(int64_t& count);
 
+  // ---- Undo books (KordexBookUndo.cpp) -------------------------------------
+  // The mark of an undo book; kNotABook for an address book.
+  int ReadUndoMark(kordex::UndoMark& mark);
+  // Inside the open batch of an address book, writes to the undo book the
+  // join names, attached to this book's file until the batch ends.
+  int JoinUndo(const kordex::UndoJoin& join);
+
   // The book's file is the one at `path` (as it was given to Open).
   bool IsAt(const std::string& path) const { return db_.Path() == path; }
 
@@ -121,9 +134,18 @@ class KordexBook {
   static constexpr char kNameSeparator = '\x01';
 
  private:
-  static int OpenAs(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book);
+  static int OpenAs(const std::string& path, bool readOnly, std::unique_ptr<KordexBook>& book, Kind kind);
   KordexBook() = default;
-  int CheckFormat();
+  int CheckFormat(Kind kind);
+  // Attaches the undo book at path under a new schema name (alias); kNotABook
+  // when it is no undo book.
+  int AttachUndo(const char* path, std::string& alias);
+  int FillUndo(const std::string& undo, const char* from, int32_t kind);
+  int TakeFromUndo(const std::string& undo, const int32_t* ids, int32_t count);
+  // Runs one statement of an undo book's schema; kDone or the failure.
+  int RunOnUndo(const std::string& sql, const std::function<void(SqliteStatement&)>& bind = nullptr);
+  // Detaches the undo books of the batch that ended.
+  void DetachUndo();
   // Brings a writable book of an earlier format to the current one.
   int Upgrade();
   // Reads a read-only book of an earlier format through a private copy of
@@ -170,6 +192,9 @@ class KordexBook {
 
   SqliteConnection db_;
   std::unique_ptr<SqliteTransaction> batch_;
+  Kind kind_ = Kind::kAddressBook;
+  // The schema names of the undo books attached in the open batch.
+  std::vector<std::string> attached_;
   bool batchWrote_ = false;
   // Inside a batch, the last record and card-marks ids handed out, written
   // back once at its commit instead of at every add; -1 until read.

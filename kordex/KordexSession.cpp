@@ -26,6 +26,32 @@ constexpr int kPasswordAttempts = 3;
 
 int KordexSession::Create(const char* path) { return path ? KordexBook::Create(path) : kBadArgument; }
 
+int KordexSession::CreateUndo(const char* path) {
+  return path ? KordexBook::Create(path, KordexBook::Kind::kUndoBook) : kBadArgument;
+}
+
+// An undo book has no password.
+int KordexSession::OpenUndo(const char* path) {
+  if (!path) return kBadArgument;
+  if (book_) return kFileAlreadyOpen;
+  std::unique_ptr<KordexBook> book;
+  const int result = KordexBook::Open(path, false, book, KordexBook::Kind::kUndoBook);
+  if (result != kDone) return result;
+  book_ = std::move(book);
+  positioned_ = false;
+  return kDone;
+}
+
+int KordexSession::ReadUndoMark(UndoMark* mark) {
+  if (!book_) return kNoFile;
+  return mark ? book_->ReadUndoMark(*mark) : kBadArgument;
+}
+
+int KordexSession::JoinUndo(const UndoJoin* join) {
+  if (!book_) return kNoFile;
+  return join ? book_->JoinUndo(*join) : kBadArgument;
+}
+
 int KordexSession::OpenCreated(const char* path) {
   if (!path) return kBadArgument;
   std::string used;

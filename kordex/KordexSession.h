@@ -26,6 +26,10 @@ class KordexSession {
            std::unique_ptr<KordexBook>& probed);
   int Close(const char* path);
   int ChangePassword(char* buffer, kordex::PasswordPrompt* prompt);
+  static int CreateUndo(const char* path);
+  int OpenUndo(const char* path);
+  int ReadUndoMark(kordex::UndoMark* mark);
+  int JoinUndo(const kordex::UndoJoin* join);
 
   // ---- Records ---------------------------------------------------------------
   int Add(AddrRec* rec);

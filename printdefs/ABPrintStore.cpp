@@ -107,14 +107,14 @@ bool CABPrintStore::OpenFile() {
   if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
   AwaitStockAhead();
   const std::string path = GetPath();
-  const FileTrouble found = FileTroubles::Diagnose(path);
-  if (FileTroubles::NeedsSettingAside(found) && !StoreFileNotice::SetAside(path, found, kPrintStoreTexts)) return false;
+  const StoreFinding found = StoreFindings::Examine(path);
+  if (StoreFindings::NeedsSettingAside(found) && !StoreFileNotice::SetAside(path, found, kPrintStoreTexts)) return false;
   InstallStock(path, GetStockPath());
-  const FileTrouble trouble = FileTroubles::Diagnose(path);
-  const bool readOnly = FileTroubles::IsReadOnly(trouble);
+  const StoreFinding trouble = StoreFindings::Examine(path);
+  const bool readOnly = StoreFindings::IsReadOnly(trouble);
   const int mode = readOnly ? kKcModeReadOnly : kKcModeReadWrite;
   int result = OpenExisting(path, mode);
-  if (result == kKcNotKeyedFile && StoreFileNotice::SetAside(path, FileTrouble::kDamaged, kPrintStoreTexts)) {
+  if (result == kKcNotKeyedFile && StoreFileNotice::SetAside(path, StoreFinding::kDamaged, kPrintStoreTexts)) {
     InstallStock(path, GetStockPath());
     result = OpenExisting(path, mode);
   }

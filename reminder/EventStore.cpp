@@ -7,7 +7,7 @@
 
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
-#include "platform/durable/FileTrouble.h"
+#include "platform/durable/StoreOpener.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/HolidayCalendar.h"
 #include "reminder/MonthStream.h"
@@ -67,8 +67,8 @@ std::string CEventStore::DefaultPath() { return ProgramFolders::DataDir() + kFil
 int CEventStore::Open() {
   if (storage_) return 1;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
-  trouble_ = FileTroubles::Diagnose(path_);
-  readOnly_ = FileTroubles::IsReadOnly(trouble_);
+  trouble_ = StoreFindings::Examine(path_);
+  readOnly_ = StoreFindings::IsReadOnly(trouble_);
   if (!folder.empty() && !readOnly_ && !ProgramFolders::EnsureDir(folder)) return 0;
   std::unique_ptr<CCompoundFile> file = CCompoundFile::Lock(path_);
   if (!file) return 0;
@@ -95,7 +95,7 @@ int CEventStore::Open() {
 
 // The unreadable file is kept for the user rather than overwritten.
 bool CEventStore::SetFileAside(CCompoundFile& file) {
-  if (!FileTroubles::NeedsSettingAside(trouble_)) trouble_ = FileTrouble::kDamaged;
+  if (!StoreFindings::NeedsSettingAside(trouble_)) trouble_ = StoreFinding::kDamaged;
   readOnly_ = false;
   const std::string aside = AsidePath(std::string());
   if (!file.MoveFileTo(aside)) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/durable/FileTrouble.h"
+#include "platform/durable/StoreOpener.h"
 #include "reminder/KelvorEventReminder.h"
 #include "reminder/ReminderClock.h"
 #include "reminder/ReminderSettings.h"
@@ -89,7 +89,7 @@ class CEventStore {
   // Open found the file unreadable and could not move it aside.
   bool FileLeftInPlace() const { return leftInPlace_; }
   // Why Open moved the file aside (or could not), or took it read only.
-  FileTrouble FileTroubleFound() const { return trouble_; }
+  StoreFinding FindingFound() const { return trouble_; }
   bool IsReadOnly() const { return readOnly_; }
   const std::string& Path() const { return path_; }
   // Where the bytes of damaged month streams were kept, one file each, since
@@ -129,7 +129,7 @@ class CEventStore {
   CReminderSettings settings_;
   std::vector<CKelvorEventReminder> events_;
   std::string movedAside_;
-  FileTrouble trouble_ = FileTrouble::kNone;
+  StoreFinding trouble_ = StoreFinding::kSound;
   bool readOnly_ = false;
   bool leftInPlace_ = false;
   std::vector<std::string> setAsideMonths_;

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/durable/FileTrouble.h"
+#include "platform/durable/StoreOpener.h"
 
 #include "reminder/EventStore.h"
 #include "reminder/ReminderStrings.h"
@@ -13,14 +13,14 @@ namespace {
 
 // The text of id with its "%s" marks replaced by the values in turn.
 std::string Filled(ReminderStrings::Id id, std::initializer_list<std::string> values) {
-  return FileTroubles::Filled(ReminderStrings::Text(id), values);
+  return StoreFindings::Filled(ReminderStrings::Text(id), values);
 }
 
 }  // namespace
 
 std::vector<std::string> Messages(const CEventStore& store) {
   std::vector<std::string> messages;
-  const char* cause = FileTroubles::Cause(store.FileTroubleFound());
+  const char* cause = StoreFindings::Cause(store.FindingFound());
   if (!store.MovedAsidePath().empty())
     messages.push_back(Filled(ReminderStrings::kFileMovedAside, {store.Path(), cause, store.MovedAsidePath()}));
   if (store.FileLeftInPlace()) messages.push_back(Filled(ReminderStrings::kFileNotMoved, {store.Path(), cause}));

@@ -22,7 +22,8 @@
   X(kMsgConfigSetAside, 61951)    /* "The settings file %s %s.  It was kept as ..." */  \
   X(kMsgStoreFileNotMoved, 61956) /* "The file %s %s.  It could not be moved aside ..." */ \
   X(kMsgConfigReadOnly, 61952)    /* "The settings file %s %s.  The settings ..." */    \
-  X(kMsgUndoBookSetAside, 61975)  /* "The undo file %s could not be read. ..." */      \
+  X(kMsgUndoBookSetAside, 61975)  /* "The undo file %s %s.  It was kept as ..." */     \
+  X(kMsgStoreFileNotRead, 61957)  /* "The file %s %s.  It is left as it is ..." */     \
   /* Preview pane and the address sheet */                                              \
   X(kStrCallLogTip, 652)          /* "Call Log..." */                                   \
   X(kStrHomePageTip, 683)         /* "Goto Home Page" */                                \

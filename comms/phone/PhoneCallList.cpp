@@ -93,8 +93,8 @@ bool CPhoneCallList::RefuseChange() const {
 }
 
 void CPhoneCallList::TellNotWritten() const {
-  const FileTrouble trouble = FileTroubles::Diagnose(path_);
-  if (FileTroubles::IsReadOnly(trouble))
+  const StoreFinding trouble = StoreFindings::Examine(path_);
+  if (StoreFindings::IsReadOnly(trouble))
     StoreFileNotice::TellReadOnlyAgain(path_, trouble, kFileTexts);
   else
     theUtility.MessageBoxFailed();

@@ -7,7 +7,7 @@
 #include "comms/phone/CallEditor.h"
 #include "comms/phone/PhoneCall.h"
 #include "core/services/StoreFileNotice.h"
-#include "platform/durable/FileTrouble.h"
+#include "platform/durable/StoreOpener.h"
 #include "resources/StringIds.h"
 
 class CABDatabase;
@@ -43,9 +43,9 @@ class CPhoneCallList {
   static bool IsUnreadable(int engineResult);
   bool IsOpen() const { return open_; }
   CABDatabase* GetDatabase() const { return db_.get(); }
-  // The opened log's file cannot be written (FileTroubles::IsReadOnly).
-  void SetReadOnly(FileTrouble trouble) { readOnly_ = trouble; }
-  bool IsReadOnly() const { return FileTroubles::IsReadOnly(readOnly_); }
+  // The opened log's file cannot be written (StoreFindings::IsReadOnly).
+  void SetReadOnly(StoreFinding trouble) { readOnly_ = trouble; }
+  bool IsReadOnly() const { return StoreFindings::IsReadOnly(readOnly_); }
   // True, after telling the user why, when the log takes no change.
   bool RefuseChange() const;
 
@@ -94,5 +94,5 @@ class CPhoneCallList {
   bool foreignBook_ = false;
   int openResult_ = 0;
   std::string path_;
-  FileTrouble readOnly_ = FileTrouble::kNone;
+  StoreFinding readOnly_ = StoreFinding::kSound;
 };

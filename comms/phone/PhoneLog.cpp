@@ -38,9 +38,9 @@ CPhoneLog::~CPhoneLog() {
 bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
 
 bool CPhoneLog::Open(const std::string& path) {
-  const FileTrouble trouble = FileTroubles::Diagnose(path);
-  readOnly_ = FileTroubles::IsReadOnly(trouble);
-  if (FileTroubles::NeedsSettingAside(trouble)) {
+  const StoreFinding trouble = StoreFindings::Examine(path);
+  readOnly_ = StoreFindings::IsReadOnly(trouble);
+  if (StoreFindings::NeedsSettingAside(trouble)) {
     open_ = StartAfresh(path, trouble);
   } else {
     open_ = list_.Open(path) || Recover(path);
@@ -53,11 +53,11 @@ bool CPhoneLog::Open(const std::string& path) {
 }
 
 bool CPhoneLog::Recover(const std::string& path) {
-  return CPhoneCallList::IsUnreadable(list_.LastOpenResult()) ? StartAfresh(path, FileTrouble::kDamaged)
+  return CPhoneCallList::IsUnreadable(list_.LastOpenResult()) ? StartAfresh(path, StoreFinding::kDamaged)
                                                               : TellNotOpened(path);
 }
 
-bool CPhoneLog::StartAfresh(const std::string& path, FileTrouble trouble) {
+bool CPhoneLog::StartAfresh(const std::string& path, StoreFinding trouble) {
   readOnly_ = false;
   // A log that could not be moved aside has been told of.
   return StoreFileNotice::SetAside(path, trouble, kLogTexts) && (list_.Open(path) || TellNotOpened(path));

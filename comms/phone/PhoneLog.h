@@ -4,7 +4,7 @@
 
 #include "comms/phone/CallEditor.h"
 #include "comms/phone/PhoneCallList.h"
-#include "platform/durable/FileTrouble.h"
+#include "platform/durable/StoreOpener.h"
 #include "printengine/CallLogRowSource.h"
 
 struct AddrRec;
@@ -73,7 +73,7 @@ class CPhoneLog : public CallLogRowSource {
   // message that calls are not logged.
   bool Recover(const std::string& path);
   // Sets the log aside, telling the user, and starts a new one.
-  bool StartAfresh(const std::string& path, FileTrouble trouble);
+  bool StartAfresh(const std::string& path, StoreFinding trouble);
   // Tells the user that calls are not logged; false.
   bool TellNotOpened(const std::string& path);
 

@@ -19,12 +19,12 @@ void Tell(const std::string& text) { theUtility.MessageBoxText(text, wxOK | wxIC
 
 std::string Path() { return CEventStore::DefaultPath(); }
 
-FileTrouble Trouble() { return FileTroubles::Diagnose(Path()); }
+StoreFinding Trouble() { return StoreFindings::Examine(Path()); }
 
 bool RefuseIfReadOnly() {
-  const FileTrouble trouble = Trouble();
-  if (!FileTroubles::IsReadOnly(trouble)) return false;
-  Tell(StoreFileNotice::Filled(kMsgReminderReadOnly, {Path(), FileTroubles::Cause(trouble)}));
+  const StoreFinding trouble = Trouble();
+  if (!StoreFindings::IsReadOnly(trouble)) return false;
+  Tell(StoreFileNotice::Filled(kMsgReminderReadOnly, {Path(), StoreFindings::Cause(trouble)}));
   return true;
 }
 
@@ -33,15 +33,15 @@ void TellNotStored() {
 }
 
 void TellDatesNotPushed(bool reached) {
-  const FileTrouble trouble = Trouble();
+  const StoreFinding trouble = Trouble();
   std::string cause;
   if (!reached)
     cause = TableText(kStrReminderNotReached);
-  else if (FileTroubles::IsReadOnly(trouble))
-    cause = StoreFileNotice::Filled(kStrReminderFileCause, {Path(), FileTroubles::Cause(trouble)});
+  else if (StoreFindings::IsReadOnly(trouble))
+    cause = StoreFileNotice::Filled(kStrReminderFileCause, {Path(), StoreFindings::Cause(trouble)});
   else
     cause = StoreFileNotice::Filled(kStrReminderNotWritten, {Path()});
-  Tell(FileTroubles::Filled(TableText(kMsgDatesNotPushed), {cause}));
+  Tell(StoreFindings::Filled(TableText(kMsgDatesNotPushed), {cause}));
 }
 
 }  // namespace ReminderStoreNotice

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/durable/FileTrouble.h"
+#include "platform/durable/StoreOpener.h"
 
 // What the main program tells the user when the reminder program's file
 // cannot take a change: the file named, with the cause. The file is the
@@ -14,7 +14,7 @@ namespace ReminderStoreNotice {
 std::string Path();
 // Why the file cannot be written, as far as can be seen from here; kNone
 // when nothing is seen.
-FileTrouble Trouble();
+StoreFinding Trouble();
 // When the file cannot be written, tells the user so (naming the file and
 // why) and answers true: the change is not to be asked for.
 bool RefuseIfReadOnly();

@@ -47,15 +47,15 @@ CABConfigFile::CABConfigFile() {
 // A file that cannot be read is kept for the user, and the settings start
 // afresh in a new one; one that cannot be written is read.
 bool CABConfigFile::OpenOrStartAfresh(const std::string& path) {
-  FileTrouble trouble = FileTroubles::Diagnose(path);
-  if (!FileTroubles::NeedsSettingAside(trouble)) {
+  StoreFinding trouble = StoreFindings::Examine(path);
+  if (!StoreFindings::NeedsSettingAside(trouble)) {
     if (Open(path)) {
-      if (FileTroubles::IsReadOnly(trouble)) StoreFileNotice::TellReadOnly(path, trouble, kConfigTexts);
+      if (StoreFindings::IsReadOnly(trouble)) StoreFileNotice::TellReadOnly(path, trouble, kConfigTexts);
       return true;
     }
     // A missing file is made; one that is busy or out of reach is left alone.
     if (GetLastResult() != kKcNotKeyedFile) return Create(path);
-    trouble = FileTrouble::kDamaged;
+    trouble = StoreFinding::kDamaged;
   }
   return StoreFileNotice::SetAside(path, trouble, kConfigTexts) && Create(path);
 }

@@ -123,6 +123,15 @@ bool CABDatabase::OpenWith(int op, const std::string& path, const std::string& p
   return true;
 }
 
+bool CABDatabase::OpenUndoFile(const std::string& path, bool create) {
+  if (!CanOpenFile()) return false;
+  m_path = path;
+  if (create && Call(kOpCreateUndoBook, 0, path.c_str()) != kDone) return false;
+  if (Call(kOpOpenUndoBook, 0, path.c_str()) != kDone) return false;
+  MoveTo(Stage::kOpen);
+  return true;
+}
+
 bool CABDatabase::CloseFile() {
   if (!CanUseFile() || m_path.empty()) return false;
   if (Call(kOpCloseFile, 0, m_path.c_str()) != kDone) return false;
@@ -215,6 +224,10 @@ bool CABDatabase::CancelBatch() {
   if (!CanUseFile() || !InBatch()) return false;
   m_batchCount = -1;
   return Call(kOpCancelBatch) == kDone;
+}
+
+bool CABDatabase::JoinUndo(const UndoJoin& join) {
+  return CanUseFile() && InBatch() && Call(kOpJoinUndo, 0, &join) == kDone;
 }
 
 bool CABDatabase::BeginRead() { return CanUseFile() && CallEngine(kOpBeginRead) == kDone; }

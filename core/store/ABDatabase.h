@@ -19,6 +19,9 @@
 #include "core/record/AddrRec.h"
 
 class CABBookWalk;
+namespace kordex {
+struct UndoJoin;
+}
 
 class CABDatabase {
  public:
@@ -104,6 +107,9 @@ class CABDatabase {
   bool CommitBatch();
   bool CancelBatch();
   bool InBatch() const { return m_batchCount >= 0; }
+  // In the open batch, writes to an undo book of the book (CABUndoDatabase),
+  // committed or dropped together with the batch.
+  bool JoinUndo(const kordex::UndoJoin& join);
 
   // A run of reads (CABReadScope): from BeginRead to its EndRead they share
   // one read transaction of the book instead of locking the file each;
@@ -200,6 +206,9 @@ class CABDatabase {
   // The same, keeping the result as the last result.
   int Call(int op, int32_t param = 0, const void* buffer = nullptr, AddrRec* rec = nullptr);
   bool CanUseFile() const { return m_stage == Stage::kOpen; }
+  // Opens the undo book at path (made first, empty, with create) in this
+  // session: a book of the engine's undo kind, without tables or password.
+  bool OpenUndoFile(const std::string& path, bool create);
   bool CanOpenFile() const { return m_stage == Stage::kSession; }
 
   AddrRec* m_pCurrent = nullptr;

@@ -6,15 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 
-#include "core/services/ABUtility.h"
 #include "core/services/StoreFileNotice.h"
-#include "core/store/UndoLedger.h"
-#include "kordex/Kordex32.h"
 #include "platform/ProgramFolders.h"
-#include "platform/durable/DurableFile.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -28,12 +22,21 @@ uint64_t StableHash(const std::string& text) {
 
 std::string UndoFolder() { return ProgramFolders::DataDir() + CABUndoDatabase::kFolder; }
 
-// The files SQLite keeps beside a book while a write is unfinished: a new
-// undo book must never meet those of an old one.
+// The files SQLite keeps beside a book while a write is unfinished.
 constexpr const char* kUndoCompanions[] = {"-journal", "-wal", "-shm"};
+
+// An undo book is never used read only: one that cannot be written is set
+// aside like one that cannot be read, or named and left where it is (so the
+// text of a read-only store is never shown).
+constexpr StoreFileTexts kUndoBookTexts{kMsgUndoBookSetAside, kMsgStoreFileNotMoved};
 
 // Removes a regular file; true when it is gone (or never was).
 bool UnlinkFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool IsThere(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
 
 }  // namespace
 
@@ -49,73 +52,130 @@ bool CABUndoDatabase::Begin(const std::string& bookPath, Kind kind) {
   std::string undoPath;
   if (!UndoPathFor(bookPath, undoPath, kind) || !StartWithoutTables()) return false;
   m_undoPath = undoPath;
-  m_workPath = undoPath;
+  m_workPath = undoPath + kNewSuffix;
   m_bookPath = bookPath;
   m_kind = kind;
   return true;
 }
 
+// ---- A new undo ----------------------------------------------------------------
+
 bool CABUndoDatabase::OpenOrCreate() {
-  m_workPath = m_undoPath + kNewSuffix;
+  if (!HasFreeSpace()) return false;
+  const bool ready = OpenInPlace(true).open;
+  if (IsOpen()) CloseFile();
   // One left by a program that ended while building it is of no use.
-  return HasFreeSpace() && Clear(m_workPath) && CreateFile(m_workPath);
+  return ready && Clear(m_workPath) && OpenUndoFile(m_workPath, true);
 }
 
-bool CABUndoDatabase::Publish() {
-  const std::string built = m_workPath;
-  if (!CloseFile() || built == m_undoPath) return false;
-  m_workPath = m_undoPath;
-  // The undo book of a change is the newer of the two whenever there is one.
-  if (m_kind == Kind::kDeletion && !DeleteUndoFile(m_bookPath, Kind::kChange)) {
-    UnlinkFile(built);
-    return false;
-  }
-  struct stat there {};
-  const bool placeTaken = ::lstat(m_undoPath.c_str(), &there) == 0;
-  bool cleared = !placeTaken || S_ISREG(there.st_mode) || SetAsideAt(m_undoPath);
-  for (const char* companion : kUndoCompanions) cleared = cleared && UnlinkFile(m_undoPath + companion);
-  if (cleared && CDurableFile::Rename(built, m_undoPath)) return true;
-  UnlinkFile(built);
-  return false;
+bool CABUndoDatabase::JoinTo(CABDatabase& book) {
+  if (IsOpen() && !CloseFile()) return false;
+  kordex::UndoJoin join;
+  join.path = m_undoPath.c_str();
+  join.action = kordex::UndoJoin::kFill;
+  join.from = m_workPath.c_str();
+  join.kind = static_cast<int32_t>(m_kind);
+  return book.JoinUndo(join);
 }
 
 void CABUndoDatabase::Discard() {
-  const std::string built = m_workPath;
+  if (IsOpen()) CloseFile();
+  Clear(m_workPath);
+}
+
+// ---- Undo ----------------------------------------------------------------------
+
+CStoreOpener::Store CABUndoDatabase::AsStore(bool make) {
+  CStoreOpener::Store store;
+  store.read = [this](const std::string& path, bool) { return Judge(path); };
+  if (make) store.make = [this](const std::string& path) { return OpenUndoFile(path, true) && Judge(path) == CStoreOpener::Verdict::kSound; };
+  store.marks = {StoreMarks::kUndoBook};
+  return store;
+}
+
+CStoreOpener::Outcome CABUndoDatabase::OpenInPlace(bool make) {
+  const CStoreOpener::Store store = AsStore(make);
+  CStoreOpener::Outcome outcome = CStoreOpener::Open(m_undoPath, store);
+  if (outcome.open && StoreFindings::IsReadOnly(outcome.found)) {
+    CloseFile();
+    outcome = CStoreOpener::StartAfresh(m_undoPath, outcome.found, store);
+  }
+  StoreFileNotice::Tell(m_undoPath, outcome, kUndoBookTexts);
+  return outcome;
+}
+
+// An undo book of an earlier version (without a mark), an address book and
+// any other file of the engine's is no undo book of this one.
+CStoreOpener::Verdict CABUndoDatabase::Judge(const std::string& path) {
+  if (IsOpen()) CloseFile();
+  if (!OpenUndoFile(path, false)) {
+    const int refused = GetLastResult();
+    return refused == kordex::kNotABook || refused == kordex::kDamaged || refused == kordex::kNewerFormat
+               ? CStoreOpener::Verdict::kDamaged
+               : CStoreOpener::Verdict::kNotRead;
+  }
+  m_mark = kordex::UndoMark{};
+  const bool read = Call(kordex::kOpReadUndoMark, 0, &m_mark) == kordex::kDone;
+  if (read && (m_mark.spent || (m_mark.kind == static_cast<int32_t>(m_kind) && IsWhole())))
+    return CStoreOpener::Verdict::kSound;
   CloseFile();
-  m_workPath = m_undoPath;
-  if (built != m_undoPath) Clear(built);
+  return CStoreOpener::Verdict::kDamaged;
 }
 
-bool CABUndoDatabase::Open() { return OpenFile(m_undoPath, ""); }
-
-bool CABUndoDatabase::AddLedger(const std::vector<int32_t>& ids) {
-  const auto ledger = std::make_unique<AddrRecBuffer>();
-  AddrRec& rec = ledger->rec;
-  CABUtility::ClearRecord(&rec);
-  rec.kind = UndoLedger::kKind;
-  rec.cardMarksId = -1;
-  const std::string text = UndoLedger::Make(ids, sizeof rec.note - 1);
-  std::memcpy(rec.note, text.c_str(), text.size() + 1);
-  // No address: it does not count toward the limit of addresses, and the
-  // copies of a whole full book still leave room for it.
-  return CanUseFile() && Call(kordex::kOpAddRecord, 0, nullptr, &rec) == kordex::kDone;
+CABUndoDatabase::Found CABUndoDatabase::Inspect() {
+  Found found;
+  const CStoreOpener::Outcome outcome = OpenInPlace(false);
+  if (!outcome.open) {
+    if (outcome.found != StoreFinding::kMissing) found.state = Found::State::kTrouble;
+    return found;
+  }
+  if (m_mark.spent) {
+    CloseFile();
+    return found;
+  }
+  found.state = Found::State::kUsable;
+  found.sequence = m_mark.sequence;
+  return found;
 }
 
-bool CABUndoDatabase::ReadLedger(std::vector<int32_t>& ids) {
-  ids.clear();
-  const auto last = std::make_unique<AddrRecBuffer>();
-  if (!LastIn(kordex::kIndexById, &last->rec)) return WalkEnded();
-  if (last->rec.kind != UndoLedger::kKind) return true;
-  return UndoLedger::Parse(last->rec.note, sizeof last->rec.note, ids);
+bool CABUndoDatabase::IsWhole() {
+  CardMarksRec marks{};
+  for (bool more = FirstAddress(); more; more = NextAddress()) {
+    const AddrRec* kept = GetCurrent();
+    if (kept->cardMarksId != -1 && !LoadCardMarksInto(kept->id, &marks)) return false;
+  }
+  return WalkEnded();
 }
 
-bool CABUndoDatabase::IsUnreadable() const {
-  return GetLastResult() == kordex::kNotABook || GetLastResult() == kordex::kDamaged;
+int64_t CABUndoDatabase::Sequence() const {
+  kordex::UndoMark mark;
+  if (!IsThere(m_undoPath) || kordex::ReadUndoMark(m_undoPath.c_str(), mark) != kordex::kDone || mark.spent) return -1;
+  return mark.sequence;
 }
 
-bool CABUndoDatabase::SetAside() { return SetAsideAt(m_undoPath); }
+void CABUndoDatabase::Refuse() {
+  if (IsOpen()) CloseFile();
+  StoreFileNotice::Tell(m_undoPath, CStoreOpener::StartAfresh(m_undoPath, StoreFinding::kDamaged, AsStore(false)),
+                        kUndoBookTexts);
+}
 
-bool CABUndoDatabase::SetAsideAt(const std::string& path) { return StoreFileNotice::SetAsideAndTell(path, kMsgUndoBookSetAside); }
+bool CABUndoDatabase::SpendIn(CABDatabase& book) const {
+  kordex::UndoJoin join;
+  join.path = m_undoPath.c_str();
+  join.action = kordex::UndoJoin::kSpend;
+  return book.JoinUndo(join);
+}
+
+bool CABUndoDatabase::TakeIn(CABDatabase& book, const std::vector<int32_t>& ids) const {
+  kordex::UndoJoin join;
+  join.path = m_undoPath.c_str();
+  join.action = kordex::UndoJoin::kTake;
+  join.ids = ids.data();
+  join.count = static_cast<int32_t>(ids.size());
+  return book.JoinUndo(join);
+}
+
+// ---- Files ---------------------------------------------------------------------
 
 bool CABUndoDatabase::HasFreeSpace() {
   const std::string folder = UndoFolder();
@@ -133,7 +193,7 @@ bool CABUndoDatabase::IsEnoughSpace(uint64_t freeBlocks, uint64_t blockSize) {
 bool CABUndoDatabase::Clear(const std::string& path) {
   struct stat there {};
   if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
-    if (!SetAsideAt(path)) return false;
+    if (!StoreFileNotice::SetAside(path, StoreFinding::kFolder, kUndoBookTexts)) return false;
   } else if (!UnlinkFile(path)) {
     return false;
   }
@@ -155,10 +215,12 @@ bool CABUndoDatabase::DeleteUndoFile(const std::string& bookPath) {
   return DeleteUndoFile(bookPath, Kind::kChange) && deletion;
 }
 
+// An undo book that cannot be read counts: Undo names it.
 bool CABUndoDatabase::Exists(const std::string& bookPath, Kind kind) {
   std::string undoPath;
-  struct stat info {};
-  return UndoPathFor(bookPath, undoPath, kind) && ::lstat(undoPath.c_str(), &info) == 0;
+  if (!UndoPathFor(bookPath, undoPath, kind) || !IsThere(undoPath)) return false;
+  kordex::UndoMark mark;
+  return kordex::ReadUndoMark(undoPath.c_str(), mark) != kordex::kDone || !mark.spent;
 }
 
 bool CABUndoDatabase::UndoFileExists(const std::string& bookPath) {

@@ -31,22 +31,33 @@ EditResult Transact(CABDatabase& book, const std::function<EditResult()>& edit) 
 }
 
 // Runs edit in one transaction of book and, when undo is given, one of the
-// new undo book, which is put in place, when it holds anything, before the
-// book changes: a crash leaves the book as it was or the edit whole with its
-// undo book. When the book then refuses the edit, the undo book goes again.
-EditResult TransactKeeping(CABDatabase& book, CABUndoDatabase* undo, const std::function<EditResult()>& edit) {
+// new undo, built apart. Once the edit changed the book (changed), the new
+// undo takes its undo book's place and the undo books the edit ends are
+// spent, all in the book's transaction: the edit commits with its undo, or
+// neither is on disk.
+EditResult TransactKeeping(CABDatabase& book, CABUndoDatabase* undo, const std::vector<const CABUndoDatabase*>& ended,
+                           const bool& changed, const std::function<EditResult()>& edit) {
   CEditBatch batch(book);
   std::optional<CEditBatch> kept;
   if (undo) kept.emplace(*undo);
   if (!batch.IsOpen() || (kept && !kept->IsOpen())) return EditResult::kFailed;
   if (const EditResult result = edit(); result != EditResult::kDone) return result;
   if (kept && !kept->Commit()) return EditResult::kFailed;
-  const bool published = undo && undo->GetRecordCount() > 0;
-  if (published && !undo->Publish()) return EditResult::kFailed;
-  if (published && CBookEdits::BeforeBookCommit()) CBookEdits::BeforeBookCommit()();
-  if (batch.Commit()) return EditResult::kDone;
-  if (published) undo->DeleteUndoFile(book.GetPath(), undo->GetKind());
-  return EditResult::kFailed;
+  if (changed) {
+    if (undo && !undo->JoinTo(book)) return EditResult::kFailed;
+    for (const CABUndoDatabase* earlier : ended)
+      if (!earlier->SpendIn(book)) return EditResult::kFailed;
+  }
+  return batch.Commit() ? EditResult::kDone : EditResult::kFailed;
+}
+
+// Whether the book's undo book of that kind has anything to give back
+// (undo is left closed).
+bool HasUsableUndo(CABUndoDatabase& undo, const std::string& bookPath, CABUndoDatabase::Kind kind) {
+  if (!undo.Begin(bookPath, kind)) return false;
+  const bool usable = undo.Inspect().state == CABUndoDatabase::Found::State::kUsable;
+  if (undo.IsOpen()) undo.CloseFile();
+  return usable;
 }
 
 // Whether an edit of many records may keep what it wrote.
@@ -118,8 +129,9 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
   after->marks = marks ? *marks : before->marks;
   std::memcpy(after->address.ext.lastModified, before->address.ext.lastModified, sizeof after->address.ext.lastModified);
   if (SameAddress(*after, *before)) return EditResult::kDone;
-  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo) {
-    return TransactKeeping(book_, undo, [&] {
+  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo, const UndoEnds& ended) {
+    const bool changed = true;
+    return TransactKeeping(book_, undo, ended, changed, [&] {
       if (undo && !ReadImage(book_, id, *before)) return Failure(book_);
       if (const EditResult result = Rewrite(rec, marks); result != EditResult::kDone || !undo) return result;
       if (!ReadImage(book_, id, *after)) return EditResult::kFailed;
@@ -249,17 +261,19 @@ EditResult CBookEdits::ClearGroup(int slot) {
 // ---- Delete and Undo ---------------------------------------------------------------
 
 EditResult CBookEdits::KeepingUndo(CABUndoDatabase::Kind kind,
-                                   const std::function<EditResult(CABUndoDatabase*)>& edit) {
+                                   const std::function<EditResult(CABUndoDatabase*, const UndoEnds&)>& edit) {
   const std::string path = book_.GetPath();
   CABUndoDatabase undo;
   const bool keeps = undo.Begin(path, kind) && undo.OpenOrCreate();
-  // Without room for a new undo book the earlier one of its kind goes all
-  // the same (a deletion's, both): Undo never gives back an older edit.
-  if (!keeps) kind == CABUndoDatabase::Kind::kDeletion ? CABUndoDatabase::DeleteUndoFile(path)
-                                                       : CABUndoDatabase::DeleteUndoFile(path, kind);
-  const EditResult result = edit(keeps ? &undo : nullptr);
-  // Not put in place (the edit failed, or left nothing to undo): the
-  // earlier undo book stays.
+  // A deletion ends the undo of a change; without a new undo (no room for
+  // it) the earlier one of its kind ends as well: Undo never gives back an
+  // edit older than the last.
+  CABUndoDatabase change, own;
+  UndoEnds ended;
+  if (kind == CABUndoDatabase::Kind::kDeletion && HasUsableUndo(change, path, CABUndoDatabase::Kind::kChange))
+    ended.push_back(&change);
+  if (!keeps && HasUsableUndo(own, path, kind)) ended.push_back(&own);
+  const EditResult result = edit(keeps ? &undo : nullptr, ended);
   if (keeps) undo.Discard();
   return result;
 }
@@ -267,18 +281,20 @@ EditResult CBookEdits::KeepingUndo(CABUndoDatabase::Kind kind,
 EditOutcome CBookEdits::Delete(const std::vector<int32_t>& ids) {
   EditOutcome outcome;
   if (ids.empty()) return outcome;
-  outcome.result = KeepingUndo(CABUndoDatabase::Kind::kDeletion,
-                               [&](CABUndoDatabase* undo) { return DeleteInto(ids, undo, outcome.ids); });
+  outcome.result = KeepingUndo(CABUndoDatabase::Kind::kDeletion, [&](CABUndoDatabase* undo, const UndoEnds& ended) {
+    return DeleteInto(ids, undo, ended, outcome.ids);
+  });
   if (outcome.result != EditResult::kDone) outcome.ids.clear();
   return outcome;
 }
 
-// The copies are on disk before the addresses leave the book.
-EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo,
+// The copies go into the new undo as the addresses leave the book.
+EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo, const UndoEnds& ended,
                                   std::vector<int32_t>& deleted) {
   const auto buffer = std::make_unique<AddrRecBuffer>();
   AddrRec& rec = buffer->rec;
-  return TransactKeeping(book_, undo, [&] {
+  bool changed = false;
+  return TransactKeeping(book_, undo, ended, changed, [&] {
     for (const int32_t id : ids) {
       if (!book_.LoadRecordInto(id, &rec)) {
         if (book_.GetLastResult() == kordex::kNotFound) continue;
@@ -290,116 +306,63 @@ EditResult CBookEdits::DeleteInto(const std::vector<int32_t>& ids, CABUndoDataba
       if (undo && AddTo(*undo, rec, &marks) != EditResult::kDone) return EditResult::kFailed;
       deleted.push_back(id);
     }
-    if (undo && !deleted.empty() && !undo->AddLedger(deleted)) return EditResult::kFailed;
+    changed = !deleted.empty();
     return EditResult::kDone;
   });
 }
 
-// The undo book of a change, when there is one, is the newer: it goes
-// first. One that cannot be read, or whose change never reached the book,
-// gives way to the undo book of a deletion.
+// The newer undo goes first, by the marks its commit left. An undo book of a
+// change that cannot be used is named at once (it may hide the deletion);
+// the deletion's when Undo reaches it. Either way the other one goes on in
+// the same Undo.
 EditOutcome CBookEdits::Undo() {
+  using State = CABUndoDatabase::Found::State;
   const std::string path = book_.GetPath();
-  bool cleared = false;
-  if (CABUndoDatabase::KeepsChange(path)) {
-    if (std::optional<EditOutcome> outcome = UndoChange(path)) return *outcome;
-    cleared = true;
-  }
-  if (cleared && !CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion)) return EditOutcome{};
-  return UndoDeletion(path);
-}
-
-EditOutcome CBookEdits::UndoDeletion(const std::string& path) {
+  CABUndoDatabase change, deletion;
+  if (!change.Begin(path, CABUndoDatabase::Kind::kChange) || !deletion.Begin(path, CABUndoDatabase::Kind::kDeletion))
+    return EditOutcome{EditResult::kFailed, {}};
+  // Nothing to take back, unless an undo book was named.
   EditOutcome outcome{EditResult::kFailed, {}};
-  CABUndoDatabase undo;
-  if (!undo.Begin(path)) return outcome;
-  if (!undo.Open()) {
-    // Set aside, the undo book leaves nothing to give back.
-    if (undo.IsUnreadable() && undo.SetAside()) outcome.result = EditResult::kDone;
-    return outcome;
+  const CABUndoDatabase::Found changed = change.Inspect();
+  if (changed.state == State::kTrouble) outcome.result = EditResult::kDone;
+  if (changed.state == State::kUsable && changed.sequence > deletion.Sequence()) {
+    if (std::optional<EditOutcome> undone = UndoChange(change)) return *undone;
+    outcome.result = EditResult::kDone;
   }
-  std::vector<int32_t> ledger;
-  if (!IsWhole(undo) || !undo.ReadLedger(ledger)) {
-    undo.CloseFile();
-    if (undo.SetAside()) outcome.result = EditResult::kDone;
-    return outcome;
-  }
-  bool committed = false;
-  if (const EditResult asked = DeletionCommitted(ledger, committed); asked != EditResult::kDone || !committed) {
-    undo.CloseFile();
-    // The deletion never reached the book: its addresses are all there, and
-    // its undo book has nothing to give back.
-    if (asked == EditResult::kDone && CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kDeletion))
-      outcome.result = EditResult::kDone;
-    return outcome;
-  }
-  outcome.result = Restore(undo, outcome.ids);
-  undo.CloseFile();
-  if (outcome.result == EditResult::kDone) CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kDeletion);
+  if (change.IsOpen()) change.CloseFile();  // the newer deletion goes first
+  const CABUndoDatabase::Found deleted = deletion.Inspect();
+  if (deleted.state == State::kTrouble) outcome.result = EditResult::kDone;
+  if (deleted.state == State::kUsable) outcome.result = Restore(deletion, outcome.ids);
   return outcome;
 }
 
-// A book never gives an id twice: a deleted id it still holds was never
-// deleted. (An undo book without a ledger, from an earlier version, counts
-// as committed.)
-EditResult CBookEdits::DeletionCommitted(const std::vector<int32_t>& ledger, bool& committed) {
-  const auto buffer = std::make_unique<AddrRecBuffer>();
-  committed = true;
-  for (const int32_t id : ledger) {
-    if (book_.LoadRecordInto(id, &buffer->rec)) {
-      committed = false;
-      return EditResult::kDone;
-    }
-    if (book_.GetLastResult() != kordex::kNotFound) return EditResult::kFailed;
-  }
-  return EditResult::kDone;
-}
-
-std::function<void()>& CBookEdits::BeforeBookCommit() {
-  static std::function<void()> hook;
-  return hook;
-}
-
-void CBookEdits::SetBeforeBookCommitHook(std::function<void()> hook) { BeforeBookCommit() = std::move(hook); }
-
-// Every address of the undo book and its card marks can be read, and there
-// is at least one.
-bool CBookEdits::IsWhole(CABWorkDatabase& undo) {
-  CardMarksRec marks{};
-  int count = 0;
-  for (bool more = undo.FirstAddress(); more; more = undo.NextAddress(), ++count) {
-    const AddrRec* kept = undo.GetCurrent();
-    if (kept->cardMarksId != kNoSideRecord && !undo.LoadCardMarksInto(kept->id, &marks)) return false;
-  }
-  return undo.WalkEnded() && count > 0;
-}
-
-std::optional<EditOutcome> CBookEdits::UndoChange(const std::string& path) {
+// Nothing when the undo book gives way to the other one: it could not be
+// read, or its change never reached the book.
+std::optional<EditOutcome> CBookEdits::UndoChange(CABUndoDatabase& undo) {
   EditOutcome outcome{EditResult::kFailed, {}};
   const auto before = std::make_unique<Image>();
   const auto after = std::make_unique<Image>();
-  CABUndoDatabase undo;
-  if (!undo.Begin(path, CABUndoDatabase::Kind::kChange)) return outcome;
-  if (!undo.Open()) {
-    if (undo.IsUnreadable() && undo.SetAside()) return std::nullopt;
-    return outcome;
+  if (!ReadChange(undo, *before, *after)) {
+    undo.Refuse();
+    return std::nullopt;
   }
-  const bool read = ReadChange(undo, *before, *after);
   undo.CloseFile();
-  if (!read) {
-    if (undo.SetAside()) return std::nullopt;
-    return outcome;
-  }
   const auto id = static_cast<int32_t>(before->address.rec.reservedWord);
   bool neverMade = false;
-  outcome.result = Transact(book_, [&] { return PutBack(*before, *after, neverMade); });
+  EditResult putBack = EditResult::kFailed;
+  // Put back, or no longer to be put back: the undo book has done its part,
+  // in the same commit.
+  const EditResult committed = Transact(book_, [&] {
+    putBack = PutBack(*before, *after, neverMade);
+    if (putBack == EditResult::kFailed) return EditResult::kFailed;
+    return undo.SpendIn(book_) ? EditResult::kDone : EditResult::kFailed;
+  });
+  outcome.result = committed == EditResult::kDone ? putBack : EditResult::kFailed;
   if (outcome.result == EditResult::kDone) {
     outcome.ids.push_back(id);
     outcome.putBack = true;
   }
-  // Put back, or no longer to be put back: the undo book has done its part.
-  if (outcome.result != EditResult::kFailed) CABUndoDatabase::DeleteUndoFile(path, CABUndoDatabase::Kind::kChange);
-  if (neverMade) return std::nullopt;
+  if (neverMade && committed == EditResult::kDone) return std::nullopt;
   return outcome;
 }
 
@@ -432,25 +395,26 @@ EditResult CBookEdits::PutBack(Image& before, Image& after, bool& neverMade) {
   return Rewrite(before.address.rec, &before.marks);
 }
 
-EditResult CBookEdits::Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored) {
+// Each address leaves the undo book in the commit that gives it back, so
+// that none comes back twice; the undo book is spent once it is empty.
+EditResult CBookEdits::Restore(CABUndoDatabase& undo, std::vector<int32_t>& restored) {
   CEditBatch batch(book_);
-  CEditBatch taken(undo);
-  if (!batch.IsOpen() || !taken.IsOpen()) return EditResult::kFailed;
+  if (!batch.IsOpen()) return EditResult::kFailed;
+  std::vector<int32_t> taken;
   const EditResult result = AddEach(
       undo,
-      [&undo](AddrRec& rec, CardMarksRec& marks) {
-        AddrRec* kept = undo.GetCurrent();
-        return (rec.cardMarksId == kNoSideRecord || undo.LoadCardMarksInto(kept->id, &marks)) &&
-               undo.DeleteRecordFrom(kept);
+      [&undo, &taken](AddrRec& rec, CardMarksRec& marks) {
+        const int32_t kept = undo.GetCurrent()->id;
+        taken.push_back(kept);
+        return rec.cardMarksId == kNoSideRecord || undo.LoadCardMarksInto(kept, &marks);
       },
       restored);
-  if (!Keeps(result) || !batch.Commit()) {
+  undo.CloseFile();
+  if (!Keeps(result) || !undo.TakeIn(book_, taken) || !batch.Commit()) {
     restored.clear();
     return EditResult::kFailed;
   }
-  // The book has them back; should the undo book fail to let go of them,
-  // they would come back twice.
-  return taken.Commit() ? result : EditResult::kFailed;
+  return result;
 }
 
 EditResult CBookEdits::AddEach(CABWorkDatabase& from, const std::function<bool(AddrRec&, CardMarksRec&)>& take,

@@ -35,9 +35,8 @@ enum class [[nodiscard]] EditResult {
 };
 
 // How an edit of many records ended, and the records it changed in the book
-// (the addresses it added, or those it deleted), in order. After kFailed
-// the list is empty unless the book's part was kept (Undo's undo book could
-// not let go of addresses the book took back).
+// (the addresses it added, or those it deleted), in order; none after
+// kFailed.
 struct [[nodiscard]] EditOutcome {
   EditResult result = EditResult::kDone;
   std::vector<int32_t> ids;
@@ -86,28 +85,20 @@ class CBookEdits {
   // book has no such group; when the book refuses, the group stays whole.
   EditResult DeleteGroup(const std::string& name);
 
-  // Deletes the addresses of ids; a new undo book of the book keeps them
-  // whole, with their card marks (when its drive has no room, they go
-  // without). Ids no longer in the book are passed over.
+  // Deletes the addresses of ids; the book's undo book of a deletion keeps
+  // them whole, with their card marks, committed with the deletion (when its
+  // drive has no room, they go without, and the earlier undo books end).
+  // Ids no longer in the book are passed over.
   EditOutcome Delete(const std::vector<int32_t>& ids);
-  // Takes back the newest undoable edit. The undo book of a change goes
-  // first: it puts the address back as it was, while the book holds it as
-  // the change left it (kNotFound when it was changed again or is gone
-  // since; that undo book is removed). Then the undo book of a deletion
-  // gives back its addresses, each leaving the undo book as it comes back,
-  // so that none comes back twice; it is removed once it is empty. An undo
-  // book that cannot be read is set aside (the user is told) and the other
-  // one goes on; when none is left to give anything back, kDone without ids.
-  // A deletion's undo book is in place before the book commits: one whose
-  // deletion never reached the book (the program ended in between; its
-  // ledger names an address the book still holds) is removed and gives
-  // nothing back, as its addresses are all there.
+  // Takes back the newest undoable edit, by the marks its commit left in
+  // the undo books. The undo book of a change puts the address back as it
+  // was, while the book holds it as the change left it (kNotFound when it
+  // was changed again or is gone since); the undo book of a deletion gives
+  // back its addresses. Either is spent in the commit that gives it back, so
+  // nothing comes back twice. An undo book that cannot be used is named to
+  // the user with its cause (and set aside when it can be moved) and the
+  // other one goes on; kFailed when there was nothing to take back.
   EditOutcome Undo();
-
-  // Runs between an edit's undo book being put in place and the book's
-  // commit (tests end the process there); none when empty.
-  static void SetBeforeBookCommitHook(std::function<void()> hook);
-  static std::function<void()>& BeforeBookCommit();
 
   // The addresses of ids into a new transfer book (its session begun), as
   // one batch; kNotFound when an address was gone (the others are copied).
@@ -124,25 +115,25 @@ class CBookEdits {
   // The result of a write that failed: kNotFound when the record was gone.
   static EditResult Failure(const CABDatabase& book);
   EditResult Rewrite(AddrRec& rec, const CardMarksRec* marks);
-  // Runs edit with a new undo book of that kind (null when none could be
-  // made; the earlier one is gone all the same), which the edit puts in
-  // place; one not put in place is removed again.
-  EditResult KeepingUndo(CABUndoDatabase::Kind kind, const std::function<EditResult(CABUndoDatabase*)>& edit);
+  // The undo books an edit ends, spent in its commit.
+  using UndoEnds = std::vector<const CABUndoDatabase*>;
+  // Runs edit with a new undo of that kind (null when none could be made)
+  // and the undo books it ends: a deletion ends the undo of a change, and an
+  // edit without a new undo the earlier one of its kind.
+  EditResult KeepingUndo(CABUndoDatabase::Kind kind,
+                         const std::function<EditResult(CABUndoDatabase*, const UndoEnds&)>& edit);
   static bool ReadImage(CABDatabase& from, int32_t id, Image& image);
   // Whether candidate, given stored's ids, holds what stored holds.
   static bool SameAddress(Image& candidate, const Image& stored);
   static bool ReadChange(CABWorkDatabase& undo, Image& before, Image& after);
-  static bool IsWhole(CABWorkDatabase& undo);
   // Nothing when the undo book of the change gives way to the other one.
-  std::optional<EditOutcome> UndoChange(const std::string& path);
-  EditOutcome UndoDeletion(const std::string& path);
-  // Whether the deletion whose ledger that is reached the book.
-  EditResult DeletionCommitted(const std::vector<int32_t>& ledger, bool& committed);
+  std::optional<EditOutcome> UndoChange(CABUndoDatabase& undo);
   EditResult PutBack(Image& before, Image& after, bool& neverMade);
   EditResult StoreMarks(AddrRec& rec, const CardMarksRec& marks);
   EditResult ClearGroup(int slot);
-  EditResult DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo, std::vector<int32_t>& deleted);
-  EditResult Restore(CABWorkDatabase& undo, std::vector<int32_t>& restored);
+  EditResult DeleteInto(const std::vector<int32_t>& ids, CABUndoDatabase* undo, const UndoEnds& ended,
+                        std::vector<int32_t>& deleted);
+  EditResult Restore(CABUndoDatabase& undo, std::vector<int32_t>& restored);
   // Adds the addresses of the work book, each as change leaves it, until
   // they end or the book is full; the work book's part is written in
   // taken's batch, the book's in the caller's.

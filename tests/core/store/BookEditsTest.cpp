@@ -77,17 +77,34 @@ class BookEditsTest : public ::testing::Test {
     EXPECT_EQ(kordex::ReadChangeCount(path_.c_str(), count), kordex::kDone);
     return count;
   }
+  // The id of the record with that last name in the open book (0 for none).
+  static int32_t IdOf(CABDatabase& book, const char* last) {
+    int32_t id = 0;
+    for (bool more = book.First(1); more; more = book.Next())
+      if (std::string(book.GetCurrent()->lastName) == last) id = book.GetCurrent()->id;
+    return id;
+  }
   // Spoils the stored image of the record with that last name in the book
   // at path (closed), so that reading it fails.
   static void Spoil(const std::string& path, const char* last) {
     CABDatabase book;
     ASSERT_TRUE(book.StartSession(false));
     ASSERT_TRUE(book.OpenFile(path, ""));
-    int32_t id = 0;
-    for (bool more = book.First(1); more; more = book.Next())
-      if (std::string(book.GetCurrent()->lastName) == last) id = book.GetCurrent()->id;
+    const int32_t id = IdOf(book, last);
     ASSERT_TRUE(book.CloseFile());
-    ASSERT_NE(id, 0) << last;
+    SpoilId(path, id);
+  }
+  // The same in the book's undo book of a deletion.
+  void SpoilUndo(const char* last) {
+    CABUndoDatabase undo;
+    ASSERT_TRUE(undo.Begin(path_));
+    ASSERT_EQ(undo.Inspect().state, CABUndoDatabase::Found::State::kUsable);
+    const int32_t id = IdOf(undo, last);
+    ASSERT_TRUE(undo.CloseFile());
+    SpoilId(UndoPath(), id);
+  }
+  static void SpoilId(const std::string& path, int32_t id) {
+    ASSERT_NE(id, 0);
     sqlite3* file = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &file), SQLITE_OK);
     const std::string sql = "UPDATE records SET image = x'00' WHERE id = " + std::to_string(id);
@@ -358,7 +375,7 @@ TEST_F(BookEditsTest, APasteOrUndoThatFailsPartWayLeavesTheBookUnchanged) {
   EXPECT_EQ(ChangeCount(), before);
 
   ASSERT_EQ(edits_.Delete(ids).result, EditResult::kDone);
-  Spoil(UndoPath(), "Carter");
+  SpoilUndo("Carter");
   before = ChangeCount();
   EditOutcome restored;
   ShownMessage shown;
@@ -371,11 +388,14 @@ TEST_F(BookEditsTest, APasteOrUndoThatFailsPartWayLeavesTheBookUnchanged) {
   const std::string message = shown.message.utf8_string();
   const size_t kept = message.find(UndoPath() + ".");
   ASSERT_NE(kept, std::string::npos) << message;
-  CABDatabase undo;
-  ASSERT_TRUE(undo.StartSession(false));
-  ASSERT_TRUE(undo.OpenFile(message.substr(kept, message.find('\n', kept) - kept), ""));
-  EXPECT_EQ(undo.GetRecordCount(), 3 + 1);  // the addresses and the ledger
-  undo.CloseFile();
+  sqlite3* undo = nullptr;
+  ASSERT_EQ(sqlite3_open(message.substr(kept, message.find('\n', kept) - kept).c_str(), &undo), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(undo, "SELECT COUNT(*) FROM records", -1, &count, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 3);
+  sqlite3_finalize(count);
+  sqlite3_close(undo);
 }
 
 TEST_F(BookEditsTest, AnEditInTheOwnersBatchIsKeptOrDroppedWithIt) {

@@ -1,31 +1,31 @@
-// Record edits killed (SIGKILL) at random moments in a child process: a
-// change made in a list with its undo book, a delete of addresses with its
-// undo book, and the delete of a group of 2,000 members. After each kill the book holds every acknowledged write,
-// nothing half made, and Undo is never blocked.
-// KV_CRASH_KILLS sets how many kills each test makes.
+// Record edits killed (SIGKILL) inside their write, in a child process whose
+// reports aim the kills (AimedKill.h): a delete, an Undo of a delete of 500
+// addresses, a change made in a list, the delete of a group of 2,000
+// members and a paste. After each kill: nothing the user made is lost,
+// nothing comes back twice, and Undo is never blocked: it gives back the
+// last committed change, then the delete before it, each exactly once.
+// Each loop fails when fewer than a quarter of its kills landed inside the
+// write. KV_CRASH_KILLS sets how many kills each loop makes.
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 
-#include "core/record/FieldTable.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/store/ABClipboardDatabase.h"
 #include "core/store/BookEdits.h"
 #include "core/store/EditBatch.h"
+#include "tests/core/store/AimedKill.h"
 #include "tests/core/store/StoreCrashFixture.h"
 #include "tests/support/AnswerPrompt.h"
-
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kKillsUnlessSet = 32;
-
-std::string RowName(int seq) {
-  char name[16];
-  std::snprintf(name, sizeof name, "R%07d", seq);
-  return name;
-}
+// Runs killed after their commit that measure the write before the kills.
+constexpr int kMeasuringRuns = 2;
 
 // The book, opened through the program's database object for the life of
 // the object.
@@ -50,6 +50,20 @@ class OpenBook {
       if (db.GetCurrent()->lastName == last) ids.push_back(+db.GetCurrent()->id);
     return ids;
   }
+  // How many addresses of each name the book holds, in one walk.
+  std::map<std::string, int> Counts() {
+    std::map<std::string, int> counts;
+    for (bool more = db.First(1); more; more = db.Next()) ++counts[db.GetCurrent()->lastName];
+    return counts;
+  }
+  // The ids of the addresses of names, in one walk.
+  std::vector<int32_t> IdsOf(const std::vector<std::string>& names) {
+    const std::set<std::string> wanted(names.begin(), names.end());
+    std::vector<int32_t> ids;
+    for (bool more = db.First(1); more; more = db.Next())
+      if (wanted.count(db.GetCurrent()->lastName)) ids.push_back(+db.GetCurrent()->id);
+    return ids;
+  }
   int32_t AddNamed(const std::string& last) {
     AddrRecBuffer rec;
     CBookEdits::BlankAddress(rec.rec);
@@ -58,270 +72,249 @@ class OpenBook {
     EXPECT_EQ(CBookEdits(db).Add(rec.rec), EditResult::kDone);
     return rec.rec.id;
   }
+  // Each name of names in the book once, added in one batch where missing.
+  void Ensure(const std::vector<std::string>& names) {
+    const std::map<std::string, int> counts = Counts();
+    CEditBatch batch(db);
+    for (const std::string& name : names)
+      if (!counts.count(name)) AddNamed(name);
+    EXPECT_TRUE(batch.Commit());
+  }
+  // Renames the address as the list's editor stores a row, with its undo
+  // (change) or without (a plain rewrite).
+  EditResult Rename(int32_t id, const std::string& last, bool change) {
+    const auto row = std::make_unique<AddrRecBuffer>();
+    if (!db.LoadRecordInto(id, &row->rec)) return EditResult::kNotFound;
+    std::memset(row->rec.lastName, 0, sizeof row->rec.lastName);
+    std::strcpy(row->rec.lastName, last.c_str());
+    return change ? CBookEdits(db).Change(row->rec) : CBookEdits(db).Update(row->rec);
+  }
 
   CABAddressDatabase db;
 };
 
-// Changes the row's last name again and again as the list's editor stores a
-// row, reporting each change acknowledged.
-[[noreturn]] void ChangeUntilKilled(const std::string& path, int32_t row, int firstSeq,
-                                    const std::function<void(const CrashAck&)>& report) {
-  OpenBook book(path);
-  const auto buffer = std::make_unique<AddrRecBuffer>();
-  for (int seq = firstSeq;; ++seq) {
-    if (!book.db.LoadRecordInto(row, &buffer->rec)) _exit(1);
-    StoreFieldText(buffer->rec.lastName, sizeof buffer->rec.lastName, RowName(seq).c_str());
-    if (CBookEdits(book.db).Change(buffer->rec) == EditResult::kDone) report({CrashAck::kRecord, row, seq});
+std::vector<std::string> Numbered(const char* prefix, int count) {
+  std::vector<std::string> names;
+  for (int n = 0; n < count; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%s%03d", prefix, n);
+    names.emplace_back(name);
   }
+  return names;
 }
 
-// Cook deleted (its undo book in place), then the row changed in a child
-// killed at a random moment, again and again. After each kill: the row holds
-// the last acknowledged change or the one in flight, Undo shows no message
-// (no undo book is half made) and takes back first the change, then the
-// deletion, and Cook is in the book once.
-TEST_F(StoreCrashFixture, AKilledChangeLosesNothingAndNeverBlocksUndo) {
-  const std::string path = home_.Path("Crash.AB2");
-  int32_t row = 0;
-  {
-    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path.c_str()), kordex::kDone);
-    OpenBook book(path);
-    row = book.AddNamed(RowName(0));
-    book.AddNamed("Cook");
+// How one loop's kills ended.
+struct Tally {
+  int lost = 0;     // an address or a change the user made is gone
+  int doubled = 0;  // an address is in the book more than once
+  int blocked = 0;  // an Undo did not give back what it should, or showed a message
+  int took = 0;     // the killed edit reached the book
+  std::string Text() const {
+    return "edit took " + std::to_string(took) + " times; lost " + std::to_string(lost) + ", doubled " +
+           std::to_string(doubled) + ", Undo blocked " + std::to_string(blocked);
   }
-  const unsigned seed = std::random_device()();
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayUs(0, 100000);
-  std::string start = RowName(0);
-  int lost = 0, mixed = 0, blocked = 0, inFlight = 0, neverReached = 0;
-  const int kills = CrashKills(kKillsUnlessSet);
-  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
-    {
-      OpenBook book(path);
-      ASSERT_EQ(CBookEdits(book.db).Delete(book.Named("Cook")).result, EditResult::kDone);
-    }
-    const int firstSeq = (kill + 1) * 100000;
-    const auto delay = std::chrono::microseconds(delayUs(random));
-    const auto acks = RunAndKill([&](const auto& report) { ChangeUntilKilled(path, row, firstSeq, report); }, delay, 1);
-    SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay.count()) + " us, seed " +
-                 std::to_string(seed));
-    ASSERT_FALSE(acks.empty());
-    ASSERT_EQ(IntegrityOf(path), "ok");
-    OpenBook book(path);
-    const std::string now = book.NameOf(row);
-    const int last = acks.back().seq;
-    if (now != RowName(last) && now != RowName(last + 1)) ++lost;
-    EXPECT_TRUE(now == RowName(last) || now == RowName(last + 1)) << now << " after " << last << " acknowledged";
-    // What the row was before the change the book holds.
-    const int seq = std::atoi(now.c_str() + 1);
-    if (seq == last + 1) ++inFlight;
-    const std::string before = seq == firstSeq ? start : RowName(seq - 1);
-
-    ShownMessage shown;
-    AnswerPrompt silent(shown);
-    CBookEdits edits(book.db);
-    const EditOutcome first = edits.Undo();
-    if (first.result != EditResult::kDone) ++blocked;
-    EXPECT_EQ(first.result, EditResult::kDone);
-    if (first.putBack) {
-      if (book.NameOf(row) != before) ++mixed;
-      EXPECT_EQ(book.NameOf(row), before);
-      const EditOutcome second = edits.Undo();
-      if (second.result != EditResult::kDone) ++blocked;
-      EXPECT_EQ(second.result, EditResult::kDone);
-    } else {
-      ++neverReached;  // the newest undo book's change never reached the book
-      if (book.NameOf(row) != now) ++mixed;
-    }
-    if (!shown.message.empty()) ++mixed;
-    EXPECT_TRUE(shown.message.empty()) << shown.message;
-    EXPECT_EQ(book.Named("Cook").size(), 1u);
-    EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path));
-    start = book.NameOf(row);
+  void Expect() const {
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(doubled, 0);
+    EXPECT_EQ(blocked, 0);
   }
-  EXPECT_EQ(lost, 0);
-  EXPECT_EQ(mixed, 0);
-  EXPECT_EQ(blocked, 0);
-  std::printf("changes killed: %d, the change in flight kept %d times, an undo book ahead of the book %d times\n",
-              kills, inFlight, neverReached);
-}
-
-constexpr int kDeleted = 20;
-// The child is killed up to this long after it starts deleting (a delete
-// of twenty addresses with its undo book takes a few milliseconds).
-constexpr int kDeleteKillUs = 12000;
-// The child's report that it starts to delete.
-constexpr int kDeleteStarts = -1;
-
-std::string DeletedName(int n) { return "D" + std::to_string(100 + n); }
-
-// The addresses a delete takes, made again when they are not in the book.
-void MakeDeletedAddresses(OpenBook& book) {
-  for (int n = 0; n < kDeleted; ++n)
-    if (book.Named(DeletedName(n)).empty()) book.AddNamed(DeletedName(n));
-}
-
-// The ids of the addresses a delete takes.
-std::vector<int32_t> DeletedIds(OpenBook& book) {
-  std::vector<int32_t> ids;
-  for (int n = 0; n < kDeleted; ++n)
-    for (const int32_t id : book.Named(DeletedName(n))) ids.push_back(id);
-  return ids;
-}
-
-// How often each address a delete takes is in the book: 0 lost, 2 or more
-// duplicated.
-struct DeletedCount {
-  int lost = 0;
-  int duplicated = 0;
 };
 
-DeletedCount CountDeleted(OpenBook& book) {
-  DeletedCount count;
-  for (int n = 0; n < kDeleted; ++n) {
-    const size_t times = book.Named(DeletedName(n)).size();
-    if (times == 0) ++count.lost;
-    if (times > 1) ++count.duplicated;
-  }
-  return count;
-}
-
-// Undo as the view runs it, with every message caught: kDone and no message,
-// or it counts as blocked.
-bool UndoUnblocked(OpenBook& book, EditOutcome& outcome) {
+// Undo as the view runs it, every message caught: it must give back `ids`
+// addresses (putBack: put one back as it was before a change), or, with
+// ids < 0, find nothing to take back. Anything else counts as blocked.
+void ExpectUndo(OpenBook& book, int ids, bool putBack, Tally& tally) {
   ShownMessage shown;
   AnswerPrompt silent(shown);
-  outcome = CBookEdits(book.db).Undo();
+  const EditOutcome outcome = CBookEdits(book.db).Undo();
+  const bool expected = ids < 0 ? outcome.result == EditResult::kFailed && outcome.ids.empty()
+                                : outcome.result == EditResult::kDone && outcome.putBack == putBack &&
+                                      static_cast<int>(outcome.ids.size()) == ids;
+  if (!expected || !shown.message.empty()) ++tally.blocked;
+  EXPECT_TRUE(expected) << "Undo gave " << outcome.ids.size() << " ids (putBack " << outcome.putBack
+                        << "), expected " << ids << (putBack ? " put back" : "");
   EXPECT_TRUE(shown.message.empty()) << shown.message;
-  return outcome.result == EditResult::kDone && shown.message.empty();
 }
 
-// Twenty addresses deleted in a child killed at a random moment, then Undo:
-// whatever the moment (before the undo book, between the undo book and the
-// book's commit, after the commit), each address is in the book exactly
-// once afterwards, and Undo is never blocked.
-TEST_F(StoreCrashFixture, AKilledDeleteAndALaterUndoNeverLoseOrDoubleAnAddress) {
-  const std::string path = home_.Path("Delete.AB2");
-  {
-    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path.c_str()), kordex::kDone);
-    OpenBook book(path);
+// Each of names in the book exactly once (counted into tally otherwise).
+void ExpectOnce(OpenBook& book, const std::vector<std::string>& names, Tally& tally) {
+  const std::map<std::string, int> counts = book.Counts();
+  int lost = 0, doubled = 0;
+  for (const std::string& name : names) {
+    const auto found = counts.find(name);
+    if (found == counts.end()) ++lost;
+    else if (found->second > 1) ++doubled;
+  }
+  tally.lost += lost;
+  tally.doubled += doubled;
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(doubled, 0);
+}
+
+// How many of names the book holds, each counted once (-1 when some are in
+// twice).
+int HowManyOf(OpenBook& book, const std::vector<std::string>& names) {
+  const std::map<std::string, int> counts = book.Counts();
+  int held = 0;
+  for (const std::string& name : names) {
+    const auto found = counts.find(name);
+    if (found == counts.end()) continue;
+    if (found->second > 1) return -1;
+    ++held;
+  }
+  return held;
+}
+
+class EditCrashTest : public StoreCrashFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path_.c_str()), kordex::kDone);
+    OpenBook book(path_);
     book.AddNamed("Kept");
   }
-  const unsigned seed = std::random_device()();
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayUs(0, kDeleteKillUs);
-  int lost = 0, duplicated = 0, blocked = 0, deleted = 0, givenBack = 0, untouched = 0, notOffered = 0;
-  const int kills = CrashKills(kKillsUnlessSet);
-  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
-    {
-      OpenBook book(path);
-      MakeDeletedAddresses(book);
+
+  // Runs the loop: prepare readies the book, work is the child's edit, check
+  // looks at the book after each kill. The first runs are killed after their
+  // commit, to measure the write; then kills aimed inside it.
+  void Loop(const char* what, const std::function<void()>& prepare, const std::function<void()>& work,
+            const std::function<void(aimed::Landing)>& check) {
+    const unsigned seed = std::random_device()();
+    aimed::Aim aim(seed);
+    const int kills = CrashKills(kKillsUnlessSet);
+    for (int run = 0; run < kMeasuringRuns + kills && !HasFailure(); ++run) {
+      prepare();
+      const bool measuring = run < kMeasuringRuns;
+      const auto delay = measuring ? std::chrono::microseconds(-1) : aim.NextDelay();
+      const aimed::Run landed = aimed::RunAndAim(path_, work, delay);
+      SCOPED_TRACE(std::string(what) + ": run " + std::to_string(run) + ", " + std::to_string(delay.count()) +
+                   " us after the write began, seed " + std::to_string(seed));
+      ASSERT_TRUE(landed.reported) << "the child never began its write";
+      if (measuring)
+        aim.Measure(landed);
+      else
+        aim.Count(landed);
+      ASSERT_EQ(IntegrityOf(path_), "ok");
+      check(landed.landing);
     }
-    const auto delay = std::chrono::microseconds(delayUs(random));
-    const auto acks = RunAndKill(
-        [&](const auto& report) {
-          OpenBook book(path);
-          const std::vector<int32_t> ids = DeletedIds(book);
-          report({CrashAck::kRecord, 0, kDeleteStarts});
-          if (CBookEdits(book.db).Delete(ids).result == EditResult::kDone) report({CrashAck::kRecord, 0, kill});
-        },
-        delay, 1);
-    SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay.count()) + " us, seed " +
-                 std::to_string(seed));
-    ASSERT_FALSE(acks.empty());
-    ASSERT_EQ(IntegrityOf(path), "ok");
-    OpenBook book(path);
-    if (CountDeleted(book).lost == kDeleted) ++deleted;
-    EXPECT_TRUE(acks.back().seq == kDeleteStarts || CountDeleted(book).lost == kDeleted)
-        << "an acknowledged delete was lost";
-    // Without an undo book Undo is not offered.
-    EditOutcome outcome;
-    if (!CABUndoDatabase::UndoFileExists(path))
-      ++notOffered;
-    else if (!UndoUnblocked(book, outcome))
-      ++blocked;
-    else if (outcome.ids.empty())
-      ++untouched;
-    else
-      ++givenBack;
-    const DeletedCount count = CountDeleted(book);
-    lost += count.lost;
-    duplicated += count.duplicated;
-    EXPECT_EQ(count.lost, 0);
-    EXPECT_EQ(count.duplicated, 0);
-    EXPECT_EQ(book.Named("Kept").size(), 1u);
-    EXPECT_FALSE(CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion));
+    std::printf("%s: %s; %s\n", what, aim.Text().c_str(), tally_.Text().c_str());
+    aim.ExpectAimed();
+    tally_.Expect();
   }
-  EXPECT_EQ(lost, 0);
-  EXPECT_EQ(duplicated, 0);
-  EXPECT_EQ(blocked, 0);
-  std::printf(
-      "deletes killed: %d; deleted in the book %d; Undo gave them back %d times, had nothing to give back %d "
-      "times, was not offered %d times; lost %d, duplicated %d, Undo blocked %d\n",
-      kills, deleted, givenBack, untouched, notOffered, lost, duplicated, blocked);
+
+  std::string path_ = home_.Path("Crash.AB2");
+  Tally tally_;
+};
+
+// Earlier deleted, then Changed renamed to "C1": a deletion and a change to
+// take back. The child deletes twenty addresses. Taken, Undo gives the
+// twenty back, and nothing more (the deletion ended both earlier undos); not
+// taken, Undo gives back the change, then Earlier.
+TEST_F(EditCrashTest, AKilledDeleteKeepsTheEarlierUndoOrItsOwn) {
+  const std::vector<std::string> deleted = Numbered("D", 20);
+  int32_t changed = 0;
+  {
+    OpenBook book(path_);
+    changed = book.AddNamed("C0");
+  }
+  Loop(
+      "delete",
+      [&] {
+        OpenBook book(path_);
+        book.Ensure(deleted);
+        book.Ensure({"Earlier"});
+        ASSERT_EQ(book.Rename(changed, "C0", false), EditResult::kDone);
+        ASSERT_EQ(CBookEdits(book.db).Delete(book.Named("Earlier")).result, EditResult::kDone);
+        ASSERT_EQ(book.Rename(changed, "C1", true), EditResult::kDone);
+      },
+      [&] {
+        OpenBook book(path_);
+        if (CBookEdits(book.db).Delete(book.IdsOf(deleted)).result != EditResult::kDone) _exit(1);
+      },
+      [&](aimed::Landing) {
+        OpenBook book(path_);
+        const int held = HowManyOf(book, deleted);
+        if (held != 0 && held != static_cast<int>(deleted.size())) ++tally_.lost;
+        ASSERT_TRUE(held == 0 || held == static_cast<int>(deleted.size())) << held << " of the deleted in the book";
+        if (held == 0) {
+          ++tally_.took;
+          ExpectUndo(book, static_cast<int>(deleted.size()), false, tally_);
+        } else {
+          ExpectUndo(book, 1, true, tally_);
+          if (book.NameOf(changed) != "C0") ++tally_.lost;
+          ExpectUndo(book, 1, false, tally_);
+          ExpectOnce(book, {"Earlier"}, tally_);
+        }
+        ExpectUndo(book, -1, false, tally_);
+        ExpectOnce(book, deleted, tally_);
+      });
 }
 
-// The exact window: the delete's undo book is in place and the process ends
-// before the book commits. The book still holds every address; Undo gives
-// nothing back (it would add them a second time), removes the undo book and
-// shows nothing.
-TEST_F(StoreCrashFixture, ADeleteKilledBetweenItsUndoBookAndTheCommitIsNeverUndoneTwice) {
-  const std::string path = home_.Path("Window.AB2");
-  {
-    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path.c_str()), kordex::kDone);
-    OpenBook book(path);
-    MakeDeletedAddresses(book);
-  }
-  const auto acks = RunAndKill(
-      [&](const auto& report) {
-        CBookEdits::SetBeforeBookCommitHook([] { raise(SIGKILL); });
-        OpenBook book(path);
-        if (CBookEdits(book.db).Delete(DeletedIds(book)).result == EditResult::kDone)
-          report({CrashAck::kRecord, 0, 0});
+// 500 addresses deleted; the child takes the deletion back. Taken, the next
+// Undo has nothing to give back; not taken, it gives the 500 back. Either
+// way each is in the book once.
+TEST_F(EditCrashTest, AKilledUndoOfADeleteOf500NeverGivesThemBackTwice) {
+  const std::vector<std::string> deleted = Numbered("U", 500);
+  Loop(
+      "undo of a delete of 500",
+      [&] {
+        OpenBook book(path_);
+        book.Ensure(deleted);
+        ASSERT_EQ(CBookEdits(book.db).Delete(book.IdsOf(deleted)).result, EditResult::kDone);
       },
-      0us, 1);
-  ASSERT_TRUE(acks.empty()) << "the delete ran past its undo book";
-  ASSERT_EQ(IntegrityOf(path), "ok");
-  ASSERT_TRUE(CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion));
-  OpenBook book(path);
-  EXPECT_EQ(CountDeleted(book).lost, 0);
-  EditOutcome outcome;
-  EXPECT_TRUE(UndoUnblocked(book, outcome));
-  EXPECT_TRUE(outcome.ids.empty());
-  const DeletedCount count = CountDeleted(book);
-  EXPECT_EQ(count.lost, 0);
-  EXPECT_EQ(count.duplicated, 0);
-  EXPECT_FALSE(CABUndoDatabase::UndoFileExists(path));
+      [&] {
+        OpenBook book(path_);
+        if (CBookEdits(book.db).Undo().result != EditResult::kDone) _exit(1);
+      },
+      [&](aimed::Landing) {
+        OpenBook book(path_);
+        const int held = HowManyOf(book, deleted);
+        if (held < 0) ++tally_.doubled;
+        ASSERT_TRUE(held == 0 || held == static_cast<int>(deleted.size())) << held << " of the 500 in the book";
+        if (held > 0) ++tally_.took;
+        ExpectUndo(book, held == 0 ? static_cast<int>(deleted.size()) : -1, false, tally_);
+        ExpectOnce(book, deleted, tally_);
+      });
+}
 
-  // A delete after it is given back whole.
-  ASSERT_EQ(CBookEdits(book.db).Delete(DeletedIds(book)).result, EditResult::kDone);
-  EXPECT_EQ(CountDeleted(book).lost, kDeleted);
-  EXPECT_TRUE(UndoUnblocked(book, outcome));
-  EXPECT_EQ(outcome.ids.size(), static_cast<size_t>(kDeleted));
-  EXPECT_EQ(CountDeleted(book).lost, 0);
-  EXPECT_EQ(CountDeleted(book).duplicated, 0);
+// Earlier deleted; the child renames Changed from "C0" to "C1" as the list's
+// editor does. Taken, Undo puts "C0" back, then gives Earlier back; not
+// taken, Undo gives Earlier back.
+TEST_F(EditCrashTest, AKilledChangeKeepsItsUndoAndTheDeleteBeforeIt) {
+  int32_t changed = 0;
+  {
+    OpenBook book(path_);
+    changed = book.AddNamed("C0");
+  }
+  Loop(
+      "change",
+      [&] {
+        OpenBook book(path_);
+        book.Ensure({"Earlier"});
+        ASSERT_EQ(book.Rename(changed, "C0", false), EditResult::kDone);
+        ASSERT_EQ(CBookEdits(book.db).Delete(book.Named("Earlier")).result, EditResult::kDone);
+      },
+      [&] {
+        OpenBook book(path_);
+        if (book.Rename(changed, "C1", true) != EditResult::kDone) _exit(1);
+      },
+      [&](aimed::Landing) {
+        OpenBook book(path_);
+        const std::string now = book.NameOf(changed);
+        ASSERT_TRUE(now == "C0" || now == "C1") << now;
+        if (now == "C1") {
+          ++tally_.took;
+          ExpectUndo(book, 1, true, tally_);
+          if (book.NameOf(changed) != "C0") ++tally_.lost;
+          EXPECT_EQ(book.NameOf(changed), "C0");
+        }
+        ExpectUndo(book, 1, false, tally_);
+        ExpectUndo(book, -1, false, tally_);
+        ExpectOnce(book, {"Earlier", "C0"}, tally_);
+      });
 }
 
 constexpr char kGroup[] = "Friends";
 constexpr int kMembers = 2000;
-
-// The group made again (when a delete took it) with every address but the
-// last two in it.
-void MakeGroupOf2000(OpenBook& book) {
-  if (book.db.FindGroup(kGroup) < 0) {
-    ASSERT_TRUE(book.db.AddGroup(kGroup));
-  }
-  const int slot = book.db.FindGroup(kGroup);
-  std::vector<int32_t> ids;
-  for (bool more = book.db.First(1); more; more = book.db.Next()) ids.push_back(+book.db.GetCurrent()->id);
-  ids.resize(kMembers);
-  ASSERT_EQ(CBookEdits(book.db).UpdateEach(ids,
-                                           [slot](AddrRec& rec) {
-                                             SetGroupBit(&rec, slot, true);
-                                             return true;
-                                           }),
-            EditResult::kDone);
-}
 
 // How many addresses are in group slot 0 (the first group made).
 int MembersOfFirstSlot(OpenBook& book) {
@@ -331,58 +324,91 @@ int MembersOfFirstSlot(OpenBook& book) {
   return members;
 }
 
-// Group Setup's Delete of a group of 2,000 members in a child killed at a
-// random moment: the group is whole (named, every member in it) or gone (no
-// name, no member), never in between; a delete acknowledged is gone.
-TEST_F(StoreCrashFixture, AKilledGroupDeleteIsAllOrNothing) {
-  const std::string path = home_.Path("Groups.AB2");
+// Group Setup's Delete of a group of 2,000 members: the group is whole
+// (named, every member in it) or gone (no name, no member), never in
+// between.
+TEST_F(EditCrashTest, AKilledGroupDeleteIsAllOrNothing) {
   {
-    ASSERT_EQ(EngineSession().Call(kordex::kOpCreateFile, 0, path.c_str()), kordex::kDone);
-    OpenBook book(path);
-    CEditBatch batch(book.db);
-    for (int n = 0; n < kMembers + 2; ++n) {
-      AddrRecBuffer rec;
-      CBookEdits::BlankAddress(rec.rec);
-      std::snprintf(rec.rec.lastName, sizeof rec.rec.lastName, "N%04d", n);
-      ASSERT_TRUE(book.db.AddRecordFrom(&rec.rec));
-    }
-    ASSERT_TRUE(batch.Commit());
+    OpenBook book(path_);
+    book.Ensure(Numbered("N", kMembers));
   }
-  const unsigned seed = std::random_device()();
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delayUs(0, 60000);
-  int partial = 0, deleted = 0, whole = 0;
-  const int kills = CrashKills(kKillsUnlessSet);
-  for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
-    {
-      OpenBook book(path);
-      MakeGroupOf2000(book);
-      ASSERT_EQ(book.db.FindGroup(kGroup), 0);
-    }
-    const auto delay = std::chrono::microseconds(delayUs(random));
-    const auto acks = RunAndKill(
-        [&](const auto& report) {
-          OpenBook book(path);
-          if (book.db.DeleteGroup(kGroup)) report({CrashAck::kRecord, 0, kill});
-        },
-        delay);
-    SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay.count()) + " us, seed " +
-                 std::to_string(seed));
-    ASSERT_EQ(IntegrityOf(path), "ok");
-    OpenBook book(path);
-    const bool named = book.db.FindGroup(kGroup) == 0;
-    const int members = MembersOfFirstSlot(book);
-    if (named && members == kMembers)
-      ++whole;
-    else if (!named && members == 0)
-      ++deleted;
-    else
-      ++partial;
-    EXPECT_TRUE((named && members == kMembers) || (!named && members == 0)) << named << " " << members;
-    EXPECT_TRUE(acks.empty() || !named) << "an acknowledged delete was lost";
+  Loop(
+      "group delete",
+      [&] {
+        OpenBook book(path_);
+        if (book.db.FindGroup(kGroup) < 0) {
+          ASSERT_TRUE(book.db.AddGroup(kGroup));
+        }
+        const int slot = book.db.FindGroup(kGroup);
+        ASSERT_EQ(slot, 0);
+        std::vector<int32_t> ids;
+        for (bool more = book.db.First(1); more; more = book.db.Next())
+          if (book.db.GetCurrent()->lastName[0] == 'N') ids.push_back(+book.db.GetCurrent()->id);
+        ASSERT_EQ(CBookEdits(book.db).UpdateEach(ids,
+                                                 [slot](AddrRec& rec) {
+                                                   SetGroupBit(&rec, slot, true);
+                                                   return true;
+                                                 }),
+                  EditResult::kDone);
+      },
+      [&] {
+        OpenBook book(path_);
+        if (!book.db.DeleteGroup(kGroup)) _exit(1);
+      },
+      [&](aimed::Landing) {
+        OpenBook book(path_);
+        const bool named = book.db.FindGroup(kGroup) == 0;
+        const int members = MembersOfFirstSlot(book);
+        if (!named) ++tally_.took;
+        const bool whole = (named && members == kMembers) || (!named && members == 0);
+        if (!whole) ++tally_.lost;
+        EXPECT_TRUE(whole) << named << " " << members;
+      });
+}
+
+// Earlier deleted; the child pastes 200 addresses. The paste is whole or not
+// there, and Undo still gives Earlier back.
+TEST_F(EditCrashTest, AKilledPasteIsWholeOrNotThereAndKeepsTheUndo) {
+  const std::vector<std::string> pasted = Numbered("P", 200);
+  {
+    OpenBook book(path_);
+    book.Ensure(pasted);
+    CABClipboardDatabase transfer;
+    ASSERT_TRUE(transfer.BeginSession());
+    ASSERT_EQ(CBookEdits(book.db).Copy(book.IdsOf(pasted), transfer), EditResult::kDone);
   }
-  EXPECT_EQ(partial, 0);
-  std::printf("group deletes killed: %d whole, %d deleted, %d partial\n", whole, deleted, partial);
+  Loop(
+      "paste",
+      [&] {
+        OpenBook book(path_);
+        CEditBatch batch(book.db);
+        for (const int32_t id : book.IdsOf(pasted)) {
+          AddrRecBuffer rec;
+          ASSERT_TRUE(book.db.LoadRecordInto(id, &rec.rec));
+          ASSERT_TRUE(book.db.DeleteRecordFrom(&rec.rec));
+        }
+        ASSERT_TRUE(batch.Commit());
+        book.Ensure({"Earlier"});
+        ASSERT_EQ(CBookEdits(book.db).Delete(book.Named("Earlier")).result, EditResult::kDone);
+      },
+      [&] {
+        OpenBook book(path_);
+        CABClipboardDatabase transfer;
+        if (!transfer.BeginSession() || !transfer.OpenOrCreate()) _exit(1);
+        if (CBookEdits(book.db).Paste(transfer).result != EditResult::kDone) _exit(1);
+      },
+      [&](aimed::Landing) {
+        OpenBook book(path_);
+        const int held = HowManyOf(book, pasted);
+        if (held < 0) ++tally_.doubled;
+        const bool whole = held == 0 || held == static_cast<int>(pasted.size());
+        if (!whole) ++tally_.lost;
+        EXPECT_TRUE(whole) << held << " of the pasted in the book";
+        if (held > 0) ++tally_.took;
+        ExpectUndo(book, 1, false, tally_);
+        ExpectUndo(book, -1, false, tally_);
+        ExpectOnce(book, {"Earlier"}, tally_);
+      });
 }
 
 }  // namespace

@@ -14,11 +14,16 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "core/record/Cp1252.h"
+#include "core/services/UserPrompts.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
 #include "core/store/BookEdits.h"
 #include "platform/ProgramFolders.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/PermissionsBind.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -154,16 +159,16 @@ TEST_F(UndoBooksTest, ADeletionThatDeletesNothingKeepsTheLastUndo) {
   EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Cook"}));
 }
 
-// A crash between the new undo book of a change and the book's commit leaves
-// an undo book whose change the book never took: Undo passes it over and
-// gives back the deletion.
+// An undo book of a change whose change the book does not hold (an undo book
+// copied back from elsewhere): Undo passes it over and gives back the
+// deletion.
 TEST_F(UndoBooksTest, AnUndoBookOfAChangeTheBookNeverTookGivesWay) {
   DeleteCookThenChangeBrook();
   const std::string change = UndoPath(path_, Kind::kChange);
   const std::string kept = home_.Path("kept.UNE");
   std::filesystem::copy_file(change, kept);
   ASSERT_EQ(edits_.Undo().result, EditResult::kDone);  // Brook as it was
-  std::filesystem::copy_file(kept, change);           // as a crash would have left it
+  std::filesystem::copy_file(kept, change, std::filesystem::copy_options::overwrite_existing);
   const EditOutcome undone = edits_.Undo();
   ASSERT_EQ(undone.result, EditResult::kDone);
   EXPECT_FALSE(undone.putBack);
@@ -217,8 +222,8 @@ const Damage kDamages[] = {
 };
 
 // Undo meets the damaged undo book: it is moved to a dated name (whole, or
-// the folder with what it holds), the user is told where, and the other undo
-// book does its part in the same Undo.
+// the folder with what it holds), the user is told where and why, and the
+// other undo book does its part in the same Undo.
 TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
   for (const Kind damaged : {Kind::kChange, Kind::kDeletion}) {
     for (const Damage& damage : kDamages) {
@@ -282,6 +287,114 @@ TEST_F(UndoBooksTest, AFolderInAnUndoBooksPlaceIsSetAsideForTheNextOne) {
     EXPECT_EQ(BookNames(), (Names{"Avery", "Brook", "Cook"}));
     std::filesystem::remove_all(SetAsideBeside(undoPath)[0]);
     Reset();
+  }
+}
+
+// Every message shown while it lives, answered OK.
+class AllMessages : public UserPrompts {
+ public:
+  AllMessages() : previous_(Install(this)) {}
+  ~AllMessages() override { Install(previous_); }
+  AllMessages(const AllMessages&) = delete;
+  AllMessages& operator=(const AllMessages&) = delete;
+  int ShowMessage(const std::string& text, long) override {
+    texts.push_back(Cp1252::ToUtf8(text));
+    return wxOK;
+  }
+  void BeginBusy() override {}
+  void EndBusy() override {}
+
+  std::vector<std::string> texts;
+
+ private:
+  UserPrompts* previous_;
+};
+
+// What is wrong with an undo book, as a user without privileges meets it.
+struct Unusable {
+  const char* name;
+  std::function<void(const std::string& undoPath)> make;
+  const char* cause;  // in the message that names the undo book
+  bool folderReadOnly;  // the undo folder, and so both undo books, cannot be written
+};
+
+std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+// An address book of fifty addresses.
+void AddressBook(const std::string& path) {
+  std::filesystem::remove(path);
+  CABAddressDatabase book;
+  ASSERT_TRUE(book.StartSession(true));
+  ASSERT_TRUE(book.CreateFile(path));
+  CBookEdits edits(book);
+  for (int n = 0; n < 50; ++n) {
+    AddrRecBuffer address;
+    CBookEdits::BlankAddress(address.rec);
+    std::snprintf(address.rec.lastName, sizeof address.rec.lastName, "Stranger%02d", n);
+    ASSERT_EQ(edits.Add(address.rec), EditResult::kDone);
+  }
+  ASSERT_TRUE(book.CloseFile());
+}
+
+const Unusable kUnusable[] = {
+    {"mode 000", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "reading it is not permitted", false},
+    {"a read-only file", [](const std::string& path) { ::chmod(path.c_str(), 0400); }, "it is read-only", false},
+    {"a read-only folder", [](const std::string& path) { ::chmod(FolderOf(path).c_str(), 0500); },
+     "its folder is read-only", true},
+    {"random bytes in a read-only folder",
+     [](const std::string& path) {
+       RandomBytes(path);
+       ::chmod(FolderOf(path).c_str(), 0500);
+     },
+     "damaged", true},
+    {"an address book in its place", AddressBook, "another kind of file", false},
+};
+
+// An undo book that cannot be used never blocks Undo: it is named with its
+// cause (and set aside where it can be moved) and the other undo book goes
+// on. Where the undo folder cannot be written neither undo book can be
+// given back without coming back again later: both are named, nothing is
+// given back and nothing is lost.
+TEST_F(UndoBooksTest, AnUndoBookThatCannotBeUsedIsNamedAndNeverBlocksTheOther) {
+  for (const Kind damaged : {Kind::kChange, Kind::kDeletion}) {
+    for (const Unusable& unusable : kUnusable) {
+      SCOPED_TRACE(std::string(unusable.name) + (damaged == Kind::kChange ? " for a change" : " for a deletion"));
+      DeleteCookThenChangeBrook();
+      const std::string undoPath = UndoPath(path_, damaged);
+      unusable.make(undoPath);
+      {
+        PermissionsBind bound;
+        AllMessages shown;
+        if (damaged == Kind::kDeletion && !unusable.folderReadOnly) {
+          // The newer change goes back first, as ever.
+          EXPECT_TRUE(edits_.Undo().putBack);
+          EXPECT_TRUE(shown.texts.empty());
+        }
+        const EditOutcome undone = edits_.Undo();
+        EXPECT_EQ(undone.result, EditResult::kDone);
+        EXPECT_EQ(shown.texts.size(), unusable.folderReadOnly ? 2u : 1u);
+        bool named = false;
+        for (const std::string& text : shown.texts)
+          named = named || (text.find(undoPath) != std::string::npos && text.find(unusable.cause) != std::string::npos);
+        EXPECT_TRUE(named) << (shown.texts.empty() ? "nothing shown" : shown.texts[0]);
+        if (unusable.folderReadOnly)
+          EXPECT_EQ(BookNames(), (Names{"Avery", "Bell"}));
+        else if (damaged == Kind::kChange)
+          EXPECT_EQ(BookNames(), (Names{"Avery", "Bell", "Cook"}));  // the deletion came back
+        else
+          EXPECT_EQ(BookNames(), (Names{"Avery", "Brook"}));  // the change went back before
+        // The next Undo gives nothing more back (it names again what is left
+        // where it was).
+        const EditOutcome next = edits_.Undo();
+        EXPECT_EQ(next.result, unusable.folderReadOnly ? EditResult::kDone : EditResult::kFailed);
+        EXPECT_TRUE(next.ids.empty());
+        EXPECT_EQ(BookNames().size(), unusable.folderReadOnly ? 2u : 3u - (damaged == Kind::kDeletion ? 1u : 0u));
+      }
+      ::chmod(FolderOf(undoPath).c_str(), 0700);
+      for (const Kind kind : {Kind::kChange, Kind::kDeletion}) ::chmod(UndoPath(path_, kind).c_str(), 0600);
+      for (const std::string& aside : SetAsideBeside(undoPath)) std::filesystem::remove_all(aside);
+      Reset();
+    }
   }
 }
 

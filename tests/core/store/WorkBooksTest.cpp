@@ -73,11 +73,10 @@ class WorkBooksTest : public ::testing::Test {
   }
 
   // The last names in the undo book of the book at path.
-  // The addresses of the book's undo book (its ledger is none).
   static Names UndoNames(const std::string& path) {
     CABUndoDatabase undo;
     EXPECT_TRUE(undo.Begin(path));
-    EXPECT_TRUE(undo.Open());
+    EXPECT_EQ(undo.Inspect().state, CABUndoDatabase::Found::State::kUsable);
     Names names;
     for (bool more = undo.FirstAddress(); more; more = undo.NextAddress()) names.push_back(undo.GetCurrent()->lastName);
     undo.CloseFile();
@@ -231,7 +230,7 @@ TEST_F(WorkBooksTest, UndoNeedsAnUndoBook) {
   EXPECT_TRUE(CABUndoDatabase::HasFreeSpace());
   CABUndoDatabase undo;
   ASSERT_TRUE(undo.Begin(home_.Path("Home.AB2")));
-  EXPECT_FALSE(undo.Open());  // no deletion yet
+  EXPECT_EQ(undo.Inspect().state, CABUndoDatabase::Found::State::kNone);  // no deletion yet
 }
 
 // ---- The transfer book -----------------------------------------------------------
