@@ -12,6 +12,7 @@
 #include "core/store/ABBookWalk.h"
 #include "core/store/ABClipboardDatabase.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/store/BookEditNotice.h"
 #include "core/store/EditBatch.h"
 #include "kordex/Kordex32.h"
 
@@ -99,11 +100,13 @@ EditResult CBookEdits::AddTo(CABDatabase& book, AddrRec& rec, const CardMarksRec
 }
 
 EditResult CBookEdits::Add(AddrRec& rec, const CardMarksRec* marks) {
-  return Transact(book_, [&] { return AddTo(book_, rec, marks); });
+  const EditResult result = Transact(book_, [&] { return AddTo(book_, rec, marks); });
+  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kAdded, {int32_t{rec.id}}, nullptr, &rec});
 }
 
 EditResult CBookEdits::Update(AddrRec& rec, const CardMarksRec* marks) {
-  return Transact(book_, [&] { return Rewrite(rec, marks); });
+  const EditResult result = Transact(book_, [&] { return Rewrite(rec, marks); });
+  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kChanged, {int32_t{rec.id}}, nullptr, &rec});
 }
 
 EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
@@ -117,8 +120,11 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
   after->address.rec.kind = kAddressRecordKind;
   after->marks = marks ? *marks : before->marks;
   std::memcpy(after->address.ext.lastModified, before->address.ext.lastModified, sizeof after->address.ext.lastModified);
-  if (SameAddress(*after, *before)) return EditResult::kDone;
-  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo) {
+  // It is announced all the same: what follows the book's addresses is
+  // brought in step with the address the user confirmed.
+  if (SameAddress(*after, *before))
+    return CBookEditNotice::Announced(book_, EditResult::kDone, {BookEdit::Kind::kChanged, {id}, nullptr, &rec});
+  const EditResult result = KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo) {
     return TransactKeeping(book_, undo, [&] {
       if (undo && !ReadImage(book_, id, *before)) return Failure(book_);
       if (const EditResult result = Rewrite(rec, marks); result != EditResult::kDone || !undo) return result;
@@ -130,6 +136,7 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
       return EditResult::kDone;
     });
   });
+  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kChanged, {id}, &before->address.rec, &rec});
 }
 
 // The ids, side record and reserved word are each book's own: candidate
@@ -148,14 +155,17 @@ bool CBookEdits::SameAddress(Image& candidate, const Image& stored) {
 
 EditResult CBookEdits::UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change) {
   const auto buffer = std::make_unique<AddrRecBuffer>();
-  return Transact(book_, [&] {
+  std::vector<int32_t> changed;
+  const EditResult written = Transact(book_, [&] {
     for (const int32_t id : ids) {
       if (!book_.LoadRecordInto(id, &buffer->rec)) return Failure(book_);
       if (!change(buffer->rec)) continue;
       if (const EditResult result = Rewrite(buffer->rec, nullptr); result != EditResult::kDone) return result;
+      changed.push_back(id);
     }
     return EditResult::kDone;
   });
+  return CBookEditNotice::Announced(book_, written, {BookEdit::Kind::kChanged, changed});
 }
 
 EditResult CBookEdits::Rewrite(AddrRec& rec, const CardMarksRec* marks) {
@@ -186,7 +196,8 @@ EditResult CBookEdits::StoreMarks(AddrRec& rec, const CardMarksRec& marks) {
 
 EditResult CBookEdits::ChangeMarks(const std::vector<int32_t>& ids, const std::function<bool(CardMarksRec&)>& change) {
   const auto buffer = std::make_unique<AddrRecBuffer>();
-  return Transact(book_, [&] {
+  std::vector<int32_t> changed;
+  const EditResult written = Transact(book_, [&] {
     for (const int32_t id : ids) {
       CardMarksRec marks{};
       const bool has = book_.LoadCardMarksInto(id, &marks);  // blank when there are none
@@ -197,9 +208,11 @@ EditResult CBookEdits::ChangeMarks(const std::vector<int32_t>& ids, const std::f
       } else if (!book_.LoadRecordInto(id, &buffer->rec) || !book_.InsertCardMarksFor(&buffer->rec, &marks)) {
         return Failure(book_);
       }
+      changed.push_back(id);
     }
     return EditResult::kDone;
   });
+  return CBookEditNotice::Announced(book_, written, {BookEdit::Kind::kMarked, changed});
 }
 
 EditResult CBookEdits::ClearCardList(int list) {
@@ -270,7 +283,7 @@ EditOutcome CBookEdits::Delete(const std::vector<int32_t>& ids) {
   outcome.result = KeepingUndo(CABUndoDatabase::Kind::kDeletion,
                                [&](CABUndoDatabase* undo) { return DeleteInto(ids, undo, outcome.ids); });
   if (outcome.result != EditResult::kDone) outcome.ids.clear();
-  return outcome;
+  return CBookEditNotice::Announced(book_, outcome, BookEdit::Kind::kDeleted);
 }
 
 // The copies are on disk before the addresses leave the book.
@@ -302,11 +315,12 @@ EditOutcome CBookEdits::Undo() {
   const std::string path = book_.GetPath();
   bool cleared = false;
   if (CABUndoDatabase::KeepsChange(path)) {
-    if (std::optional<EditOutcome> outcome = UndoChange(path)) return *outcome;
+    if (std::optional<EditOutcome> outcome = UndoChange(path))
+      return CBookEditNotice::Announced(book_, *outcome, BookEdit::Kind::kChanged);
     cleared = true;
   }
   if (cleared && !CABUndoDatabase::Exists(path, CABUndoDatabase::Kind::kDeletion)) return EditOutcome{};
-  return UndoDeletion(path);
+  return CBookEditNotice::Announced(book_, UndoDeletion(path), BookEdit::Kind::kRestored);
 }
 
 EditOutcome CBookEdits::UndoDeletion(const std::string& path) {
@@ -501,7 +515,8 @@ EditOutcome CBookEdits::Paste(CABClipboardDatabase& transfer) {
           return true;
         },
         outcome.ids);
-    if (Keeps(outcome.result) && batch.Commit()) return outcome;
+    if (Keeps(outcome.result) && batch.Commit())
+      return CBookEditNotice::Announced(book_, outcome, BookEdit::Kind::kAdded);
   }
   return EditOutcome{EditResult::kFailed, {}};
 }
