@@ -16,7 +16,7 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
-  ReplaceBench BackupBench CallLogBench PrintReportBench GroupDeleteBench kelvor >/dev/null
+  ReplaceBench BackupBench CallLogBench PrintReportBench GroupDeleteBench RecordSyncBench kelvor >/dev/null
 # The programs and the toolkit write into a home of their own (the recent
 # files list, the program's data folder), never into the user's, whose
 # recent files list grew with every run and was written again at each book
@@ -46,6 +46,7 @@ run ReplaceBench
 run BackupBench
 run CallLogBench
 run GroupDeleteBench
+run RecordSyncBench
 run PrintReportBench --benchmark_filter='-BM_First.*OfSession'
 # The first Print Preview and the first Print of a session: one program run
 # per repetition of each.

@@ -32,7 +32,6 @@ class CEngineJob;
 class CKelvorViewWindow;
 class wxMDIParentFrame;
 struct ProgramOptions;
-class ReminderPush;
 
 // The update hint that asks each book's view to select an address: the view
 // of the book at `path` (compared ignoring case) selects the first row of its
@@ -135,13 +134,6 @@ class CKelvorView : public wxView,
   bool IsBrowserMode() const override { return !cardTracker_; }
   bool IsReadOnly() const override { return IsBookReadOnly(); }
   bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
-  // Pushes the address's events to the reminder program, as the options
-  // allow; before is the address as it was stored until now, when known.
-  void SyncRecordEvents(const AddrRec& rec, const AddrRec* before = nullptr);
-  // Pushes the events of addresses stored in one go (Undo, Paste).
-  void SyncStoredRecords(const std::vector<int32_t>& ids);
-  // Takes the events pushed for deleted addresses from the reminder program.
-  void ForgetRecordEvents(const std::vector<int32_t>& ids);
   // Stores an edited record; with undoable, Undo can take the change back.
   bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable = false);
   bool SaveEditedRow(AddrRec& rec, CardMarksRec* marks) override { return SaveEditedRecord(rec, marks, true); }
@@ -275,7 +267,6 @@ class CKelvorView : public wxView,
  private:
   CKelvorDoc* Book() const;
   // The reminder program's side while a reminder option is on; else null.
-  ReminderPush* ReminderPushOn() const;
   C3WaySplitterFrame* BookFrame() const;
   void MakePanes(wxWindow* parent);
   void Broadcast(int hint);

@@ -137,8 +137,7 @@ void CKelvorView::PasteAddresses() {
 }
 
 // Adds every address of the transfer book, in no group, while the book has
-// room (their dates go to the reminder program as for any new address); the
-// pasted rows are selected and the lowest one becomes the caret.
+// room; the pasted rows are selected and the lowest one becomes the caret.
 CKelvorView::PasteResult CKelvorView::PasteFrom(CABClipboardDatabase& transfer) {
   CABDatabase* db = Database();
   CABAddressList* list = panes_.GetActiveList();
@@ -148,7 +147,6 @@ CKelvorView::PasteResult CKelvorView::PasteFrom(CABClipboardDatabase& transfer) 
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
     pasted = CBookEdits(*db).Paste(transfer);
-    SyncStoredRecords(pasted.ids);
     shown = ShowAddedRows(pasted.ids);
   }
   PasteResult result;

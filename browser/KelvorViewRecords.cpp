@@ -12,8 +12,6 @@
 #include "core/document/KelvorDoc.h"
 #include "core/record/FieldIds.h"
 #include "core/services/ABUtility.h"
-#include "core/services/ReminderPush.h"
-#include "core/store/ABProgramSettings.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
 #include "resources/StringIds.h"
@@ -53,26 +51,6 @@ void CKelvorView::SelectStoredRow(int row, int32_t id) {
   RememberCurrentRecord(true);
 }
 
-// Tells the reminder program of the address's dates when either reminder
-// option is on.
-void CKelvorView::SyncRecordEvents(const AddrRec& rec, const AddrRec* before) {
-  if (ReminderPush* push = ReminderPushOn()) push->SyncRecordEvents(*this, rec, before);
-}
-
-ReminderPush* CKelvorView::ReminderPushOn() const {
-  ReminderPush* push = ReminderPush::Installed();
-  const ProgramOptions* options = services_.options;
-  return push && options && (options->remindBirthdays || options->remindAnniversaries) ? push : nullptr;
-}
-
-void CKelvorView::SyncStoredRecords(const std::vector<int32_t>& ids) {
-  if (ReminderPush* push = ReminderPushOn(); push && !ids.empty()) push->SyncStoredRecords(*this, ids);
-}
-
-void CKelvorView::ForgetRecordEvents(const std::vector<int32_t>& ids) {
-  if (ReminderPush* push = ReminderPushOn(); push && !ids.empty()) push->ForgetRecordEvents(*this, ids);
-}
-
 // The stored address's rows, as the lists' filters allow, with its stored
 // card marks: the active list's row, else -1 or -2.
 int CKelvorView::AddStoredRows(int32_t id) {
@@ -101,7 +79,6 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
   // The buffer takes the ids the book gave, so that a later store of the
   // same buffer updates this record.
   if (!Written(CBookEdits(*db).Add(rec, marks))) return false;
-  SyncRecordEvents(rec);
   ShowStoredAddress(rec);
   return true;
 }
@@ -113,13 +90,8 @@ bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoa
   if (!db) return false;
   CABUtility::TrimRecordFields(&rec);
   CABUtility::StampToday(&rec);
-  // The address as stored until now tells the reminder sync which events
-  // were pushed for it.
-  const auto before = std::make_unique<AddrRecBuffer>();
-  const bool hadBefore = db->LoadRecordInto(rec.id, &before->rec);
   CBookEdits edits(*db);
   if (!Written(undoable ? edits.Change(rec, marks) : edits.Update(rec, marks))) return false;
-  SyncRecordEvents(rec, hadBefore ? &before->rec : nullptr);
   if (const int old = panes_.GetActiveList()->FindRowOfId(rec.id); old >= 0) panes_.DeleteRow(old);
   ShowStoredAddress(rec);
   return true;
@@ -161,7 +133,6 @@ bool CKelvorView::DeleteSelected(bool confirm) {
       panes_.DeleteRow(*row);
   }
   const EditOutcome deleted = CBookEdits(*db).Delete(ids);
-  ForgetRecordEvents(deleted.ids);
   for (int32_t id : deleted.ids)
     if (const int row = list->FindRowOfId(id); row >= 0) panes_.DeleteRow(row);
   SelectAfterDelete();
@@ -212,8 +183,8 @@ CKelvorView::AddedRows CKelvorView::ShowAddedRows(const std::vector<int32_t>& id
 }
 
 // Undo gives back the addresses of the last delete, or the address a list
-// changed last as it was (its rows are made again and its events pushed as
-// after any change; a delete took the pushed ones away); those the group filter shows are selected. An open row
+// changed last as it was (its rows are made again); those the group filter
+// shows are selected. An open row
 // is stored first, so that nothing goes on from a copy older than the book.
 void CKelvorView::UndoLastEdit() {
   CABDatabase* db = Database();
@@ -230,7 +201,6 @@ void CKelvorView::UndoLastEdit() {
     wxBusyCursor wait;
     restored = CBookEdits(*db).Undo();
     for (const int32_t id : restored.ids) panes_.DeleteRecordRows(id);
-    SyncStoredRecords(restored.ids);
     shown = ShowAddedRows(restored.ids);
   }
   if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();

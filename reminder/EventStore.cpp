@@ -359,10 +359,16 @@ int CEventStore::SaveConfig() {
 bool CEventStore::CommitUnlessBatched() {
   // The settings of a file that cannot be written live for this run only;
   // events are refused before they come here.
-  if (batch_ || readOnly_) return true;
+  if (batch_ || clientBatch_ || readOnly_) return true;
   if (storage_ && storage_->Commit()) return true;
   ReleaseStorage();
   return false;
+}
+
+bool CEventStore::EndClientBatch() {
+  if (!clientBatch_) return HasStorage();
+  clientBatch_ = false;
+  return CommitUnlessBatched();
 }
 
 void CEventStore::ReleaseStorage() { storage_.reset(); }

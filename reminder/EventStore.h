@@ -74,6 +74,12 @@ class CEventStore {
   void RollForward(int year, int month);
   int SaveConfig();
   void Clear();
+  // A client's batch: the changes of StoreEvent and RemoveEvent are kept in
+  // memory until EndClientBatch writes the file once (a push of many events
+  // costs one write). EndClientBatch is false when that write failed (the
+  // storage is then released, as after any failed write).
+  void BeginClientBatch() { clientBatch_ = true; }
+  bool EndClientBatch();
 
   // Adds the month's holidays to the file (not to the loaded events).
   void AddHolidaysForMonth(int month, int year);
@@ -134,4 +140,5 @@ class CEventStore {
   bool leftInPlace_ = false;
   std::vector<std::string> setAsideMonths_;
   bool batch_ = false;
+  bool clientBatch_ = false;
 };

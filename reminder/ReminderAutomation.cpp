@@ -1,5 +1,7 @@
 #include "reminder/ReminderAutomation.h"
 
+#include <charconv>
+
 #include "reminder/EventStore.h"
 #include "reminder/ReminderDate.h"
 
@@ -179,3 +181,54 @@ std::int32_t CReminderAutomation::GetNextEvent() {
 std::int32_t CReminderAutomation::GetEventKey() const { return static_cast<std::int32_t>(iteration_.key); }
 
 std::int32_t CReminderAutomation::DeleteStoredEvent() { return store_ ? store_->RemoveMatchingEvent(current_) : 0; }
+
+std::vector<const CKelvorEventReminder*> CReminderAutomation::BookEvents(const std::string& book,
+                                                                          std::int32_t record) const {
+  std::vector<const CKelvorEventReminder*> found;
+  if (!store_) return found;
+  for (const CKelvorEventReminder& event : store_->Events()) {
+    if (event.databaseName != book || !CEventStore::IsValidEvent(event)) continue;
+    if (record < 0 || RecordIdOf(event.reminder) == record) found.push_back(&event);
+  }
+  return found;
+}
+
+std::int32_t CReminderAutomation::RecordIdOf(const std::string& reminder) {
+  const std::size_t first = reminder.find('\r');
+  if (first == std::string::npos || reminder.back() != '\r' || first + 2 > reminder.size() - 1) return -1;
+  const std::string id = reminder.substr(first + 1, reminder.size() - first - 2);
+  std::int32_t value = -1;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+  return error == std::errc() && end == id.data() + id.size() ? value : -1;
+}
+
+bool CReminderAutomation::BeginBatch() {
+  if (!store_ || !store_->HasStorage()) return false;
+  store_->BeginClientBatch();
+  return true;
+}
+
+bool CReminderAutomation::EndBatch() { return store_ && store_->EndClientBatch(); }
+
+std::int32_t CReminderAutomation::StoreFields(const EventFields& fields) {
+  // A date or time outside its range is refused before anything is set.
+  const bool inRange = fields.year >= 100 && fields.year <= 9999 && fields.month >= 1 && fields.month <= 12 &&
+                       fields.day >= 1 && fields.day <= 31 && fields.hour >= 0 && fields.hour <= 23 &&
+                       fields.minute >= 0 && fields.minute <= 59;
+  if (!inRange) return -1;
+  if (fields.key > 0 && !LoadEvent(fields.key)) return -1;
+  if (fields.key <= 0) ClearEvent();
+  current_.occasion = fields.occasion.substr(0, CKelvorEventReminder::kMaxOccasion);
+  current_.reminder = fields.reminder.substr(0, CKelvorEventReminder::kMaxReminder);
+  current_.databaseName = fields.databaseName.substr(0, CKelvorEventReminder::kMaxDatabaseName);
+  current_.year = static_cast<std::int16_t>(fields.year);
+  current_.month = static_cast<std::uint8_t>(fields.month);
+  current_.day = static_cast<std::uint8_t>(fields.day);
+  current_.hour = static_cast<std::uint8_t>(fields.hour);
+  current_.minute = static_cast<std::uint8_t>(fields.minute);
+  current_.choice = static_cast<std::uint8_t>(fields.choice);
+  current_.reoccurs = static_cast<std::uint8_t>(fields.reoccurs);
+  current_.cardTracker = static_cast<std::uint8_t>(fields.cardTracker);
+  current_.numberOfPeople = static_cast<std::uint16_t>(fields.numberOfPeople);
+  return StoreEvent();
+}

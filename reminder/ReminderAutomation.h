@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "reminder/KelvorEventReminder.h"
 
@@ -77,6 +78,31 @@ class CReminderAutomation {
   std::int32_t GetNextEvent();
   std::int32_t GetEventKey() const;
   std::int32_t DeleteStoredEvent();
+
+  // What StoreFields stores: LoadEvent (key above 0) or ClearEvent, these
+  // fields set, StoreEvent.
+  struct EventFields {
+    std::int32_t key = 0;
+    std::string occasion, reminder, databaseName;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    int choice = 0, reoccurs = 0, cardTracker = 0, numberOfPeople = 0;
+  };
+  // StoreEvent's answer; -1 when the key names no event.
+  std::int32_t StoreFields(const EventFields& fields);
+
+  // Holds the store's writes until EndBatch writes them at once (see
+  // CEventStore); EndBatch is false when that write failed or there is no
+  // storage.
+  bool BeginBatch();
+  bool EndBatch();
+
+  // The loaded events with a date stored under the book's name whose
+  // recipient text is the record's (every one of the book when record is
+  // below 0), in the order of the loaded events.
+  std::vector<const CKelvorEventReminder*> BookEvents(const std::string& book, std::int32_t record) const;
+  // The record id of a recipient text pushed for one address (one name line
+  // and one id line, each ended by a carriage return); -1 for any other.
+  static std::int32_t RecordIdOf(const std::string& reminder);
 
  private:
   // The event a Load method answers from: the iteration event while

@@ -109,7 +109,49 @@ constexpr Handler kHandlers[] = {
 };
 static_assert(std::size(kHandlers) == ReminderMethods::kMethodCount);
 
+// The events of one book, or of one record of it (GetBookEvents).
+GVariant* BookEvents(A& a, GVariant* parameters) {
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE(ReminderMethods::kBookEventsArguments))) return nullptr;
+  const gchar* book = nullptr;
+  gint32 record = 0;
+  g_variant_get(parameters, "(&si)", &book, &record);
+  GVariantBuilder builder;
+  g_variant_builder_init(&builder, G_VARIANT_TYPE(ReminderMethods::kBookEventList));
+  for (const CKelvorEventReminder* event : a.BookEvents(WindowsText::FromUtf8(book), record))
+    g_variant_builder_add(&builder, ReminderMethods::kBookEvent, static_cast<gint32>(event->key),
+                          WindowsText::ToUtf8(event->occasion).c_str(), WindowsText::ToUtf8(event->reminder).c_str(),
+                          gint32{event->year}, gint32{event->month}, gint32{event->day}, gint32{event->hour},
+                          gint32{event->minute}, gint32{event->choice}, gint32{event->reoccurs},
+                          gint32{event->cardTracker});
+  GVariant* events = g_variant_builder_end(&builder);
+  return g_variant_new_tuple(&events, 1);
+}
+
+// An event stored in one call (StoreEventFields).
+GVariant* StoreFields(A& a, GVariant* parameters) {
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE(ReminderMethods::kStoreFieldsArguments))) return nullptr;
+  CReminderAutomation::EventFields fields;
+  const gchar* occasion = nullptr;
+  const gchar* reminder = nullptr;
+  const gchar* book = nullptr;
+  g_variant_get(parameters, "(i&s&s&siiiiiiiii)", &fields.key, &occasion, &reminder, &book, &fields.year,
+                &fields.month, &fields.day, &fields.hour, &fields.minute, &fields.choice, &fields.reoccurs,
+                &fields.cardTracker, &fields.numberOfPeople);
+  fields.occasion = WindowsText::FromUtf8(occasion);
+  fields.reminder = WindowsText::FromUtf8(reminder);
+  fields.databaseName = WindowsText::FromUtf8(book);
+  return ReplyI4(a.StoreFields(fields));
+}
+
 const Handler* FindHandler(const char* name) {
+  static constexpr Handler kBookEventsHandler = &BookEvents;
+  static constexpr Handler kBeginBatchHandler = [](A& a, GVariant*) { return ReplyBool(a.BeginBatch()); };
+  static constexpr Handler kEndBatchHandler = [](A& a, GVariant*) { return ReplyBool(a.EndBatch()); };
+  static constexpr Handler kStoreFieldsHandler = &StoreFields;
+  if (g_strcmp0(name, ReminderMethods::kBookEventsMethod) == 0) return &kBookEventsHandler;
+  if (g_strcmp0(name, ReminderMethods::kStoreFieldsMethod) == 0) return &kStoreFieldsHandler;
+  if (g_strcmp0(name, ReminderMethods::kBeginBatchMethod) == 0) return &kBeginBatchHandler;
+  if (g_strcmp0(name, ReminderMethods::kEndBatchMethod) == 0) return &kEndBatchHandler;
   for (const ReminderMethods::Method& method : ReminderMethods::kMethods)
     if (g_strcmp0(method.name, name) == 0) return &kHandlers[method.id - 1];
   return nullptr;
@@ -132,13 +174,15 @@ struct CReminderBusServer::Impl {
   struct Client {
     int locks = 0;
     guint watch = 0;
+    bool batching = false;  // between BeginEventBatch and EndEventBatch
   };
   std::map<std::string, Client> clients;
 
   Impl(CReminderAutomation& a, std::function<void()> lost, std::string name)
       : automation(a), onLost(std::move(lost)), busName(std::move(name)) {}
 
-  // Counts the locks of the caller; false for a Close from a caller that
+  // Counts the locks of the caller, and notes whether it holds a batch open;
+  // false for a Close from a caller that
   // holds no lock, which must not end the server under another client.
   bool CountLocks(const gchar* sender, const char* method) {
     if (g_strcmp0(method, "RegisterActive") == 0 && sender) {
@@ -147,6 +191,10 @@ struct CReminderBusServer::Impl {
       if (!client.watch)
         client.watch = g_bus_watch_name_on_connection(connection, sender, G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
                                                       &Impl::OnClientVanished, this, nullptr);
+    } else if (sender && (g_strcmp0(method, ReminderMethods::kBeginBatchMethod) == 0 ||
+                          g_strcmp0(method, ReminderMethods::kEndBatchMethod) == 0)) {
+      const auto found = clients.find(sender);
+      if (found != clients.end()) found->second.batching = g_strcmp0(method, ReminderMethods::kBeginBatchMethod) == 0;
     } else if (g_strcmp0(method, "Close") == 0) {
       const auto found = sender ? clients.find(sender) : clients.end();
       if (found == clients.end() || found->second.locks == 0) return false;
@@ -160,6 +208,8 @@ struct CReminderBusServer::Impl {
     const auto found = self->clients.find(name);
     if (found == self->clients.end()) return;
     const int locks = found->second.locks;
+    // A client gone in the middle of a batch leaves what it stored written.
+    if (found->second.batching) self->automation.EndBatch();
     g_bus_unwatch_name(found->second.watch);
     self->clients.erase(found);
     for (int i = 0; i < locks; ++i) self->automation.Close();

@@ -16,6 +16,15 @@ std::string BuildIntrospection() {
   for (const Method& method : kMethods)
     xml += std::string("<method name='") + method.name + "'>" + Argument(method.parameter, "value", "in") +
            Argument(method.result, "result", "out") + "</method>";
+  xml += std::string("<method name='") + kBookEventsMethod +
+         "'><arg type='s' name='book' direction='in'/><arg type='i' name='record' direction='in'/><arg type='" +
+         kBookEventList + "' name='events' direction='out'/></method>";
+  xml += std::string("<method name='") + kStoreFieldsMethod + "'>";
+  for (const char* field : {"i", "s", "s", "s", "i", "i", "i", "i", "i", "i", "i", "i", "i"})
+    xml += std::string("<arg type='") + field + "' direction='in'/>";
+  xml += "<arg type='i' name='key' direction='out'/></method>";
+  for (const char* batch : {kBeginBatchMethod, kEndBatchMethod})
+    xml += std::string("<method name='") + batch + "'><arg type='b' name='result' direction='out'/></method>";
   return xml + "</interface></node>";
 }
 

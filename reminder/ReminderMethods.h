@@ -70,6 +70,30 @@ inline constexpr Method kMethods[] = {
 inline constexpr std::size_t kMethodCount = sizeof kMethods / sizeof kMethods[0];
 static_assert(kMethodCount == 40);
 
+// A method of the interface beside the table, for the main program's record
+// sync: the events stored under one book's name (a text, as SetDatabaseName
+// takes it) whose recipient text is one pushed for the record of the id
+// (every event of the book when the id is below 0), each with what the sync
+// weighs, in one call. Clients of the table's methods see no change.
+inline constexpr const char* kBookEventsMethod = "GetBookEvents";
+inline constexpr const char* kBookEventsArguments = "(si)";
+// Per event: key, occasion, reminder text, year, month, day, hour, minute,
+// choice, reoccurs flag and card-tracker flag; the reply is one array of them.
+inline constexpr const char* kBookEvent = "(issiiiiiiii)";
+inline constexpr const char* kBookEventList = "a(issiiiiiiii)";
+// Two more of the sync's, without arguments, answering a boolean: the
+// events stored and deleted between them are written to the reminder file
+// once, at EndEventBatch (or when the client leaves the bus first).
+inline constexpr const char* kBeginBatchMethod = "BeginEventBatch";
+inline constexpr const char* kEndBatchMethod = "EndEventBatch";
+// One more: stores an event in one call, as LoadEvent (for a key above 0;
+// ClearEvent for 0), the Set methods and StoreEvent would: key, occasion,
+// reminder text, database name, year, month, day, hour, minute, choice,
+// reoccurs flag, card-tracker flag and number of people. The event's other
+// fields (note, sent, range) stay as they were; the answer is StoreEvent's.
+inline constexpr const char* kStoreFieldsMethod = "StoreEventFields";
+inline constexpr const char* kStoreFieldsArguments = "(isssiiiiiiiii)";
+
 // The method of an id; null outside 1-40.
 const Method* ById(int id);
 // The D-Bus signature of one argument type; "" for None.

@@ -1,10 +1,10 @@
 #include "comms/reminders/BookEventSync.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "comms/reminders/ReminderDriver.h"
 #include "comms/reminders/ShortFileName.h"
+#include "reminder/ReminderAutomation.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ constexpr std::int32_t kOnePerson = 1;
 constexpr std::int16_t kYearly = 1;
 constexpr std::int16_t kTracked = 1;
 constexpr std::int32_t kNewEvent = 0;
-// What the server's StoreEvent answers when it stored nothing.
-constexpr std::int32_t kNoKey = -1;
+// The record id that asks for every event of the book.
+constexpr std::int32_t kWholeBook = -1;
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -33,13 +33,7 @@ bool CBookEventSync::IsSameBook(const std::string& databaseName, const std::stri
 }
 
 std::int32_t CBookEventSync::RecordIdOf(const std::string& reminder) {
-  const std::size_t first = reminder.find('\r');
-  if (first == std::string::npos || reminder.empty() || reminder.back() != '\r') return -1;
-  const std::string id = reminder.substr(first + 1, reminder.size() - first - 2);
-  std::int32_t value = -1;
-  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
-  if (error != std::errc() || end != id.data() + id.size() || id.empty()) return -1;
-  return value;
+  return CReminderAutomation::RecordIdOf(reminder);
 }
 
 bool CBookEventSync::IsPushedTime(const ReminderDate::LocalTime& date) {
@@ -50,52 +44,56 @@ bool CBookEventSync::IsSameDay(const ReminderDate::LocalTime& a, const ReminderD
   return a.month == b.month && a.day == b.day;
 }
 
-bool CBookEventSync::IsPushedForm(std::int32_t key, ReminderDate::LocalTime& date, bool& marked) {
-  if (!driver_.LoadDate(key, date)) return false;
-  marked = IsPushedTime(date);
-  if (marked) return true;
-  return driver_.LoadChoice(key) == kChoiceSelected && driver_.LoadReoccurs(key) == kYearly &&
-         driver_.LoadCardTracker(key) == kTracked;
-}
-
-void CBookEventSync::ReadIndex() {
-  indexed_ = true;
-  const std::int32_t count = driver_.GetNumberofEvents();
-  for (std::int32_t position = 0; position < count; ++position) {
-    const std::int32_t key = driver_.GetKeyFromPosition(position);
-    if (driver_.LoadDataBaseName(key) != bookPath_) continue;
-    std::string reminder = driver_.LoadReminder(key);
-    const std::int32_t id = RecordIdOf(reminder);
-    if (id < 0) continue;
-    std::string occasion = driver_.LoadOccasion(key);
-    ReminderDate::LocalTime date;
-    bool marked = false;
-    if (!CRecordEvents::IsPushedOccasion(occasion) || !IsPushedForm(key, date, marked)) continue;
-    byRecord_[id].push_back({key, std::move(occasion), std::move(reminder), date, marked});
+void CBookEventSync::Index(const std::vector<CReminderDriver::BookEvent>& events) {
+  for (const CReminderDriver::BookEvent& event : events) {
+    const std::int32_t id = RecordIdOf(event.reminder);
+    if (id < 0 || !CRecordEvents::IsPushedOccasion(event.occasion)) continue;
+    const bool marked = IsPushedTime(event.date);
+    const bool earlierForm =
+        event.choice == kChoiceSelected && event.reoccurs == kYearly && event.cardTracker == kTracked;
+    if (marked || earlierForm) byRecord_[id].push_back({event.key, event.occasion, event.reminder, event.date, marked});
   }
 }
 
+bool CBookEventSync::ReadBook() {
+  std::vector<CReminderDriver::BookEvent> events;
+  if (!driver_.GetBookEvents(bookPath_, kWholeBook, events)) return false;
+  byRecord_.clear();
+  Index(events);
+  bookRead_ = true;
+  return true;
+}
+
+bool CBookEventSync::ReadRecord(std::int32_t recordId) {
+  if (bookRead_ || byRecord_.count(recordId)) return true;
+  std::vector<CReminderDriver::BookEvent> events;
+  if (!driver_.GetBookEvents(bookPath_, recordId, events)) return false;
+  Index(events);
+  byRecord_[recordId];  // known, with no events or with those read
+  return true;
+}
+
+// One call: an event of the sync keeps its key, and the note, sent flag
+// and range the user gave it.
 std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
-  if (key == kNewEvent)
-    driver_.ClearEvent();
-  else if (!driver_.LoadEvent(key))
-    return kNoKey;
-  driver_.SetReoccurs(kYearly);
-  driver_.SetReminder(event.reminder);
-  driver_.SetChoice(kChoiceSelected);
-  driver_.StoreNumberofPeople(kOnePerson);
-  driver_.SetCardTracker(kTracked);
-  driver_.SetOccasion(event.occasion);
-  driver_.SetDatabaseName(bookPath_);
-  ReminderDate::LocalTime date = event.date;
-  date.hour = kPushedHour;
-  date.minute = kPushedMinute;
-  return driver_.SetDate(date) ? driver_.StoreEvent() : kNoKey;
+  CReminderDriver::EventFields fields;
+  fields.key = key;
+  fields.occasion = event.occasion;
+  fields.reminder = event.reminder;
+  fields.databaseName = bookPath_;
+  fields.date = event.date;
+  fields.date.hour = kPushedHour;
+  fields.date.minute = kPushedMinute;
+  fields.choice = kChoiceSelected;
+  fields.reoccurs = kYearly;
+  fields.cardTracker = kTracked;
+  fields.numberOfPeople = kOnePerson;
+  return driver_.StoreEventFields(fields);
 }
 
 bool CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted,
                           const std::vector<RecordEvent>& was) {
-  if (!indexed_) ReadIndex();
+  if (!ReadRecord(recordId)) return false;
   std::vector<Stored>& stored = byRecord_[recordId];
   // The sync's own: the marked events, and the unmarked ones that are
   // exactly an event of the address, now or before the change.

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "comms/reminders/RecordEvents.h"
-
-class CReminderDriver;
+#include "comms/reminders/ReminderDriver.h"
 
 // Keeps the reminder program's events of one address book's addresses equal
-// to the addresses' dates. A pushed event is known by its key: the book's
+// to the addresses' dates. It asks the reminder program for the events of
+// the record it syncs only (or, for a push of many, for the book's once), so
+// that one address's sync costs bus calls in proportion to its own events. A pushed event is known by its key: the book's
 // full path (stored as the event's database name), the record id (the second
 // line of its recipient text) and the occasion. Pushing an address again
 // updates its events in place, renaming follows, a cleared date removes its
@@ -34,6 +35,9 @@ class CBookEventSync {
 
   CBookEventSync(CReminderDriver& driver, std::string bookPath);
 
+  // Reads the events of the whole book at once, for a push of many of its
+  // records; false when the reminder program did not answer.
+  bool ReadBook();
   // Makes the record's events on the server the wanted ones; was holds the
   // record's events before the change that is pushed (empty when unknown).
   // False when the reminder program did not take every change.
@@ -60,16 +64,18 @@ class CBookEventSync {
     bool marked;  // pushed with the mark: the sync's own to rename and remove
   };
 
-  // Reads the book's pushed events from the server, once per sync object.
-  void ReadIndex();
-  // Whether the event of the key may be one the sync pushed: with its mark,
-  // or (marked false) of the unmarked form of earlier versions.
-  bool IsPushedForm(std::int32_t key, ReminderDate::LocalTime& date, bool& marked);
+  // Takes the events the server gave that may be the sync's: pushed
+  // occasions of a record id, with the mark, or (marked false) of the
+  // unmarked form of earlier versions.
+  void Index(const std::vector<CReminderDriver::BookEvent>& events);
+  // Reads the record's events unless they are known; false when the server
+  // did not answer.
+  bool ReadRecord(std::int32_t recordId);
   // Stores the event under the key (0: a new event); its key, or -1.
   std::int32_t Store(std::int32_t key, const RecordEvent& event);
 
   CReminderDriver& driver_;
   std::string bookPath_;
-  bool indexed_ = false;
+  bool bookRead_ = false;
   std::map<std::int32_t, std::vector<Stored>> byRecord_;
 };

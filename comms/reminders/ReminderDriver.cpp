@@ -35,6 +35,15 @@ GVariant* Unboxed(GVariant* reply) {
   return value;
 }
 
+// The boolean of a "(b)" reply (released here); false without one.
+bool BoolOf(GVariant* reply) {
+  if (!reply) return false;
+  gboolean value = FALSE;
+  if (g_variant_is_of_type(reply, G_VARIANT_TYPE("(b)"))) g_variant_get(reply, "(b)", &value);
+  g_variant_unref(reply);
+  return value;
+}
+
 }  // namespace
 
 CReminderDriver::~CReminderDriver() { Disconnect(); }
@@ -69,13 +78,17 @@ void CReminderDriver::Disconnect() {
 }
 
 GVariant* CReminderDriver::Call(ReminderCalls::Id id, GVariant* arguments) {
+  return CallMethod(ReminderCalls::Of(id).name, arguments);
+}
+
+GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments) {
   if (!proxy_) {
     if (arguments) g_variant_unref(g_variant_ref_sink(arguments));
     return nullptr;
   }
   ++roundTrips_;
   GError* error = nullptr;
-  GVariant* reply = g_dbus_proxy_call_sync(proxy_, ReminderCalls::Of(id).name, arguments, G_DBUS_CALL_FLAGS_NONE,
+  GVariant* reply = g_dbus_proxy_call_sync(proxy_, name, arguments, G_DBUS_CALL_FLAGS_NONE,
                                            kCallTimeoutMs, nullptr, &error);
   if (error) g_error_free(error);
   return reply;
@@ -96,14 +109,7 @@ std::int32_t CReminderDriver::CallI4(ReminderCalls::Id id, GVariant* arguments) 
   return value;
 }
 
-bool CReminderDriver::CallBool(ReminderCalls::Id id, GVariant* arguments) {
-  GVariant* reply = Call(id, arguments);
-  if (!reply) return false;
-  gboolean value = FALSE;
-  if (g_variant_is_of_type(reply, G_VARIANT_TYPE("(b)"))) g_variant_get(reply, "(b)", &value);
-  g_variant_unref(reply);
-  return value;
-}
+bool CReminderDriver::CallBool(ReminderCalls::Id id, GVariant* arguments) { return BoolOf(Call(id, arguments)); }
 
 void CReminderDriver::CallNone(ReminderCalls::Id id, GVariant* arguments) {
   if (GVariant* reply = Call(id, arguments)) g_variant_unref(reply);
@@ -198,3 +204,69 @@ std::int16_t CReminderDriver::LoadOverdue(std::int32_t key) {
 }
 
 std::int32_t CReminderDriver::DeleteStoredEvent() { return CallI4(ReminderCalls::kDeleteStoredEvent, nullptr); }
+
+bool CReminderDriver::GetBookEvents(const std::string& book, std::int32_t record, std::vector<BookEvent>& events) {
+  events.clear();
+  GVariant* reply = CallMethod(ReminderMethods::kBookEventsMethod,
+                               g_variant_new("(si)", WindowsText::ToUtf8(book).c_str(), record));
+  const std::string replyType = std::string("(") + ReminderMethods::kBookEventList + ")";
+  if (!reply || !g_variant_is_of_type(reply, G_VARIANT_TYPE(replyType.c_str()))) {
+    if (reply) g_variant_unref(reply);
+    return false;
+  }
+  GVariant* list = g_variant_get_child_value(reply, 0);
+  const gsize count = g_variant_n_children(list);
+  events.reserve(count);
+  for (gsize i = 0; i < count; ++i) {
+    const gchar* occasion = nullptr;
+    const gchar* reminder = nullptr;
+    BookEvent event;
+    ReminderDate::LocalTime& date = event.date;
+    g_variant_get_child(list, i, "(i&s&siiiiiiii)", &event.key, &occasion, &reminder, &date.year, &date.month,
+                        &date.day, &date.hour, &date.minute, &event.choice, &event.reoccurs, &event.cardTracker);
+    event.occasion = WindowsText::FromUtf8(occasion);
+    event.reminder = WindowsText::FromUtf8(reminder);
+    events.push_back(std::move(event));
+  }
+  g_variant_unref(list);
+  g_variant_unref(reply);
+  return true;
+}
+
+bool CReminderDriver::BeginEventBatch() { return BoolOf(CallMethod(ReminderMethods::kBeginBatchMethod, nullptr)); }
+bool CReminderDriver::EndEventBatch() { return BoolOf(CallMethod(ReminderMethods::kEndBatchMethod, nullptr)); }
+
+std::int32_t CReminderDriver::StoreEventFields(const EventFields& fields) {
+  if (!IsSendableDate(fields.date)) return -1;
+  const ReminderDate::LocalTime& date = fields.date;
+  GVariant* reply = CallMethod(
+      ReminderMethods::kStoreFieldsMethod,
+      g_variant_new(ReminderMethods::kStoreFieldsArguments, fields.key, WindowsText::ToUtf8(fields.occasion).c_str(),
+                    WindowsText::ToUtf8(fields.reminder).c_str(), WindowsText::ToUtf8(fields.databaseName).c_str(),
+                    date.year, date.month, date.day, date.hour, date.minute, fields.choice, fields.reoccurs,
+                    fields.cardTracker, fields.numberOfPeople));
+  std::int32_t key = -1;
+  if (reply && g_variant_is_of_type(reply, G_VARIANT_TYPE("(i)"))) g_variant_get(reply, "(i)", &key);
+  if (reply) g_variant_unref(reply);
+  return key;
+}
+
+// The call holds its own reference to the proxy: it ends, and failed is
+// called, after this driver has gone.
+void CReminderDriver::EndEventBatchLater(std::function<void()> failed) {
+  if (!proxy_) {
+    failed();
+    return;
+  }
+  ++roundTrips_;
+  auto* pending = new std::function<void()>(std::move(failed));
+  g_dbus_proxy_call(
+      proxy_, ReminderMethods::kEndBatchMethod, nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+      [](GObject* proxy, GAsyncResult* result, gpointer data) {
+        auto* whenFailed = static_cast<std::function<void()>*>(data);
+        GVariant* reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), result, nullptr);
+        if (!BoolOf(reply)) (*whenFailed)();
+        delete whenFailed;
+      },
+      pending);
+}

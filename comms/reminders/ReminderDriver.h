@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "comms/reminders/ReminderCalls.h"
 #include "reminder/ReminderDate.h"
@@ -71,12 +73,47 @@ class CReminderDriver {
   std::int16_t LoadOverdue(std::int32_t key);
   std::int32_t DeleteStoredEvent();
 
+  // One event of a book as GetBookEvents answers it.
+  struct BookEvent {
+    std::int32_t key = 0;
+    std::string occasion;
+    std::string reminder;
+    ReminderDate::LocalTime date;
+    std::int32_t choice = 0;
+    std::int32_t reoccurs = 0;
+    std::int32_t cardTracker = 0;
+  };
+  // The events with a date stored under the book's name whose recipient
+  // text is the record's (every event of the book when record is below 0),
+  // in one call; false when the call failed.
+  bool GetBookEvents(const std::string& book, std::int32_t record, std::vector<BookEvent>& events);
+
+  // Stores an event in one call: LoadEvent(key) (ClearEvent for key 0),
+  // the fields given set, StoreEvent; its answer (-1: nothing stored).
+  struct EventFields {
+    std::int32_t key = 0;
+    std::string occasion, reminder, databaseName;
+    ReminderDate::LocalTime date;
+    std::int32_t choice = 0, reoccurs = 0, cardTracker = 0, numberOfPeople = 0;
+  };
+  std::int32_t StoreEventFields(const EventFields& fields);
+
+  // The events stored and deleted between the two are written to the
+  // reminder file once, at EndEventBatch; false when the reminder program
+  // did not take it (EndEventBatch: the write failed).
+  bool BeginEventBatch();
+  bool EndEventBatch();
+  // EndEventBatch without waiting for the reminder program to write its
+  // file: failed runs from the event loop when the write failed.
+  void EndEventBatchLater(std::function<void()> failed);
+
   // Whether the date can be handed to the server.
   static bool IsSendableDate(const ReminderDate::LocalTime& date);
 
  private:
   // The reply of a call (the caller releases it), or null when it failed.
   GVariant* Call(ReminderCalls::Id id, GVariant* arguments);
+  GVariant* CallMethod(const char* name, GVariant* arguments);
   std::int32_t CallI4(ReminderCalls::Id id, GVariant* arguments);
   bool CallBool(ReminderCalls::Id id, GVariant* arguments);
   void CallNone(ReminderCalls::Id id, GVariant* arguments);

@@ -2,6 +2,7 @@
 
 #include <wx/docview.h>
 
+#include <algorithm>
 #include <set>
 
 #include "browser/KelvorView.h"
@@ -42,6 +43,10 @@ bool ConnectForPush(CReminderDriver& driver, bool datesToPush) {
 
 }  // namespace
 
+CReminderPushService::CReminderPushService(const ProgramOptions& options)
+    : options_(options),
+      edits_(CBookEditNotice::Subscribe([this](CABDatabase& db, const BookEdit& edit) { OnBookEdit(db, edit); })) {}
+
 bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
   auto* doc = dynamic_cast<CKelvorDoc*>(view.GetDocument());
   if (!doc || !doc->GetDatabase()) return false;
@@ -53,59 +58,88 @@ bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
   return true;
 }
 
+bool CReminderPushService::BookOf(const CABDatabase& db, ReminderBook& book) {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (!manager) return false;
+  for (wxDocument* document : manager->GetDocumentsVector()) {
+    auto* doc = dynamic_cast<CKelvorDoc*>(document);
+    if (doc && doc->GetDatabase() == &db && doc->GetFirstView()) return BookOf(*doc->GetFirstView(), book);
+  }
+  return false;
+}
+
 void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver& driver,
                                        const std::vector<int32_t>& ids, const std::function<bool()>& cancelled) const {
+  const bool batched = driver.BeginEventBatch();
+  const bool pushed = PushEach(book, driver, ids, cancelled);
+  // Told once for the whole push: the addresses after a refused one would
+  // fail alike.
+  if ((batched && !driver.EndEventBatch()) || !pushed) ReminderStoreNotice::TellDatesNotPushed(true);
+}
+
+bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
+                                    const std::function<bool()>& cancelled) const {
   CBookEventSync sync(driver, book.path);
+  // Many addresses: the book's events are read in one call.
+  if (ids.size() > 1 && !sync.ReadBook()) return false;
   AddrRecBuffer record;
   for (int32_t id : ids) {
-    if (cancelled()) return;
+    if (cancelled()) return true;
     if (!book.db->LoadRecordInto(id, &record.rec)) continue;
     const std::vector<RecordEvent> events =
         CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
     EnsureCardLists(book, events);
-    if (!sync.Sync(id, events)) {
-      // Told once for the whole push: the addresses after it would fail
-      // alike.
-      ReminderStoreNotice::TellDatesNotPushed(true);
-      return;
-    }
+    if (!sync.Sync(id, events)) return false;
   }
+  return true;
 }
 
-void CReminderPushService::SyncRecordEvents(wxView& view, const AddrRec& record, const AddrRec* before) {
+// Only the installed service follows the edits, of the books open in
+// windows, as the reminder options allow; card marks alone give no dates.
+void CReminderPushService::OnBookEdit(CABDatabase& db, const BookEdit& edit) const {
+  if (ReminderPush::Installed() != this || edit.kind == BookEdit::Kind::kMarked) return;
+  if (!options_.remindBirthdays && !options_.remindAnniversaries) return;
   ReminderBook book;
-  if (!BookOf(view, book)) return;
+  if (!BookOf(db, book)) return;
+  if (edit.kind == BookEdit::Kind::kDeleted)
+    ForgetDeleted(book, edit.ids);
+  else
+    SyncEdited(book, edit);
+}
+
+void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& edit) const {
+  // Addresses the edit did not hand over are read from the book.
+  if (edit.ids.size() != 1 || !edit.after) {
+    CReminderDriver driver;
+    if (ConnectForPush(driver, true)) PushRecords(book, driver, edit.ids, [] { return false; });
+    return;
+  }
   const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
-  const std::vector<RecordEvent> events = CRecordEvents::Of(record, choice);
-  const std::vector<RecordEvent> was = before ? CRecordEvents::Of(*before, choice) : std::vector<RecordEvent>();
+  const std::vector<RecordEvent> events = CRecordEvents::Of(*edit.after, choice);
+  const std::vector<RecordEvent> was = edit.before ? CRecordEvents::Of(*edit.before, choice) : std::vector<RecordEvent>();
   CReminderDriver driver;
   if (!ConnectForPush(driver, !events.empty() || !was.empty())) return;
   EnsureCardLists(book, events);
-  if (!CBookEventSync(driver, book.path).Sync(record.id, events, was)) ReminderStoreNotice::TellDatesNotPushed(true);
+  // The reminder program writes its file while the user goes on; a write
+  // that failed is told when its answer comes.
+  const bool batched = driver.BeginEventBatch();
+  const bool pushed = CBookEventSync(driver, book.path).Sync(edit.ids.front(), events, was);
+  if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
+  if (batched) driver.EndEventBatchLater([pushed] {
+    if (pushed) ReminderStoreNotice::TellDatesNotPushed(true);
+  });
 }
 
-void CReminderPushService::SyncStoredRecords(wxView& view, const std::vector<int32_t>& ids) {
-  ReminderBook book;
-  if (!BookOf(view, book)) return;
-  CReminderDriver driver;
-  if (!ConnectForPush(driver, !ids.empty() && (options_.remindBirthdays || options_.remindAnniversaries))) return;
-  PushRecords(book, driver, ids, [] { return false; });
-}
-
-void CReminderPushService::ForgetRecordEvents(wxView& view, const std::vector<int32_t>& ids) {
-  ReminderBook book;
-  if (!BookOf(view, book)) return;
-  // The events of the addresses, if they had any, stay in the reminder
-  // program when it cannot be reached: the user is told.
+// The events of the addresses, if they had any, stay in the reminder
+// program when it cannot be reached: the user is told.
+void CReminderPushService::ForgetDeleted(const ReminderBook& book, const std::vector<int32_t>& ids) const {
   CReminderDriver driver;
   if (!ConnectForPush(driver, true)) return;
   CBookEventSync sync(driver, book.path);
-  for (const int32_t id : ids) {
-    if (!sync.Sync(id, {})) {
-      ReminderStoreNotice::TellDatesNotPushed(true);
-      return;
-    }
-  }
+  const bool batched = driver.BeginEventBatch();
+  const bool forgotten =
+      std::all_of(ids.begin(), ids.end(), [&sync](const int32_t id) { return sync.Sync(id, {}); });
+  if ((batched && !driver.EndEventBatch()) || !forgotten) ReminderStoreNotice::TellDatesNotPushed(true);
 }
 
 void CReminderPushService::RunEventReminderUpdate(wxView& view) {

@@ -1,13 +1,14 @@
 #include "comms/verify/VerifyWriteBack.h"
 
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "comms/verify/VerifyEntries.h"
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
+#include "core/store/BookEdits.h"
 #include "verify/ams/AmsFields.h"
 #include "verify/engine/VerifyTexts.h"
 
@@ -35,24 +36,26 @@ void CVerifyWriteBack::WriteBackRecord(AddrRec& rec, const VerifyRecord& entry, 
   SetGiven(secondary ? kFieldSecondState : kFieldState, AmsFields::Read(entry.state), rec);
 }
 
+// Written through the book's edits, which announce the changed addresses.
 bool CVerifyWriteBack::WriteBackVerified(CABDatabase& db, const CVerifyEntries& entries, int option) {
-  if (!db.BeginBatch()) return false;
-  auto buffer = std::make_unique<AddrRecBuffer>();
+  std::vector<const VerifyRecord*> matched;
+  std::vector<int32_t> ids;
   for (size_t i = 0; i < entries.Size(); ++i) {
     const VerifyRecord* entry = entries.At(i);
-    if (entry && AmsFields::Read(entry->message) != VerifyTexts::kMatched) continue;
-    if (!entry || !db.LoadRecordInto(entry->recordId, &buffer->rec)) {
-      db.CancelBatch();
-      return false;
-    }
-    WriteBackRecord(buffer->rec, *entry, option);
-    CABUtility::StampToday(&buffer->rec);
-    if (!db.UpdateRecordFrom(&buffer->rec)) {
-      db.CancelBatch();
-      return false;
-    }
+    if (!entry) return false;
+    if (AmsFields::Read(entry->message) != VerifyTexts::kMatched) continue;
+    matched.push_back(entry);
+    ids.push_back(entry->recordId);
   }
-  if (!db.CommitBatch()) return false;
+  // The entries in their order: an address whose primary and secondary
+  // addresses both matched is read again with the first written.
+  size_t next = 0;
+  const EditResult written = CBookEdits(db).UpdateEach(ids, [&](AddrRec& rec) {
+    WriteBackRecord(rec, *matched[next++], option);
+    CABUtility::StampToday(&rec);
+    return true;
+  });
+  if (written != EditResult::kDone) return false;
   // The database's current record may be one that was written: it is read
   // again, so that nothing goes on from its old text.
   if (AddrRec* current = db.GetCurrent(); current && current->id > 0) db.LoadRecordInto(current->id, current);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/services/ABUtility.h"
+#include "core/store/BookEditNotice.h"
 #include "kordex/Kordex32.h"
 #include "kordex/SecretWipe.h"
 
@@ -210,6 +211,7 @@ bool CABDatabase::BeginBatch() {
   const int count = Call(kOpRecordCount);
   if (count < 0) return false;
   if (Call(kOpBeginBatch) != kDone) return false;
+  CBookEditNotice::BatchDropped(*this);
   m_batchCount = count;
   return true;
 }
@@ -217,12 +219,18 @@ bool CABDatabase::BeginBatch() {
 bool CABDatabase::CommitBatch() {
   if (!CanUseFile() || !InBatch()) return false;
   m_batchCount = -1;
-  return Call(kOpCommitBatch) == kDone;
+  const bool committed = Call(kOpCommitBatch) == kDone;
+  if (committed)
+    CBookEditNotice::BatchCommitted(*this);
+  else
+    CBookEditNotice::BatchDropped(*this);
+  return committed;
 }
 
 bool CABDatabase::CancelBatch() {
   if (!CanUseFile() || !InBatch()) return false;
   m_batchCount = -1;
+  CBookEditNotice::BatchDropped(*this);
   return Call(kOpCancelBatch) == kDone;
 }
 

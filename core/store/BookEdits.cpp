@@ -12,6 +12,7 @@
 #include "core/store/ABBookWalk.h"
 #include "core/store/ABClipboardDatabase.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/store/BookEditNotice.h"
 #include "core/store/EditBatch.h"
 #include "kordex/Kordex32.h"
 
@@ -110,11 +111,13 @@ EditResult CBookEdits::AddTo(CABDatabase& book, AddrRec& rec, const CardMarksRec
 }
 
 EditResult CBookEdits::Add(AddrRec& rec, const CardMarksRec* marks) {
-  return Transact(book_, [&] { return AddTo(book_, rec, marks); });
+  const EditResult result = Transact(book_, [&] { return AddTo(book_, rec, marks); });
+  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kAdded, {int32_t{rec.id}}, nullptr, &rec});
 }
 
 EditResult CBookEdits::Update(AddrRec& rec, const CardMarksRec* marks) {
-  return Transact(book_, [&] { return Rewrite(rec, marks); });
+  const EditResult result = Transact(book_, [&] { return Rewrite(rec, marks); });
+  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kChanged, {int32_t{rec.id}}, nullptr, &rec});
 }
 
 EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
@@ -128,8 +131,11 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
   after->address.rec.kind = kAddressRecordKind;
   after->marks = marks ? *marks : before->marks;
   std::memcpy(after->address.ext.lastModified, before->address.ext.lastModified, sizeof after->address.ext.lastModified);
-  if (SameAddress(*after, *before)) return EditResult::kDone;
-  return KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo, const UndoEnds& ended) {
+  // It is announced all the same: what follows the book's addresses is
+  // brought in step with the address the user confirmed.
+  if (SameAddress(*after, *before))
+    return CBookEditNotice::Announced(book_, EditResult::kDone, {BookEdit::Kind::kChanged, {id}, nullptr, &rec});
+  const EditResult result = KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo, const UndoEnds& ended) {
     const bool changed = true;
     return TransactKeeping(book_, undo, ended, changed, [&] {
       if (undo && !ReadImage(book_, id, *before)) return Failure(book_);
@@ -142,6 +148,7 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
       return EditResult::kDone;
     });
   });
+  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kChanged, {id}, &before->address.rec, &rec});
 }
 
 // The ids, side record and reserved word are each book's own: candidate
@@ -160,14 +167,17 @@ bool CBookEdits::SameAddress(Image& candidate, const Image& stored) {
 
 EditResult CBookEdits::UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change) {
   const auto buffer = std::make_unique<AddrRecBuffer>();
-  return Transact(book_, [&] {
+  std::vector<int32_t> changed;
+  const EditResult written = Transact(book_, [&] {
     for (const int32_t id : ids) {
       if (!book_.LoadRecordInto(id, &buffer->rec)) return Failure(book_);
       if (!change(buffer->rec)) continue;
       if (const EditResult result = Rewrite(buffer->rec, nullptr); result != EditResult::kDone) return result;
+      changed.push_back(id);
     }
     return EditResult::kDone;
   });
+  return CBookEditNotice::Announced(book_, written, {BookEdit::Kind::kChanged, changed});
 }
 
 EditResult CBookEdits::Rewrite(AddrRec& rec, const CardMarksRec* marks) {
@@ -198,7 +208,8 @@ EditResult CBookEdits::StoreMarks(AddrRec& rec, const CardMarksRec& marks) {
 
 EditResult CBookEdits::ChangeMarks(const std::vector<int32_t>& ids, const std::function<bool(CardMarksRec&)>& change) {
   const auto buffer = std::make_unique<AddrRecBuffer>();
-  return Transact(book_, [&] {
+  std::vector<int32_t> changed;
+  const EditResult written = Transact(book_, [&] {
     for (const int32_t id : ids) {
       CardMarksRec marks{};
       const bool has = book_.LoadCardMarksInto(id, &marks);  // blank when there are none
@@ -209,9 +220,11 @@ EditResult CBookEdits::ChangeMarks(const std::vector<int32_t>& ids, const std::f
       } else if (!book_.LoadRecordInto(id, &buffer->rec) || !book_.InsertCardMarksFor(&buffer->rec, &marks)) {
         return Failure(book_);
       }
+      changed.push_back(id);
     }
     return EditResult::kDone;
   });
+  return CBookEditNotice::Announced(book_, written, {BookEdit::Kind::kMarked, changed});
 }
 
 EditResult CBookEdits::ClearCardList(int list) {
@@ -285,7 +298,7 @@ EditOutcome CBookEdits::Delete(const std::vector<int32_t>& ids) {
     return DeleteInto(ids, undo, ended, outcome.ids);
   });
   if (outcome.result != EditResult::kDone) outcome.ids.clear();
-  return outcome;
+  return CBookEditNotice::Announced(book_, outcome, BookEdit::Kind::kDeleted);
 }
 
 // The copies go into the new undo as the addresses leave the book.
@@ -326,14 +339,15 @@ EditOutcome CBookEdits::Undo() {
   const CABUndoDatabase::Found changed = change.Inspect();
   if (changed.state == State::kTrouble) outcome.result = EditResult::kDone;
   if (changed.state == State::kUsable && changed.sequence > deletion.Sequence()) {
-    if (std::optional<EditOutcome> undone = UndoChange(change)) return *undone;
+    if (std::optional<EditOutcome> undone = UndoChange(change))
+      return CBookEditNotice::Announced(book_, *undone, BookEdit::Kind::kChanged);
     outcome.result = EditResult::kDone;
   }
   if (change.IsOpen()) change.CloseFile();  // the newer deletion goes first
   const CABUndoDatabase::Found deleted = deletion.Inspect();
   if (deleted.state == State::kTrouble) outcome.result = EditResult::kDone;
   if (deleted.state == State::kUsable) outcome.result = Restore(deletion, outcome.ids);
-  return outcome;
+  return CBookEditNotice::Announced(book_, outcome, BookEdit::Kind::kRestored);
 }
 
 // Nothing when the undo book gives way to the other one: it could not be
@@ -465,7 +479,8 @@ EditOutcome CBookEdits::Paste(CABClipboardDatabase& transfer) {
           return true;
         },
         outcome.ids);
-    if (Keeps(outcome.result) && batch.Commit()) return outcome;
+    if (Keeps(outcome.result) && batch.Commit())
+      return CBookEditNotice::Announced(book_, outcome, BookEdit::Kind::kAdded);
   }
   return EditOutcome{EditResult::kFailed, {}};
 }

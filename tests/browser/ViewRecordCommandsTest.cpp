@@ -15,7 +15,7 @@
 #include "core/record/FieldIds.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABUndoDatabase.h"
-#include "core/services/ReminderPush.h"
+#include "core/store/BookEditNotice.h"
 #include "core/document/KelvorDoc.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
@@ -200,39 +200,23 @@ TEST_F(ViewRecordCommandsTest, DeleteOrCutAfterTypingInTheNotesIsNoFailure) {
   EXPECT_EQ(List()->FindRowOfId(second), -1);
 }
 
-// Every stored address goes to the reminder program while either reminder
-// option is on, and never while both are off.
-TEST_F(ViewRecordCommandsTest, StoredAddressesArePushedToTheReminderAsTheOptionsAllow) {
-  struct Recording : ReminderPush {
-    std::vector<std::string> pushed;
-    void RunEventReminderUpdate(wxView&) override {}
-    void SyncStoredRecords(wxView&, const std::vector<int32_t>&) override {}
-    void ForgetRecordEvents(wxView&, const std::vector<int32_t>&) override {}
-    void SyncRecordEvents(wxView&, const AddrRec& record, const AddrRec*) override {
-      pushed.emplace_back(record.lastName);
-    }
-  } reminder;
-  ReminderPush::Install(&reminder);
-  struct Case {
-    bool birthdays, anniversaries;
-    size_t pushes;
-  };
-  for (const Case& c : {Case{true, false, 2}, Case{false, true, 2}, Case{false, false, 0}}) {
-    reminder.pushed.clear();
-    options_.remindBirthdays = c.birthdays;
-    options_.remindAnniversaries = c.anniversaries;
-    AddrRecBuffer added;
-    std::strcpy(added.rec.lastName, "Pushed");
-    if (Count() == FullBook::kRecords) Delete({0});
-    ASSERT_TRUE(view_->SaveNewRecord(added.rec, nullptr));
-    std::strcpy(added.rec.lastName, "Edited");
-    ASSERT_TRUE(view_->SaveEditedRecord(added.rec, nullptr));
-    EXPECT_EQ(reminder.pushed.size(), c.pushes);
-    if (c.pushes) {
-      EXPECT_EQ(reminder.pushed, (std::vector<std::string>{"Pushed", "Edited"}));
-    }
-  }
-  ReminderPush::Install(nullptr);
+// Every stored address is announced by the book once it is stored, as the
+// view stored it (the record sync and the windows follow the announcement).
+TEST_F(ViewRecordCommandsTest, StoredAddressesAreAnnouncedAsStored) {
+  Delete({0});
+  std::vector<std::string> told;
+  const CBookEditNotice::Subscription following =
+      CBookEditNotice::Subscribe([&](CABDatabase& db, const BookEdit& edit) {
+        ASSERT_EQ(&db, static_cast<CABDatabase*>(Db()));
+        ASSERT_NE(edit.after, nullptr);
+        told.emplace_back(edit.after->lastName);
+      });
+  AddrRecBuffer added;
+  std::strcpy(added.rec.lastName, "Pushed");
+  ASSERT_TRUE(view_->SaveNewRecord(added.rec, nullptr));
+  std::strcpy(added.rec.lastName, "Edited");
+  ASSERT_TRUE(view_->SaveEditedRecord(added.rec, nullptr));
+  EXPECT_EQ(told, (std::vector<std::string>{"Pushed", "Edited"}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "core/services/ReminderPush.h"
+#include "core/store/BookEditNotice.h"
 #include "reminder/EventStore.h"
 #include "reminder/ReminderMethods.h"
 #include "tests/browser/OpenBookFixture.h"
@@ -101,7 +102,8 @@ class DatesNotPushedTest : public OpenBookTest,
     ASSERT_TRUE(view_->SaveNewRecord(person.rec, nullptr));
     added_ = person.rec.id;
   }
-  void StoreInABatch() { push_.SyncStoredRecords(*view_, ids_); }
+  // Addresses stored in one go, as Undo and Paste store them.
+  void StoreInABatch() { CBookEditNotice::Announce(*Db(), {BookEdit::Kind::kRestored, ids_}); }
   void UpdateEventReminder() { push_.RunEventReminderUpdate(*view_); }
   bool PeopleGone() {
     AddrRecBuffer gone;

@@ -29,9 +29,6 @@ class FakeBooks : public OpenBooks {
 class FakeReminder : public ReminderPush {
  public:
   void RunEventReminderUpdate(wxView& view) override { pushed.push_back(&view); }
-  void SyncRecordEvents(wxView&, const AddrRec&, const AddrRec*) override {}
-  void SyncStoredRecords(wxView&, const std::vector<int32_t>&) override {}
-  void ForgetRecordEvents(wxView&, const std::vector<int32_t>&) override {}
   std::vector<wxView*> pushed;
 };
 

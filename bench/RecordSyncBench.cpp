@@ -1,0 +1,193 @@
+// The reminder sync at a full book's scale, against the built reminder
+// program on a private bus holding the birthdays and anniversaries of a
+// book of 2,002 addresses and 2,000 events of another book:
+// - one edit's sync: what the reminder program is told after one address
+//   is renamed (goal under 20 ms; the counter "round_trips" is its bus calls);
+// - Updating Event Reminder's push of the 2,002 addresses (goal under 3 s);
+// - Tab out of an in-place change of a row to the row painted again, with
+//   the reminders on and off (goal under 15 ms).
+
+#include <benchmark/benchmark.h>
+#include <wx/dcmemory.h>
+#include <wx/wx.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/BenchDisplay.h"
+#include "bench/BenchProgram.h"
+#include "browser/lists/AddressList.h"
+#include "browser/lists/ABListEditor.h"
+#include "browser/lists/ABListPanes.h"
+#include "browser/lists/ABListSmartEdit.h"
+#include "comms/reminderui/ReminderBook.h"
+#include "comms/reminderui/ReminderPushService.h"
+#include "comms/reminders/ReminderDriver.h"
+#include "core/store/KelvorDocData.h"
+#include "core/record/FieldIds.h"
+#include "core/services/ReminderPush.h"
+#include "core/store/BookEditNotice.h"
+#include "core/store/BookEdits.h"
+#include "tests/reminder/PrivateBus.h"
+#include "tests/support/books/FixtureBooks.h"
+
+namespace {
+
+constexpr int kRecords = FixtureBooks::kRecords;
+constexpr int kOtherEvents = 2000;
+
+// The reminder program on a private bus, the full book open in its window
+// with a birthday and an anniversary on every address, and the sync
+// installed.
+struct SyncScene {
+  PrivateBus bus;
+  // The reminder program runs, as it does from the user's log-in: without a
+  // client it would end after each sync and start again for the next.
+  CReminderDriver running;
+  BenchProgram program{false};
+  CReminderPushService push{program.options};
+  CKelvorView* view = nullptr;
+  ReminderBook book;
+  std::vector<int32_t> ids;
+  bool ready = false;
+
+  SyncScene() {
+    if (running.Connect() != CReminderDriver::ConnectResult::kConnected) return;
+    const std::string path = bus.Home().Path("Sync.AB2");
+    FixtureBooks::CopyFullBookTo(path);
+    view = program.Open(path, kRecords);
+    if (!CReminderPushService::BookOf(*view, book)) return;
+    CABAddressList* list = view->GetListPanes().GetActiveList();
+    for (int row = 0; row < list->GetCount(); ++row) ids.push_back(list->GetItemData(row));
+    int day = 0;
+    const EditResult dated = CBookEdits(*book.db).UpdateEach(ids, [&day](AddrRec& rec) {
+      ++day;
+      std::snprintf(rec.ext->birthday, sizeof rec.ext->birthday, "%d/%d/1970", 1 + day % 12, 1 + day % 28);
+      std::snprintf(rec.ext->anniversary, sizeof rec.ext->anniversary, "%d/%d/1995", 1 + (day + 5) % 12,
+                    1 + (day + 3) % 28);
+      return true;
+    });
+    ready = dated == EditResult::kDone && FillOtherBook();
+    program.options.remindBirthdays = program.options.remindAnniversaries = true;
+    ReminderPush::Install(&push);
+  }
+  ~SyncScene() { ReminderPush::Install(nullptr); }
+
+  // Events of another book, as its push left them.
+  bool FillOtherBook() {
+    CReminderDriver driver;
+    if (driver.Connect() != CReminderDriver::ConnectResult::kConnected || !driver.BeginEventBatch()) return false;
+    for (int i = 0; i < kOtherEvents; ++i) {
+      driver.ClearEvent();
+      driver.SetReoccurs(1);
+      driver.SetReminder("Person " + std::to_string(i) + "\r" + std::to_string(i + 1) + "\r");
+      driver.SetChoice(1);
+      driver.StoreNumberofPeople(1);
+      driver.SetCardTracker(1);
+      driver.SetOccasion(i % 2 ? "Anniversary" : "Birthday");
+      driver.SetDatabaseName(bus.Home().Path("Other.AB2"));
+      driver.SetDate({2027, 1 + i % 12, 1 + i % 28, 0, 1, 0});
+      if (driver.StoreEvent() <= 0) return false;
+    }
+    return driver.EndEventBatch();
+  }
+
+  // Updating Event Reminder: every address's dates through one connection.
+  bool PushAll() {
+    CReminderDriver driver;
+    if (driver.Connect() != CReminderDriver::ConnectResult::kConnected) return false;
+    push.PushRecords(book, driver, ids, [] { return false; });
+    return true;
+  }
+};
+
+SyncScene* Scene() {
+  if (!HaveDisplay()) return nullptr;
+  static SyncScene* scene = [] {
+    auto* made = new SyncScene;
+    if (made->ready && made->PushAll()) return made;
+    return static_cast<SyncScene*>(nullptr);
+  }();
+  return scene;
+}
+
+void BM_OneEditSync(benchmark::State& state) {
+  SyncScene* scene = Scene();
+  if (!scene) {
+    state.SkipWithError("no display, bus or reminder program");
+    return;
+  }
+  AddrRecBuffer before, after;
+  const int32_t id = scene->ids[kRecords / 2];
+  if (!scene->book.db->LoadRecordInto(id, &before.rec)) std::abort();
+  CABDatabase::CopyRecord(&after.rec, &before.rec);
+  bool renamed = false;
+  for (auto _ : state) {
+    renamed = !renamed;
+    std::snprintf(after.rec.firstName, sizeof after.rec.firstName, "%s", renamed ? "Renamed" : "Again");
+    // What the sync is told once the book has committed the rename.
+    CBookEditNotice::Announce(*scene->book.db, {BookEdit::Kind::kChanged, {id}, &before.rec, &after.rec});
+    CABDatabase::CopyRecord(&before.rec, &after.rec);
+    // A user's edits come apart: the reminder program's write of the last
+    // one is done before the next.
+    state.PauseTiming();
+    scene->running.GetNumberofEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_UpdatingEventReminderPush(benchmark::State& state) {
+  SyncScene* scene = Scene();
+  if (!scene) {
+    state.SkipWithError("no display, bus or reminder program");
+    return;
+  }
+  for (auto _ : state)
+    if (!scene->PushAll()) state.SkipWithError("no reminder program");
+  state.counters["addresses"] = kRecords;
+}
+
+// Tab out of the only column of a row changed in place, to the row painted.
+void TabOutToRowPainted(benchmark::State& state, bool reminders) {
+  SyncScene* scene = Scene();
+  if (!scene) {
+    state.SkipWithError("no display, bus or reminder program");
+    return;
+  }
+  scene->program.options.remindBirthdays = scene->program.options.remindAnniversaries = reminders;
+  CKelvorDocData& data = *scene->book.data;
+  int32_t columns[kDocColumnCount] = {0, kFieldOrganization};
+  data.SetBrowserColumns(columns, 1);
+  data.UseSavedBrowserSet();
+  scene->view->RefreshActiveList();
+  CABAddressList* list = scene->view->GetListPanes().GetActiveList();
+  CABListEditor& editor = list->GetEditor();
+  wxBitmap bitmap(800, 400);
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int row = 10;
+    if (!editor.BeginEdit(row, 1)) std::abort();
+    auto* edit = dynamic_cast<CABListSmartEdit*>(editor.GetControls().at(0));
+    edit->SetValue(wxString::Format("Company %d", ++round));
+    state.ResumeTiming();
+    wxKeyEvent tab(wxEVT_KEY_DOWN);
+    tab.m_keyCode = WXK_TAB;
+    tab.SetEventObject(edit);
+    edit->GetEventHandler()->ProcessEvent(tab);
+    wxMemoryDC dc(bitmap);
+    list->PaintRows(dc, list->GetItemRect(list->GetCaretIndex()));
+  }
+  scene->program.options.remindBirthdays = scene->program.options.remindAnniversaries = true;
+}
+
+void BM_TabOutToRowPaintedRemindersOn(benchmark::State& state) { TabOutToRowPainted(state, true); }
+void BM_TabOutToRowPaintedRemindersOff(benchmark::State& state) { TabOutToRowPainted(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_OneEditSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_UpdatingEventReminderPush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_TabOutToRowPaintedRemindersOn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_TabOutToRowPaintedRemindersOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
