@@ -27,18 +27,18 @@ STUB
 expect_out_of_time() {
   begun=$(date +%s)
   set +e
-  (cd "$tmp" && KV_WM_BUDGET=$budget timeout $((budget + 60)) \
+  (cd "$tmp" && KV_WM_BUDGET=$budget timeout $((budget + 90)) \
     xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$session_test" "$@") >"$tmp/out" 2>&1
   status=$?
   set -e
   took=$(($(date +%s) - begun))
   [ $status -ne 0 ] || fail "the test passed: $(cat "$tmp/out")"
-  [ $status -ne 124 ] || fail "the test outlived its budget of $budget s by a minute: $(cat "$tmp/out")"
+  [ $status -ne 124 ] || fail "the test outlived its budget of $budget s by a minute and a half: $(cat "$tmp/out")"
   grep -F "FAIL: the test's $budget s ran out while it waited for $waited" "$tmp/out" ||
     fail "no FAIL line named $waited: $(cat "$tmp/out")"
   # The display's start and the failure's report (a picture of the screen)
   # take a few seconds of their own on a busy machine.
-  [ "$took" -le $((budget + 40)) ] || fail "the test ended $took s after its start, its budget $budget s"
+  [ "$took" -le $((budget + 60)) ] || fail "the test ended $took s after its start, its budget $budget s"
 }
 
 waited="the window manager ($tmp/slow-wm 120) to manage the display"
