@@ -1,10 +1,12 @@
 // Print Preview and printing of a book of 2,002 addresses as an address
 // report with the stock definition (the print wizard answered with the
 // report's last-used settings):
-// - from Print Preview's command to the preview's first page painted (target
+// - from Print Preview's command to the preview's first page painted on the
+//   screen (its canvas showing the page, not only the page drawn) (target
 //   under 200 ms), the wizard answered at once; and the first Print Preview
 //   of a session (one run of this program: bench/run.sh runs it once per
-//   repetition) as the user has it, through the wizard's window: the
+//   repetition) as the user has it, through the wizard's window owned by the
+//   main window as the program's is: the
 //   command to its first page painted plus Finish to the preview's first
 //   page painted (target under 200 ms);
 // - the whole job printed to a PDF file at the resolution users print at
@@ -35,6 +37,7 @@
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
+#include "core/ui/DialogPlacement.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PrintJobSettings.h"
@@ -103,12 +106,6 @@ wxPrintPreviewBase* PreviewOf(wxFrame& frame) {
   return nullptr;
 }
 
-// The printout the preview window shows.
-CEnginePrintout* PreviewPrintout(wxFrame& frame) {
-  wxPrintPreviewBase* preview = PreviewOf(frame);
-  return preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
-}
-
 // How many pages Print Preview, through the wizard installed, shows (0: no
 // preview came); the preview is closed again.
 int PreviewPageCount(const OpenBook& book) {
@@ -124,14 +121,21 @@ int PreviewPageCount(const OpenBook& book) {
 }
 
 // Print Preview through the wizard installed, to the preview's first page
-// painted (the preview's canvas draws it when it first paints); the
-// preview is closed again. False when no preview came.
+// painted on the screen: the preview's canvas has painted, showing the page
+// drawn (it draws the page into the preview's bitmap when it first paints,
+// then shows the bitmap). The preview is closed again. False when no
+// preview came or its canvas painted no page.
 bool PreviewToFirstPage(const OpenBook& book, const std::function<void()>& painted) {
   book.Command(kCmdPrintPreview);
   wxFrame* frame = book.view->GetPreviewFrame();
-  CEnginePrintout* printout = frame ? PreviewPrintout(*frame) : nullptr;
-  if (!printout) return false;
-  while (printout->GetPagesDrawn() == 0) wxYield();
+  wxPrintPreviewBase* preview = frame ? PreviewOf(*frame) : nullptr;
+  CEnginePrintout* printout = preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
+  if (!printout || !preview->GetCanvas()) return false;
+  {
+    const PaintWait shown(*preview->GetCanvas());
+    shown.Until();
+  }
+  if (printout->GetPagesDrawn() == 0) return false;
   painted();
   frame->Close(true);
   wxYield();
@@ -208,7 +212,8 @@ void BM_PrintReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The program's wizard window, driven by `drive` before it shows.
+// The program's wizard window, driven by `drive` before it shows, owned by
+// the window in front as the program's is (the main window).
 class DrivenWizard : public PrintWizardWindow {
  public:
   explicit DrivenWizard(std::function<void(CPrWizSht&)> drive)
@@ -218,7 +223,7 @@ class DrivenWizard : public PrintWizardWindow {
   DrivenWizard& operator=(const DrivenWizard&) = delete;
 
   int Run() override {
-    CPrWizSht sheet(nullptr, thePrintDocument, thePrintJob.isPreview != 0);
+    CPrWizSht sheet(DialogPlacement::Owner(nullptr), thePrintDocument, thePrintJob.isPreview != 0);
     drive_(sheet);
     return sheet.Run();
   }

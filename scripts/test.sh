@@ -6,7 +6,8 @@
 # once, so that a fault that only shows across tests in one process is
 # caught too. A failure in one part does not stop the next: every part
 # runs, the parts that failed are named at the end, and the command then
-# ends with a failure.
+# ends with a failure. A build that fails is such a part: the tests of that
+# build are then left out, and the next build runs.
 #
 #   --sanitize  only the sanitizer build and its suite
 #   --ci        what continuous integration runs: the normal suite whole,
@@ -27,6 +28,18 @@ note_failure() {
   $1"
 }
 
+# Builds with scripts/build.sh and the further arguments; whether it built.
+# A failed build is noted under the name given first.
+build() {
+  name=$1
+  shift
+  echo "== $name"
+  scripts/build.sh "$@" || {
+    note_failure "$name"
+    return 1
+  }
+}
+
 # Runs the suite of the build folder (further arguments go to ctest); a
 # failure is noted under the name given first.
 suite() {
@@ -37,30 +50,39 @@ suite() {
     note_failure "$name"
 }
 
+# Runs each test program of the build folder whole, on a display of its own,
+# with a home of its own as the suite's tests have (the tests' launcher,
+# which fails a program that leaves its files there), that home also its
+# session bus's, and without the toolkit's accessibility bridge and settings
+# service, as under the windowed tests' launcher.
 whole_programs() {
   for program in $(find "$1/tests" -type f -name '*_tests' -perm -u+x | sort); do
     echo "== $program, whole"
-    xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$program" --gtest_brief=1 ||
+    NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory xvfb-run -a -s "-screen 0 1280x1024x24" \
+      tests/support/OwnHome.sh dbus-run-session -- "$program" --gtest_brief=1 ||
       note_failure "$program, whole"
   done
 }
 
-if [ "$mode" != "--sanitize" ]; then
-  scripts/build.sh
+if [ "$mode" != "--sanitize" ] && build "the build"; then
   echo "== the suite"
   suite "the suite" build
 fi
 # The toolkit's own allocations live until exit: leaks are not checked.
 export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-echo "== the suite with AddressSanitizer and UndefinedBehaviorSanitizer"
 if [ "$mode" = "--ci" ]; then
-  scripts/build.sh --sanitize unit_tests
-  suite "the sanitizer suite" build-sanitize -L unit
+  targets=unit_tests
+  labels="-L unit"
 else
-  scripts/build.sh --sanitize
-  suite "the sanitizer suite" build-sanitize
+  targets=
+  labels=
 fi
-whole_programs build-sanitize
+# shellcheck disable=SC2086 # $targets and $labels hold no argument or one or two
+if build "the sanitizer build" --sanitize $targets; then
+  echo "== the suite with AddressSanitizer and UndefinedBehaviorSanitizer"
+  suite "the sanitizer suite" build-sanitize $labels
+  whole_programs build-sanitize
+fi
 if [ -n "$failed" ]; then
   echo "== failed:$failed" >&2
   exit 1

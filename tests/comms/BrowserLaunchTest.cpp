@@ -8,6 +8,7 @@
 #include <fstream>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "comms/BrowserLaunch.h"
 #include "comms/DlgSelectBrowser.h"
@@ -211,6 +212,33 @@ TEST_F(BrowserLaunchTest, TheSystemStartsTheProgramWithTheAddressAsOneArgumentAn
   EXPECT_FALSE(std::filesystem::exists("/tmp/owned"));
 }
 
+// Set for a test that runs alone in a process of its own.
+constexpr const char* kAloneMark = "KV_TEST_RUNS_ALONE";
+
+// Runs the current test alone in a new process of this program, with the
+// environment as it is now; whether it passed there, its output in output.
+bool RunsAloneAndPasses(std::string& output) {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+  char* program = g_file_read_link("/proc/self/exe", nullptr);
+  if (!program) return false;
+  char* argv[] = {program, const_cast<char*>(filter.c_str()), nullptr};
+  char** environment = g_environ_setenv(g_get_environ(), kAloneMark, "1", TRUE);
+  char *out = nullptr, *err = nullptr;
+  gint status = 0;
+  GError* error = nullptr;
+  const bool ran = g_spawn_sync(nullptr, argv, environment, G_SPAWN_DEFAULT, nullptr, nullptr, &out, &err, &status,
+                                &error);
+  output = ran ? std::string(out) + err : error->message;
+  const bool passed = ran && g_spawn_check_wait_status(status, nullptr);
+  if (error) g_error_free(error);
+  g_free(out);
+  g_free(err);
+  g_strfreev(environment);
+  g_free(program);
+  return passed;
+}
+
 // The desktop's handler is the application the desktop's settings name for
 // the address's scheme, started with the address; a scheme nobody handles
 // is no success, so that the other ways are tried and at last the user asked.
@@ -249,8 +277,14 @@ TEST_F(BrowserLaunchTest, TheDesktopOpensTheAddressOnlyWithAHandlerForItsScheme)
     }
   } restore{kept};
   // The desktop's folders are read once per process: run after a test that
-  // showed windows, this one cannot change them.
-  if (std::string(g_get_user_data_dir()) != data) GTEST_SKIP() << "the desktop's folders were read before this test";
+  // showed windows (the program run whole), this one cannot change them, and
+  // runs again alone in a process of its own.
+  if (std::string(g_get_user_data_dir()) != data) {
+    ASSERT_EQ(getenv(kAloneMark), nullptr) << "the desktop's folders were read before the test, in a process of its own";
+    std::string output;
+    EXPECT_TRUE(RunsAloneAndPasses(output)) << output;
+    return;
+  }
   const CBrowserLaunch::Starters system = CBrowserLaunch::SystemStarters();
   EXPECT_FALSE(system.openDefault("kv-unhandled://example.com/"));
   ASSERT_TRUE(system.openDefault(kAddress));

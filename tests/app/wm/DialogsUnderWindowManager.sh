@@ -24,6 +24,7 @@ book="Address Book - Dialogs.AB2"
 # Escapes the windows a first start shows until the window named $1 (an
 # extended regular expression) is in front.
 reach() {
+  waiting "\"$1\" in front, the windows of a first start escaped"
   for _ in $(seq 300); do
     name=$(active)
     echo "$name" | grep -qE "^($1)\$" && return 0
@@ -44,6 +45,7 @@ reach() {
 # front for three seconds (the tip of the day may come up a while after the
 # book's window).
 settle() {
+  waiting "the book's window to stay in front, the windows of the start escaped"
   settled=0
   for _ in $(seq 300); do
     case "$(active)" in
@@ -142,6 +144,7 @@ for time in 1 2 3; do
   wait_active_settled "Printing Wizard"
   xdotool key Return
   wait_active_settled "${book#Address Book - }"
+  waiting "ink on the preview's first page (time $time)"
   for _ in $(seq 150); do page_inked && break; sleep 0.1; done
   page_inked || fail "the preview's first page shows no ink (time $time)"
   xdotool key Escape
@@ -167,6 +170,7 @@ for time in 1 2 3 4 5; do
   xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
   wait_active_settled "Kelvor"
   xdotool key Return
+  waiting "the main window in front with the focus after the letters message (time $time)"
   for _ in $(seq 300); do
     [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
     sleep 0.1
@@ -203,6 +207,7 @@ centred_after_restart() {
   set -- "$2" $(client_rect -id "$main")
   main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
   # The dialog may still be settling: its place is taken once it is there.
+  waiting "$1 in the middle of the main window after a restart"
   for _ in $(seq 100); do
     set -- "$1" $(client_rect -id "$dialog")
     off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))

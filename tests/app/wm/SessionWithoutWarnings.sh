@@ -17,6 +17,7 @@ shift
 # for a second: on a slow machine a window the new book opens (Add Address)
 # can come up after the book's window first shows.
 to_book() {
+  waiting "the book's window to stay in front, the windows over it escaped"
   settled=0
   for _ in $(seq 200); do
     case "$(active)" in
@@ -65,6 +66,7 @@ wait_active_settled "New Address Book"
 xdotool type "Session"
 xdotool key Return
 # The new book asks for its first address: Ann.
+waiting "\"Add Address\" in front for the new book"
 for _ in $(seq 300); do
   case "$(active)" in
     "Add Address") break ;;
@@ -120,9 +122,11 @@ main=$(xdotool getactivewindow)
 left=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ {print $4}')
 top=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ {print $4}')
 for x in 213 520; do
+  waiting "the book's window to hold still before the click at $x"
   wait_picture_settled "" "the book's window did not hold still before the click at $x"
   before=$PICTURE
   xdotool mousemove $((left + x)) $((top + 133)) click 1
+  waiting "a check box after the click at $x"
   # The box comes up once the time of a double-click has passed (so the next
   # click is one of its own); it shows no window of its own, only a change in
   # the book's window.
@@ -154,6 +158,7 @@ xdotool key Escape
 to_book
 
 wmctrl -c "Address Book - Session.AB2"
+waiting "the program to end once its window was closed"
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 if grep -E "(Gtk|GLib|GLib-GObject|Gdk)-(CRITICAL|WARNING)" "$work/log"; then fail "toolkit warnings in the session"; fi
 echo "PASS"

@@ -21,6 +21,7 @@ shift
 # colour or two. The screen is read, not the window's own picture, since
 # under a compositor that picture can be whole while the screen is black.
 wait_painted() {
+  waiting "\"$1\" painted on the screen"
   for _ in $(seq 300); do
     active_geometry
     colours=$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -format %k info: 2>/dev/null || echo 0)
@@ -56,6 +57,7 @@ wait_active "Address Book"
 
 wmctrl -l -G | grep -q " Address Book$" || fail "no main window"
 wmctrl -r "Address Book" -b remove,maximized_vert,maximized_horz
+waiting "the restored first-run window at 625x455"
 for _ in $(seq 300); do
   size=$(wmctrl -l -G | awk '$NF == "Book" && $(NF-1) == "Address" { print $5 "x" $6 }')
   [ "$size" = "625x455" ] && break
@@ -63,6 +65,7 @@ for _ in $(seq 300); do
 done
 [ "$size" = "625x455" ] || fail "the restored first-run window is $size, not 625x455"
 # Its frame's top-left corner at 5,5.
+waiting "the restored first-run window's frame at 5,5"
 for _ in $(seq 300); do
   place=$(frame_place)
   [ "$place" = "5 5" ] && break
@@ -76,20 +79,20 @@ main_maximised() {
 }
 
 # Waits up to thirty seconds for the main window's geometry to stay the same
-# for a second, and prints it.
+# for a second, and sets GEOMETRY to it.
 settled_geometry() {
-  held=0 last=
+  waiting "the main window's place and size to hold still"
+  held=0 GEOMETRY=
   for _ in $(seq 300); do
     now=$(client_rect -name "Address Book")
-    if [ "$now" = "$last" ]; then
+    if [ "$now" = "$GEOMETRY" ]; then
       held=$((held + 1))
-      [ $held -ge 10 ] && { echo "$now"; return 0; }
+      [ $held -ge 10 ] && return 0
     else
-      held=0 last=$now
+      held=0 GEOMETRY=$now
     fi
     sleep 0.1
   done
-  echo "$last"
 }
 
 # Whether two geometries differ by at most two pixels in each value.
@@ -101,6 +104,7 @@ near() {
 # window to stay in front for a second, the windows a start shows first
 # closed.
 restart_program() {
+  waiting "the main window to stay in front after a restart"
   "$kelvor" >"$work/log" 2>&1 &
   app_pid=$!
   held=0
@@ -122,23 +126,27 @@ restarts_keep() {
     close_program "Address Book"
     restart_program
     if [ "$2" = maximised ]; then main_maximised || fail "start $run: the main window is not maximised"; fi
-    now=$(settled_geometry)
-    near "$now" "$1" || fail "start $run ($2): the main window is at $now (x y width height), not $1"
+    settled_geometry
+    near "$GEOMETRY" "$1" || fail "start $run ($2): the main window is at $GEOMETRY (x y width height), not $1"
   done
 }
 
 # The window as the user left it, moved and sized by the window manager.
 wmctrl -r "Address Book" -e 0,60,40,900,600
-normal=$(settled_geometry)
+settled_geometry
+normal=$GEOMETRY
 restarts_keep "$normal" normal
 wmctrl -r "Address Book" -b add,maximized_vert,maximized_horz
+waiting "the main window maximised"
 for _ in $(seq 300); do main_maximised && break; sleep 0.1; done
-restarts_keep "$(settled_geometry)" maximised
+settled_geometry
+restarts_keep "$GEOMETRY" maximised
 # Restored, the window started maximised stands where the user left it.
 wmctrl -r "Address Book" -b remove,maximized_vert,maximized_horz
+waiting "the main window restored"
 for _ in $(seq 300); do main_maximised || break; sleep 0.1; done
-now=$(settled_geometry)
-near "$now" "$normal" || fail "the window started maximised restores to $now (x y width height), not $normal"
+settled_geometry
+near "$GEOMETRY" "$normal" || fail "the window started maximised restores to $GEOMETRY (x y width height), not $normal"
 
 close_program "Address Book"
 echo "PASS"

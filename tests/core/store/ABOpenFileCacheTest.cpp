@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -211,12 +212,21 @@ TEST_F(ABOpenFileCacheTest, ImagesAreStoredInPartsOf24KAnd16K) {
   const size_t base = EntryOf(path).imageSize;
   ASSERT_GT(base, 0u);
   // Rows that make the image exactly `size` bytes: each row costs its text,
-  // a terminator and 4 bytes of item data.
+  // a terminator and 4 bytes of item data, and a text is kept only up to
+  // its longest, so every row's text fits that; the base (the book's path
+  // among it) leaves any remainder.
   const auto listsOfSize = [&](size_t size) {
+    constexpr size_t kRowCost = 1 + 4, kLongest = CABOpenFileCache::kLongestText;
     Lists lists;
     size_t left = size - base;
-    for (; left > 124 + 5; left -= 124) lists.rows.push_back({std::string(119, 'r'), 1});
-    lists.rows.push_back({std::string(left - 5, 'r'), 1});
+    while (left > kLongest + kRowCost) {
+      // A longest text, unless that would leave less than a row of one
+      // character.
+      const size_t text = std::min(kLongest, left - 2 * kRowCost - 1);
+      lists.rows.push_back({std::string(text, 'r'), 1});
+      left -= text + kRowCost;
+    }
+    lists.rows.push_back({std::string(left - kRowCost, 'r'), 1});
     return lists;
   };
   const auto partSize = [&](int part) -> long {

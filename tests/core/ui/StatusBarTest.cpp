@@ -95,7 +95,37 @@ TEST_F(StatusBarTest, TheClockTicksEverySecond) {
   EXPECT_LT(ms, 3000);
 }
 
+// A click on the clock shows the date, the command (Ctrl+T) the time again:
+// at once, and at each tick after it, the ticks coming a second apart (a busy
+// machine may hand one over late, not each of them: the shorter of the two
+// gaps between three ticks is under three seconds).
 TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
+  struct Tick {
+    std::chrono::steady_clock::time_point at;
+    std::string shown, clock;
+  };
+  // Three ticks, each noting what the pane shows then (set by the tick
+  // before) and the clock's text in the mode expected.
+  const auto threeTicks = [this](std::string (*clockText)()) {
+    auto ticks = std::make_shared<std::vector<Tick>>();
+    bar_->SetTickListener([this, ticks, clockText] {
+      ticks->push_back({std::chrono::steady_clock::now(), Pane(4), clockText()});
+    });
+    PumpUntil([ticks] { return ticks->size() >= 3; });
+    bar_->SetTickListener({});
+    return *ticks;
+  };
+  const auto expectTicksShow = [](const std::vector<Tick>& ticks, const char* mode) {
+    SCOPED_TRACE(mode);
+    ASSERT_GE(ticks.size(), 3u);
+    auto shortest = std::chrono::steady_clock::duration::max();
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+      EXPECT_TRUE(ticks[i].shown == ticks[i - 1].clock || ticks[i].shown == ticks[i].clock) << ticks[i].shown;
+      shortest = std::min(shortest, ticks[i].at - ticks[i - 1].at);
+    }
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(shortest).count(), 3000);
+  };
+
   wxRect clock;
   ASSERT_TRUE(bar_->GetFieldRect(4, clock));
   wxMouseEvent click(wxEVT_LEFT_DOWN);
@@ -104,17 +134,13 @@ TEST_F(StatusBarTest, ClickOrCtrlTSwitchesBetweenTimeAndDate) {
   bar_->GetEventHandler()->ProcessEvent(click);
   EXPECT_TRUE(bar_->IsDateMode());
   EXPECT_EQ(Pane(4), Today());
+  expectTicksShow(threeTicks(&Today), "date");
 
-  // The timer keeps the chosen mode.
-  auto ticked = std::make_shared<bool>(false);
-  bar_->SetTickListener([ticked] { *ticked = true; });
-  EXPECT_TRUE(PumpUntil([ticked] { return *ticked; }));
-  bar_->SetTickListener({});
-  EXPECT_EQ(Pane(4), Today());
-
+  const std::string before = TimeNow();
   Choose(kCmdToggleClock);
   EXPECT_FALSE(bar_->IsDateMode());
-  EXPECT_NE(Pane(4), Today());
+  EXPECT_TRUE(Pane(4) == before || Pane(4) == TimeNow()) << Pane(4);
+  expectTicksShow(threeTicks(&TimeNow), "time");
 }
 
 TEST_F(StatusBarTest, TheClockShowsTheDesignatorOnlyInThe12HourMode) {

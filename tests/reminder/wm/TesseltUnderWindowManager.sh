@@ -12,6 +12,7 @@ app_pid=$!
 
 # Waits up to thirty seconds for a window named $1.
 wait_window() {
+  waiting "a window named \"$1\""
   for _ in $(seq 300); do
     wmctrl -l | grep -q " $1\$" && return 0
     sleep 0.1
@@ -27,6 +28,7 @@ wait_active "Tesselt"
 xdotool key Return
 wait_active "Event Reminder"
 wmctrl -c "Event Reminder"
+waiting "the program to end once \"Event Reminder\" was closed"
 for _ in $(seq 50); do kill -0 $app_pid 2>/dev/null || break; sleep 0.1; done
 wait $app_pid
 status=$?

@@ -3,12 +3,40 @@
 # program ($wm_pid, $app_pid), fail, which shows the program's output
 # ($work/log) and the window manager's ($work/wm.log), and waits for the
 # window manager and for a window in front. Each wait has a limit generous
-# enough for a busy machine.
+# enough for a busy machine, and the whole test the time KV_WM_BUDGET gives
+# in seconds (its CTest limit less room to report): once that has run out
+# the test fails, naming what it was waiting for, before CTest would kill it
+# without a word.
 set -u
 work=$(mktemp -d)
 wm_pid=
 app_pid=
-trap 'kill $wm_pid $app_pid 2>/dev/null; rm -rf "$work"' EXIT
+watch_pid=
+trap 'kill $wm_pid $app_pid $watch_pid 2>/dev/null; rm -rf "$work"' EXIT
+
+# What the test waits for at the moment, which each wait names when it
+# starts (waiting), and which the failure at the end of the budget reports.
+started=$(date +%s)
+waiting_for="the test's start"
+waited_since=0
+waiting() {
+  waiting_for=$*
+  waited_since=$(($(date +%s) - started))
+}
+budget=${KV_WM_BUDGET:-600}
+out_of_time() {
+  fail "the test's $budget s ran out while it waited for $waiting_for (from $waited_since s into the test)"
+}
+trap out_of_time USR1
+# The watch signals the test once the budget has run out. The test takes the
+# signal between two of its commands, so every command of a wait is short.
+(
+  trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+  sleep "$budget" &
+  sleeper=$!
+  wait $sleeper && kill -USR1 $$
+) </dev/null >/dev/null 2>&1 &
+watch_pid=$!
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
 # Programs the session bus starts (a window manager's settings daemon) take
 # the test's home too, not the machine's.
@@ -21,6 +49,8 @@ printf '[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n' >"$XD
 # Says why the test failed, with the program's windows on the screen and
 # a picture of the screen (kept in the current folder), and ends it.
 fail() {
+  # The end of the budget is not reported over the failure being reported.
+  trap '' USR1
   echo "FAIL: $*"
   if [ -n "$app_pid" ]; then
     echo "the program's windows, the active one $(xdotool getactivewindow 2>/dev/null):"
@@ -39,6 +69,7 @@ active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
 # Waits up to a minute for the display to take connections.
 wait_display() {
+  waiting "the display $DISPLAY to take connections"
   for _ in $(seq 600); do
     xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && return 0
     sleep 0.1
@@ -58,6 +89,7 @@ start_wm() {
 # (_NET_SUPPORTING_WM_CHECK), which it does once it has taken the display.
 # A window manager that ends before that is started again, up to three times.
 wait_wm() {
+  waiting "the window manager ($*) to manage the display"
   restarts=0
   for _ in $(seq 1200); do
     wmctrl -m >/dev/null 2>&1 && return 0
@@ -77,6 +109,7 @@ wait_wm() {
 # Waits up to thirty seconds for the active window's name to match the
 # extended regular expression $1 whole.
 wait_active() {
+  waiting "\"$1\" in front"
   for _ in $(seq 300); do
     active | grep -qE "^($1)\$" && return 0
     sleep 0.1
@@ -91,6 +124,7 @@ wait_active() {
 # the main window the focus for a moment when the help over a dialog
 # closes), and a key sent then goes to whichever window has the focus.
 wait_active_settled() {
+  waiting "\"$1\" to stay in front with the focus"
   held=0
   for _ in $(seq 300); do
     if active | grep -qE "^($1)\$" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool getactivewindow 2>/dev/null)" ]; then
@@ -113,7 +147,8 @@ active_picture() {
 # Looks up to three hundred times (a minute or more) until what the screen
 # shows of the active window differs from the checksum $1 (empty: from
 # nothing) and stays the same for three looks in a row, and sets PICTURE to
-# its checksum; fails saying $2 when it does not.
+# its checksum; fails saying $2 when it does not. The caller names what it
+# waits for (waiting).
 wait_picture_settled() {
   last='' held=0
   for _ in $(seq 300); do
@@ -135,10 +170,12 @@ wait_picture_settled() {
 # again before the window has taken the one before may go elsewhere.
 press_and_wait_change() {
   wait_active_settled "$2"
+  waiting "\"$2\" to hold still before $1 ($3)"
   wait_picture_settled "" "\"$2\" did not hold still before $1 ($3)"
   before=$PICTURE
   # shellcheck disable=SC2086 # $1 holds one or more key names
   xdotool key $1
+  waiting "\"$2\" to show $3 after $1"
   wait_picture_settled "$before" "\"$2\" showed no change after $1: $3 did not come"
 }
 
@@ -149,6 +186,7 @@ press_and_wait_change() {
 # going away while it reads the windows (BadWindow) fails and finds nothing,
 # though the window looked for is still there: such a look does not count.
 wait_gone() {
+  waiting "no window named \"$1\""
   held=0
   for _ in $(seq "${2:-100}"); do
     if found=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^($1)\$" 2>&1) || [ -n "$found" ]; then
@@ -192,6 +230,7 @@ menus_open() {
 # on a busy machine they may come while the window's menu bar is being
 # remade (the Card Tracker's).
 open_menu() {
+  waiting "$2 menus open after $1"
   for _ in $(seq 10); do
     # shellcheck disable=SC2086 # $1 holds one or more key names
     xdotool key $1
@@ -220,6 +259,7 @@ client_rect() {
 # Closes the program's window named $1 as the user does and fails unless
 # the program then ends cleanly, without a toolkit warning.
 close_program() {
+  waiting "the program to end once \"$1\" was closed"
   wmctrl -c "$1"
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   wait "$app_pid"
