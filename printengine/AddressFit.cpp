@@ -10,12 +10,29 @@ constexpr int kUnitsPerInch = 100;
 
 }  // namespace
 
-int CAddressFit::FloorSize() { return MulDiv(kFloorPoints, kUnitsPerInch, kPointsPerInch); }
+// 6 points are 8 1/3 hundredths of an inch: the floor's size is 8 whole
+// hundredths, whose character height is drawn at 6 points exactly (AtSize).
+int CAddressFit::FloorSize() { return kFloorPoints * kUnitsPerInch / kPointsPerInch; }
+
+int CAddressFit::FloorSize(CPrintCanvas& canvas, const PrintFont& font) {
+  if (font.height <= 0) return FloorSize();
+  // A cell height holds the character height and the face's leading: the
+  // floor is the cell of a 6-point character by the face's own proportion,
+  // rounded up.
+  const PrintFont previous = canvas.GetFont();
+  PrintFont character = font;
+  character.height = -kUnitsPerInch;
+  character.points = 0;
+  canvas.SetFont(character);
+  const int line = canvas.GetFontMetrics().height;
+  canvas.SetFont(previous);
+  const int perInch = kPointsPerInch * kUnitsPerInch;
+  return line > 0 ? (kFloorPoints * kUnitsPerInch * line + perInch - 1) / perInch : FloorSize();
+}
 
 int CAddressFit::SizeOf(const PrintFont& font) { return std::abs(font.height); }
 
-CAddressFit::Result CAddressFit::Fit(int size, const std::function<bool(int size)>& fits) {
-  const int floor = FloorSize();
+CAddressFit::Result CAddressFit::Fit(int size, int floor, const std::function<bool(int size)>& fits) {
   for (int tried = size; tried >= floor || tried == size; --tried)
     if (fits(tried)) return {tried, true};
   return {size > floor ? floor : size, false};
@@ -24,6 +41,7 @@ CAddressFit::Result CAddressFit::Fit(int size, const std::function<bool(int size
 PrintFont CAddressFit::AtSize(const PrintFont& font, int size) {
   PrintFont scaled = font;
   scaled.height = font.height < 0 ? -size : size;
+  scaled.points = font.height < 0 && size == FloorSize() ? kFloorPoints : 0;
   return scaled;
 }
 
@@ -40,7 +58,7 @@ CAddressFit::Result CAddressFit::FitBlock(CPrintEngine& engine, CPrintCanvas& ca
                                           const PrintRect& room, RecordBlockStyle& style) {
   RecordBlockStyle measured = style;
   measured.widthAsDrawn = true;
-  const Result fit = Fit(SizeOf(style.font), [&](int size) {
+  const Result fit = Fit(SizeOf(style.font), FloorSize(canvas, style.font), [&](int size) {
     const PrintSize block = engine.MeasureRecordBlock(canvas, document, room, AtSize(measured, size));
     return block.width < room.Width() && -block.height < room.Height();
   });

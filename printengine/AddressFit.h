@@ -21,14 +21,19 @@ class CAddressFit {
     bool fits = false;
   };
 
-  // The smallest type: 6 points, as a font height's magnitude.
+  // The smallest type: 6 points, as a character height's magnitude in
+  // whole hundredths of an inch (8; AtSize draws it at 6 points exactly).
   static int FloorSize();
-  // The largest size from `size` down to the floor at which fits(size)
+  // The same for the font's kind of height: a cell height (positive) is
+  // the cell of a 6-point character in the font's face on the canvas.
+  static int FloorSize(CPrintCanvas& canvas, const PrintFont& font);
+  // The largest size from `size` down to `floor` at which fits(size)
   // holds; the floor, not fitting, when none does. A size at or below the
   // floor is tried alone.
-  static Result Fit(int size, const std::function<bool(int size)>& fits);
+  static Result Fit(int size, int floor, const std::function<bool(int size)>& fits);
 
-  // The font at another size, its kind of height (character or cell) kept.
+  // The font at another size, its kind of height (character or cell) kept;
+  // a character height at the floor is 6 points exactly.
   static PrintFont AtSize(const PrintFont& font, int size);
   // The block's two fonts at another size: the text font takes `size`, the
   // other font keeps its proportion to it.

@@ -66,6 +66,7 @@ void CEnvelopePrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& docum
   if (!fontsReady_) return;
   RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName(), Job());
   if (!CAddressFit::FitBlock(*this, canvas, document, DeliveryRoom(pageRect_), style).fits) warning_.AddMisfit(AddressName(document));
+  if (style.barCode && BlockZipMakesNoCode(document, style)) warning_.AddMalformedZip(AddressName(document));
 }
 
 PrintRect CEnvelopePrinter::DeliveryRoom(const PrintRect& page) const {

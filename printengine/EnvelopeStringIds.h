@@ -21,3 +21,13 @@ constexpr int kMsgEnvelopeOverflow = 62300;
 constexpr int kStrMoreMisfits = 62301;
 // "Labels without a bar code (not even the five-digit code fits them): %d"
 constexpr int kStrLabelsWithoutCode = 62302;
+// "no bar code" (what a label that prints whole loses, after its name)
+constexpr int kStrNoBarCode = 62303;
+// "a shorter bar code"
+constexpr int kStrShorterBarCode = 62304;
+// "Labels with a shorter bar code (the longest code does not fit them): %d"
+constexpr int kStrLabelsWithShorterCode = 62305;
+// "These addresses print without a bar code: their ZIP code is neither ..."
+constexpr int kMsgZipMakesNoCode = 62306;
+// "The return address does not fit its labels beside the picture ..."
+constexpr int kMsgPictureLeftOut = 62307;

@@ -16,21 +16,40 @@ std::string WithNumber(int stringId, int number) {
   return text;
 }
 
+// The lines of a list of names: at most kMostNames, the rest counted.
+std::string NameLines(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size() && i < CFitWarning::kMostNames; ++i) text += "\n" + names[i];
+  if (names.size() > CFitWarning::kMostNames)
+    text += "\n" + WithNumber(kStrMoreMisfits, static_cast<int>(names.size() - CFitWarning::kMostNames));
+  return text;
+}
+
 }  // namespace
 
 void CFitWarning::AddMisfit(const std::string& name) { misfits_.push_back(name); }
 
+void CFitWarning::AddCodeLoss(const std::string& name, CodeLoss loss) {
+  const bool none = loss == CodeLoss::None;
+  codeLosses_.push_back(name + ": " + TableText(none ? kStrNoBarCode : kStrShorterBarCode));
+  ++(none ? withoutCode_ : shorterCode_);
+}
+
+void CFitWarning::AddMalformedZip(const std::string& name) { malformed_.push_back(name); }
+
 void CFitWarning::Show(int overflowId) {
-  if (!misfits_.empty()) {
-    std::string text = TableText(overflowId) + "\n";
-    for (size_t i = 0; i < misfits_.size() && i < kMostNames; ++i) text += "\n" + misfits_[i];
-    if (misfits_.size() > kMostNames)
-      text += "\n" + WithNumber(kStrMoreMisfits, static_cast<int>(misfits_.size() - kMostNames));
-    theUtility.MessageBoxText(text, wxOK, overflowId);
+  if (!misfits_.empty())
+    theUtility.MessageBoxText(TableText(overflowId) + "\n" + NameLines(misfits_), wxOK, overflowId);
+  if (!codeLosses_.empty()) {
+    std::string text = TableText(kMsgBarCodeOverflow) + "\n" + NameLines(codeLosses_) + "\n";
+    if (withoutCode_ > 0) text += "\n" + WithNumber(kStrLabelsWithoutCode, withoutCode_);
+    if (shorterCode_ > 0) text += "\n" + WithNumber(kStrLabelsWithShorterCode, shorterCode_);
+    theUtility.MessageBoxText(text, wxOK, kMsgBarCodeOverflow);
   }
-  if (withoutCode_ > 0)
-    theUtility.MessageBoxText(TableText(kMsgBarCodeOverflow) + "\n\n" + WithNumber(kStrLabelsWithoutCode, withoutCode_),
-                              wxOK, kMsgBarCodeOverflow);
-  misfits_.clear();
-  withoutCode_ = 0;
+  if (!malformed_.empty())
+    theUtility.MessageBoxText(WithNumber(kMsgZipMakesNoCode, static_cast<int>(malformed_.size())) + "\n" +
+                                  NameLines(malformed_),
+                              wxOK, kMsgZipMakesNoCode);
+  if (pictureLeftOut_) theUtility.MessageBoxText(TableText(kMsgPictureLeftOut), wxOK, kMsgPictureLeftOut);
+  *this = CFitWarning();
 }

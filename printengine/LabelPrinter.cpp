@@ -166,18 +166,63 @@ void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, con
   const PrintRect cell{0, 0, LabelWidth(), -LabelHeight()};
   if (!document) {
     std::vector<std::string> lines = ReturnLines(*text, Job().linesPerLabel);
-    const std::string picture = CReturnText::PicturePath(Job());
-    const bool withPicture = !picture.empty() && CPrintPicture::Exists(picture);
+    pictureGivesWay_ = false;
+    const bool withPicture = ReturnPictureShown(canvas, lines, cell);
+    if (pictureGivesWay_) warning_.SetPictureLeftOut();
     // Named by its first line as typed, however the fit breaks it.
     const std::string name = lines.front();
     if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(name);
     return;
   }
   RecordBlockStyle style = CellStyle();
-  if (!CAddressFit::FitBlock(*this, canvas, *document, cell, style).fits) warning_.AddMisfit(AddressName(*document));
-  if (style.barCode && !BlockBarCode(*document, style, CPostnet::Width(CPostnet::kLongBars)).empty() &&
-      BlockBarCode(*document, style, LabelWidth()).empty())
-    warning_.AddWithoutCode();
+  const LabelFit fitted = FitLabelBlock(canvas, *document, cell, style);
+  if (!fitted.fit.fits)
+    warning_.AddMisfit(AddressName(*document));
+  else
+    CheckBarCode(*document, CellStyle(), fitted.codeDropped);
+}
+
+CLabelPrinter::LabelFit CLabelPrinter::FitLabelBlock(CPrintCanvas& canvas, CKelvorDocData& document,
+                                                     const PrintRect& cell, RecordBlockStyle& style) {
+  RecordBlockStyle withCode = style;
+  const CAddressFit::Result fit = CAddressFit::FitBlock(*this, canvas, document, cell, withCode);
+  if (fit.fits || !style.barCode) {
+    style = withCode;
+    return {fit, false};
+  }
+  RecordBlockStyle plain = style;
+  plain.barCode = false;
+  const CAddressFit::Result lines = CAddressFit::FitBlock(*this, canvas, document, cell, plain);
+  if (!lines.fits) {
+    style = withCode;
+    return {fit, false};
+  }
+  style = plain;
+  return {lines, true};
+}
+
+void CLabelPrinter::CheckBarCode(CKelvorDocData& document, const RecordBlockStyle& style, bool codeDropped) {
+  if (!style.barCode) return;
+  if (BlockZipMakesNoCode(document, style)) {
+    warning_.AddMalformedZip(AddressName(document));
+    return;
+  }
+  const std::string own = BlockBarCode(document, style, CPostnet::Width(CPostnet::kLongBars));
+  if (own.empty()) return;
+  const std::string printed = codeDropped ? std::string() : BlockBarCode(document, style, LabelWidth());
+  if (printed.empty())
+    warning_.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::None);
+  else if (printed.size() < own.size())
+    warning_.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::Shorter);
+}
+
+bool CLabelPrinter::ReturnPictureShown(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                       const PrintRect& cell) {
+  const std::string picture = CReturnText::PicturePath(Job());
+  if (picture.empty() || !CPrintPicture::Exists(picture)) return false;
+  std::vector<std::string> beside = lines;
+  pictureGivesWay_ = !FitReturnText(canvas, beside, cell, true).fits;
+  return !pictureGivesWay_;
 }
 
 std::vector<std::string> CLabelPrinter::ReturnLines(const std::string& text, int maxLines) {
@@ -191,12 +236,13 @@ bool CLabelPrinter::ReturnTextFits(CPrintCanvas& canvas, const std::vector<std::
   const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
   const int width = CReturnText::Measure(canvas, lines).width;
   const int bottom = place.top - static_cast<int>(lines.size()) * canvas.GetFontMetrics().height;
-  return place.left >= cell.left && place.left + width <= cell.right && place.top <= cell.top && bottom >= cell.bottom;
+  // Short of the cell's sides, as a glyph reaches a little past its advance.
+  return place.left > cell.left && place.left + width < cell.right && place.top <= cell.top && bottom >= cell.bottom;
 }
 
 std::vector<std::string> CLabelPrinter::WrapReturnLines(CPrintCanvas& canvas, const std::vector<std::string>& lines,
                                                         const PrintRect& cell, bool withPicture) {
-  const int room = cell.Width() - (withPicture ? CReturnText::kPictureWidth + 1 : 0);
+  const int room = cell.Width() - 2 - (withPicture ? CReturnText::kPictureWidth + 1 : 0);
   std::vector<std::string> wrapped;
   for (const std::string& line : lines) {
     const std::vector<std::string> parts = WrapText(canvas, line, room);
@@ -210,7 +256,8 @@ CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, std::vect
                                                  const PrintRect& cell, bool withPicture) {
   const PrintFont previous = canvas.GetFont();
   const int size = CAddressFit::SizeOf(labelFont_);
-  CAddressFit::Result fit = CAddressFit::Fit(size, [&](int tried) {
+  const int floor = CAddressFit::FloorSize(canvas, labelFont_);
+  CAddressFit::Result fit = CAddressFit::Fit(size, floor, [&](int tried) {
     canvas.SetFont(CAddressFit::AtSize(labelFont_, tried));
     return ReturnTextFits(canvas, lines, cell, withPicture);
   });
@@ -221,7 +268,7 @@ CAddressFit::Result CLabelPrinter::FitReturnText(CPrintCanvas& canvas, std::vect
     // inside its sides (never over the next label or off the sheet), and
     // the job names them.
     std::vector<std::string> wrapped;
-    fit = CAddressFit::Fit(size, [&](int tried) {
+    fit = CAddressFit::Fit(size, floor, [&](int tried) {
       canvas.SetFont(CAddressFit::AtSize(labelFont_, tried));
       wrapped = WrapReturnLines(canvas, lines, cell, withPicture);
       return ReturnTextFits(canvas, wrapped, cell, withPicture);
@@ -284,7 +331,7 @@ void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKe
         DrawReturnLabel(canvas, text, cell, Job().linesPerLabel);
       else if (LoadRecord(document, GetEntries()[static_cast<size_t>(index)].recordId) && fontsReady_) {
         RecordBlockStyle fitted = style;
-        CAddressFit::FitBlock(*this, canvas, document, cell, fitted);
+        FitLabelBlock(canvas, document, cell, fitted);
         DrawRecordBlock(canvas, document, cell, fitted);
       }
       if (Job().isPreview) {
@@ -306,7 +353,8 @@ CLabelPrinter::ReturnPlace CLabelPrinter::PlaceReturnText(CPrintCanvas& canvas, 
   const int w = cell.Width();
   // Centred in the cell; a text taller than the cell starts at its top.
   const int textTop = std::min(cell.top, cell.top + (h - h / 2) + block.height / 2);
-  ReturnPlace place{{}, cell.left + w - w / 2 - block.width / 2, textTop};
+  // Centred across: a text as wide as the cell lies wholly inside it.
+  ReturnPlace place{{}, cell.left + (w - block.width) / 2, textTop};
   if (withPicture) {
     const int feeds = CReturnText::LineFeeds(Job());
     const PrintFontMetrics metrics = canvas.GetFontMetrics();
@@ -328,9 +376,10 @@ void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& tex
                                     int maxLines) {
   const PrintFont previous = canvas.GetFont();
   std::vector<std::string> lines = ReturnLines(text, maxLines);
-  // A picture file that is not there keeps no room beside the text.
+  // A picture file that is not there keeps no room beside the text, nor
+  // does a picture that gave way to the text.
   const std::string picture = CReturnText::PicturePath(Job());
-  const bool withPicture = !picture.empty() && LoadPicture(picture);
+  const bool withPicture = !pictureGivesWay_ && !picture.empty() && LoadPicture(picture);
   if (fontsReady_) canvas.SetFont(CAddressFit::AtSize(labelFont_, FitReturnText(canvas, lines, cell, withPicture).size));
   const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
   pictureBox_ = place.picture;

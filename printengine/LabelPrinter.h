@@ -76,6 +76,22 @@ class CLabelPrinter : public CPrintEngine {
   PrintRect CellRect(const PrintRect& area, LabelCell cell) const;
   // The checked text's size: the current record's block, or the return text.
   PrintSize MeasureFit(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text, bool wrap);
+  // The current record's block fitted into the label: the style takes the
+  // size at which its every line and its bar code fit; where only its lines
+  // fit, the style drops its code (every line comes before the code). The
+  // fit, and whether the code was dropped.
+  struct LabelFit {
+    CAddressFit::Result fit;
+    bool codeDropped = false;
+  };
+  LabelFit FitLabelBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& cell,
+                         RecordBlockStyle& style);
+  // Tells the warning what the current record's label loses of its code.
+  void CheckBarCode(CKelvorDocData& document, const RecordBlockStyle& style, bool codeDropped);
+  // Whether the return labels draw their picture: a picture that is there,
+  // unless the return text does not fit beside it even in the smallest
+  // type; then the picture gives way, leaving the text the whole label.
+  bool ReturnPictureShown(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell);
   // The fit check of the current record (document) or of a return text.
   void FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, const std::string* text);
   // The line limit's auto-fit: the job's fonts shrink until the text fits.
@@ -114,4 +130,6 @@ class CLabelPrinter : public CPrintEngine {
   int returnPages_ = 1;
   CFitWarning warning_;
   PrintRect pictureBox_;
+  // The return text fits only without its picture, which is left out.
+  bool pictureGivesWay_ = false;
 };

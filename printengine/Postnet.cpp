@@ -76,6 +76,17 @@ std::string CPostnet::Fitting(const std::string& zip, const std::string& street,
   return {};
 }
 
+bool CPostnet::IsUnitedStates(const std::string& country) {
+  std::string letters;
+  for (char c : country)
+    if (c != '.' && !IsBlank(c)) letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const char* name : {"", "US", "USA", "UNITEDSTATES", "UNITEDSTATESOFAMERICA"})
+    if (letters == name) return true;
+  return false;
+}
+
+bool CPostnet::IsMalformedZip(const std::string& zip) { return !Trimmed(zip).empty() && ZipDigits(zip).empty(); }
+
 std::string CPostnet::Pattern(const std::string& code) {
   std::string bars;
   for (char c : code) {

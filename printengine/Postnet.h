@@ -40,6 +40,15 @@ class CPostnet {
   // none fits or the ZIP makes no code.
   static std::string Fitting(const std::string& zip, const std::string& street, double room);
 
+  // Whether an address with that country is in the United States, where
+  // POSTNET codes are read: no country, or the country in any usual
+  // spelling (US, USA, U.S.A., United States, United States of America),
+  // in any case, with or without its dots and blanks.
+  static bool IsUnitedStates(const std::string& country);
+  // Whether a ZIP text is typed but makes no code (not five digits nor a
+  // ZIP+4, such as "68102-").
+  static bool IsMalformedZip(const std::string& zip);
+
   // The bars of a bar-code text, '|' a full bar and '.' a half bar: a frame
   // bar for each '!', five bars for each digit; other characters give none.
   static std::string Pattern(const std::string& code);

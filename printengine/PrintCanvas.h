@@ -18,6 +18,10 @@ struct PrintFont {
   int height = 0;      // logical units; negative: the character height (the point size's image); positive: the cell height
   int weight = 400;    // 400 regular, 700 bold
   bool italic = false;
+  // Above 0: the character height in points exactly, for a size that whole
+  // logical units cannot give (the address fit's 6-point floor is 8 1/3
+  // hundredths of an inch); the height keeps its nearest whole units.
+  double points = 0;
   bool operator==(const PrintFont&) const = default;
 
   // The font of a definition's point size: height -(points x 100 / 72, rounded).

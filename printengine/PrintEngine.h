@@ -185,8 +185,12 @@ class CPrintEngine {
                                        const RecordBlockStyle& style);
   // The bar code a block of the current record prints in a room that wide:
   // the longest POSTNET code of the address the style shows that fits
-  // (CPostnet::Fitting); empty when none does.
+  // (CPostnet::Fitting); empty when none does, and for an address outside
+  // the United States.
   std::string BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const;
+  // Whether the block's address is in the United States with a ZIP typed
+  // that makes no code (CPostnet::IsMalformedZip).
+  bool BlockZipMakesNoCode(CKelvorDocData& document, const RecordBlockStyle& style) const;
   // The current record as a size warning names it: its name, else its
   // organisation, else its first street line.
   std::string AddressName(CKelvorDocData& document) const;

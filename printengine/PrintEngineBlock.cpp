@@ -311,9 +311,16 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
 
 std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const {
   const bool swap = ShowsSecondary(document, style);
+  if (!CPostnet::IsUnitedStates(PrintFieldText(document, kFieldCountry, swap, job_))) return {};
   return CPostnet::Fitting(PrintFieldText(document, kFieldZip, swap, job_),
                            PrintFieldText(document, kFieldAddressLine1, swap, job_),
                            room);
+}
+
+bool CPrintEngine::BlockZipMakesNoCode(CKelvorDocData& document, const RecordBlockStyle& style) const {
+  const bool swap = ShowsSecondary(document, style);
+  return CPostnet::IsUnitedStates(PrintFieldText(document, kFieldCountry, swap, job_)) &&
+         CPostnet::IsMalformedZip(PrintFieldText(document, kFieldZip, swap, job_));
 }
 
 std::string CPrintEngine::AddressName(CKelvorDocData& document) const {

@@ -295,6 +295,8 @@
   X(kMsgPreviewTwoSided, 938)     /* "When you print a booklet or a double-sided ..." */ \
   X(kMsgPrintNotStarted, 61702)   /* "Could not start print job." */                    \
   X(kMsgCommandFailed, 61705)     /* "Command failed." */                               \
+  X(kMsgPagesPastTheEnd, 61706)   /* "This printout has %d pages. The pages chosen..." */ \
+  X(kMsgNoChosenPages, 61707)     /* "This printout has %d pages. None of the pages..." */ \
   X(kStrPrintingOnPort, 61504)    /* "on %1" */                                         \
   X(kStrPrintingPage, 61507)      /* "Page %u" */                                       \
   /* The card tracker and the column set-up */                                          \

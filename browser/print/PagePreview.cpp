@@ -10,7 +10,11 @@
 #include <wx/gtk/print.h>
 #endif
 
+#include "browser/print/PreviewPrintPrintout.h"
+#include "core/services/ABUtility.h"
+#include "core/services/TableText.h"
 #include "platform/durable/DurableFile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
@@ -35,6 +39,16 @@ std::string FilePrinterOutput(const wxPrintData& data) {
 #endif
 }
 
+// Tells the user of chosen pages that the printout does not have: that none
+// printed, or that those after its last page did not.
+void TellPagesNotPrinted(const CDialogPageRange& chosen) {
+  if (chosen.PastTheEnd() == 0) return;
+  const int id = chosen.Within() == 0 ? kMsgNoChosenPages : kMsgPagesPastTheEnd;
+  std::string text = TableText(id);
+  if (const size_t at = text.find("%d"); at != std::string::npos) text.replace(at, 2, std::to_string(chosen.Sheets()));
+  theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, id);
+}
+
 }  // namespace
 
 bool CPagePreview::UpdatePageRendering() {
@@ -53,10 +67,14 @@ bool CPagePreview::PaintPage(wxPreviewCanvas* canvas, wxDC& dc) {
 // it while it is written; an older file that the printer wrote over keeps
 // its permissions, which are then taken back to the user's alone.
 bool CPagePreview::Print(bool interactive) {
+  auto* printout = dynamic_cast<CPreviewPrintPrintout*>(GetPrintoutForPrinting());
+  if (printout) printout->PrintWith(GetPrintDialogData().GetPrintData());
   const mode_t previous = ::umask(S_IRWXG | S_IRWXO);
   const bool printed = wxPrintPreview::Print(interactive);
   ::umask(previous);
   if (const std::string output = FilePrinterOutput(GetPrintDialogData().GetPrintData()); !output.empty())
     CDurableFile::MakePrivate(output);
+  // A print of none of the chosen pages may end as a failed one.
+  if (printout) TellPagesNotPrinted(printout->Chosen());
   return printed;
 }

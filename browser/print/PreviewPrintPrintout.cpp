@@ -7,6 +7,11 @@ void CPreviewPrintPrintout::OnPreparePrinting() {
   CEnginePrintout::OnPreparePrinting();
 }
 
+void CPreviewPrintPrintout::OnBeginPrinting() {
+  CEnginePrintout::OnBeginPrinting();
+  chosen_.Take(data_, GetPageCount());
+}
+
 void CPreviewPrintPrintout::OnEndPrinting() {
   CEnginePrintout::OnEndPrinting();
   ResetPasses();

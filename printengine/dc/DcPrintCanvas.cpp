@@ -62,7 +62,7 @@ wxFont CDcPrintCanvas::MakeFont(const PrintFont& font, double fontScale) {
   // A positive height is the cell height: the reference face's line height
   // per character height gives the character height.
   const double charHeight = font.height > 0 ? font.height / ReferenceLinePerPixel() : -font.height;
-  const double points = font.height == 0 ? kDefaultPoints : charHeight * 72.0 / 100.0;
+  const double points = font.points > 0 ? font.points : font.height == 0 ? kDefaultPoints : charHeight * 72.0 / 100.0;
   wxFontInfo info(std::max(1.0, points * fontScale));
   info.FaceName(ToWx(font.face)).Bold(font.IsBold()).Italic(font.italic);
   return wxFont(info);

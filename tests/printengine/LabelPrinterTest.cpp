@@ -18,10 +18,14 @@
 
 namespace {
 
-// The bar-code warning with its count of labels without a code.
-constexpr char kNoCode[] =
-    "WARNING: Bar Code exceeds label size - unexpected output.\n\n"
-    "Labels without a bar code (not even the five-digit code fits them): ";
+// The bar-code warning naming the labels that print without a code, with
+// their count.
+std::string NoCodeWarning(const std::vector<std::string>& names) {
+  std::string text = "WARNING: Bar Code exceeds label size - unexpected output.\n";
+  for (const std::string& name : names) text += "\n" + name + ": no bar code";
+  return text + "\n\nLabels without a bar code (not even the five-digit code fits them): " +
+         std::to_string(names.size());
+}
 
 class LabelPrinterTest : public EnvelopeLabelFixture {
  protected:
@@ -248,11 +252,16 @@ TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNoth
   thePrintJob.linesPerLabel = 5;
   AddLongAddresses(3);
   auto printer = Start();
-  // The job's font stops at its floor; each label goes on down to 6 points
+  // The job's font stops at its floor, a cell no larger than that of a
+  // 6-point character (here), so each label stays at it, never smaller,
   // and, not fitting even so, is named.
   EXPECT_EQ(printer->GetFontHeight(), 10);
   EXPECT_EQ(log_.messages, std::vector<std::string>{std::string(kOverflow) + "\n\nL00\nL01\nL02"});
-  EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{CAddressFit::FloorSize()});
+  CRecordingCanvas metrics;
+  PrintFont cell;
+  cell.height = 10;
+  EXPECT_GE(CAddressFit::FloorSize(metrics, cell), 10);
+  EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{10});
 }
 
 TEST_F(LabelPrinterTest, AShrinkThatMakesTheAddressFitStopsThereWithoutAWarning) {
@@ -295,7 +304,7 @@ TEST_F(LabelPrinterTest, ABarCodeWiderThanTheLabelWarnsOnce) {
   thePrintJob.barCode = 1;
   AddAddresses(2);
   auto printer = Start();
-  EXPECT_EQ(log_.messages, std::vector<std::string>{kNoCode + std::string("2")});
+  EXPECT_EQ(log_.messages, std::vector<std::string>{NoCodeWarning({"N00", "N01"})});
 }
 
 // A bar code that would run past its label's right edge is left out (with
@@ -308,7 +317,7 @@ TEST_F(LabelPrinterTest, ABarCodeThatDoesNotFitItsLabelIsLeftOut) {
     long bars;
   };
   const Case cases[] = {
-      {1.2f, 2.0f, {kNoCode + std::string("1")}, 0},  // a 1.43-inch code
+      {1.2f, 2.0f, {NoCodeWarning({"Al"})}, 0},  // a 1.43-inch code
       {2.625f, 1.0f, {}, 32},  // four lines, the gap and the bars: 1.06 inches at 10 points
   };
   for (const Case& c : cases) {
@@ -344,7 +353,9 @@ TEST_F(LabelPrinterTest, AddressLabelsCarryTheirBarCodes) {
   AddAddress("Al", "1234 Main St", "12345");
   AddAddress("Bo", "5 Elm", "1234");
   auto printer = Start();
-  EXPECT_TRUE(log_.messages.empty());
+  // A ZIP of four digits makes no code, and the user is told.
+  EXPECT_EQ(log_.messages, std::vector<std::string>{"These addresses print without a bar code: their ZIP code is "
+                                                    "neither five digits nor a ZIP+4 (1):\n\nBo"});
   CRecordingCanvas out;
   PrintPageInfo info = info_;
   printer->PrintPage(out, info, doc_);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -37,6 +38,7 @@
 #include "tests/browser/print/ReportPrintFixture.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/PrivatePrintServer.h"
+#include "tests/support/RecordedPrompts.h"
 #include "tests/support/print/GreyRaster.h"
 #include "tests/support/print/PdfText.h"
 #include "tests/support/print/PostnetScan.h"
@@ -86,13 +88,19 @@ std::vector<Address> HardBook() {
       {"Zo\xEB", "Bront\xEB", "", "PO Box 7", "", "Haworth", "", "BD22 8DR", "United Kingdom"},
       {"Mary", "Jones", "", "1234 Elm Street", "", "Chicago", "IL", "60614-5678", ""},
       {"Robert", "Brown", "", "5 Main St", "", "Anytown", "NY", "12345", ""},
+      // A foreign postal code of five digits, and a ZIP typed with its
+      // dash but not its last four digits.
+      {"Rosa", "Guadalupe", "", "Avenida Insurgentes Sur 1602", "", "Ciudad de M\xE9xico", "CDMX", "06600", "Mexico"},
+      {"Nora", "Dashwood", "", "1200 Farnam Street", "", "Omaha", "NE", "68102-", ""},
   };
   const char* const cities[][3] = {{"Springfield", "IL", "62701"}, {"Portland", "OR", "97201-1234"},
                                    {"Austin", "TX", "73301"}};
   for (int n = 0; book.size() < 40; ++n) {
     const auto* town = cities[n % 3];
+    // The United States as its addresses spell it.
+    const char* const countries[] = {"", "USA", "U.S.A.", "united states of america", "United States", "us"};
     book.push_back({"Ann", "Plain" + std::to_string(n), "", std::to_string(10 + 37 * n) + " Oak Ave", "", town[0],
-                    town[1], town[2], ""});
+                    town[1], town[2], countries[n % std::size(countries)]});
   }
   return book;
 }
@@ -151,6 +159,13 @@ bool IsUsZip(const std::string& zip) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
   };
   return (zip.size() == 5 && digits(0, 5)) || (zip.size() == 10 && digits(0, 5) && zip[5] == '-' && digits(6, 4));
+}
+
+// A United States address, by the spellings of the book's countries.
+bool IsUsAddress(const Address& a) {
+  for (const char* us : {"", "USA", "U.S.A.", "united states of america", "United States", "us"})
+    if (a.country == us) return true;
+  return false;
 }
 
 // What the address's POSTNET code reads: its ZIP's digits, and with a ZIP+4
@@ -235,7 +250,14 @@ struct Case {
   std::string returnText;  // the return address, Windows-1252
   bool capitalize;
   bool picture;  // the return address's picture (the shipped one) beside it
+  // A return label: every line prints on every label; the picture gives
+  // way to the text.
+  bool wholeAlways = false;
+  bool pictureGivesWay = false;
 };
+
+constexpr char kLabelOverflow[] = "exceeds label size";
+constexpr char kPictureLeftOut[] = "the picture is left out of every label";
 
 class WholeAddressPrintTest : public ReportPrintTest {
  protected:
@@ -268,13 +290,14 @@ class WholeAddressPrintTest : public ReportPrintTest {
   // the print system spooled, and the warning shown (empty: none).
   std::string Print(PrivatePrintServer& server, const Case& c, wxString& warning) {
     const size_t before = server.SpooledFiles().size();
-    ShownMessage shown;
+    RecordedPrompts shown(PromptAnswer::kGoOn);
     {
-      AnswerPrompt answering(shown);
       FinishedWizard wizard(KindOf(c), [&] { Adjust(c); });
       Command(kCmdPrint);
     }
-    warning = shown.message;
+    warning.clear();
+    for (const std::string& message : shown.shown) warning += wxString::FromUTF8(message) + "\n\n";
+    messages_ = shown.shown;
     const std::vector<std::string> spooled = server.SpooledFiles();
     EXPECT_EQ(spooled.size(), before + 1);
     return spooled.empty() ? std::string() : spooled.back();
@@ -345,7 +368,18 @@ class WholeAddressPrintTest : public ReportPrintTest {
       const std::string firstLine = c.returnText.substr(0, c.returnText.find('\r'));
       std::string named;
       for (const std::string& w : PrintedWords(firstLine, c.capitalize)) named += (named.empty() ? "" : " ") + w;
-      EXPECT_TRUE(whole ? warning.empty() : warning.Contains(wxString::FromUTF8(named))) << warning;
+      EXPECT_TRUE(whole ? !warning.Contains(kLabelOverflow) : warning.Contains(wxString::FromUTF8(named))) << warning;
+      // No line is ever left off; where the picture leaves the text no
+      // room, it gives way, and the user is told.
+      EXPECT_TRUE(whole || !c.wholeAlways) << "a line of the return address left off: "
+                                           << ::testing::PrintToString(places.begin()->second);
+      const bool leftOut = warning.Contains(kPictureLeftOut);
+      if (c.pictureGivesWay) {
+        EXPECT_TRUE(leftOut) << warning;
+        EXPECT_TRUE(pdf.Images().empty()) << "the picture printed beside the text";
+      } else {
+        EXPECT_FALSE(leftOut) << warning;
+      }
       return;
     }
     ExpectEveryAddressWhole(places, warning);
@@ -368,27 +402,95 @@ class WholeAddressPrintTest : public ReportPrintTest {
         EXPECT_TRUE(codes.emplace(cell, code.digits).second) << "two codes on one label or envelope";
       }
     }
+    // Each address's code reads its ZIP, the longest that fits: with the
+    // delivery point, the ZIP+4, or the five digits; an address that
+    // loses any of it (or all) is named with what it loses, and only
+    // those are; a United States address whose ZIP makes no code is named
+    // apart; an address abroad has no code.
     int decoded = 0;
+    std::map<std::string, std::string> losses;
+    const std::set<std::string> misfits = NamedMisfits();
     for (const auto& [cell, labelWords] : places) {
       const Address* a = AddressAmong(labelWords);
       ASSERT_NE(a, nullptr);
+      const std::string name = Cp1252::ToUtf8(a->last);
       const auto code = codes.find(cell);
-      if (!IsUsZip(a->zip)) {
-        EXPECT_EQ(code, codes.end()) << Cp1252::ToUtf8(a->last) << ": a code for a foreign postal code";
+      if (!IsUsAddress(*a) || !IsUsZip(a->zip)) {
+        EXPECT_EQ(code, codes.end()) << name << ": a code for a foreign or malformed postal code";
+        if (IsUsAddress(*a)) losses[name] = kMalformedZip;
         continue;
       }
-      ASSERT_NE(code, codes.end()) << Cp1252::ToUtf8(a->last) << " has no code";
-      EXPECT_EQ(code->second, CodeDigits(*a, envelopes)) << Cp1252::ToUtf8(a->last);
+      // An address named as not fitting is named for its lines alone.
+      const bool misfit = misfits.count(name) > 0;
+      const std::string own = CodeDigits(*a, true);
+      if (code == codes.end()) {
+        if (!misfit) losses[name] = kNoCode;
+        continue;
+      }
+      const std::string& read = code->second;
+      EXPECT_TRUE(read == own || read == own.substr(0, 9) || read == own.substr(0, 5)) << name << " reads " << read;
+      if (read != own && !misfit) losses[name] = kShorterCode;
       ++decoded;
     }
     EXPECT_EQ(static_cast<size_t>(decoded), codes.size());
+    EXPECT_EQ(NamedLosses(), losses) << warning;
   }
-  // The address a label's or envelope's words name by its last name.
-  const Address* AddressAmong(const std::vector<std::string>& words) const {
-    for (const Address& a : book_addresses_) {
-      const std::vector<std::string> last = PrintedWords(a.last, capitals_);
-      if (std::search(words.begin(), words.end(), last.begin(), last.end()) != words.end()) return &a;
+
+  // The addresses the warnings name as not fitting, by last name.
+  std::set<std::string> NamedMisfits() const {
+    std::set<std::string> named;
+    for (const std::string& message : messages_) {
+      if (!message.starts_with(kAddressOverflow)) continue;
+      std::istringstream lines(message);
+      for (std::string line; std::getline(lines, line);)
+        if (const Address* a = AddressOnLine(line)) named.insert(Cp1252::ToUtf8(a->last));
     }
+    return named;
+  }
+
+  // The address a line of a warning names.
+  const Address* AddressOnLine(const std::string& line) const {
+    std::vector<std::string> words;
+    for (const std::string& w : Words(Cp1252::FromUtf8(line))) words.push_back(WithoutCommas(w));
+    return AddressAmong(words);
+  }
+
+  // The addresses the warnings name as losing part or all of their code,
+  // by last name, with what each loses.
+  std::map<std::string, std::string> NamedLosses() const {
+    std::map<std::string, std::string> named;
+    for (const std::string& message : messages_) {
+      const bool codes = message.starts_with(kBarCodeOverflow), malformed = message.starts_with(kMalformedZipText);
+      if (!codes && !malformed) continue;
+      std::istringstream lines(message);
+      for (std::string line; std::getline(lines, line);) {
+        const Address* a = AddressOnLine(line);
+        if (!a) continue;
+        const std::string name = Cp1252::ToUtf8(a->last);
+        if (malformed) named[name] = kMalformedZip;
+        else if (line.ends_with(": no bar code")) named[name] = kNoCode;
+        else if (line.ends_with(": a shorter bar code")) named[name] = kShorterCode;
+        else named[name] = "named as " + line;
+      }
+    }
+    return named;
+  }
+
+  static constexpr char kNoCode[] = "no code";
+  static constexpr char kShorterCode[] = "a shorter code";
+  static constexpr char kMalformedZip[] = "a malformed ZIP";
+  static constexpr char kBarCodeOverflow[] = "WARNING: Bar Code exceeds label size";
+  static constexpr char kAddressOverflow[] = "WARNING: Address record output exceeds";
+  static constexpr char kMalformedZipText[] = "These addresses print without a bar code";
+  std::vector<std::string> messages_;
+  // The address a label's or envelope's words name by its last name, else
+  // (a name cut at the label's edge) by its first street line.
+  const Address* AddressAmong(const std::vector<std::string>& words) const {
+    for (std::string Address::*part : {&Address::last, &Address::street})
+      for (const Address& a : book_addresses_) {
+        const std::vector<std::string> named = PrintedWords(a.*part, capitals_);
+        if (std::search(words.begin(), words.end(), named.begin(), named.end()) != words.end()) return &a;
+      }
     return nullptr;
   }
 
@@ -412,7 +514,9 @@ class WholeAddressPrintTest : public ReportPrintTest {
                             << cell.column << ", which holds \"" << ::testing::PrintToString(words) << "\"";
       found.push_back(a);
       // The warning names the address as the book has it.
-      const bool named = warning.Contains(wxString::FromUTF8(Cp1252::ToUtf8(a->last)));
+      std::string last;
+      for (const std::string& w : PrintedWords(a->last, capitals_)) last += (last.empty() ? "" : " ") + w;
+      const bool named = warning.Contains(wxString::FromUTF8(last));
       EXPECT_TRUE(Whole(*a, words) || named) << Cp1252::ToUtf8(a->last) << " is neither whole nor named";
     }
     EXPECT_EQ(found.size(), book_addresses_.size());
@@ -427,6 +531,11 @@ const std::string kLongReturn =
     "Wolfgang Amadeus Theophilus M\xFCller-L\xFC" "den\r\n12345 North Wilshire Boulevard Suite 120\r\n"
     "Los Angeles, CA  90017-2345";
 
+// A return address of four lines, its third 45 characters long.
+const std::string kFourLineReturn =
+    "Dana Whitfield\r\nWhitfield Supply Co.\r\n"
+    "4821 Industrial Parkway South, Building C-120\r\nRancho Cucamonga, CA 91730-4455";
+
 const Case kCases[] = {
     {"5160 labels", Printout::Labels, false, "", false, false},
     {"5160 labels with bar codes", Printout::Labels, true, "", false, false},
@@ -434,9 +543,11 @@ const Case kCases[] = {
     {"5267 return labels of 40-character lines", Printout::ReturnLabels, false, kLongReturn, false, false},
     {"5267 return labels of 40-character lines in capitals", Printout::ReturnLabels, false, kLongReturn, true, false},
     {"5267 return labels of 40-character lines with the picture", Printout::ReturnLabels, false, kLongReturn, false,
-     true},
+     true, true, true},
     {"5267 return labels of 40-character lines in capitals with the picture", Printout::ReturnLabels, false,
-     kLongReturn, true, true},
+     kLongReturn, true, true, true, true},
+    {"5267 return labels of four lines, a third of 45 characters, with the picture", Printout::ReturnLabels, false,
+     kFourLineReturn, false, true, true, true},
     {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false, false},
     {"#10 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
      true, true},

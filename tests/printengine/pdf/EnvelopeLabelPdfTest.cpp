@@ -861,7 +861,14 @@ TEST_F(StockLabelPdfTest, EveryLabelOfA5160SheetCarriesTheLongestCodeThatFits) {
   }
   const std::string path = home_.Path("codes.pdf");
   PrintToPdf(*Prepare<CLabelPrinter>(), path, {612, 792}, kScanDpi);
-  EXPECT_TRUE(log_.messages.empty());
+  // The labels whose code has a delivery point print the ZIP+4's code,
+  // shorter than their own, and are named so; no other label is.
+  ASSERT_EQ(log_.messages.size(), 1u);
+  const std::string& warning = log_.messages.front();
+  for (size_t i = 0; i < kLabels; ++i)
+    EXPECT_EQ(warning.find("\nN" + std::to_string(i) + ": a shorter bar code\n") != std::string::npos, i % 4 == 0)
+        << warning;
+  EXPECT_TRUE(warning.ends_with("\nLabels with a shorter bar code (the longest code does not fit them): 8")) << warning;
   const GreyRaster raster = GreyRaster::Render(path, 1, kScanDpi);
   ASSERT_TRUE(raster.Ok());
   const std::vector<PostnetScan::Code> codes = PostnetScan::Find(raster, kScanDpi);
