@@ -24,6 +24,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "core/services/PhoneServices.h"
+#include "core/services/StoreFileNotice.h"
 #include "browser/print/ProgramPrinter.h"
 #include "app/BenchTiming.h"
 #include "app/RecentFiles.h"
@@ -34,10 +35,12 @@
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 constexpr const char* kInstanceName = "Kelvor";
+constexpr StoreFileTexts kProfileTexts{kMsgProfileSetAside, kMsgProfileReadOnly};
 constexpr const char* kRecentSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
 constexpr const char* kSharedIni = "TOVRANE.INI";
@@ -209,6 +212,8 @@ void CKelvorApp::CloseSplash() {
 }
 
 bool CKelvorApp::CreateStores() {
+  const Profile& profile = Profile::Get();
+  StoreFileNotice::Tell(profile.Path(), profile.Found(), kProfileTexts);
   config_ = std::make_unique<CABConfigFile>();
   fonts_ = std::make_unique<CABDisplayFonts>();
   if (!fonts_->CreateFonts()) {
