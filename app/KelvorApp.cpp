@@ -4,6 +4,7 @@
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
+#include <wx/log.h>
 #include <wx/snglinst.h>
 #include <wx/stdpaths.h>
 
@@ -346,6 +347,10 @@ void CKelvorApp::KeepSplashTwoSeconds() {
 void CKelvorApp::WriteProgramPath() const {
   const std::string folder = ProgramFolders::ConfigDir();
   ProgramFolders::EnsureDir(folder);
+  // A settings folder that cannot be written is told of once, with the
+  // settings profile that lives in it; the toolkit is not to tell it again
+  // for this file.
+  const wxLogNull quiet;
   wxFileConfig ini(wxString(), wxString(), wxString::FromUTF8(folder + kSharedIni), wxString(),
                    wxCONFIG_USE_LOCAL_FILE);
   // wx writes this file itself: it is made the user's alone, as every file
