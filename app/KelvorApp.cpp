@@ -4,6 +4,7 @@
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
+#include <wx/log.h>
 #include <wx/snglinst.h>
 #include <wx/stdpaths.h>
 
@@ -24,6 +25,7 @@
 #include "core/ui/frame/MainFrame.h"
 #include "core/ui/help/HtmlHelpLayer.h"
 #include "core/services/PhoneServices.h"
+#include "core/services/StoreFileNotice.h"
 #include "browser/print/ProgramPrinter.h"
 #include "app/BenchTiming.h"
 #include "app/RecentFiles.h"
@@ -34,10 +36,12 @@
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
+#include "resources/StringIds.h"
 
 namespace {
 
 constexpr const char* kInstanceName = "Kelvor";
+constexpr StoreFileTexts kProfileTexts{kMsgProfileSetAside, kMsgProfileReadOnly};
 constexpr const char* kRecentSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
 constexpr const char* kSharedIni = "TOVRANE.INI";
@@ -209,6 +213,8 @@ void CKelvorApp::CloseSplash() {
 }
 
 bool CKelvorApp::CreateStores() {
+  const Profile& profile = Profile::Get();
+  StoreFileNotice::Tell(profile.Path(), profile.Found(), kProfileTexts);
   config_ = std::make_unique<CABConfigFile>();
   fonts_ = std::make_unique<CABDisplayFonts>();
   if (!fonts_->CreateFonts()) {
@@ -341,6 +347,10 @@ void CKelvorApp::KeepSplashTwoSeconds() {
 void CKelvorApp::WriteProgramPath() const {
   const std::string folder = ProgramFolders::ConfigDir();
   ProgramFolders::EnsureDir(folder);
+  // A settings folder that cannot be written is told of once, with the
+  // settings profile that lives in it; the toolkit is not to tell it again
+  // for this file.
+  const wxLogNull quiet;
   wxFileConfig ini(wxString(), wxString(), wxString::FromUTF8(folder + kSharedIni), wxString(),
                    wxCONFIG_USE_LOCAL_FILE);
   // wx writes this file itself: it is made the user's alone, as every file

@@ -1,32 +1,55 @@
 #include "platform/Profile.h"
 
 #include <wx/fileconf.h>
-#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/wfstream.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/ProfileText.h"
 #include "platform/ProgramFolders.h"
 #include "platform/durable/DurableFile.h"
 
 // The values live in a wxFileConfig read from and saved to a stream, so the
 // profile works before a wx application exists; every save replaces the file
-// in one step, as a durable file.
+// in one step, as a durable file. The file is opened through the store
+// opener: one that is no profile is kept aside and the profile starts
+// afresh; one that cannot be written is read, and saves are refused.
 struct Profile::Store {
-  wxString file;
+  std::string file;
   std::unique_ptr<wxFileConfig> config;
+  CStoreOpener::Outcome found;
   int openBatches = 0;
   bool unsaved = false;
 
-  explicit Store(const wxString& path) : file(path) {
-    if (wxFileName::FileExists(file)) {
-      wxFileInputStream in(file);
-      if (in.IsOk()) config = std::make_unique<wxFileConfig>(in);
-    }
+  explicit Store(std::string path) : file(std::move(path)) {
+    const CStoreOpener::Store steps{[this](const std::string& at, bool) { return Read(at); },
+                                    [](const std::string&) { return true; },
+                                    {},
+                                    {}};
+    found = CStoreOpener::Open(file, steps);
     if (!config) {
       wxMemoryInputStream empty("", 0);
       config = std::make_unique<wxFileConfig>(empty);
     }
   }
+
+  CStoreOpener::Verdict Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (!in.good() && !in.eof()) return CStoreOpener::Verdict::kNotRead;
+    if (!ProfileText::IsWellFormed(bytes)) return CStoreOpener::Verdict::kDamaged;
+    wxMemoryInputStream text(bytes.data(), bytes.size());
+    // The text was checked: the toolkit has nothing to say of it.
+    const wxLogNull quiet;
+    config = std::make_unique<wxFileConfig>(text);
+    return CStoreOpener::Verdict::kSound;
+  }
+
+  // Whether saves reach the file: not one found read only, nor one that
+  // could not be used and stayed in place.
+  bool Saves() const { return found.open && !StoreFindings::IsReadOnly(found.found); }
 
   // Inside a batch the save waits for the batch's end.
   bool Save() {
@@ -35,11 +58,12 @@ struct Profile::Store {
       return true;
     }
     unsaved = false;
+    if (!Saves()) return false;
     wxMemoryOutputStream out;
     if (!config->Save(out)) return false;
     std::string bytes(out.GetSize(), '\0');
     out.CopyTo(bytes.data(), bytes.size());
-    return CDurableFile::WriteWhole(file.utf8_string(), bytes);
+    return CDurableFile::WriteWhole(file, bytes);
   }
 };
 
@@ -68,7 +92,9 @@ Profile& Profile::Get() {
 
 void Profile::Reset() { Instance().reset(); }
 
-Profile::Profile(std::string path) : path_(std::move(path)), store_(new Store(wxString::FromUTF8(path_))) {}
+Profile::Profile(std::string path) : path_(std::move(path)), store_(new Store(path_)) {}
+
+const CStoreOpener::Outcome& Profile::Found() const { return store_->found; }
 
 Profile::~Profile() = default;
 

@@ -3,11 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/durable/StoreOpener.h"
+
 // The program's settings profile: named sections of named values, kept in the
 // file "Kelvor 6.0 for Windows.ini" of the settings folder. Values written are
 // saved at once, so a crash loses none of them; the values one action writes
 // together are saved together, in one durable write, through a Batch. A value
-// written unchanged is not saved again.
+// written unchanged is not saved again. The file is opened through the store
+// opener (Found): a file that is no profile is kept aside under a dated name
+// and the profile starts afresh; one that cannot be written is read, and
+// nothing is saved to it.
 class Profile {
  public:
   // While a batch lives, the profile's writes are kept in memory; Commit (or
@@ -50,6 +55,8 @@ class Profile {
 
   // The path of the backing file.
   const std::string& Path() const { return path_; }
+  // What the opener found of the file, for the window layer to tell.
+  const CStoreOpener::Outcome& Found() const;
 
   ~Profile();
 

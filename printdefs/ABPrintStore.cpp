@@ -8,6 +8,7 @@
 
 #include "core/services/ABUtility.h"
 #include "core/services/StoreFileNotice.h"
+#include "korctl/KorctlVerdict.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABKeyList.h"
@@ -20,6 +21,8 @@ CABPrintStore thePrintStore;
 namespace {
 
 constexpr StoreFileTexts kPrintStoreTexts{kMsgPrintStoreSetAside, kMsgPrintStoreReadOnly};
+// The key description of a file keyed by 32-bit record ids.
+const uint8_t kIdKeyDescription[kKcKeyDescriptionSize] = {1, 5};
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
@@ -100,29 +103,40 @@ int CABPrintStore::OpenExisting(const std::string& path, int mode) {
   return Korctl40::Open(&block_, path.c_str(), kKcLevel, mode, nullptr);
 }
 
-// A file that cannot be read is kept for the user, never overwritten nor
+// A file that cannot be used is kept for the user, never overwritten nor
 // ignored: the shipped store takes its place. One that cannot be written is
 // read as it is.
 bool CABPrintStore::OpenFile() {
   if (Korctl40::CheckBlockSize(kKorctlBlockSize) != kKcOk) return false;
   AwaitStockAhead();
   const std::string path = GetPath();
-  const StoreFinding found = StoreFindings::Examine(path);
-  if (StoreFindings::NeedsSettingAside(found) && !StoreFileNotice::SetAside(path, found, kPrintStoreTexts)) return false;
+  const CStoreOpener::Store store{
+      [this](const std::string& at, bool writable) { return OpenFound(at, writable); },
+      [this](const std::string& at) { return MakeFresh(at); }, {}, {StoreMarks::kKeyedFile}};
+  const CStoreOpener::Outcome outcome = CStoreOpener::Open(path, store);
+  readOnly_ = outcome.open && StoreFindings::IsReadOnly(outcome.found);
+  StoreFileNotice::Tell(path, outcome, kPrintStoreTexts);
+  return outcome.open;
+}
+
+// The printouts are keyed by text; a file keyed by record ids is the
+// program's settings, not printouts.
+CStoreOpener::Verdict CABPrintStore::OpenFound(const std::string& path, bool writable) {
+  const int result = OpenExisting(path, writable ? kKcModeReadWrite : kKcModeReadOnly);
+  if (result != kKcOk) return KorctlVerdict::Of(result);
+  KorctlBlock probe{};
+  if (Korctl40::Open(&probe, path.c_str(), kKcLevel, kKcModeReadOnly, kIdKeyDescription) != kKcOk)
+    return CStoreOpener::Verdict::kSound;
+  Korctl40::Close(&probe);
+  Korctl40::Close(&block_);
+  block_ = KorctlBlock{};
+  return CStoreOpener::Verdict::kOtherKind;
+}
+
+// The shipped store, or an empty one where it cannot be copied.
+bool CABPrintStore::MakeFresh(const std::string& path) {
   InstallStock(path, GetStockPath());
-  const StoreFinding trouble = StoreFindings::Examine(path);
-  const bool readOnly = StoreFindings::IsReadOnly(trouble);
-  const int mode = readOnly ? kKcModeReadOnly : kKcModeReadWrite;
-  int result = OpenExisting(path, mode);
-  if (result == kKcNotKeyedFile && StoreFileNotice::SetAside(path, StoreFinding::kDamaged, kPrintStoreTexts)) {
-    InstallStock(path, GetStockPath());
-    result = OpenExisting(path, mode);
-  }
-  readOnly_ = readOnly;
-  if (result == kKcOk) {
-    if (readOnly) StoreFileNotice::TellReadOnly(path, trouble, kPrintStoreTexts);
-    return true;
-  }
+  if (OpenExisting(path, kKcModeReadWrite) == kKcOk) return true;
   block_ = KorctlBlock{};
   return Korctl40::Create(&block_, path.c_str(), kKcLevel, kKcModeReadWrite, nullptr) == kKcOk;
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "korctl/Korctl40.h"
+#include "platform/durable/StoreOpener.h"
 
 // A record key: 10 characters in a zero-filled 11-byte buffer.
 using PrintStoreKey = std::array<char, 11>;
@@ -100,6 +101,8 @@ class CABPrintStore {
   bool TakeStock();
   int OpenExisting(const std::string& path, int mode);
   bool OpenFile();
+  CStoreOpener::Verdict OpenFound(const std::string& path, bool writable);
+  bool MakeFresh(const std::string& path);
 
   // Ends the batch of the file (kept or dropped) once the outermost one ends.
   bool EndBatch(bool keep);

@@ -67,14 +67,13 @@ std::string CEventStore::DefaultPath() { return ProgramFolders::DataDir() + kFil
 int CEventStore::Open() {
   if (storage_) return 1;
   const std::string folder = std::filesystem::path(path_).parent_path().string();
-  trouble_ = StoreFindings::Examine(path_);
-  readOnly_ = StoreFindings::IsReadOnly(trouble_);
-  if (!folder.empty() && !readOnly_ && !ProgramFolders::EnsureDir(folder)) return 0;
+  const bool folderWritable = !StoreFindings::IsReadOnly(StoreFindings::Examine(path_));
+  if (!folder.empty() && folderWritable && !ProgramFolders::EnsureDir(folder)) return 0;
   std::unique_ptr<CCompoundFile> file = CCompoundFile::Lock(path_);
   if (!file) return 0;
   const LocalTime now = clock_();
-  const CCompoundFile::LoadResult loaded = file->Load();
-  if (loaded == CCompoundFile::LoadResult::Unreadable && !SetFileAside(*file)) return 0;
+  CCompoundFile::LoadResult loaded = CCompoundFile::LoadResult::Missing;
+  if (!OpenFile(*file, loaded)) return 0;
   storage_ = std::move(file);
   if (loaded != CCompoundFile::LoadResult::Loaded) SeedHolidays(now);
   if (!storage_) return 0;
@@ -93,17 +92,31 @@ int CEventStore::Open() {
   return storage_ ? 1 : 0;
 }
 
-// The unreadable file is kept for the user rather than overwritten.
-bool CEventStore::SetFileAside(CCompoundFile& file) {
-  if (!StoreFindings::NeedsSettingAside(trouble_)) trouble_ = StoreFinding::kDamaged;
-  readOnly_ = false;
-  const std::string aside = AsidePath(std::string());
-  if (!file.MoveFileTo(aside)) {
-    leftInPlace_ = true;
-    return false;
-  }
-  movedAside_ = aside;
-  return true;
+// The file is read under its lock; one that cannot be used is kept for the
+// user rather than overwritten, and a fresh one (written at the first
+// commit) takes its place.
+bool CEventStore::OpenFile(CCompoundFile& file, CCompoundFile::LoadResult& loaded) {
+  const CStoreOpener::Store store{[&file, &loaded](const std::string&, bool) {
+                                    loaded = file.Load();
+                                    return loaded == CCompoundFile::LoadResult::Loaded
+                                               ? CStoreOpener::Verdict::kSound
+                                               : CStoreOpener::Verdict::kDamaged;
+                                  },
+                                  [&loaded](const std::string&) {
+                                    loaded = CCompoundFile::LoadResult::Missing;
+                                    return true;
+                                  },
+                                  [this, &file](const std::string&) {
+                                    const std::string aside = AsidePath(std::string());
+                                    return file.MoveFileTo(aside) ? aside : std::string();
+                                  },
+                                  {}};
+  const CStoreOpener::Outcome outcome = CStoreOpener::Open(path_, store);
+  trouble_ = outcome.found;
+  readOnly_ = outcome.open && StoreFindings::IsReadOnly(outcome.found);
+  movedAside_ = outcome.keptAs;
+  leftInPlace_ = outcome.leftInPlace;
+  return outcome.open;
 }
 
 std::string CEventStore::AsidePath(const std::string& part) const {

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "platform/durable/StoreOpener.h"
+#include "reminder/CompoundFile.h"
 #include "reminder/KelvorEventReminder.h"
 #include "reminder/ReminderClock.h"
 #include "reminder/ReminderSettings.h"
-
-class CCompoundFile;
 
 // The reminder events of the user: the reminder file "ABREMIND.FIL" (a
 // compound file with the settings stream and one stream per month) and the
@@ -113,8 +112,9 @@ class CEventStore {
   // as no events; false only when even that failed (storage released).
   bool ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events);
   bool SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes);
-  // Moves the unreadable file aside (MovedAsidePath); false when it stays.
-  bool SetFileAside(CCompoundFile& file);
+  // Reads the locked file through the store opener, moving one that cannot
+  // be used aside (MovedAsidePath); false when the store cannot be used.
+  bool OpenFile(CCompoundFile& file, CCompoundFile::LoadResult& loaded);
   // The key after the highest one stored in any month stream.
   std::int64_t KeyAfterStoredEvents();
   bool RemoveFromStream(std::int32_t key, int month, int year);

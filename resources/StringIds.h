@@ -24,6 +24,9 @@
   X(kMsgConfigReadOnly, 61952)    /* "The settings file %s %s.  The settings ..." */    \
   X(kMsgUndoBookSetAside, 61975)  /* "The undo file %s %s.  It was kept as ..." */     \
   X(kMsgStoreFileNotRead, 61957)  /* "The file %s %s.  It is left as it is ..." */     \
+  X(kMsgProfileSetAside, 61958)   /* "The settings profile %s %s.  It was kept as ..." */ \
+  X(kMsgProfileReadOnly, 61959)   /* "The settings profile %s %s.  The settings ..." */ \
+  X(kMsgBookNotUsable, 61960)     /* "The address book %s %s.  It was not opened ..." */ \
   /* Preview pane and the address sheet */                                              \
   X(kStrCallLogTip, 652)          /* "Call Log..." */                                   \
   X(kStrHomePageTip, 683)         /* "Goto Home Page" */                                \

@@ -8,6 +8,7 @@
 #include "core/services/ABUtility.h"
 #include "core/store/ABAddressDatabase.h"
 #include "kordex/Kordex32.h"
+#include "kordex/KordexVerdict.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool CPhoneCallList::Open(const std::string& path) {
   const bool exists = std::filesystem::exists(path, error);
   foreignBook_ = false;
   if (!db_->StartSession(false) || !(exists ? db_->OpenFile(path, "") : db_->CreateFile(path)) || !LoadAll()) {
-    openResult_ = foreignBook_ ? kordex::kNotABook : db_->GetLastResult();
+    openResult_ = db_->GetLastResult();
     RemoveAll();
     db_->CloseFile();
     db_.reset();
@@ -47,12 +48,14 @@ bool CPhoneCallList::Open(const std::string& path) {
   // Only this program opens the log: its commits go through a write-ahead
   // log, one sync each. A log that cannot switch commits as before.
   db_->UseWriteAheadLog();
+  openResult_ = kordex::kDone;
   open_ = true;
   return true;
 }
 
-bool CPhoneCallList::IsUnreadable(int engineResult) {
-  return engineResult == kordex::kNotABook || engineResult == kordex::kDamaged;
+CStoreOpener::Verdict CPhoneCallList::LastOpenVerdict() const {
+  if (foreignBook_) return CStoreOpener::Verdict::kOtherKind;
+  return KordexVerdict::Of(openResult_);
 }
 
 std::unique_ptr<CPhoneCall> CPhoneCallList::NewCall() const {

@@ -33,14 +33,11 @@ class CPhoneCallList {
   // The call log of the program's data folder.
   static std::string GetFilePath();
   // Opens the book at path (made when it does not exist) and loads its
-  // calls; false, with no database left, when any step fails. The engine's
-  // result of the step that failed is then LastOpenResult; a book holding an
-  // address that is no call (CPhoneCall::IsCallRecord) gives kNotABook.
+  // calls; false, with no database left, when any step fails.
   bool Open(const std::string& path);
-  int LastOpenResult() const { return openResult_; }
-  // Whether the result says the file is no call log the engine can read
-  // (damaged, or no address book at all).
-  static bool IsUnreadable(int engineResult);
+  // What the last Open found of the file: a book holding an address that is
+  // no call (CPhoneCall::IsCallRecord) is a file of another kind.
+  CStoreOpener::Verdict LastOpenVerdict() const;
   bool IsOpen() const { return open_; }
   CABDatabase* GetDatabase() const { return db_.get(); }
   // The opened log's file cannot be written (StoreFindings::IsReadOnly).
@@ -92,7 +89,7 @@ class CPhoneCallList {
   bool open_ = false;
   // The book opened holds addresses that are no calls.
   bool foreignBook_ = false;
-  int openResult_ = 0;
+  int openResult_ = 0;  // the engine's result of the step of Open that failed
   std::string path_;
   StoreFinding readOnly_ = StoreFinding::kSound;
 };

@@ -38,29 +38,22 @@ CPhoneLog::~CPhoneLog() {
 bool CPhoneLog::Open() { return Open(CPhoneCallList::GetFilePath()); }
 
 bool CPhoneLog::Open(const std::string& path) {
-  const StoreFinding trouble = StoreFindings::Examine(path);
-  readOnly_ = StoreFindings::IsReadOnly(trouble);
-  if (StoreFindings::NeedsSettingAside(trouble)) {
-    open_ = StartAfresh(path, trouble);
-  } else {
-    open_ = list_.Open(path) || Recover(path);
-    if (open_ && readOnly_) {
-      list_.SetReadOnly(trouble);
-      StoreFileNotice::TellReadOnly(path, trouble, kLogTexts);
-    }
-  }
+  const CStoreOpener::Store store{[this](const std::string& at, bool) { return OpenFound(at); },
+                                  [this](const std::string& at) { return list_.Open(at); },
+                                  {},
+                                  {StoreMarks::kAddressBook}};
+  const CStoreOpener::Outcome outcome = CStoreOpener::Open(path, store);
+  open_ = outcome.open;
+  readOnly_ = open_ && StoreFindings::IsReadOnly(outcome.found);
+  if (readOnly_) list_.SetReadOnly(outcome.found);
+  StoreFileNotice::Tell(path, outcome, kLogTexts);
+  // A fresh log that could not be started is told of as well.
+  if (!open_ && (outcome.found == StoreFinding::kMissing || !outcome.keptAs.empty())) TellNotOpened(path);
   return open_;
 }
 
-bool CPhoneLog::Recover(const std::string& path) {
-  return CPhoneCallList::IsUnreadable(list_.LastOpenResult()) ? StartAfresh(path, StoreFinding::kDamaged)
-                                                              : TellNotOpened(path);
-}
-
-bool CPhoneLog::StartAfresh(const std::string& path, StoreFinding trouble) {
-  readOnly_ = false;
-  // A log that could not be moved aside has been told of.
-  return StoreFileNotice::SetAside(path, trouble, kLogTexts) && (list_.Open(path) || TellNotOpened(path));
+CStoreOpener::Verdict CPhoneLog::OpenFound(const std::string& path) {
+  return list_.Open(path) ? CStoreOpener::Verdict::kSound : list_.LastOpenVerdict();
 }
 
 bool CPhoneLog::TellNotOpened(const std::string& path) {

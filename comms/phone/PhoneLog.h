@@ -31,10 +31,11 @@ class CPhoneLog : public CallLogRowSource {
 
   // Opens the call log of the data folder; false when it could not be
   // opened (the log then stays closed, and the user is told). A log that
-  // cannot be read (damaged, empty, a folder, not readable, or an address
-  // book that holds no calls) is kept aside under a dated name, the user is
-  // told why and where, and a new log is started (StoreFileNotice). A log
-  // that cannot be written is shown, and no call is entered in it.
+  // cannot be read (damaged, empty, a folder, not readable, or another
+  // kind of file: an address book that holds no calls, the settings) is kept
+  // aside under a dated name, the user is told why and where, and a new log
+  // is started (CStoreOpener, StoreFileNotice). A log that cannot be
+  // written is shown, and no call is entered in it.
   bool Open();
   // The same for the book at path (tests).
   bool Open(const std::string& path);
@@ -69,11 +70,8 @@ class CPhoneLog : public CallLogRowSource {
 
  private:
   static void UpdateViews();
-  // After a failed opening: a new log in place of an unreadable one, or the
-  // message that calls are not logged.
-  bool Recover(const std::string& path);
-  // Sets the log aside, telling the user, and starts a new one.
-  bool StartAfresh(const std::string& path, StoreFinding trouble);
+  // Opens the log at path for the opener, saying what it found.
+  CStoreOpener::Verdict OpenFound(const std::string& path);
   // Tells the user that calls are not logged; false.
   bool TellNotOpened(const std::string& path);
 

@@ -65,16 +65,21 @@ bool CPendingMarkSent::Parse(const std::string& bytes, CPendingMarkSent& note) {
 
 bool CPendingMarkSent::Save(const std::string& path) const { return CDurableFile::WriteWhole(path, Bytes()); }
 
-CPendingMarkSent::Found CPendingMarkSent::Load(CPendingMarkSent& note, const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return Found::kNone;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Found::kDamaged;
-  std::string bytes;
-  bytes.resize(kLongestNote + 1);
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return Parse(bytes, note) ? Found::kNote : Found::kDamaged;
+CStoreOpener::Outcome CPendingMarkSent::Load(CPendingMarkSent& note, const std::string& path) {
+  const CStoreOpener::Store store{[&note](const std::string& at, bool) {
+                                    std::ifstream file(at, std::ios::binary);
+                                    if (!file) return CStoreOpener::Verdict::kNotRead;
+                                    std::string bytes;
+                                    bytes.resize(kLongestNote + 1);
+                                    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                                    bytes.resize(static_cast<std::size_t>(file.gcount()));
+                                    return Parse(bytes, note) ? CStoreOpener::Verdict::kSound
+                                                              : CStoreOpener::Verdict::kDamaged;
+                                  },
+                                  {},
+                                  {},
+                                  {}};
+  return CStoreOpener::Open(path, store);
 }
 
 bool CPendingMarkSent::Remove(const std::string& path) {

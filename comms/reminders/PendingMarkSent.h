@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/durable/StoreOpener.h"
+
 // The Mark Sent or Mark UnSent under way: the book's card marks and the
 // reminder program's event are two stores, written one after the other (the
 // marks first). Before the first write this note is put on disk; it is taken
@@ -36,9 +38,10 @@ class CPendingMarkSent {
 
   // Puts the note on disk whole; false when it could not be written.
   bool Save(const std::string& path) const;
-  enum class Found { kNone, kNote, kDamaged };
-  // The note on disk: none, a note, or a file that is no note.
-  static Found Load(CPendingMarkSent& note, const std::string& path);
+  // The note on disk, read through the store opener: what it found, open
+  // when it read a note. A file that is no note is set aside (or, where it
+  // cannot be moved, left in place); no note is ever made here.
+  static CStoreOpener::Outcome Load(CPendingMarkSent& note, const std::string& path);
   // Takes the note away; false when it is still there.
   static bool Remove(const std::string& path);
 };

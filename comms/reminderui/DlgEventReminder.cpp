@@ -27,6 +27,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/services/HelpLayer.h"
+#include "core/services/StoreFileNotice.h"
 #include "core/services/TableText.h"
 #include "core/services/WindowText.h"
 #include "core/document/KelvorHint.h"
@@ -39,6 +40,10 @@
 #include "resources/StringIds.h"
 
 namespace {
+
+// A note that cannot be written is still read and the command completed
+// from it, so only the setting aside is told.
+constexpr StoreFileTexts kMarkNoteTexts{kMsgMarkNoteSetAside, kMsgMarkNoteSetAside};
 
 struct Column {
   const char* name;
@@ -414,18 +419,16 @@ bool CDlgEventReminder::StoreSentFlag(const CPendingMarkSent& note) {
 // A note of this book left by a program that ended in the middle of Mark
 // Sent or Mark UnSent: the command is completed (both writes repeat
 // harmlessly); an event gone since ends the note. A file that is no note is
-// set aside and the user told.
+// kept aside (or named where it cannot be moved) and the user told.
 void CDlgEventReminder::FinishPendingMark() {
   const std::string path = CPendingMarkSent::PathFor(book_.path);
   CPendingMarkSent note;
-  const CPendingMarkSent::Found found = CPendingMarkSent::Load(note, path);
-  if (found == CPendingMarkSent::Found::kDamaged) {
-    char text[2048];
-    std::snprintf(text, sizeof text, TableText(kMsgMarkNoteSetAside).c_str(), CDurableFile::SetAside(path).c_str());
-    theUtility.MessageBoxText(text, wxOK | wxICON_EXCLAMATION, kHelpDialogBase + kTemplateId);
+  const CStoreOpener::Outcome found = CPendingMarkSent::Load(note, path);
+  if (!found.open) {
+    StoreFileNotice::Tell(path, found, kMarkNoteTexts);
     return;
   }
-  if (found != CPendingMarkSent::Found::kNote || note.book != book_.path) return;
+  if (note.book != book_.path) return;
   bool marksChanged = false;
   if (!driver_.LoadEvent(note.key) || CompleteMark(note, marksChanged)) CPendingMarkSent::Remove(path);
   if (marksChanged) UpdateTrackerViews();

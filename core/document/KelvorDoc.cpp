@@ -12,6 +12,7 @@
 #include "core/store/ABUndoDatabase.h"
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
+#include "core/services/StoreFileNotice.h"
 #include "core/ui/frame/BookFrameView.h"
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
@@ -20,6 +21,7 @@
 #include "core/document/NewBookPrompt.h"
 #include "entry/lists/SmartEntryLists.h"
 #include "kordex/Kordex32.h"
+#include "kordex/KordexVerdict.h"
 #include "resources/StringIds.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKelvorDoc, wxDocument);
@@ -166,7 +168,8 @@ bool CKelvorDoc::OnOpenDocument(const wxString& name) {
   // The book may have been opened while its window was made; a refused open
   // drops it.
   std::unique_ptr<CABAddressDatabase> db = CBookPrefetch::Take(full);
-  if (BookFile::IsReadOnly(path)) {
+  // A file that cannot be read at all is named with its cause below.
+  if (!StoreFindings::NeedsSettingAside(StoreFindings::Examine(full)) && BookFile::IsReadOnly(path)) {
     theUtility.MessageBoxText(kReadOnlyText, wxOK, -1);
     return false;
   }
@@ -176,14 +179,37 @@ bool CKelvorDoc::OnOpenDocument(const wxString& name) {
 
   if (!db) {
     db = StartDatabase();
-    if (!db->OpenFile(full, std::string())) {
-      db->ReportOpenFailure();
-      return false;
-    }
+    if (!OpenBook(*db, full)) return false;
   }
   db_ = std::move(db);
   FinishOpenBook();
   return true;
+}
+
+// The book goes through the store opener but is the user's own: it is never
+// moved nor made here. A file that cannot be used is named with its cause
+// and left as it is; a missing book, or one the engine refuses for another
+// reason (a password not given), is told of as the engine tells it.
+bool CKelvorDoc::OpenBook(CABAddressDatabase& db, const std::string& path) {
+  const CStoreOpener::Store store{[&db](const std::string& at, bool) {
+                                    return db.OpenFile(at, std::string()) ? CStoreOpener::Verdict::kSound
+                                                                          : KordexVerdict::Of(db.GetLastResult());
+                                  },
+                                  {},
+                                  [](const std::string&) { return std::string(); },
+                                  {StoreMarks::kAddressBook}};
+  const CStoreOpener::Outcome found = CStoreOpener::Open(path, store);
+  if (found.open) return true;
+  if (found.leftInPlace) {
+    const char* cause = StoreFindings::Cause(found.found);
+    theUtility.MessageBoxText(StoreFileNotice::Filled(kMsgBookNotUsable, {path, cause}), wxOK | wxICON_EXCLAMATION,
+                              kHelpBookOpenFailed);
+  } else if (found.found == StoreFinding::kMissing) {
+    db.OpenFile(path, std::string());
+  } else {
+    db.ReportOpenFailure();
+  }
+  return false;
 }
 
 void CKelvorDoc::LoadLayoutFor(const std::string& path) {

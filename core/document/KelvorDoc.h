@@ -133,6 +133,9 @@ class CKelvorDoc : public wxDocument {
   static std::unique_ptr<CABAddressDatabase> StartDatabase();
   void OfferToOpenExisting(const std::string& path);
   void FinishNewBook(const std::string& path);
+  // Opens the book at path into db through the store opener; false, after
+  // telling the user why, when it cannot be opened.
+  static bool OpenBook(CABAddressDatabase& db, const std::string& path);
   void LoadLayoutFor(const std::string& path);
   void FinishOpenBook();
   void WriteCardListsIfWritable();

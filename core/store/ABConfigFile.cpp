@@ -7,6 +7,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/StoreFileNotice.h"
 #include "korctl/Korctl40.h"
+#include "korctl/KorctlVerdict.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -44,20 +45,28 @@ CABConfigFile::CABConfigFile() {
   usable_ = OpenOrStartAfresh(path);
 }
 
-// A file that cannot be read is kept for the user, and the settings start
+// A file that cannot be used is kept for the user, and the settings start
 // afresh in a new one; one that cannot be written is read.
 bool CABConfigFile::OpenOrStartAfresh(const std::string& path) {
-  StoreFinding trouble = StoreFindings::Examine(path);
-  if (!StoreFindings::NeedsSettingAside(trouble)) {
-    if (Open(path)) {
-      if (StoreFindings::IsReadOnly(trouble)) StoreFileNotice::TellReadOnly(path, trouble, kConfigTexts);
-      return true;
-    }
-    // A missing file is made; one that is busy or out of reach is left alone.
-    if (GetLastResult() != kKcNotKeyedFile) return Create(path);
-    trouble = StoreFinding::kDamaged;
-  }
-  return StoreFileNotice::SetAside(path, trouble, kConfigTexts) && Create(path);
+  CStoreOpener::Store store{[this](const std::string& at, bool) { return OpenFound(at); },
+                            [this](const std::string& at) { return Create(at); },
+                            {},
+                            {StoreMarks::kKeyedFile}};
+  const CStoreOpener::Outcome outcome = CStoreOpener::Open(path, store);
+  StoreFileNotice::Tell(path, outcome, kConfigTexts);
+  return outcome.open;
+}
+
+// A keyed file of another key kind (the printouts) is another of the
+// program's files.
+CStoreOpener::Verdict CABConfigFile::OpenFound(const std::string& path) {
+  if (Open(path)) return CStoreOpener::Verdict::kSound;
+  const CStoreOpener::Verdict verdict = KorctlVerdict::Of(GetLastResult());
+  if (verdict != CStoreOpener::Verdict::kDamaged) return verdict;
+  KorctlBlock probe{};
+  if (Korctl40::Open(&probe, path.c_str(), kKcLevel, kKcModeReadOnly, nullptr) != kKcOk) return verdict;
+  Korctl40::Close(&probe);
+  return CStoreOpener::Verdict::kOtherKind;
 }
 
 // ---- Typed records ----------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "core/store/ABKeyedFile.h"
 #include "core/record/ConfigRecords.h"
+#include "platform/durable/StoreOpener.h"
 
 class CABConfigFile : public CABKeyedFile {
  public:
@@ -79,6 +80,7 @@ class CABConfigFile : public CABKeyedFile {
   enum class LayoutPlace { Found, Free, Full, Failed };
 
   bool OpenOrStartAfresh(const std::string& path);
+  CStoreOpener::Verdict OpenFound(const std::string& path);
   bool PutTyped(uint32_t id, void* record, size_t size);
   ReadOutcome ReadTyped(uint32_t id, void* record, size_t size);
   bool GetTyped(uint32_t id, void* record, size_t size);

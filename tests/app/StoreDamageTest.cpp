@@ -1,13 +1,15 @@
 // Every file the programs keep for themselves, met damaged in each way a file
-// is damaged outside the program: the user is told which file and why, a
-// file that cannot be read is kept aside under a dated name (never deleted)
-// and a fresh one takes its place, a file that cannot be written is used as
-// it is, and the program goes on. Where a file that cannot be read cannot be
-// moved aside either, it is left as it is and the program goes on without
-// it. Each row goes the product's own way to the
-// store: the program's start (settings, call log), the print wizard's
-// printing choices (printouts), and the reminder program started by hand
-// (its dialog) and by the bus (its server).
+// is damaged outside the program, or replaced by a sound file of another of
+// their kinds: the user is told which file and why, a file that cannot be
+// used is kept aside under a dated name (never deleted) and a fresh one
+// takes its place, a file that cannot be written is used as it is, and the
+// program goes on. Where a file that cannot be read cannot be moved aside
+// either, it is left as it is and the program goes on without it. A sound
+// file is used and a missing one made without a word. Each row goes the
+// product's own way to the store: the program's start (settings, settings
+// profile, call log), the print wizard's printing choices (printouts), and
+// the reminder program started by hand (its dialog) and by the bus (its
+// server).
 
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
@@ -26,9 +28,11 @@
 #include "comms/phoneui/PhoneCommands.h"
 #include "core/services/PhoneServices.h"
 #include "core/store/ABConfigFile.h"
+#include "core/store/ABKeyedFile.h"
 #include "core/ui/startup/DlgTipOfDay.h"
 #include "core/ui/startup/DlgWelcome.h"
 #include "entry/controls/PictureToggleButton.h"
+#include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
 #include "printdefs/ABPrintStore.h"
 #include "printdefs/ABReportKinds.h"
@@ -78,12 +82,14 @@ std::string Bytes(const std::string& path) {
 
 class StoreDamageTest;
 
-// One store: its file, how a sound one is made, and the product's way to
-// it; the way gives whether the program went on with the store.
+// One store: its file, how a sound one is made, a sound file of another kind
+// of the programs', and the product's way to it; the way gives whether the
+// program went on with the store.
 struct StoreRow {
   const char* name;
   std::string (*path)();
   void (*makeSound)(StoreDamageTest&);
+  std::string (*otherKind)();
   bool (*open)(StoreDamageTest&);
 };
 
@@ -137,6 +143,18 @@ class StoreDamageTest : public AppTest, public testing::WithParamInterface<std::
 
 void PrintTo(const StoreRow& row, std::ostream* out) { *out << row.name; }
 
+// The settings file's kind (keyed by record ids), empty, outside the program
+// folder.
+std::string SettingsKind() {
+  const std::string path = ProgramFolders::ConfigDir() + "settings-kind.cfg";
+  CABKeyedFile file;
+  if (!fs::exists(path) && (!file.Init() || !file.Create(path) || !file.Close())) ADD_FAILURE() << path;
+  return path;
+}
+
+// The printouts' kind: the shipped printouts.
+std::string PrintoutsKind() { return CABPrintStore::GetStockPath(); }
+
 // A reminder file as the reminder program makes it: a year of holidays.
 void MakeReminderFile(StoreDamageTest&) {
   ASSERT_TRUE(ProgramFolders::EnsureDir(ProgramFolders::DataDir()));
@@ -147,26 +165,35 @@ void MakeReminderFile(StoreDamageTest&) {
 const StoreRow kStores[] = {
     {"Settings", [] { return ProgramFolders::DataDir() + CABConfigFile::kFileName; },
      [](StoreDamageTest&) {},
+     PrintoutsKind,
      [](StoreDamageTest& test) {
        return test.StartProgram() && test.App().GetConfigFile() && test.App().GetConfigFile()->IsUsable();
      }},
+    {"Profile", [] { return Profile::Get().Path(); },
+     [](StoreDamageTest&) {},
+     SettingsKind,
+     [](StoreDamageTest& test) { return test.StartProgram() && Profile::Get().Found().open; }},
     {"CallLog", [] { return CPhoneCallList::GetFilePath(); },
      [](StoreDamageTest& test) {
        ASSERT_TRUE(test.StartProgram());
        test.StopProgram();
      },
+     SettingsKind,
      [](StoreDamageTest& test) { return test.StartProgram() && test.CallLogOpen(); }},
     {"Printouts", [] { return CABPrintStore::GetPath(); },
      [](StoreDamageTest&) {
        ASSERT_TRUE(thePrintStore.Open());
        thePrintStore.Release();
      },
+     SettingsKind,
      [](StoreDamageTest& test) { return test.StartProgram() && test.ReportChoices() > 0; }},
     {"ReminderByHand", [] { return CEventStore::DefaultPath(); },
      MakeReminderFile,
+     SettingsKind,
      [](StoreDamageTest& test) { return test.ReminderByHand(); }},
     {"ReminderByBus", [] { return CEventStore::DefaultPath(); },
      MakeReminderFile,
+     SettingsKind,
      [](StoreDamageTest& test) { return test.ReminderByBus(); }},
 };
 
@@ -176,11 +203,13 @@ TEST_P(StoreDamageTest, TheUserIsToldTheFileIsKeptAndTheProgramGoesOn) {
   store.makeSound(*this);
   const std::string path = store.path();
   ASSERT_TRUE(fs::exists(path)) << path;
-  damage.ApplyTo(path);
+  const std::string otherKind = damage.kind == StoreDamageKind::kOtherKind ? store.otherKind() : std::string();
+  damage.ApplyTo(path, otherKind);
   const std::string damaged = Bytes(path);
   bool wentOn = false;
   {
     PermissionsBind bound;
+    Profile::Reset();
     wentOn = store.open(*this);
     if (app_) Stop();
   }
@@ -188,14 +217,21 @@ TEST_P(StoreDamageTest, TheUserIsToldTheFileIsKeptAndTheProgramGoesOn) {
 
   const bool usable = damage.outcome != StoreDamageOutcome::kLeftInPlace;
   EXPECT_EQ(wentOn, usable);
+  for (const std::string failure : {"PutRes unsuccessful", "Unable to complete operation."})
+    EXPECT_EQ(std::count(messages_.shown.begin(), messages_.shown.end(), failure), 0) << failure;
+  for (const std::string& message : messages_.shown) EXPECT_EQ(message.find("''"), std::string::npos) << message;
+  const std::vector<std::string> aside = SetAsideBeside(path);
+  if (damage.outcome == StoreDamageOutcome::kUsed || damage.outcome == StoreDamageOutcome::kMade) {
+    for (const std::string& message : messages_.shown)
+      EXPECT_EQ(message.find(path), std::string::npos) << "a sound or missing file was told of: " << message;
+    EXPECT_TRUE(aside.empty());
+    return;
+  }
   std::string told;
   for (const std::string& message : messages_.shown)
     if (message.find(path + " " + damage.cause) != std::string::npos) told = message;
   EXPECT_FALSE(told.empty()) << "no message names " << path << " " << damage.cause << "; shown:\n"
                              << testing::PrintToString(messages_.shown);
-  for (const std::string failure : {"PutRes unsuccessful", "Unable to complete operation."})
-    EXPECT_EQ(std::count(messages_.shown.begin(), messages_.shown.end(), failure), 0) << failure;
-  const std::vector<std::string> aside = SetAsideBeside(path);
   if (damage.outcome == StoreDamageOutcome::kSetAside) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(told.find(aside.front()), std::string::npos) << told;

@@ -2,10 +2,12 @@
 
 // The kinds of damage a store's file meets outside the program, made to a
 // sound file in place, with what the user is to be told of each and what
-// becomes of the file: set aside (a file that cannot be read), used as it is
-// (one that cannot be written), or left in place unused (one that cannot be
-// read in a folder where it cannot be moved aside). Permissions bind the test as they bind a
-// user while a PermissionsBind lives, also when the tests run as root.
+// becomes of the file: set aside (a file that cannot be read, or one of
+// another kind), used as it is (one that cannot be written), left in place
+// unused (one that cannot be read in a folder where it cannot be moved
+// aside); a sound file is used and a missing one made, without a word.
+// Permissions bind the test as they bind a user while a PermissionsBind
+// lives, also when the tests run as root.
 
 #include <sys/stat.h>
 
@@ -23,9 +25,13 @@ enum class StoreDamageKind {
   kReadOnlyFile,
   kReadOnlyFolder,
   kRandomBytesInReadOnlyFolder,
+  kSound,
+  kMissing,
+  kDamagedBytes,  // the file's first bytes overwritten
+  kOtherKind,     // a sound file of another of the programs' kinds in its place
 };
 
-enum class StoreDamageOutcome { kSetAside, kReadOnly, kLeftInPlace };
+enum class StoreDamageOutcome { kSetAside, kReadOnly, kLeftInPlace, kUsed, kMade };
 
 struct StoreDamage {
   StoreDamageKind kind;
@@ -33,10 +39,24 @@ struct StoreDamage {
   const char* cause;  // as the message names it
   StoreDamageOutcome outcome;
 
-  // Damages the sound file at path.
-  void ApplyTo(const std::string& path) const {
+  // Damages the sound file at path; otherKind names a sound file of another
+  // kind, copied in its place by kOtherKind.
+  void ApplyTo(const std::string& path, const std::string& otherKind = std::string()) const {
     namespace fs = std::filesystem;
     switch (kind) {
+      case StoreDamageKind::kSound:
+        break;
+      case StoreDamageKind::kMissing:
+        fs::remove(path);
+        break;
+      case StoreDamageKind::kDamagedBytes: {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.write(std::string(16, '\xff').data(), 16);
+        break;
+      }
+      case StoreDamageKind::kOtherKind:
+        fs::copy_file(otherKind, path, fs::copy_options::overwrite_existing);
+        break;
       case StoreDamageKind::kRandomBytes:
         WriteRandomBytes(path);
         break;
@@ -94,6 +114,11 @@ inline const std::vector<StoreDamage>& StoreDamages() {
        StoreDamageOutcome::kReadOnly},
       {StoreDamageKind::kRandomBytesInReadOnlyFolder, "RandomBytesInReadOnlyFolder", kDamagedCause,
        StoreDamageOutcome::kLeftInPlace},
+      {StoreDamageKind::kSound, "Sound", "", StoreDamageOutcome::kUsed},
+      {StoreDamageKind::kMissing, "Missing", "", StoreDamageOutcome::kMade},
+      {StoreDamageKind::kDamagedBytes, "DamagedBytes", kDamagedCause, StoreDamageOutcome::kSetAside},
+      {StoreDamageKind::kOtherKind, "OtherKind", "could not be used: it is another kind of file of this program",
+       StoreDamageOutcome::kSetAside},
   };
   return kinds;
 }

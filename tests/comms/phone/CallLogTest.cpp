@@ -398,12 +398,14 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
   struct Case {
     const char* what;
     std::string bytes;
+    const char* cause;
   };
+  const char* const damaged = "could not be read: it is damaged or is not a file of this program";
   const Case cases[] = {
-      {"no book at all", "These are not the bytes of an address book.\n"},
-      {"cut short", soundLog.substr(0, soundLog.size() / 2)},
-      {"pages overwritten", soundLog.substr(0, 100) + std::string(soundLog.size() - 100, '\x5a')},
-      {"an address book", addressBook},
+      {"no book at all", "These are not the bytes of an address book.\n", damaged},
+      {"cut short", soundLog.substr(0, soundLog.size() / 2), damaged},
+      {"pages overwritten", soundLog.substr(0, 100) + std::string(soundLog.size() - 100, '\x5a'), damaged},
+      {"an address book", addressBook, "could not be used: it is another kind of file of this program"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -415,8 +417,7 @@ TEST_F(CallLogTest, AnUnreadableLogIsSetAsideAndANewOneStarted) {
     ANSWER_PROMPT(opened = log.Open(Path()), AnswerPrompt(shown));
     ASSERT_TRUE(opened);
     const std::string message = shown.message.utf8_string();
-    const std::string head =
-        "The call log " + Path() + " could not be read: it is damaged or is not a file of this program.  It was kept as\n";
+    const std::string head = "The call log " + Path() + " " + c.cause + ".  It was kept as\n";
     const std::string tail = "\nand a new call log was started.";
     ASSERT_EQ(message.rfind(head, 0), 0u) << message;
     ASSERT_GT(message.size(), head.size() + tail.size());

@@ -24,11 +24,11 @@ TEST(PendingMarkSentTest, ANoteReadsBackAsWritten) {
   TempHome home;
   const std::string path = home.Path("marksent.pending");
   CPendingMarkSent read;
-  EXPECT_EQ(CPendingMarkSent::Load(read, path), CPendingMarkSent::Found::kNone);
+  EXPECT_EQ(CPendingMarkSent::Load(read, path).found, StoreFinding::kMissing);
   for (const bool sent : {true, false}) {
     const CPendingMarkSent note{"/home/ann/My Book.AB2", 42, sent};
     ASSERT_TRUE(note.Save(path));
-    ASSERT_EQ(CPendingMarkSent::Load(read, path), CPendingMarkSent::Found::kNote);
+    ASSERT_TRUE(CPendingMarkSent::Load(read, path).open);
     EXPECT_EQ(read.book, note.book);
     EXPECT_EQ(read.key, 42);
     EXPECT_EQ(read.sent, sent);
@@ -37,10 +37,11 @@ TEST(PendingMarkSentTest, ANoteReadsBackAsWritten) {
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
   EXPECT_TRUE(CPendingMarkSent::Remove(path));
-  EXPECT_EQ(CPendingMarkSent::Load(read, path), CPendingMarkSent::Found::kNone);
+  EXPECT_EQ(CPendingMarkSent::Load(read, path).found, StoreFinding::kMissing);
 }
 
-// Every line of a note is checked; a file that is not a note is damaged.
+// Every line of a note is checked; a file that is not a note is damaged, and
+// kept aside.
 TEST(PendingMarkSentTest, BytesThatAreNoNoteAreDamaged) {
   TempHome home;
   const std::string path = home.Path("marksent.pending");
@@ -69,7 +70,10 @@ TEST(PendingMarkSentTest, BytesThatAreNoNoteAreDamaged) {
     CPendingMarkSent note;
     EXPECT_FALSE(CPendingMarkSent::Parse(c.bytes, note)) << c.what;
     ASSERT_TRUE(CDurableFile::WriteWhole(path, c.bytes));
-    EXPECT_EQ(CPendingMarkSent::Load(note, path), CPendingMarkSent::Found::kDamaged) << c.what;
+    const CStoreOpener::Outcome found = CPendingMarkSent::Load(note, path);
+    EXPECT_FALSE(found.open) << c.what;
+    EXPECT_TRUE(StoreFindings::NeedsSettingAside(found.found)) << c.what;
+    EXPECT_FALSE(found.keptAs.empty()) << c.what;
   }
 }
 

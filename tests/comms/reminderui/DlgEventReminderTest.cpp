@@ -193,9 +193,8 @@ TEST_F(EventReminderTest, AMarkLeftUnfinishedIsCompletedWhenTheReminderOpens) {
       EXPECT_EQ(driver_.LoadSent(key), sent ? 1 : 0) << sent << written;
       EXPECT_EQ(Mark(annId_, 1999), sent ? '1' : '0') << sent << written;
       CPendingMarkSent left;
-      EXPECT_EQ(CPendingMarkSent::Load(left, CPendingMarkSent::PathFor(path_)), CPendingMarkSent::Found::kNone);
-      EXPECT_EQ(CPendingMarkSent::Load(left, CPendingMarkSent::PathFor(elsewhere.book)),
-                CPendingMarkSent::Found::kNote);
+      EXPECT_EQ(CPendingMarkSent::Load(left, CPendingMarkSent::PathFor(path_)).found, StoreFinding::kMissing);
+      EXPECT_TRUE(CPendingMarkSent::Load(left, CPendingMarkSent::PathFor(elsewhere.book)).open);
     }
   }
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/services/ABUtility.h"
 #include "platform/Profile.h"
 #include "platform/ProgramFolders.h"
+#include "tests/support/PermissionsBind.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -133,8 +135,11 @@ TEST_F(ProgramSettingsTest, NameOrderGoesToTheUtility) {
 }
 
 TEST_F(ProgramSettingsTest, AFailedWriteIsReported) {
-  // A folder where the profile file should be: no write can be saved.
-  std::filesystem::create_directories(Profile::Get().Path());
+  // A profile that cannot be written: no write can be saved.
+  ASSERT_TRUE(Profile::Get().WriteInt("Settings", "Runs", 1));
+  const std::string path = Profile::Get().Path();
+  ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+  PermissionsBind bound;
   Profile::Reset();
   EXPECT_FALSE(settings_.Save(Changed()));
 }
