@@ -13,6 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/services/ABUtility.h"
 #include "core/services/Clock.h"
@@ -144,6 +147,59 @@ TEST_F(WizardCustomPages, AKeptTextStaysAndAnEmptyListComposesNothing) {
     EXPECT_TRUE(Rows(*page, kIdReturnNames).empty());
     EXPECT_EQ(Text(*page, kIdReturnText), "");
   });
+}
+
+// Envelopes and return labels each keep their own return address: a text
+// typed and finished for one printout is shown again on its own page the
+// next time, and the other printout's page shows its own text, or the text
+// composed from the first name while it has none.
+TEST_F(WizardCustomPages, EachPrintoutOffersItsOwnReturnAddress) {
+  Add("Adams", "Ann");
+  struct Typed {
+    PrintWizardKind kind;
+    const char* text;
+  };
+  struct Case {
+    const char* path;
+    std::vector<Typed> typed;  // finished in this order
+    std::string envelope;      // then shown on the envelope's page
+    std::string returnLabel;   // and on the return labels' page
+  };
+  const Case cases[] = {
+      {"nothing typed yet", {}, "Ann Adams", "Ann Adams"},
+      {"return labels -> envelopes", {{kWizardReturnLabel, "Me\nLabel Road"}}, "Ann Adams", "Me\nLabel Road"},
+      {"envelopes -> return labels", {{kWizardEnvelope, "Me\nEnvelope Road"}}, "Me\nEnvelope Road", "Ann Adams"},
+      {"both typed",
+       {{kWizardReturnLabel, "Me\nLabel Road"}, {kWizardEnvelope, "Me\nEnvelope Road"}},
+       "Me\nEnvelope Road",
+       "Me\nLabel Road"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    StoreRecords([](PrintWizardState& state) {
+      state.Envelope().Settings().returnAddress.clear();
+      state.Label().Settings().returnText.clear();
+    });
+    for (const Typed& typed : c.typed) {
+      const int result = RunWizard([&](CPrWizSht& sheet) {
+        wxWindow* page = GoTo(sheet, typed.kind, kIdReturnAddressPage);
+        ASSERT_NE(page, nullptr);
+        SetText(*page, kIdReturnText, typed.text);
+        FinishFrom(sheet);
+      });
+      EXPECT_EQ(result, CPrWizSht::kResultPrint);
+    }
+    const std::pair<PrintWizardKind, std::string> pages[] = {{kWizardEnvelope, c.envelope},
+                                                              {kWizardReturnLabel, c.returnLabel}};
+    for (const auto& shown : pages) {
+      SCOPED_TRACE(shown.first);
+      RunWizard([&](CPrWizSht& sheet) {
+        wxWindow* page = GoTo(sheet, shown.first, kIdReturnAddressPage);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Text(*page, kIdReturnText), shown.second);
+      });
+    }
+  }
 }
 
 // PRINT on the page keeps the printing choices and the page, for envelopes
