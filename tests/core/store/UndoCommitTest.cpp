@@ -67,7 +67,7 @@ class UndoCommitTest : public ::testing::Test {
       CBookEdits::BlankAddress(address.rec);
       std::strcpy(address.rec.lastName, last);
       ASSERT_EQ(edits.Add(address.rec), EditResult::kDone);
-      ids_.push_back(address.rec.id);
+      ids_.push_back(int32_t{address.rec.id});
     }
     ASSERT_EQ(edits.Delete({ids_[2]}).result, EditResult::kDone);
     ASSERT_EQ(Rename(edits, db, ids_[1], "Bell"), EditResult::kDone);
