@@ -115,7 +115,9 @@ bool CABPrintStore::OpenFile() {
       [this](const std::string& at) { return MakeFresh(at); }, {}, {StoreMarks::kKeyedFile}};
   const CStoreOpener::Outcome outcome = CStoreOpener::Open(path, store);
   readOnly_ = outcome.open && StoreFindings::IsReadOnly(outcome.found);
-  StoreFileNotice::Tell(path, outcome, kPrintStoreTexts);
+  // A store that could not be read just now is opened again by the next
+  // printout; the command that wanted it says that it failed, once.
+  if (outcome.found != StoreFinding::kNotRead) StoreFileNotice::Tell(path, outcome, kPrintStoreTexts);
   return outcome.open;
 }
 
