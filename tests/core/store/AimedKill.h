@@ -112,8 +112,8 @@ inline Run RunAndAim(const std::string& bookPath, const std::function<void()>& w
 }
 
 // The landings of a loop's kills, and the length of the write its kills
-// aim at: measured by runs that commit before they are killed, and kept up
-// to date by every kill that landed after the commit.
+// aim at: measured by runs that commit before they are killed, and adjusted
+// by where each kill landed.
 class Aim {
  public:
   explicit Aim(unsigned seed) : random_(seed) {}
@@ -126,9 +126,15 @@ class Aim {
     std::uniform_int_distribution<int64_t> within(0, write_.count() + write_.count() / 5);
     return std::chrono::microseconds(within(random_));
   }
+  // A kill that came after the commit was aimed too late: the window the
+  // delays are drawn from shrinks (the write that run reports ends only when
+  // the kill is seen, so it would lengthen the window); a kill inside lets
+  // it grow back a little, so that the window settles where most kills land
+  // inside the write whatever the machine's load.
   void Count(const Run& run) {
     ++landed_[static_cast<int>(run.landing)];
-    if (run.landing == Landing::kAfter) Note(run.write);
+    if (run.landing == Landing::kAfter) write_ = std::max(kShortest, write_ * 3 / 4);
+    if (run.landing == Landing::kInside) write_ += write_ / 10;
   }
   int Landed(Landing landing) const { return landed_[static_cast<int>(landing)]; }
   int Kills() const { return landed_[0] + landed_[1] + landed_[2]; }
@@ -147,6 +153,8 @@ class Aim {
   void Note(std::chrono::microseconds write) {
     if (write.count() > 0) write_ = write;
   }
+
+  static constexpr std::chrono::microseconds kShortest{100};
 
   std::mt19937 random_;
   std::chrono::microseconds write_{1000};
