@@ -45,7 +45,7 @@ bool CVerifyWriteBack::WriteBackVerified(CABDatabase& db, const CVerifyEntries& 
     if (!entry) return false;
     if (AmsFields::Read(entry->message) != VerifyTexts::kMatched) continue;
     matched.push_back(entry);
-    ids.push_back(entry->recordId);
+    ids.push_back(int32_t{entry->recordId});
   }
   // The entries in their order: an address whose primary and secondary
   // addresses both matched is read again with the first written.
