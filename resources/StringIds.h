@@ -329,6 +329,7 @@
   X(kStrReminderFileCause, 62216) /* "the reminder file %s %s" */ \
   X(kStrReminderNotWritten, 62217) /* "the reminder file %s could not be written" */ \
   X(kStrReminderNotReached, 62218) /* "the Event Reminder could not be started" */ \
+  X(kMsgPushCancelled, 62219)     /* "Cancelled: the Event Reminder has the dates of %s of the %s..." */ \
   /* The telephone and the call log */                                                  \
   X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
   X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \

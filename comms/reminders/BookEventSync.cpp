@@ -144,3 +144,25 @@ bool CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>&
   }
   return taken;
 }
+
+bool CBookEventSync::OwnEvents(std::int32_t recordId, std::vector<CReminderDriver::BookEvent>& events) {
+  if (!ReadRecord(recordId)) return false;
+  for (const Stored& s : byRecord_[recordId]) {
+    if (!s.marked) continue;
+    CReminderDriver::BookEvent event;
+    event.key = s.key;
+    event.occasion = s.occasion;
+    event.reminder = s.reminder;
+    event.date = s.date;
+    events.push_back(std::move(event));
+  }
+  return true;
+}
+
+std::int32_t CBookEventSync::PushedKey(std::int32_t recordId, const RecordEvent& event) const {
+  const auto found = byRecord_.find(recordId);
+  if (found == byRecord_.end()) return 0;
+  for (const Stored& s : found->second)
+    if (s.marked && s.occasion == event.occasion && s.reminder == event.reminder) return s.key;
+  return 0;
+}

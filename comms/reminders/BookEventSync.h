@@ -42,6 +42,12 @@ class CBookEventSync {
   // record's events before the change that is pushed (empty when unknown).
   // False when the reminder program did not take every change.
   bool Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted, const std::vector<RecordEvent>& was = {});
+  // The record's events that Sync(recordId, {}) would remove (those with
+  // the mark); false when the reminder program did not answer.
+  bool OwnEvents(std::int32_t recordId, std::vector<CReminderDriver::BookEvent>& events);
+  // The key of the record's pushed event of that occasion and recipient
+  // text, as the last Sync left it; 0 when there is none.
+  std::int32_t PushedKey(std::int32_t recordId, const RecordEvent& event) const;
 
   // Whether a date carries the mark of a pushed event.
   static bool IsPushedTime(const ReminderDate::LocalTime& date);

@@ -166,6 +166,7 @@ std::string CReminderDriver::LoadOccasion(std::int32_t key) { return CallText(Re
 std::string CReminderDriver::LoadReminder(std::int32_t key) { return CallText(ReminderCalls::kLoadReminder, key); }
 std::int32_t CReminderDriver::LoadReoccurs(std::int32_t key) { return CallI4(ReminderCalls::kLoadReoccurs, I4(key)); }
 std::int32_t CReminderDriver::LoadSent(std::int32_t key) { return CallI4(ReminderCalls::kLoadSent, I4(key)); }
+std::int32_t CReminderDriver::LoadRange(std::int32_t key) { return CallI4(ReminderCalls::kLoadRange, I4(key)); }
 bool CReminderDriver::RegisterActive() { return CallBool(ReminderCalls::kRegisterActive, nullptr); }
 void CReminderDriver::SetCardTracker(std::int16_t value) { CallNone(ReminderCalls::kSetCardTracker, I2(value)); }
 void CReminderDriver::SetChoice(std::int16_t value) { CallNone(ReminderCalls::kSetChoice, I2(value)); }
@@ -188,6 +189,7 @@ bool CReminderDriver::SetDatabaseName(const std::string& text) {
 bool CReminderDriver::SetReminder(const std::string& text) { return SendText(ReminderCalls::kSetReminder, text); }
 void CReminderDriver::SetReoccurs(std::int16_t value) { CallNone(ReminderCalls::kSetReoccurs, I2(value)); }
 void CReminderDriver::SetSent(std::int16_t value) { CallNone(ReminderCalls::kSetSent, I2(value)); }
+bool CReminderDriver::SetRange(std::int16_t days) { return CallBool(ReminderCalls::kSetRange, I2(days)); }
 
 bool CReminderDriver::StoreNumberofPeople(std::int32_t count) {
   return CallBool(ReminderCalls::kStoreNumberofPeople, I4(count));

@@ -52,6 +52,8 @@ class CReminderDriver {
   bool LoadEvent(std::int32_t key);
   std::string LoadNote(std::int32_t key);
   std::string LoadOccasion(std::int32_t key);
+  // The days ahead of the event that it is listed from.
+  std::int32_t LoadRange(std::int32_t key);
   std::string LoadReminder(std::int32_t key);
   std::int32_t LoadReoccurs(std::int32_t key);
   std::int32_t LoadSent(std::int32_t key);
@@ -65,6 +67,7 @@ class CReminderDriver {
   bool SetOccasion(const std::string& text);
   bool SetDatabaseName(const std::string& text);
   bool SetReminder(const std::string& text);
+  bool SetRange(std::int16_t days);
   void SetReoccurs(std::int16_t value);
   void SetSent(std::int16_t value);
   bool StoreNumberofPeople(std::int32_t count);

@@ -35,10 +35,12 @@ CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
   }, wxID_CANCEL);
   Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
     event.Skip();
-    if (event.IsShown() && !started_) {
-      started_ = true;
+    if (!event.IsShown() || started_) return;
+    started_ = true;
+    if (update_)
       CallAfter(&CDlgUpdateReminder::RunUpdate);
-    }
+    else
+      animation_->Start();
   });
 }
 

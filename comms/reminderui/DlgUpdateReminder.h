@@ -10,7 +10,9 @@ class CReminderDriver;
 // "Updating Event Reminder": once shown, connects to the reminder program
 // and runs the update with that one connection, keeping the window alive
 // between records, its animation playing meanwhile; Cancel stops it before
-// the next record.
+// the next record. Made without an update, it runs nothing itself: it plays
+// its animation while its owner runs a push, and tells whether Cancel was
+// pressed.
 class CDlgUpdateReminder : public wxDialog {
  public:
   using Update = std::function<void(CReminderDriver& driver, const std::function<bool()>& cancelled)>;

@@ -8,6 +8,7 @@
 #include "browser/KelvorView.h"
 #include "comms/reminderui/DlgEventReminder.h"
 #include "comms/reminderui/DlgUpdateReminder.h"
+#include "comms/reminderui/PushProgress.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "comms/reminders/ReminderStoreNotice.h"
@@ -16,7 +17,9 @@
 #include "core/services/ABUtility.h"
 #include "core/services/HelpIds.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/services/StoreFileNotice.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/store/ABUndoDatabase.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -39,6 +42,33 @@ bool ConnectForPush(CReminderDriver& driver, bool datesToPush) {
   if (result == CReminderDriver::ConnectResult::kNotCreated && datesToPush)
     ReminderStoreNotice::TellDatesNotPushed(false);
   return result == CReminderDriver::ConnectResult::kConnected;
+}
+
+// The sequence of the book's undo of a deletion; -1 when there is none to
+// give back.
+std::int64_t DeletionUndoSequence(const std::string& bookPath) {
+  CABUndoDatabase undo;
+  return undo.Begin(bookPath) ? undo.Sequence() : -1;
+}
+
+// Whether any address of the book's last deletion (its undo of that
+// sequence) has a birthday or an anniversary; true when that cannot be read.
+bool DeletedHadDates(const std::string& bookPath, std::int64_t undoSequence) {
+  CABUndoDatabase undo;
+  if (undoSequence < 0 || !undo.Begin(bookPath) || undo.Inspect().state != CABUndoDatabase::Found::State::kUsable)
+    return true;
+  bool dated = false;
+  for (bool more = undo.FirstAddress(); more && !dated; more = undo.NextAddress())
+    dated = !CRecordEvents::Of(*undo.GetCurrent(), {true, true}).empty();
+  dated = dated || !undo.WalkEnded();
+  undo.CloseFile();
+  return dated;
+}
+
+// A push that the user cancelled: how many of the addresses were pushed.
+void TellPushCancelled(std::size_t pushed, std::size_t total) {
+  theUtility.MessageBoxText(StoreFileNotice::Filled(kMsgPushCancelled, {std::to_string(pushed), std::to_string(total)}),
+                            wxOK | wxICON_INFORMATION, kMsgPushCancelled);
 }
 
 }  // namespace
@@ -70,28 +100,52 @@ bool CReminderPushService::BookOf(const CABDatabase& db, ReminderBook& book) {
 
 void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver& driver,
                                        const std::vector<int32_t>& ids, const std::function<bool()>& cancelled) const {
+  PushMany(book, driver, ids, cancelled, nullptr);
+}
+
+void CReminderPushService::PushMany(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
+                                    const std::function<bool()>& cancelled, const std::string* removedFrom) const {
   const bool batched = driver.BeginEventBatch();
-  const bool pushed = PushEach(book, driver, ids, cancelled);
+  std::size_t done = 0;
+  const bool pushed = PushEach(book, driver, ids, cancelled, removedFrom, done);
   // Told once for the whole push: the addresses after a refused one would
   // fail alike.
-  if ((batched && !driver.EndEventBatch()) || !pushed) ReminderStoreNotice::TellDatesNotPushed(true);
+  if ((batched && !driver.EndEventBatch()) || !pushed)
+    ReminderStoreNotice::TellDatesNotPushed(true);
+  else if (done < ids.size())
+    TellPushCancelled(done, ids.size());
 }
 
 bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                                    const std::function<bool()>& cancelled) const {
+                                    const std::function<bool()>& cancelled, const std::string* removedFrom,
+                                    std::size_t& done) const {
   CBookEventSync sync(driver, book.path);
   // Many addresses: the book's events are read in one call.
   if (ids.size() > 1 && !sync.ReadBook()) return false;
   AddrRecBuffer record;
-  for (int32_t id : ids) {
+  for (; done < ids.size(); ++done) {
     if (cancelled()) return true;
+    const int32_t id = ids[done];
     if (!book.db->LoadRecordInto(id, &record.rec)) continue;
     const std::vector<RecordEvent> events =
         CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
     EnsureCardLists(book, events);
     if (!sync.Sync(id, events)) return false;
+    if (removedFrom && !GiveBack(*removedFrom, sync, driver, id, events)) return false;
   }
   return true;
+}
+
+bool CReminderPushService::GiveBack(const std::string& removedFrom, CBookEventSync& sync, CReminderDriver& driver,
+                                    int32_t id, const std::vector<RecordEvent>& events) const {
+  bool given = true;
+  for (const RecordEvent& event : events) {
+    RemovedEvent removed;
+    if (!removed_.Take(removedFrom, event, removed)) continue;
+    const std::int32_t key = sync.PushedKey(id, event);
+    given = key > 0 && CRemovedEvents::GiveBack(driver, key, removed) && given;
+  }
+  return given;
 }
 
 // Only the installed service follows the edits, of the books open in
@@ -107,13 +161,30 @@ void CReminderPushService::OnBookEdit(CABDatabase& db, const BookEdit& edit) con
     SyncEdited(book, edit);
 }
 
+// Addresses given back take back the events a deletion removed: after an
+// Undo those of the book's deletion it undid; pasted or otherwise added
+// ones those of any book whose deletion can still be undone (a Cut).
 void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& edit) const {
+  const bool added = edit.kind == BookEdit::Kind::kAdded;
+  if (added) removed_.Prune(&DeletionUndoSequence);
+  const std::string from = edit.kind == BookEdit::Kind::kRestored ? book.path : std::string();
+  const bool givenBack = added || edit.kind == BookEdit::Kind::kRestored;
+  const std::string* removedFrom = givenBack && !removed_.IsEmpty() ? &from : nullptr;
   // Addresses the edit did not hand over are read from the book.
   if (edit.ids.size() != 1 || !edit.after) {
     CReminderDriver driver;
-    if (ConnectForPush(driver, true)) PushRecords(book, driver, edit.ids, [] { return false; });
-    return;
+    CPushProgress progress(book.view ? book.view->GetFrame() : nullptr);
+    if (ConnectForPush(driver, true))
+      PushMany(book, driver, edit.ids, [&progress] { return progress.Cancelled(); }, removedFrom);
+  } else {
+    SyncOne(book, edit, removedFrom);
   }
+  // An Undo that gave back the whole deletion ends what was kept of it.
+  if (edit.kind == BookEdit::Kind::kRestored) removed_.Prune(&DeletionUndoSequence);
+}
+
+void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edit,
+                                   const std::string* removedFrom) const {
   const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
   const std::vector<RecordEvent> events = CRecordEvents::Of(*edit.after, choice);
   const std::vector<RecordEvent> was = edit.before ? CRecordEvents::Of(*edit.before, choice) : std::vector<RecordEvent>();
@@ -123,7 +194,10 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
   // The reminder program writes its file while the user goes on; a write
   // that failed is told when its answer comes.
   const bool batched = driver.BeginEventBatch();
-  const bool pushed = CBookEventSync(driver, book.path).Sync(edit.ids.front(), events, was);
+  const int32_t id = edit.ids.front();
+  CBookEventSync sync(driver, book.path);
+  const bool pushed =
+      sync.Sync(id, events, was) && (!removedFrom || GiveBack(*removedFrom, sync, driver, id, events));
   if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
   if (batched) driver.EndEventBatchLater([pushed] {
     if (pushed) ReminderStoreNotice::TellDatesNotPushed(true);
@@ -131,14 +205,35 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
 }
 
 // The events of the addresses, if they had any, stay in the reminder
-// program when it cannot be reached: the user is told.
+// program when it cannot be reached: the user is told. What the user gave
+// each removed event is read before it goes, and kept with the deletion's
+// undo; a deletion that cannot be undone keeps nothing, and ends what an
+// earlier one kept.
 void CReminderPushService::ForgetDeleted(const ReminderBook& book, const std::vector<int32_t>& ids) const {
+  const std::int64_t undoSequence = DeletionUndoSequence(book.path);
+  std::vector<RemovedEvent> removed;
+  if (!DeletedHadDates(book.path, undoSequence)) {
+    removed_.Keep(book.path, undoSequence, {});
+    return;
+  }
   CReminderDriver driver;
-  if (!ConnectForPush(driver, true)) return;
+  if (!ConnectForPush(driver, true)) {
+    removed_.Keep(book.path, undoSequence, {});
+    return;
+  }
   CBookEventSync sync(driver, book.path);
   const bool batched = driver.BeginEventBatch();
-  const bool forgotten =
-      std::all_of(ids.begin(), ids.end(), [&sync](const int32_t id) { return sync.Sync(id, {}); });
+  const bool forgotten = std::all_of(ids.begin(), ids.end(), [&](const int32_t id) {
+    std::vector<CReminderDriver::BookEvent> own;
+    if (!sync.OwnEvents(id, own)) return false;
+    std::vector<RemovedEvent> read;
+    if (undoSequence >= 0)
+      for (const CReminderDriver::BookEvent& event : own) read.push_back(CRemovedEvents::Read(driver, event));
+    if (!sync.Sync(id, {})) return false;
+    removed.insert(removed.end(), read.begin(), read.end());
+    return true;
+  });
+  removed_.Keep(book.path, undoSequence, std::move(removed));
   if ((batched && !driver.EndEventBatch()) || !forgotten) ReminderStoreNotice::TellDatesNotPushed(true);
 }
 

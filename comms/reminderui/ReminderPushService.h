@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/services/ReminderPush.h"
+#include "comms/reminders/RemovedEvents.h"
 #include "core/store/BookEditNotice.h"
 
 class wxWindow;
+class CBookEventSync;
 class CReminderDriver;
 struct ProgramOptions;
 struct ReminderBook;
@@ -18,6 +21,11 @@ struct ReminderBook;
 // and, when either reminder option is on, brings the reminder program's
 // events of the edited addresses in step: new and changed addresses get
 // their dates pushed (renamed, moved, removed), deleted ones lose theirs.
+// What the user gave the events a deletion removed (note, sent mark, lead)
+// is kept while that deletion can be undone, and the addresses given back
+// by its Undo, or pasted after a Cut, get their events back with it. A push
+// of many addresses that takes over half a second shows its progress and
+// can be cancelled between addresses.
 class CReminderPushService : public ReminderPush {
  public:
   explicit CReminderPushService(const ProgramOptions& options);
@@ -34,9 +42,10 @@ class CReminderPushService : public ReminderPush {
   // The open book of that database; false when no window shows it.
   static bool BookOf(const CABDatabase& db, ReminderBook& book);
   // Pushes the dates of the listed records through one connection; stops
-  // when cancelled() says so between records, and at the first address
-  // whose dates the reminder program did not take, telling the user once.
-  // The addresses themselves are never changed by a push.
+  // when cancelled() says so between records (telling the user how many
+  // addresses were pushed), and at the first address whose dates the
+  // reminder program did not take, telling the user once. The addresses
+  // themselves are never changed by a push.
   void PushRecords(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
                    const std::function<bool()>& cancelled) const;
 
@@ -46,12 +55,28 @@ class CReminderPushService : public ReminderPush {
   // The dates of the edited addresses: each as the edit stored it, and as
   // it was before (when the edit says).
   void SyncEdited(const ReminderBook& book, const BookEdit& edit) const;
+  // Pushes the dates of the addresses of a single edit (an address the
+  // edit handed over).
+  void SyncOne(const ReminderBook& book, const BookEdit& edit, const std::string* removedFrom) const;
+  // Removes the events of deleted addresses, keeping what the user gave
+  // them while the deletion can be undone. The reminder program is asked
+  // only when the deleted addresses had dates (or when that cannot be read).
   void ForgetDeleted(const ReminderBook& book, const std::vector<int32_t>& ids) const;
-  // PushRecords without the notice: false at the first address whose dates
-  // the reminder program did not take.
+  // PushRecords, the addresses taking back the removed events of the book
+  // removedFrom ("" for any book; null for none).
+  void PushMany(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
+                const std::function<bool()>& cancelled, const std::string* removedFrom) const;
+  // PushMany without the notices: false at the first address whose dates
+  // the reminder program did not take; done counts the addresses passed.
   bool PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                const std::function<bool()>& cancelled) const;
+                const std::function<bool()>& cancelled, const std::string* removedFrom, std::size_t& done) const;
+  // The removed events that the pushed events of an address given back take
+  // back; false when the reminder program did not take them.
+  bool GiveBack(const std::string& removedFrom, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
+                const std::vector<RecordEvent>& events) const;
 
   const ProgramOptions& options_;
+  // Changed while an edit is followed, which does not change the service.
+  mutable CRemovedEvents removed_;
   CBookEditNotice::Subscription edits_;
 };
