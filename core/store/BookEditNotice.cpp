@@ -60,12 +60,22 @@ EditOutcome CBookEditNotice::Announced(CABDatabase& book, EditOutcome outcome, B
   return outcome;
 }
 
+// Edits of one kind that follow each other in the batch (the addresses of
+// an import, one by one) are told as one edit of all their addresses, so
+// that a listener takes them in one go.
 void CBookEditNotice::BatchCommitted(CABDatabase& book) {
   const auto found = Listeners().held.find(&book);
   if (found == Listeners().held.end()) return;
   const std::vector<BookEdit> edits = std::move(found->second);
   Listeners().held.erase(found);
-  for (const BookEdit& edit : edits) Tell(book, edit);
+  std::vector<BookEdit> joined;
+  for (const BookEdit& edit : edits) {
+    if (joined.empty() || joined.back().kind != edit.kind)
+      joined.push_back(edit);
+    else
+      joined.back().ids.insert(joined.back().ids.end(), edit.ids.begin(), edit.ids.end());
+  }
+  for (const BookEdit& edit : joined) Tell(book, edit);
 }
 
 void CBookEditNotice::BatchDropped(CABDatabase& book) { Listeners().held.erase(&book); }

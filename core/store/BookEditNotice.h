@@ -74,7 +74,8 @@ class CBookEditNotice {
   // after a kFailed that kept the book's part); the outcome.
   static EditOutcome Announced(CABDatabase& book, EditOutcome outcome, BookEdit::Kind kind);
 
-  // The book's batch is on disk: the edits made in it are told, in order.
+  // The book's batch is on disk: the edits made in it are told, in order,
+  // edits of one kind that follow each other as one.
   static void BatchCommitted(CABDatabase& book);
   // The book's batch was dropped, or is about to begin: its edits are not.
   static void BatchDropped(CABDatabase& book);
