@@ -20,6 +20,7 @@
 #include "core/services/StoreFileNotice.h"
 #include "core/store/ABProgramSettings.h"
 #include "core/store/ABUndoDatabase.h"
+#include "kordex/Kordex32.h"
 #include "resources/StringIds.h"
 
 namespace {
@@ -65,6 +66,23 @@ bool DeletedHadDates(const std::string& bookPath, std::int64_t undoSequence) {
   return dated;
 }
 
+// The pushed events of the book whose addresses are gone from it are
+// removed, what the user gave them kept in left.
+void TakeLeftEvents(const ReminderBook& book, CReminderDriver& driver, CRemovedEvents& left) {
+  std::vector<CReminderDriver::BookEvent> events;
+  if (!driver.GetBookEvents(book.path, -1, events)) return;
+  AddrRecBuffer record;
+  std::vector<RemovedEvent> removed;
+  for (const CReminderDriver::BookEvent& event : events) {
+    const std::int32_t id = CBookEventSync::RecordIdOf(event.reminder);
+    if (id < 0 || !CBookEventSync::IsPushedTime(event.date) || !CRecordEvents::IsPushedOccasion(event.occasion)) continue;
+    if (book.db->LoadRecordInto(id, &record.rec) || book.db->GetLastResult() != kordex::kNotFound) continue;
+    RemovedEvent kept = CRemovedEvents::Read(driver, event);
+    if (driver.DeleteEvent(event.key)) removed.push_back(std::move(kept));
+  }
+  left.Keep(book.path, 0, std::move(removed));
+}
+
 // A push that the user cancelled: how many of the addresses were pushed.
 void TellPushCancelled(std::size_t pushed, std::size_t total) {
   theUtility.MessageBoxText(StoreFileNotice::Filled(kMsgPushCancelled, {std::to_string(pushed), std::to_string(total)}),
@@ -104,10 +122,10 @@ void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver
 }
 
 void CReminderPushService::PushMany(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                                    const std::function<bool()>& cancelled, const std::string* removedFrom) const {
+                                    const std::function<bool()>& cancelled, GivenBack* back) const {
   const bool batched = driver.BeginEventBatch();
   std::size_t done = 0;
-  const bool pushed = PushEach(book, driver, ids, cancelled, removedFrom, done);
+  const bool pushed = PushEach(book, driver, ids, cancelled, back, done);
   // Told once for the whole push: the addresses after a refused one would
   // fail alike.
   if ((batched && !driver.EndEventBatch()) || !pushed)
@@ -117,8 +135,7 @@ void CReminderPushService::PushMany(const ReminderBook& book, CReminderDriver& d
 }
 
 bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                                    const std::function<bool()>& cancelled, const std::string* removedFrom,
-                                    std::size_t& done) const {
+                                    const std::function<bool()>& cancelled, GivenBack* back, std::size_t& done) const {
   CBookEventSync sync(driver, book.path);
   // Many addresses: the book's events are read in one call.
   if (ids.size() > 1 && !sync.ReadBook()) return false;
@@ -131,17 +148,17 @@ bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& d
         CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
     EnsureCardLists(book, events);
     if (!sync.Sync(id, events)) return false;
-    if (removedFrom && !GiveBack(*removedFrom, sync, driver, id, events)) return false;
+    if (back && !GiveBack(*back, sync, driver, id, events)) return false;
   }
   return true;
 }
 
-bool CReminderPushService::GiveBack(const std::string& removedFrom, CBookEventSync& sync, CReminderDriver& driver,
-                                    int32_t id, const std::vector<RecordEvent>& events) const {
+bool CReminderPushService::GiveBack(GivenBack& back, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
+                                    const std::vector<RecordEvent>& events) const {
   bool given = true;
   for (const RecordEvent& event : events) {
     RemovedEvent removed;
-    if (!removed_.Take(removedFrom, event, removed)) continue;
+    if (!removed_.Take(back.removedFrom, event, removed) && !back.left.Take({}, event, removed)) continue;
     const std::int32_t key = sync.PushedKey(id, event);
     given = key > 0 && CRemovedEvents::GiveBack(driver, key, removed) && given;
   }
@@ -163,28 +180,31 @@ void CReminderPushService::OnBookEdit(CABDatabase& db, const BookEdit& edit) con
 
 // Addresses given back take back the events a deletion removed: after an
 // Undo those of the book's deletion it undid; pasted or otherwise added
-// ones those of any book whose deletion can still be undone (a Cut).
+// ones those of any book whose deletion can still be undone (a Cut). Those
+// given back in one go take the events left of the book's gone addresses as
+// well (a program that ended between a deletion and the removal of its
+// events), so that no date gets a second event.
 void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& edit) const {
   const bool added = edit.kind == BookEdit::Kind::kAdded;
+  const bool restored = edit.kind == BookEdit::Kind::kRestored;
   if (added) removed_.Prune(&DeletionUndoSequence);
-  const std::string from = edit.kind == BookEdit::Kind::kRestored ? book.path : std::string();
-  const bool givenBack = added || edit.kind == BookEdit::Kind::kRestored;
-  const std::string* removedFrom = givenBack && !removed_.IsEmpty() ? &from : nullptr;
+  GivenBack back{restored ? book.path : std::string(), {}};
   // Addresses the edit did not hand over are read from the book.
   if (edit.ids.size() != 1 || !edit.after) {
     CReminderDriver driver;
     CPushProgress progress(book.view ? book.view->GetFrame() : nullptr);
-    if (ConnectForPush(driver, true))
-      PushMany(book, driver, edit.ids, [&progress] { return progress.Cancelled(); }, removedFrom);
+    if (ConnectForPush(driver, true)) {
+      if (added || restored) TakeLeftEvents(book, driver, back.left);
+      PushMany(book, driver, edit.ids, [&progress] { return progress.Cancelled(); }, added || restored ? &back : nullptr);
+    }
   } else {
-    SyncOne(book, edit, removedFrom);
+    SyncOne(book, edit, added && !removed_.IsEmpty() ? &back : nullptr);
   }
   // An Undo that gave back the whole deletion ends what was kept of it.
-  if (edit.kind == BookEdit::Kind::kRestored) removed_.Prune(&DeletionUndoSequence);
+  if (restored) removed_.Prune(&DeletionUndoSequence);
 }
 
-void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edit,
-                                   const std::string* removedFrom) const {
+void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edit, GivenBack* back) const {
   const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
   const std::vector<RecordEvent> events = CRecordEvents::Of(*edit.after, choice);
   const std::vector<RecordEvent> was = edit.before ? CRecordEvents::Of(*edit.before, choice) : std::vector<RecordEvent>();
@@ -197,7 +217,7 @@ void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edi
   const int32_t id = edit.ids.front();
   CBookEventSync sync(driver, book.path);
   const bool pushed =
-      sync.Sync(id, events, was) && (!removedFrom || GiveBack(*removedFrom, sync, driver, id, events));
+      sync.Sync(id, events, was) && (!back || GiveBack(*back, sync, driver, id, events));
   if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
   if (batched) driver.EndEventBatchLater([pushed] {
     if (pushed) ReminderStoreNotice::TellDatesNotPushed(true);

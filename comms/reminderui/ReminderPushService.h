@@ -55,24 +55,30 @@ class CReminderPushService : public ReminderPush {
   // The dates of the edited addresses: each as the edit stored it, and as
   // it was before (when the edit says).
   void SyncEdited(const ReminderBook& book, const BookEdit& edit) const;
+  // What the addresses of a push take back: the removed events kept of the
+  // book removedFrom ("" for any book), and the events found left of the
+  // book's gone addresses.
+  struct GivenBack {
+    std::string removedFrom;
+    CRemovedEvents left;
+  };
   // Pushes the dates of the addresses of a single edit (an address the
   // edit handed over).
-  void SyncOne(const ReminderBook& book, const BookEdit& edit, const std::string* removedFrom) const;
+  void SyncOne(const ReminderBook& book, const BookEdit& edit, GivenBack* back) const;
   // Removes the events of deleted addresses, keeping what the user gave
   // them while the deletion can be undone. The reminder program is asked
   // only when the deleted addresses had dates (or when that cannot be read).
   void ForgetDeleted(const ReminderBook& book, const std::vector<int32_t>& ids) const;
-  // PushRecords, the addresses taking back the removed events of the book
-  // removedFrom ("" for any book; null for none).
+  // PushRecords, the addresses taking back what back holds (null: nothing).
   void PushMany(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                const std::function<bool()>& cancelled, const std::string* removedFrom) const;
+                const std::function<bool()>& cancelled, GivenBack* back) const;
   // PushMany without the notices: false at the first address whose dates
   // the reminder program did not take; done counts the addresses passed.
   bool PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                const std::function<bool()>& cancelled, const std::string* removedFrom, std::size_t& done) const;
+                const std::function<bool()>& cancelled, GivenBack* back, std::size_t& done) const;
   // The removed events that the pushed events of an address given back take
   // back; false when the reminder program did not take them.
-  bool GiveBack(const std::string& removedFrom, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
+  bool GiveBack(GivenBack& back, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
                 const std::vector<RecordEvent>& events) const;
 
   const ProgramOptions& options_;

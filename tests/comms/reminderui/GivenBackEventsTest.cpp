@@ -112,7 +112,10 @@ class RemindedBookTest : public OpenBookTest {
 
 // ---- Undo of a Delete, Paste of a Cut ------------------------------------------------
 
-enum class Move { kDeleteUndo, kCutPaste };
+// How the addresses go and come back; "Left" when the program ended after
+// the deletion's commit and before it removed their events (the events are
+// left in the reminder program, what was kept in memory is gone).
+enum class Move { kDeleteUndo, kCutPaste, kDeleteUndoLeft, kCutPasteLeft };
 enum class Shape { kBirthday, kBothDates, kGroupOfThree };
 enum class Given { kNote, kSentMark, kLead, kNothing };
 
@@ -123,7 +126,7 @@ struct MoveCase {
 };
 
 std::string CaseName(const MoveCase& c) {
-  static const char* const kMoves[] = {"DeleteUndo", "CutPaste"};
+  static const char* const kMoves[] = {"DeleteUndo", "CutPaste", "DeleteUndoLeft", "CutPasteLeft"};
   static const char* const kShapes[] = {"Birthday", "BothDates", "GroupOfThree"};
   static const char* const kGiven[] = {"Note", "SentMark", "Lead", "Nothing"};
   return std::string(kMoves[static_cast<int>(c.move)]) + kShapes[static_cast<int>(c.shape)] +
@@ -192,18 +195,27 @@ class GivenBackEventsTest : public RemindedBookTest, public testing::WithParamIn
   }
 
   void MoveAndGiveBack() {
+    const Move move = GetParam().move;
+    const bool left = move == Move::kDeleteUndoLeft || move == Move::kCutPasteLeft;
     Select(ids_);
-    if (GetParam().move == Move::kDeleteUndo) {
+    if (left) ReminderPush::Install(nullptr);
+    if (move == Move::kDeleteUndo || move == Move::kDeleteUndoLeft)
       ASSERT_TRUE(view_->DeleteSelected(false));
-      EXPECT_TRUE(BookEvents(ids_.front()).empty()) << "the deleted address keeps its events";
-      view_->UndoLastEdit();
-    } else {
+    else
       view_->CutSelected();
-      EXPECT_TRUE(BookEvents(ids_.front()).empty()) << "the cut address keeps its events";
-      view_->PasteAddresses();
+    if (left) {
+      ReminderPush::Install(&afterTheEnd_);
+    } else {
+      EXPECT_TRUE(BookEvents(ids_.front()).empty()) << "the address taken away keeps its events";
     }
+    if (move == Move::kDeleteUndo || move == Move::kDeleteUndoLeft)
+      view_->UndoLastEdit();
+    else
+      view_->PasteAddresses();
   }
 
+  // The push service of the program started again.
+  CReminderPushService afterTheEnd_{options_};
   std::vector<std::int32_t> ids_;
   std::multimap<std::string, std::string> before_;
 };
@@ -216,7 +228,7 @@ TEST_P(GivenBackEventsTest, EachEventComesBackAsTheUserLeftItOncePerDate) {
 
 std::vector<MoveCase> MoveCases() {
   std::vector<MoveCase> cases;
-  for (const Move move : {Move::kDeleteUndo, Move::kCutPaste})
+  for (const Move move : {Move::kDeleteUndo, Move::kCutPaste, Move::kDeleteUndoLeft, Move::kCutPasteLeft})
     for (const Shape shape : {Shape::kBirthday, Shape::kBothDates, Shape::kGroupOfThree})
       for (const Given given : {Given::kNote, Given::kSentMark, Given::kLead, Given::kNothing})
         cases.push_back({move, shape, given});
