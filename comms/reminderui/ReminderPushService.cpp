@@ -84,14 +84,14 @@ bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& d
   if (ids.size() > 1 && !sync.ReadBook()) return false;
   AddrRecBuffer record;
   for (int32_t id : ids) {
-    if (cancelled()) return true;
+    if (cancelled()) return sync.Flush();
     if (!book.db->LoadRecordInto(id, &record.rec)) continue;
     const std::vector<RecordEvent> events =
         CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
     EnsureCardLists(book, events);
     if (!sync.Sync(id, events)) return false;
   }
-  return true;
+  return sync.Flush();
 }
 
 // Only the installed service follows the edits, of the books open in
