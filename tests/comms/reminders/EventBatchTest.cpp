@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "reminder/CompoundFile.h"
 #include "reminder/EventStore.h"
@@ -159,6 +160,41 @@ TEST_F(EventBatchTest, TheNextClientReachesAReminderProgramThatTakesEvents) {
   }
   EXPECT_EQ(connected, kRounds);
   EXPECT_EQ(stored, kRounds);
+}
+
+// The record sync's bus calls: a push of many hands its events over in
+// calls of many addresses, and one address's sync costs the same two calls
+// however many events the reminder program holds.
+TEST_F(EventBatchTest, APushOfManyTakesFewCallsAndOneAddressTwo) {
+  constexpr int kPeople = 2 * static_cast<int>(CBookEventSync::kEventsPerCall) + 1;
+  const auto birthday = [](int person, const char* name) {
+    return std::vector<RecordEvent>{{"Birthday", std::string(name) + " " + std::to_string(person) + "\r" +
+                                                     std::to_string(person) + "\r",
+                                     {2027, 1 + person % 12, 1 + person % 28, 0, 0, 0}}};
+  };
+  const int before = driver_.RoundTrips();
+  {
+    CBookEventSync sync(driver_, "/books/Batch.AB2");
+    ASSERT_TRUE(sync.ReadBook());
+    for (int person = 1; person <= kPeople; ++person) ASSERT_TRUE(sync.Sync(person, birthday(person, "Person")));
+    // Synced again while its first change is still held: one event, renamed.
+    ASSERT_TRUE(sync.Sync(kPeople, birthday(kPeople, "Renamed")));
+    ASSERT_TRUE(sync.Flush());
+  }
+  EXPECT_LE(driver_.RoundTrips() - before, 6);
+  std::vector<CReminderDriver::BookEvent> events;
+  ASSERT_TRUE(driver_.GetBookEvents("/books/Batch.AB2", -1, events));
+  EXPECT_EQ(events.size(), static_cast<std::size_t>(kPeople));
+  ASSERT_TRUE(driver_.GetBookEvents("/books/Batch.AB2", kPeople, events));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].reminder, birthday(kPeople, "Renamed")[0].reminder);
+
+  const int edit = driver_.RoundTrips();
+  EXPECT_TRUE(CBookEventSync(driver_, "/books/Batch.AB2").Sync(7, birthday(7, "Edited"), birthday(7, "Person")));
+  EXPECT_EQ(driver_.RoundTrips() - edit, 2);
+  ASSERT_TRUE(driver_.GetBookEvents("/books/Batch.AB2", 7, events));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].reminder, birthday(7, "Edited")[0].reminder);
 }
 
 }  // namespace
