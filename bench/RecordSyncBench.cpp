@@ -3,7 +3,9 @@
 // book of 2,002 addresses and 2,000 events of another book:
 // - one edit's sync: what the reminder program is told after one address
 //   is renamed (goal under 20 ms; the counter "round_trips" is its bus calls);
-// - Updating Event Reminder's push of the 2,002 addresses (goal under 3 s);
+// - Updating Event Reminder's push of the 2,002 addresses (goal under 3 s),
+//   over their events as the last push left them, and as Import or Paste
+//   pushes them: none of their events held yet;
 // - Tab out of an in-place change of a row to the row painted again, with
 //   the reminders on and off (goal under 15 ms).
 
@@ -93,6 +95,19 @@ struct SyncScene {
     return driver.EndEventBatch();
   }
 
+  // The book's events gone from the reminder program, as before the push of
+  // addresses that are new to it.
+  bool ForgetBook() {
+    CReminderDriver driver;
+    std::vector<CReminderDriver::BookEvent> events;
+    if (driver.Connect() != CReminderDriver::ConnectResult::kConnected ||
+        !driver.GetBookEvents(book.path, -1, events))
+      return false;
+    std::vector<int32_t> keys, stored;
+    for (const CReminderDriver::BookEvent& event : events) keys.push_back(event.key);
+    return driver.ChangeEvents(keys, {}, stored);
+  }
+
   // Updating Event Reminder: every address's dates through one connection.
   bool PushAll() {
     CReminderDriver driver;
@@ -148,6 +163,21 @@ void BM_UpdatingEventReminderPush(benchmark::State& state) {
   state.counters["addresses"] = kRecords;
 }
 
+void BM_PushOfNewAddresses(benchmark::State& state) {
+  SyncScene* scene = Scene();
+  if (!scene) {
+    state.SkipWithError("no display, bus or reminder program");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!scene->ForgetBook()) state.SkipWithError("no reminder program");
+    state.ResumeTiming();
+    if (!scene->PushAll()) state.SkipWithError("no reminder program");
+  }
+  state.counters["addresses"] = kRecords;
+}
+
 // Tab out of the only column of a row changed in place, to the row painted.
 void TabOutToRowPainted(benchmark::State& state, bool reminders) {
   SyncScene* scene = Scene();
@@ -189,5 +219,6 @@ void BM_TabOutToRowPaintedRemindersOff(benchmark::State& state) { TabOutToRowPai
 
 BENCHMARK(BM_OneEditSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_UpdatingEventReminderPush)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PushOfNewAddresses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_TabOutToRowPaintedRemindersOn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_TabOutToRowPaintedRemindersOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

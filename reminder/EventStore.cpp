@@ -172,11 +172,35 @@ int CEventStore::LoadMonths(int& count) {
 
 bool CEventStore::ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events) {
   events.clear();
-  if (!storage_) return false;
+  const std::vector<CKelvorEventReminder>* month = Month(name);
+  if (month) events = *month;
+  return month != nullptr;
+}
+
+std::vector<CKelvorEventReminder>* CEventStore::Month(const std::string& name) {
+  if (!storage_) return nullptr;
+  const auto cached = months_.find(name);
+  if (cached != months_.end()) return &cached->second;
+  std::vector<CKelvorEventReminder> events;
   const std::optional<CCompoundFile::Bytes> bytes = storage_->Read(name);
-  if (!bytes || MonthStream::Decode(*bytes, events) || SetMonthAside(name, *bytes)) return true;
-  ReleaseStorage();
-  return false;
+  if (bytes && !MonthStream::Decode(*bytes, events) && !SetMonthAside(name, *bytes)) {
+    ReleaseStorage();
+    return nullptr;
+  }
+  return &months_.emplace(name, std::move(events)).first->second;
+}
+
+bool CEventStore::HasMonth(const std::string& name) const { return months_.count(name) || storage_->Has(name); }
+
+void CEventStore::RemoveMonth(const std::string& name) {
+  storage_->Remove(name);
+  months_.erase(name);
+  changedMonths_.erase(name);
+}
+
+void CEventStore::PutChangedMonths() {
+  for (const std::string& name : changedMonths_) storage_->Write(name, MonthStream::Encode(months_.at(name)));
+  changedMonths_.clear();
 }
 
 // The damaged stream's bytes are kept in a file of their own before the
@@ -186,7 +210,7 @@ bool CEventStore::SetMonthAside(const std::string& name, const std::vector<std::
   if (readOnly_) return true;
   const std::string aside = AsidePath(name);
   if (!CDurableFile::WriteWhole(aside, bytes.data(), bytes.size())) return false;
-  storage_->Remove(name);
+  RemoveMonth(name);
   setAsideMonths_.push_back(aside);
   return CommitUnlessBatched();
 }
@@ -213,16 +237,16 @@ std::int32_t CEventStore::StoreEvent(CKelvorEventReminder* event, bool diskOnly)
   }
   stored.daysUntil = DaysUntilFromNow(stored, now);
   const std::string name = MonthStream::Name(stored.month, stored.year);
-  std::vector<CKelvorEventReminder> scratch;
-  if (!ReadMonth(name, scratch)) return -1;
+  std::vector<CKelvorEventReminder>* month = Month(name);
+  if (!month) return -1;
   if (!stored.key) {
     stored.key = static_cast<std::uint32_t>(settings_.nextKey);
     ++settings_.nextKey;  // at most the largest int: IsKey held before
   }
   const auto later =
-      std::find_if(scratch.begin(), scratch.end(), [&](const CKelvorEventReminder& e) { return DayLater(e, stored); });
-  scratch.insert(later, stored);
-  storage_->Write(name, MonthStream::Encode(scratch));
+      std::find_if(month->begin(), month->end(), [&](const CKelvorEventReminder& e) { return DayLater(e, stored); });
+  month->insert(later, stored);
+  changedMonths_.insert(name);
   PutSettings();
   if (!CommitUnlessBatched()) return -1;
   if (replaces) events_.erase(events_.begin() + PositionFromKey(static_cast<std::int32_t>(stored.key)));
@@ -239,14 +263,14 @@ void CEventStore::InsertLoaded(const CKelvorEventReminder& event) {
 
 bool CEventStore::RemoveFromStream(std::int32_t key, int month, int year) {
   const std::string name = MonthStream::Name(month, year);
-  if (!storage_->Has(name)) return true;
-  std::vector<CKelvorEventReminder> scratch;
-  if (!ReadMonth(name, scratch)) return false;
-  const auto found = std::find_if(scratch.begin(), scratch.end(), [&](const CKelvorEventReminder& e) {
+  if (!HasMonth(name)) return true;
+  std::vector<CKelvorEventReminder>* events = Month(name);
+  if (!events) return false;
+  const auto found = std::find_if(events->begin(), events->end(), [&](const CKelvorEventReminder& e) {
     return e.key == static_cast<std::uint32_t>(key);
   });
-  if (found != scratch.end()) scratch.erase(found);
-  storage_->Write(name, MonthStream::Encode(scratch));
+  if (found != events->end()) events->erase(found);
+  changedMonths_.insert(name);
   return true;
 }
 
@@ -260,7 +284,7 @@ int CEventStore::RemoveEvent(std::int32_t key, const CKelvorEventReminder* event
     const int position = PositionFromKey(removeKey);
     if (position >= 0) events_.erase(events_.begin() + position);
   };
-  if (!storage_ || !storage_->Has(MonthStream::Name(month, year))) {
+  if (!storage_ || !HasMonth(MonthStream::Name(month, year))) {
     forget();
     return 0;
   }
@@ -348,8 +372,8 @@ void CEventStore::RollForward(int year, int month) {
 void CEventStore::RollMonth(int month, int year, const LocalTime& now) {
   const std::string name = MonthStream::Name(month, year);
   std::vector<CKelvorEventReminder> rolled;
-  if (!storage_->Has(name) || !ReadMonth(name, rolled)) return;
-  storage_->Remove(name);
+  if (!HasMonth(name) || !ReadMonth(name, rolled)) return;
+  RemoveMonth(name);
   const int nextYear = month > now.month ? now.year : now.year + 1;
   for (CKelvorEventReminder& event : rolled) {
     if (!event.reoccurs) continue;
@@ -373,7 +397,9 @@ bool CEventStore::CommitUnlessBatched() {
   // The settings of a file that cannot be written live for this run only;
   // events are refused before they come here.
   if (batch_ || clientBatch_ || readOnly_) return true;
-  if (storage_ && storage_->Commit()) return true;
+  if (!storage_) return false;
+  PutChangedMonths();
+  if (storage_->Commit()) return true;
   ReleaseStorage();
   return false;
 }
@@ -384,7 +410,11 @@ bool CEventStore::EndClientBatch() {
   return CommitUnlessBatched();
 }
 
-void CEventStore::ReleaseStorage() { storage_.reset(); }
+void CEventStore::ReleaseStorage() {
+  storage_.reset();
+  months_.clear();
+  changedMonths_.clear();
+}
 
 void CEventStore::Clear() { events_.clear(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,7 @@ class CEventStore {
   // costs one write). EndClientBatch is false when that write failed (the
   // storage is then released, as after any failed write).
   void BeginClientBatch() { clientBatch_ = true; }
+  bool InClientBatch() const { return clientBatch_; }
   bool EndClientBatch();
 
   // Adds the month's holidays to the file (not to the loaded events).
@@ -89,6 +92,8 @@ class CEventStore {
   static bool IsValidEvent(const CKelvorEventReminder& event);
 
   bool HasStorage() const { return storage_ != nullptr; }
+  // Lets the file and its lock go; nothing is stored from then on.
+  void Release() { ReleaseStorage(); }
   // Where an unreadable file was moved by Open; empty when none was.
   const std::string& MovedAsidePath() const { return movedAside_; }
   // Open found the file unreadable and could not move it aside.
@@ -111,6 +116,15 @@ class CEventStore {
   // Reads a month stream into events. A damaged stream is set aside and reads
   // as no events; false only when even that failed (storage released).
   bool ReadMonth(const std::string& name, std::vector<CKelvorEventReminder>& events);
+  // The events of a month stream as ReadMonth reads them, decoded once and
+  // kept: a change is made to them and marked in changedMonths_, and the
+  // changed months are encoded into the file's streams only when the file is
+  // written (a batch of many events costs one encoding of each month
+  // touched). Null when the storage was released.
+  std::vector<CKelvorEventReminder>* Month(const std::string& name);
+  bool HasMonth(const std::string& name) const;
+  void RemoveMonth(const std::string& name);
+  void PutChangedMonths();
   bool SetMonthAside(const std::string& name, const std::vector<std::uint8_t>& bytes);
   // Reads the locked file through the store opener, moving one that cannot
   // be used aside (MovedAsidePath); false when the store cannot be used.
@@ -141,4 +155,6 @@ class CEventStore {
   std::vector<std::string> setAsideMonths_;
   bool batch_ = false;
   bool clientBatch_ = false;
+  std::map<std::string, std::vector<CKelvorEventReminder>> months_;
+  std::set<std::string> changedMonths_;
 };

@@ -210,6 +210,21 @@ bool CReminderAutomation::BeginBatch() {
 
 bool CReminderAutomation::EndBatch() { return store_ && store_->EndClientBatch(); }
 
+CReminderAutomation::ChangeResult CReminderAutomation::ChangeEvents(const std::vector<std::int32_t>& deleted,
+                                                                    const std::vector<EventFields>& stored) {
+  ChangeResult result;
+  const bool inBatch = store_ && store_->InClientBatch();
+  if (!inBatch && !BeginBatch()) {
+    result.keys.assign(stored.size(), -1);
+    return result;
+  }
+  result.taken = true;
+  for (const std::int32_t key : deleted) result.taken = DeleteEvent(key) && result.taken;
+  for (const EventFields& fields : stored) result.keys.push_back(StoreFields(fields));
+  if (!inBatch) result.taken = EndBatch() && result.taken;
+  return result;
+}
+
 std::int32_t CReminderAutomation::StoreFields(const EventFields& fields) {
   // A date or time outside its range is refused before anything is set.
   const bool inRange = fields.year >= 100 && fields.year <= 9999 && fields.month >= 1 && fields.month <= 12 &&

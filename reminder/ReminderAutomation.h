@@ -90,6 +90,16 @@ class CReminderAutomation {
   // StoreEvent's answer; -1 when the key names no event.
   std::int32_t StoreFields(const EventFields& fields);
 
+  // What ChangeEvents did: whether every deletion was taken and the file
+  // written, and each stored event's key (-1: not stored).
+  struct ChangeResult {
+    bool taken = false;
+    std::vector<std::int32_t> keys;
+  };
+  // DeleteEvent for each key, then StoreFields for each event, written to
+  // the file once (at EndBatch when a batch is open).
+  ChangeResult ChangeEvents(const std::vector<std::int32_t>& deleted, const std::vector<EventFields>& stored);
+
   // Holds the store's writes until EndBatch writes them at once (see
   // CEventStore); EndBatch is false when that write failed or there is no
   // storage.

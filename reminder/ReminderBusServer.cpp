@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <map>
+#include <vector>
 
 #include "platform/SessionBus.h"
 #include "reminder/ReminderAutomation.h"
@@ -127,20 +128,48 @@ GVariant* BookEvents(A& a, GVariant* parameters) {
   return g_variant_new_tuple(&events, 1);
 }
 
-// An event stored in one call (StoreEventFields).
-GVariant* StoreFields(A& a, GVariant* parameters) {
-  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE(ReminderMethods::kStoreFieldsArguments))) return nullptr;
+// The fields of one event as StoreEventFields takes them (a value of that
+// type).
+CReminderAutomation::EventFields FieldsOf(GVariant* event) {
   CReminderAutomation::EventFields fields;
   const gchar* occasion = nullptr;
   const gchar* reminder = nullptr;
   const gchar* book = nullptr;
-  g_variant_get(parameters, "(i&s&s&siiiiiiiii)", &fields.key, &occasion, &reminder, &book, &fields.year,
-                &fields.month, &fields.day, &fields.hour, &fields.minute, &fields.choice, &fields.reoccurs,
-                &fields.cardTracker, &fields.numberOfPeople);
+  g_variant_get(event, "(i&s&s&siiiiiiiii)", &fields.key, &occasion, &reminder, &book, &fields.year, &fields.month,
+                &fields.day, &fields.hour, &fields.minute, &fields.choice, &fields.reoccurs, &fields.cardTracker,
+                &fields.numberOfPeople);
   fields.occasion = WindowsText::FromUtf8(occasion);
   fields.reminder = WindowsText::FromUtf8(reminder);
   fields.databaseName = WindowsText::FromUtf8(book);
-  return ReplyI4(a.StoreFields(fields));
+  return fields;
+}
+
+// An event stored in one call (StoreEventFields).
+GVariant* StoreFields(A& a, GVariant* parameters) {
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE(ReminderMethods::kStoreFieldsArguments))) return nullptr;
+  return ReplyI4(a.StoreFields(FieldsOf(parameters)));
+}
+
+// Deletions and stores of many events in one call (ChangeEvents).
+GVariant* ChangeEvents(A& a, GVariant* parameters) {
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE(ReminderMethods::kChangeEventsArguments))) return nullptr;
+  GVariant* deletedList = g_variant_get_child_value(parameters, 0);
+  GVariant* storedList = g_variant_get_child_value(parameters, 1);
+  std::vector<std::int32_t> deleted(g_variant_n_children(deletedList));
+  for (std::size_t i = 0; i < deleted.size(); ++i) g_variant_get_child(deletedList, i, "i", &deleted[i]);
+  std::vector<CReminderAutomation::EventFields> stored(g_variant_n_children(storedList));
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    GVariant* event = g_variant_get_child_value(storedList, i);
+    stored[i] = FieldsOf(event);
+    g_variant_unref(event);
+  }
+  g_variant_unref(storedList);
+  g_variant_unref(deletedList);
+  const CReminderAutomation::ChangeResult result = a.ChangeEvents(deleted, stored);
+  GVariantBuilder keys;
+  g_variant_builder_init(&keys, G_VARIANT_TYPE("ai"));
+  for (const std::int32_t key : result.keys) g_variant_builder_add(&keys, "i", key);
+  return g_variant_new("(bai)", result.taken ? TRUE : FALSE, &keys);
 }
 
 const Handler* FindHandler(const char* name) {
@@ -148,6 +177,8 @@ const Handler* FindHandler(const char* name) {
   static constexpr Handler kBeginBatchHandler = [](A& a, GVariant*) { return ReplyBool(a.BeginBatch()); };
   static constexpr Handler kEndBatchHandler = [](A& a, GVariant*) { return ReplyBool(a.EndBatch()); };
   static constexpr Handler kStoreFieldsHandler = &StoreFields;
+  static constexpr Handler kChangeEventsHandler = &ChangeEvents;
+  if (g_strcmp0(name, ReminderMethods::kChangeEventsMethod) == 0) return &kChangeEventsHandler;
   if (g_strcmp0(name, ReminderMethods::kBookEventsMethod) == 0) return &kBookEventsHandler;
   if (g_strcmp0(name, ReminderMethods::kStoreFieldsMethod) == 0) return &kStoreFieldsHandler;
   if (g_strcmp0(name, ReminderMethods::kBeginBatchMethod) == 0) return &kBeginBatchHandler;

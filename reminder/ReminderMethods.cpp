@@ -23,6 +23,10 @@ std::string BuildIntrospection() {
   for (const char* field : {"i", "s", "s", "s", "i", "i", "i", "i", "i", "i", "i", "i", "i"})
     xml += std::string("<arg type='") + field + "' direction='in'/>";
   xml += "<arg type='i' name='key' direction='out'/></method>";
+  xml += std::string("<method name='") + kChangeEventsMethod +
+         "'><arg type='ai' name='deleted' direction='in'/><arg type='" + kStoredEvents +
+         "' name='stored' direction='in'/><arg type='b' name='taken' direction='out'/>"
+         "<arg type='ai' name='keys' direction='out'/></method>";
   for (const char* batch : {kBeginBatchMethod, kEndBatchMethod})
     xml += std::string("<method name='") + batch + "'><arg type='b' name='result' direction='out'/></method>";
   return xml + "</interface></node>";

@@ -93,6 +93,15 @@ inline constexpr const char* kEndBatchMethod = "EndEventBatch";
 // fields (note, sent, range) stay as they were; the answer is StoreEvent's.
 inline constexpr const char* kStoreFieldsMethod = "StoreEventFields";
 inline constexpr const char* kStoreFieldsArguments = "(isssiiiiiiiii)";
+// One more, for a sync of many events: deletes the events of the keys, then
+// stores events given as StoreEventFields takes them, one after the other;
+// the file is written once for the call (at EndEventBatch when a batch is
+// open). The answer: whether every deletion was taken and the file written,
+// and the key StoreEventFields would answer for each event stored.
+inline constexpr const char* kChangeEventsMethod = "ChangeEvents";
+inline constexpr const char* kStoredEvents = "a(isssiiiiiiiii)";
+inline constexpr const char* kChangeEventsArguments = "(aia(isssiiiiiiiii))";
+inline constexpr const char* kChangeEventsReply = "(bai)";
 
 // The method of an id; null outside 1-40.
 const Method* ById(int id);

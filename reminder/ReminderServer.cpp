@@ -23,6 +23,31 @@ void CReminderServer::OpenStore(CEventStore& store, const Tell& tell) {
 
 void CReminderServer::ToErrorOutput(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
 
+namespace {
+
+// The end after the last Close waits until the calls that arrived with it
+// are answered: a RegisterActive among them keeps the server.
+struct LastClose {
+  const CReminderAutomation* automation = nullptr;
+  std::function<void()> quit;
+  guint check = 0;
+
+  void Schedule() {
+    if (!check) check = g_idle_add_full(G_PRIORITY_LOW, &LastClose::Check, this, nullptr);
+  }
+  static gboolean Check(gpointer data) {
+    auto* self = static_cast<LastClose*>(data);
+    self->check = 0;
+    if (self->automation->LockCount() <= 0) self->quit();
+    return G_SOURCE_REMOVE;
+  }
+  ~LastClose() {
+    if (check) g_source_remove(check);
+  }
+};
+
+}  // namespace
+
 int CReminderServer::Run() {
   CEventStore store(storePath_);
   GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
@@ -31,7 +56,10 @@ int CReminderServer::Run() {
     ended = true;
     g_main_loop_quit(loop);
   };
-  CReminderAutomation automation(&store, quit);
+  LastClose lastClose;
+  lastClose.quit = quit;
+  CReminderAutomation automation(&store, [&lastClose] { lastClose.Schedule(); });
+  lastClose.automation = &automation;
   // Without its bus no client can reach the server any more.
   CReminderBusServer server(automation, quit);
   const bool serving = server.Start();
@@ -43,6 +71,9 @@ int CReminderServer::Run() {
     // the last client may have come and gone meanwhile, and the server
     // ends rather than wait for a client that is not coming.
     if (!ended) g_main_loop_run(loop);
+    // The file is let go before the bus name: the reminder program that a
+    // client starts the moment this one has left the bus finds it free.
+    store.Release();
   } else {
     std::fprintf(stderr, "%s\n", ReminderStrings::Text(ReminderStrings::kNoSessionBus));
   }

@@ -8,7 +8,8 @@ class CEventStore;
 // The reminder program started by a client through the session bus (the
 // "Automation" or "Embedding" switch): no window, no display needed. It
 // opens the store, serves the automation object under the program's bus
-// name and ends when Close brings the lock count to 0. What the store found
+// name and ends when Close brings the lock count to 0 (and no RegisterActive
+// that came with that Close raised it again). What the store found
 // wrong with the reminder file is told through `tell`, which the program
 // points at the user (CServerMessages); by default the error output.
 class CReminderServer {

@@ -27,6 +27,8 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
 CBookEventSync::CBookEventSync(CReminderDriver& driver, std::string bookPath)
     : driver_(driver), bookPath_(std::move(bookPath)) {}
 
+CBookEventSync::~CBookEventSync() { Flush(); }
+
 bool CBookEventSync::IsSameBook(const std::string& databaseName, const std::string& bookPath) {
   if (databaseName.find('/') != std::string::npos) return databaseName == bookPath;
   return EqualIgnoringCase(databaseName, ShortFileName(bookPath));
@@ -57,7 +59,7 @@ void CBookEventSync::Index(const std::vector<CReminderDriver::BookEvent>& events
 
 bool CBookEventSync::ReadBook() {
   std::vector<CReminderDriver::BookEvent> events;
-  if (!driver_.GetBookEvents(bookPath_, kWholeBook, events)) return false;
+  if (!Flush() || !driver_.GetBookEvents(bookPath_, kWholeBook, events)) return false;
   byRecord_.clear();
   Index(events);
   bookRead_ = true;
@@ -73,9 +75,9 @@ bool CBookEventSync::ReadRecord(std::int32_t recordId) {
   return true;
 }
 
-// One call: an event of the sync keeps its key, and the note, sent flag
-// and range the user gave it.
-std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
+// An event of the sync keeps its key, and the note, sent flag and range the
+// user gave it.
+CReminderDriver::EventFields CBookEventSync::FieldsOf(std::int32_t key, const RecordEvent& event) const {
   CReminderDriver::EventFields fields;
   fields.key = key;
   fields.occasion = event.occasion;
@@ -88,11 +90,36 @@ std::int32_t CBookEventSync::Store(std::int32_t key, const RecordEvent& event) {
   fields.reoccurs = kYearly;
   fields.cardTracker = kTracked;
   fields.numberOfPeople = kOnePerson;
-  return driver_.StoreEventFields(fields);
+  return fields;
+}
+
+bool CBookEventSync::Flush() {
+  if (held_.deleted.empty() && held_.stored.empty()) return true;
+  Held sent = std::move(held_);
+  held_ = {};
+  std::vector<std::int32_t> keys;
+  bool taken = driver_.ChangeEvents(sent.deleted, sent.stored, keys);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    taken = taken && keys[i] > 0;
+    const CReminderDriver::EventFields& fields = sent.stored[i];
+    if (keys[i] > 0)
+      byRecord_[sent.storedFor[i]].push_back({keys[i], fields.occasion, fields.reminder, fields.date, true});
+  }
+  // What the reminder program holds is no longer known: the records are
+  // read again when next synced.
+  if (!taken) {
+    bookRead_ = false;
+    byRecord_.clear();
+  }
+  return taken;
 }
 
 bool CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted,
                           const std::vector<RecordEvent>& was) {
+  // A record whose changes are still held is known again once they are
+  // taken.
+  const bool held = std::find(held_.storedFor.begin(), held_.storedFor.end(), recordId) != held_.storedFor.end();
+  if (held && !Flush()) return false;
   if (!ReadRecord(recordId)) return false;
   std::vector<Stored>& stored = byRecord_[recordId];
   // The sync's own: the marked events, and the unmarked ones that are
@@ -130,19 +157,16 @@ bool CBookEventSync::Sync(std::int32_t recordId, const std::vector<RecordEvent>&
     own.erase(other);
   }
   // Own events that no wanted one took are gone from the address.
-  bool taken = true;
-  for (const Stored& left : own) {
-    if (driver_.DeleteEvent(left.key)) continue;
-    taken = false;
-    kept.push_back(left);
-  }
+  for (const Stored& left : own) held_.deleted.push_back(left.key);
   stored = std::move(kept);
   for (const auto& [key, event] : plan) {
-    const std::int32_t storedKey = Store(key, *event);
-    taken = taken && storedKey > 0;
-    if (storedKey > 0) stored.push_back({storedKey, event->occasion, event->reminder, event->date, true});
+    held_.stored.push_back(FieldsOf(key, *event));
+    held_.storedFor.push_back(recordId);
   }
-  return taken;
+  // One address's changes go at once; a push of many hands them over in
+  // calls of many addresses.
+  if (!bookRead_ || held_.stored.size() + held_.deleted.size() >= kEventsPerCall) return Flush();
+  return true;
 }
 
 bool CBookEventSync::OwnEvents(std::int32_t recordId, std::vector<CReminderDriver::BookEvent>& events) {

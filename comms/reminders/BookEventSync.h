@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,8 +11,10 @@
 
 // Keeps the reminder program's events of one address book's addresses equal
 // to the addresses' dates. It asks the reminder program for the events of
-// the record it syncs only (or, for a push of many, for the book's once), so
-// that one address's sync costs bus calls in proportion to its own events. A pushed event is known by its key: the book's
+// the record it syncs only (or, for a push of many, for the book's once), and
+// hands over an address's changes in one call (a push of many, in one call
+// for many addresses), so that one address's sync costs the same few bus
+// calls whatever the reminder program holds. A pushed event is known by its key: the book's
 // full path (stored as the event's database name), the record id (the second
 // line of its recipient text) and the occasion. Pushing an address again
 // updates its events in place, renaming follows, a cleared date removes its
@@ -33,14 +36,25 @@ class CBookEventSync {
   static constexpr int kPushedHour = 0;
   static constexpr int kPushedMinute = 1;
 
+  // The most events a push of many hands over in one call.
+  static constexpr std::size_t kEventsPerCall = 500;
+
   CBookEventSync(CReminderDriver& driver, std::string bookPath);
+  // Sends what a push of many still holds (Flush tells whether it was
+  // taken).
+  ~CBookEventSync();
+  CBookEventSync(const CBookEventSync&) = delete;
+  CBookEventSync& operator=(const CBookEventSync&) = delete;
 
   // Reads the events of the whole book at once, for a push of many of its
-  // records; false when the reminder program did not answer.
+  // records; false when the reminder program did not answer. From then on
+  // the records' changes are held and handed over kEventsPerCall events at a
+  // time, the last of them by Flush.
   bool ReadBook();
   // Makes the record's events on the server the wanted ones; was holds the
   // record's events before the change that is pushed (empty when unknown).
-  // False when the reminder program did not take every change.
+  // False when the reminder program did not take every change handed over
+  // (after ReadBook: of the changes this call sent, if it sent any).
   bool Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted, const std::vector<RecordEvent>& was = {});
   // The record's events that Sync(recordId, {}) would remove (those with
   // the mark); false when the reminder program did not answer.
@@ -48,6 +62,9 @@ class CBookEventSync {
   // The key of the record's pushed event of that occasion and recipient
   // text, as the last Sync left it; 0 when there is none.
   std::int32_t PushedKey(std::int32_t recordId, const RecordEvent& event) const;
+  // Hands over the changes still held; false when the reminder program did
+  // not take every one.
+  bool Flush();
 
   // Whether a date carries the mark of a pushed event.
   static bool IsPushedTime(const ReminderDate::LocalTime& date);
@@ -77,11 +94,20 @@ class CBookEventSync {
   // Reads the record's events unless they are known; false when the server
   // did not answer.
   bool ReadRecord(std::int32_t recordId);
-  // Stores the event under the key (0: a new event); its key, or -1.
-  std::int32_t Store(std::int32_t key, const RecordEvent& event);
+  // The fields that store the event under the key (0: a new event).
+  CReminderDriver::EventFields FieldsOf(std::int32_t key, const RecordEvent& event) const;
+
+  // Changes planned and not yet handed over: the keys of events to delete,
+  // and the events to store with the record each is of.
+  struct Held {
+    std::vector<std::int32_t> deleted;
+    std::vector<CReminderDriver::EventFields> stored;
+    std::vector<std::int32_t> storedFor;
+  };
 
   CReminderDriver& driver_;
   std::string bookPath_;
   bool bookRead_ = false;
   std::map<std::int32_t, std::vector<Stored>> byRecord_;
+  Held held_;
 };

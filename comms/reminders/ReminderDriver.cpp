@@ -2,6 +2,8 @@
 
 #include <gio/gio.h>
 
+#include <algorithm>
+
 #include "platform/SessionBus.h"
 #include "reminder/WindowsText.h"
 
@@ -44,6 +46,15 @@ bool BoolOf(GVariant* reply) {
   return value;
 }
 
+// One event as StoreEventFields and ChangeEvents take it.
+GVariant* FieldsValue(const CReminderDriver::EventFields& fields) {
+  const ReminderDate::LocalTime& date = fields.date;
+  return g_variant_new(ReminderMethods::kStoreFieldsArguments, fields.key, WindowsText::ToUtf8(fields.occasion).c_str(),
+                       WindowsText::ToUtf8(fields.reminder).c_str(), WindowsText::ToUtf8(fields.databaseName).c_str(),
+                       date.year, date.month, date.day, date.hour, date.minute, fields.choice, fields.reoccurs,
+                       fields.cardTracker, fields.numberOfPeople);
+}
+
 }  // namespace
 
 CReminderDriver::~CReminderDriver() { Disconnect(); }
@@ -52,12 +63,7 @@ CReminderDriver::ConnectResult CReminderDriver::Connect() {
   Disconnect();
   connection_ = SessionBus::Connect();
   if (!connection_) return ConnectResult::kNoServer;
-  proxy_ = g_dbus_proxy_new_sync(connection_,
-                                 static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
-                                                              G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS),
-                                 nullptr, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
-                                 ReminderMethods::kInterface, nullptr, nullptr);
-  GVariant* registered = proxy_ ? Call(ReminderCalls::kRegisterActive, nullptr) : nullptr;
+  GVariant* registered = Register();
   if (registered) {
     g_variant_unref(registered);
     return ConnectResult::kConnected;
@@ -67,6 +73,10 @@ CReminderDriver::ConnectResult CReminderDriver::Connect() {
 }
 
 void CReminderDriver::Disconnect() {
+  if (writeLater_) {
+    LeaveWhileWriting();
+    return;
+  }
   if (proxy_) {
     Close();
     g_object_unref(proxy_);
@@ -77,11 +87,53 @@ void CReminderDriver::Disconnect() {
   SessionBus::CloseExport(connection_, noRegistration, noNode);
 }
 
+// Close goes without waiting for its answer, which would come only once the
+// reminder program has written its file. The call of EndEventBatchLater
+// holds the proxy and with it the connection: the connection ends when that
+// call's answer has come (or at once, when it has come already).
+void CReminderDriver::LeaveWhileWriting() {
+  writeLater_ = false;
+  ++roundTrips_;
+  g_dbus_proxy_call(proxy_, ReminderCalls::Of(ReminderCalls::kClose).name, nullptr, G_DBUS_CALL_FLAGS_NONE,
+                    kCallTimeoutMs, nullptr, nullptr, nullptr);
+  g_dbus_connection_flush_sync(connection_, nullptr, nullptr);
+  g_object_unref(proxy_);
+  proxy_ = nullptr;
+  g_object_unref(connection_);
+  connection_ = nullptr;
+}
+
 GVariant* CReminderDriver::Call(ReminderCalls::Id id, GVariant* arguments) {
   return CallMethod(ReminderCalls::Of(id).name, arguments);
 }
 
-GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments) {
+// A reminder program whose last client has just closed ends: a registration
+// that reached it before it left the bus goes unanswered (or finds its
+// object gone). Asked again through a new proxy (a proxy sends to the owner
+// the name had when it was made), the bus starts a new one.
+GVariant* CReminderDriver::Register() {
+  static constexpr int kAttempts = 3;
+  GVariant* reply = nullptr;
+  std::string refusal;
+  for (int attempt = 0; !reply && attempt < kAttempts && (attempt == 0 || IsServerLeaving(refusal)); ++attempt) {
+    if (proxy_) g_object_unref(proxy_);
+    proxy_ = g_dbus_proxy_new_sync(connection_,
+                                   static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
+                                                                G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS),
+                                   nullptr, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
+                                   ReminderMethods::kInterface, nullptr, nullptr);
+    if (!proxy_) return nullptr;
+    reply = CallMethod(ReminderCalls::Of(ReminderCalls::kRegisterActive).name, nullptr, &refusal);
+  }
+  return reply;
+}
+
+bool CReminderDriver::IsServerLeaving(const std::string& errorName) {
+  return errorName == "org.freedesktop.DBus.Error.NoReply" || errorName == "org.freedesktop.DBus.Error.UnknownMethod" ||
+         errorName == "org.freedesktop.DBus.Error.UnknownObject";
+}
+
+GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments, std::string* errorName) {
   if (!proxy_) {
     if (arguments) g_variant_unref(g_variant_ref_sink(arguments));
     return nullptr;
@@ -90,6 +142,11 @@ GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments) {
   GError* error = nullptr;
   GVariant* reply = g_dbus_proxy_call_sync(proxy_, name, arguments, G_DBUS_CALL_FLAGS_NONE,
                                            kCallTimeoutMs, nullptr, &error);
+  if (error && errorName) {
+    gchar* remote = g_dbus_error_get_remote_error(error);
+    *errorName = remote ? remote : "";
+    g_free(remote);
+  }
   if (error) g_error_free(error);
   return reply;
 }
@@ -240,17 +297,42 @@ bool CReminderDriver::EndEventBatch() { return BoolOf(CallMethod(ReminderMethods
 
 std::int32_t CReminderDriver::StoreEventFields(const EventFields& fields) {
   if (!IsSendableDate(fields.date)) return -1;
-  const ReminderDate::LocalTime& date = fields.date;
-  GVariant* reply = CallMethod(
-      ReminderMethods::kStoreFieldsMethod,
-      g_variant_new(ReminderMethods::kStoreFieldsArguments, fields.key, WindowsText::ToUtf8(fields.occasion).c_str(),
-                    WindowsText::ToUtf8(fields.reminder).c_str(), WindowsText::ToUtf8(fields.databaseName).c_str(),
-                    date.year, date.month, date.day, date.hour, date.minute, fields.choice, fields.reoccurs,
-                    fields.cardTracker, fields.numberOfPeople));
+  GVariant* reply = CallMethod(ReminderMethods::kStoreFieldsMethod, FieldsValue(fields));
   std::int32_t key = -1;
   if (reply && g_variant_is_of_type(reply, G_VARIANT_TYPE("(i)"))) g_variant_get(reply, "(i)", &key);
   if (reply) g_variant_unref(reply);
   return key;
+}
+
+bool CReminderDriver::ChangeEvents(const std::vector<std::int32_t>& deleted, const std::vector<EventFields>& stored,
+                                   std::vector<std::int32_t>& keys) {
+  keys.assign(stored.size(), -1);
+  GVariantBuilder deletions;
+  g_variant_builder_init(&deletions, G_VARIANT_TYPE("ai"));
+  for (const std::int32_t key : deleted) g_variant_builder_add(&deletions, "i", key);
+  // Only the events whose dates can be sent go; the others keep -1.
+  std::vector<std::size_t> sent;
+  GVariantBuilder stores;
+  g_variant_builder_init(&stores, G_VARIANT_TYPE(ReminderMethods::kStoredEvents));
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (!IsSendableDate(stored[i].date)) continue;
+    g_variant_builder_add_value(&stores, FieldsValue(stored[i]));
+    sent.push_back(i);
+  }
+  GVariant* reply = CallMethod(ReminderMethods::kChangeEventsMethod,
+                               g_variant_new(ReminderMethods::kChangeEventsArguments, &deletions, &stores));
+  if (!reply || !g_variant_is_of_type(reply, G_VARIANT_TYPE(ReminderMethods::kChangeEventsReply))) {
+    if (reply) g_variant_unref(reply);
+    return false;
+  }
+  gboolean taken = FALSE;
+  GVariant* answered = nullptr;
+  g_variant_get(reply, "(b@ai)", &taken, &answered);
+  const std::size_t count = std::min<std::size_t>(g_variant_n_children(answered), sent.size());
+  for (std::size_t i = 0; i < count; ++i) g_variant_get_child(answered, i, "i", &keys[sent[i]]);
+  g_variant_unref(answered);
+  g_variant_unref(reply);
+  return taken && count == sent.size() && sent.size() == stored.size();
 }
 
 // The call holds its own reference to the proxy: it ends, and failed is
@@ -261,6 +343,7 @@ void CReminderDriver::EndEventBatchLater(std::function<void()> failed) {
     return;
   }
   ++roundTrips_;
+  writeLater_ = true;
   auto* pending = new std::function<void()>(std::move(failed));
   g_dbus_proxy_call(
       proxy_, ReminderMethods::kEndBatchMethod, nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,

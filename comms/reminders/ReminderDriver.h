@@ -100,6 +100,13 @@ class CReminderDriver {
     std::int32_t choice = 0, reoccurs = 0, cardTracker = 0, numberOfPeople = 0;
   };
   std::int32_t StoreEventFields(const EventFields& fields);
+  // Deletes the events of the keys and stores the events, in one call that
+  // the reminder program writes to its file once (at EndEventBatch when a
+  // batch is open); keys gets each stored event's key (-1: not stored, as for
+  // a date that cannot be sent). False when a deletion was not taken, the
+  // write failed or the call did.
+  bool ChangeEvents(const std::vector<std::int32_t>& deleted, const std::vector<EventFields>& stored,
+                    std::vector<std::int32_t>& keys);
 
   // The events stored and deleted between the two are written to the
   // reminder file once, at EndEventBatch; false when the reminder program
@@ -107,7 +114,8 @@ class CReminderDriver {
   bool BeginEventBatch();
   bool EndEventBatch();
   // EndEventBatch without waiting for the reminder program to write its
-  // file: failed runs from the event loop when the write failed.
+  // file: failed runs from the event loop when the write failed. Disconnect
+  // then does not wait for the write either.
   void EndEventBatchLater(std::function<void()> failed);
 
   // Whether the date can be handed to the server.
@@ -116,14 +124,23 @@ class CReminderDriver {
  private:
   // The reply of a call (the caller releases it), or null when it failed.
   GVariant* Call(ReminderCalls::Id id, GVariant* arguments);
-  GVariant* CallMethod(const char* name, GVariant* arguments);
+  // errorName, when given, gets the D-Bus error name of a failed call.
+  GVariant* CallMethod(const char* name, GVariant* arguments, std::string* errorName = nullptr);
+  // Makes the proxy and calls RegisterActive, again while the reminder
+  // program that took it was ending.
+  GVariant* Register();
+  static bool IsServerLeaving(const std::string& errorName);
   std::int32_t CallI4(ReminderCalls::Id id, GVariant* arguments);
   bool CallBool(ReminderCalls::Id id, GVariant* arguments);
   void CallNone(ReminderCalls::Id id, GVariant* arguments);
   std::string CallText(ReminderCalls::Id id, std::int32_t key);
   bool SendText(ReminderCalls::Id id, const std::string& text);
+  // Disconnect while the reminder program may still be writing the batch
+  // that EndEventBatchLater ended.
+  void LeaveWhileWriting();
 
   GDBusConnection* connection_ = nullptr;
   GDBusProxy* proxy_ = nullptr;
   int roundTrips_ = 0;
+  bool writeLater_ = false;  // EndEventBatchLater was called since Connect
 };

@@ -140,17 +140,26 @@ bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& d
   // Many addresses: the book's events are read in one call.
   if (ids.size() > 1 && !sync.ReadBook()) return false;
   AddrRecBuffer record;
+  // What the addresses given back take back goes onto their events once
+  // the sync has handed those over.
+  std::vector<std::pair<int32_t, std::vector<RecordEvent>>> toGiveBack;
+  const auto giveBack = [&] {
+    if (!sync.Flush()) return false;
+    bool given = true;
+    for (const auto& [id, events] : toGiveBack) given = GiveBack(*back, sync, driver, id, events) && given;
+    return given;
+  };
   for (; done < ids.size(); ++done) {
-    if (cancelled()) return true;
+    if (cancelled()) return giveBack();
     const int32_t id = ids[done];
     if (!book.db->LoadRecordInto(id, &record.rec)) continue;
     const std::vector<RecordEvent> events =
         CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
     EnsureCardLists(book, events);
     if (!sync.Sync(id, events)) return false;
-    if (back && !GiveBack(*back, sync, driver, id, events)) return false;
+    if (back) toGiveBack.emplace_back(id, events);
   }
-  return true;
+  return giveBack();
 }
 
 bool CReminderPushService::GiveBack(GivenBack& back, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
