@@ -286,6 +286,9 @@ class CPrintEngine {
 
  private:
   std::string ListSortText(CKelvorDocData& document);
+  // Whether the block prints a bar code in a room that wide: only then does
+  // it keep a line for one below its lines.
+  bool BlockGetsCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const;
   // Where a centred block's top-left corner goes in the rectangle.
   PrintRect CentredArea(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                         const RecordBlockStyle& style);

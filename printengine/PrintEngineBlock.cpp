@@ -298,7 +298,7 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   CBlockLineTexts texts(rect.right);
   // The texts' places are wanted only for the width they reach.
   int height = WalkBlock(canvas, grid, rect, style, false, style.widthAsDrawn ? &texts : nullptr) - rect.top;
-  if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
+  if (BlockGetsCode(document, style, rect.Width())) height -= kBarCodeGap + CPostnet::kLineHeight;
   int width = style.widthAsDrawn ? std::max(0, texts.Reach(canvas) - rect.left) : TemplateWidth(canvas, grid, style);
   canvas.SetFont(previous);
   if (style.widthAsDrawn && style.centreBlock) {
@@ -307,6 +307,10 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
     width += CentredArea(canvas, document, rect, placed).left - rect.left;
   }
   return {width, height};
+}
+
+bool CPrintEngine::BlockGetsCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const {
+  return style.barCode && !BlockBarCode(document, style, room).empty();
 }
 
 std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const {
@@ -331,13 +335,14 @@ std::string CPrintEngine::AddressName(CKelvorDocData& document) const {
   return {};
 }
 
-// The block's area centred in the rectangle (with a bar code, the code's
-// width and one more line counted in); never left of, or above, the
-// rectangle's corner.
+// The block's area centred in the rectangle (with a bar code it prints, the
+// code's width and one more line counted in; an address that gets no code
+// is centred on its own lines); never left of, or above, the rectangle's
+// corner.
 PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                     const RecordBlockStyle& style) {
   PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
-  if (style.barCode) {
+  if (BlockGetsCode(document, style, rect.Width())) {
     // The longest code's room; where that does not fit, the code that does.
     double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false, job_));
     if (sample > rect.Width())
