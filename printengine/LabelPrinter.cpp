@@ -12,7 +12,6 @@
 #include "printengine/AddressBlockStyle.h"
 #include "printengine/EnvelopeStringIds.h"
 #include "printengine/PaperNames.h"
-#include "printengine/Postnet.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReturnText.h"
@@ -183,7 +182,7 @@ void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, con
   if (!fitted.fit.fits)
     warning_.AddMisfit(AddressName(*document));
   else
-    CheckBarCode(*document, CellStyle(), fitted.codeDropped);
+    TellCodeLoss(warning_, *document, CellStyle(), fitted.codeDropped ? 0 : LabelWidth());
 }
 
 CLabelPrinter::LabelFit CLabelPrinter::FitLabelBlock(CPrintCanvas& canvas, CKelvorDocData& document,
@@ -203,21 +202,6 @@ CLabelPrinter::LabelFit CLabelPrinter::FitLabelBlock(CPrintCanvas& canvas, CKelv
   }
   style = plain;
   return {lines, true};
-}
-
-void CLabelPrinter::CheckBarCode(CKelvorDocData& document, const RecordBlockStyle& style, bool codeDropped) {
-  if (!style.barCode) return;
-  if (BlockZipMakesNoCode(document, style)) {
-    warning_.AddMalformedZip(AddressName(document));
-    return;
-  }
-  const std::string own = BlockBarCode(document, style, CPostnet::Width(CPostnet::kLongBars));
-  if (own.empty()) return;
-  const std::string printed = codeDropped ? std::string() : BlockBarCode(document, style, LabelWidth());
-  if (printed.empty())
-    warning_.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::None);
-  else if (printed.size() < own.size())
-    warning_.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::Shorter);
 }
 
 bool CLabelPrinter::ReturnPictureShown(CPrintCanvas& canvas, const std::vector<std::string>& lines,

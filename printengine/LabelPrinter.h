@@ -88,8 +88,6 @@ class CLabelPrinter : public CPrintEngine {
   };
   LabelFit FitLabelBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& cell,
                          RecordBlockStyle& style);
-  // Tells the warning what the current record's label loses of its code.
-  void CheckBarCode(CKelvorDocData& document, const RecordBlockStyle& style, bool codeDropped);
   // Whether the return labels draw their picture: a picture that is there,
   // unless the return text does not fit beside it even in the smallest
   // type; then the picture gives way, leaving the text the whole label.

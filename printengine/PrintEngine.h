@@ -35,6 +35,7 @@
 class CABAddrRecTemp;
 enum class PageFormatKind;
 enum class PrintPass;
+class CFitWarning;
 class CKelvorDocData;
 class DocViewLink;
 struct AddrRec;
@@ -191,6 +192,11 @@ class CPrintEngine {
   // Whether the block's address is in the United States with a ZIP typed
   // that makes no code (CPostnet::IsMalformedZip).
   bool BlockZipMakesNoCode(CKelvorDocData& document, const RecordBlockStyle& style) const;
+  // Tells the warning what the current record's block loses of its code in
+  // a room that wide (0: the code was dropped for the lines): a shorter
+  // code or none; or that its ZIP makes none.
+  void TellCodeLoss(CFitWarning& warning, CKelvorDocData& document, const RecordBlockStyle& style,
+                    double room) const;
   // The current record as a size warning names it: its name, else its
   // organisation, else its first street line.
   std::string AddressName(CKelvorDocData& document) const;

@@ -12,6 +12,7 @@
 #include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printengine/BlockLineTexts.h"
+#include "printengine/FitWarning.h"
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
@@ -325,6 +326,22 @@ bool CPrintEngine::BlockZipMakesNoCode(CKelvorDocData& document, const RecordBlo
   const bool swap = ShowsSecondary(document, style);
   return CPostnet::IsUnitedStates(PrintFieldText(document, kFieldCountry, swap, job_)) &&
          CPostnet::IsMalformedZip(PrintFieldText(document, kFieldZip, swap, job_));
+}
+
+void CPrintEngine::TellCodeLoss(CFitWarning& warning, CKelvorDocData& document, const RecordBlockStyle& style,
+                                double room) const {
+  if (!style.barCode) return;
+  if (BlockZipMakesNoCode(document, style)) {
+    warning.AddMalformedZip(AddressName(document));
+    return;
+  }
+  const std::string own = BlockBarCode(document, style, CPostnet::Width(CPostnet::kLongBars));
+  if (own.empty()) return;
+  const std::string printed = room > 0 ? BlockBarCode(document, style, room) : std::string();
+  if (printed.empty())
+    warning.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::None);
+  else if (printed.size() < own.size())
+    warning.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::Shorter);
 }
 
 std::string CPrintEngine::AddressName(CKelvorDocData& document) const {

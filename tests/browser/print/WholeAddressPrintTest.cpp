@@ -3,15 +3,17 @@
 // the test's own, whose held queue keeps the PDF the print system made. A
 // book of hard addresses (names of 44 characters, organisations of 79,
 // accents, streets of two and three lines, foreign postal codes, ZIP+4
-// codes) goes onto 5160 labels with and without bar codes, onto #10
-// envelopes, and a return address of 40-character lines onto 5267 return
-// labels: every word lies inside its label or envelope, every address's
-// name and city line are printed (or the address is named in the one
-// warning), no word prints in type smaller than 6 points, every POSTNET
-// code read back off the page lies in its label and decodes to its
-// address's ZIP, and the sheets carry every word where the same job drawn
-// onto a PDF file at the printer's resolution has it, as the printing
-// tests draw. On the held queue and on a laser printer's.
+// codes) goes onto 5160 labels with and without bar codes, 5163 labels, #10, Monarch and Personal
+// envelopes, and return addresses of 40-character lines, and of more lines
+// than a label's line limit or its height, onto 5267 return labels: every
+// word lies inside its label or envelope, every address's name and city
+// line are printed (or the address is named in the one warning), a label
+// without a code is centred on its own lines, no word prints in type
+// smaller than 6 points, every POSTNET code read back off the page lies in
+// its label and decodes to its address's ZIP, and the sheets carry every
+// word where the same job drawn onto a PDF file at the printer's
+// resolution has it, as the printing tests draw. On the held queue and on a
+// laser printer's.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,7 @@ constexpr double kFloorPoints = 5.99;
 constexpr double kCentredPoints = 2.5;
 constexpr char k5160[] = "Avery 5160 Address Labels";
 constexpr char k5267[] = "Avery 5267 Return Address Labels";
+constexpr char k10[] = "Envelope #10, 4 1/8 x 9 1/2 in.";
 constexpr int kReturnLabelsOnASheet = 80;
 
 // An address of the book, its texts in Windows-1252.
@@ -266,6 +269,15 @@ struct Case {
   bool wholeAlways = false;
   bool pictureGivesWay = false;
   int lineLimit = 0;  // the job's lines per label (0: none)
+  // The label stock, or the envelope's paper; null: 5160 labels, 5267
+  // return labels, #10 envelopes.
+  const char* stock = nullptr;
+
+  std::string Stock() const {
+    if (stock) return stock;
+    if (printout == Printout::Envelopes) return k10;
+    return printout == Printout::Labels ? k5160 : k5267;
+  }
 };
 
 constexpr char kLabelOverflow[] = "exceeds label size";
@@ -291,11 +303,15 @@ class WholeAddressPrintTest : public ReportPrintTest {
     std::snprintf(thePrintJob.picturePath, sizeof thePrintJob.picturePath, "%s", picture.c_str());
     std::snprintf(thePrintJob.returnText, sizeof thePrintJob.returnText, "%s", c.returnText.c_str());
     if (c.printout == Printout::Envelopes) {
-      thePrintJob.definitionIndex = 0;  // the stock #10 envelope
+      thePrintJob.definitionIndex = 0;  // the stock #10 envelope, on the case's paper
       thePrintJob.feedPosition = 0;
+      CABEnvelopeClass definition;
+      ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+      definition.SetPaperName(c.Stock());
+      ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
       return;
     }
-    thePrintJob.definitionIndex = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267).position;
+    thePrintJob.definitionIndex = Sheet::Named(c.Stock()).position;
     thePrintJob.returnLabelCount = 1;
   }
 
@@ -365,7 +381,7 @@ class WholeAddressPrintTest : public ReportPrintTest {
     const std::vector<PdfText::Word> words = UprightWords(pdf, envelopes);
     const Box paper = envelopes ? Box{0, 0, pdf.PageHeight(), pdf.PageWidth()}
                                 : Box{0, 0, pdf.PageWidth(), pdf.PageHeight()};
-    const Sheet sheet = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267);
+    const Sheet sheet = envelopes ? Sheet{} : Sheet::Named(c.Stock());
     std::map<Sheet::Cell, std::vector<std::string>> places;
     std::map<Sheet::Cell, Box> extents;  // the box around each label's words
     double overhang = 0;
@@ -604,9 +620,15 @@ const Case kCases[] = {
      Printout::ReturnLabels, false, kFourLineReturn, false, true, true, true, 2},
     {"5267 return labels of seven lines with the picture and a limit of three lines", Printout::ReturnLabels, false,
      kSevenLineReturn, false, true, false, true, 3},
+    {"5163 labels with bar codes", Printout::Labels, true, "", false, false, false, false, 0,
+     "Avery 5163 Shipping Labels"},
     {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false, false},
     {"#10 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
      true, true},
+    {"Monarch envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true,
+     kLongReturn, true, true, false, false, 0, "Envelope Monarch 3.875 x 7.5"},
+    {"Personal envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true,
+     kLongReturn, true, true, false, false, 0, "Envelope Personal 3 5/8 x 6 1/2"},
 };
 
 }  // namespace
