@@ -115,7 +115,6 @@ void CLabelPrinter::MakeFonts() {
 RecordBlockStyle CLabelPrinter::CellStyle() const {
   RecordBlockStyle style = AddressBlockStyle(labelFont_, contrastFont_, definition_->GetTemplateName(), Job());
   style.centreBlock = true;
-  style.maxRows = Job().linesPerLabel;
   return style;
 }
 

@@ -95,7 +95,6 @@ struct RecordBlockStyle {
   bool skipEmptyRows = false;    // close up lines whose texts are all empty
   bool centreBlock = false;      // centre the block in its rectangle
   bool barCode = false;          // a POSTNET bar code a quarter inch below the block
-  int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
   bool markCuts = false;         // a text cut at the next text or the block's edge ends with an ellipsis
   bool lastColumnByText = false; // measuring: the last column as wide as its texts

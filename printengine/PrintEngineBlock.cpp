@@ -242,7 +242,6 @@ int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area
       cellRect.bottom = cellRect.top - lineHeight;
       cellLeft += width;
       int room = clip ? LinesBetween(cellRect.top, area.bottom, lineHeight) : INT_MAX;
-      if (style.maxRows > 0) room = std::min(room, style.maxRows - (row - columnShift));
       if (room < 1) continue;
       const BlockCell cell = grid.Read(column, row);
       canvas.SetFont(grid.FontOf(cell));

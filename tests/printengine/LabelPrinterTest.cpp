@@ -247,6 +247,25 @@ TEST_F(LabelPrinterTest, ALineLimitSizesTheFontAsACellHeight) {
   EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{20});
 }
 
+// A line limit sizes the type; it never leaves an address's later lines
+// off the label.
+TEST_F(LabelPrinterTest, ALineLimitNeverLeavesOutAnAddresssLaterLines) {
+  AddLabels();
+  AddAddresses(1);
+  std::vector<std::string> whole;
+  for (int limit : {0, 2}) {
+    SCOPED_TRACE(limit);
+    thePrintJob.linesPerLabel = limit;
+    auto printer = Start();
+    std::vector<std::string> texts;
+    for (const RecordedDraw& d : Draw(*printer, 1).draws)
+      if (d.kind == RecordedDraw::Kind::Text) texts.push_back(d.text);
+    if (limit == 0) whole = texts;
+    EXPECT_EQ(texts, whole);
+  }
+  EXPECT_GT(whole.size(), 2u);
+}
+
 TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNothing) {
   AddLabels(NarrowLabels());
   thePrintJob.linesPerLabel = 5;

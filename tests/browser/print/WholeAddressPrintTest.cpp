@@ -3,7 +3,8 @@
 // the test's own, whose held queue keeps the PDF the print system made. A
 // book of hard addresses (names of 44 characters, organisations of 79,
 // accents, streets of two and three lines, foreign postal codes, ZIP+4
-// codes) goes onto 5160 labels with and without bar codes, 5163 labels, #10, Monarch and Personal
+// codes) goes onto 5160 labels with and without bar codes (and with a
+// limit of lines per label), 5163 labels, #10, Monarch and Personal
 // envelopes, and return addresses of 40-character lines, and of more lines
 // than a label's line limit or its height, onto 5267 return labels: every
 // word lies inside its label or envelope, every address's name and city
@@ -620,6 +621,8 @@ const Case kCases[] = {
      Printout::ReturnLabels, false, kFourLineReturn, false, true, true, true, 2},
     {"5267 return labels of seven lines with the picture and a limit of three lines", Printout::ReturnLabels, false,
      kSevenLineReturn, false, true, false, true, 3},
+    {"5160 labels with bar codes and a limit of three lines", Printout::Labels, true, "", false, false, false, false,
+     3},
     {"5163 labels with bar codes", Printout::Labels, true, "", false, false, false, false, 0,
      "Avery 5163 Shipping Labels"},
     {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false, false},
