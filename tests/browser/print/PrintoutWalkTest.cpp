@@ -52,8 +52,8 @@ struct WalkRow {
   PrintWizardKind wizard;
   const char* stock;  // the saved definition's name
   WalkOption option;
-  // An envelope size the stock envelope is given; empty: its own.
-  const char* envelopePaper = "";
+  // A paper the stock definition is given; empty: its own.
+  const char* paper = "";
 };
 
 const char* WalkOptionText(WalkOption option) {
@@ -73,6 +73,7 @@ const WalkRow kWalkRows[] = {
     {"report", kWizardReport, "Address Book - All Fields", WalkOption::None},
     {"report", kWizardReport, "Phone List - Large Print", WalkOption::None},
     {"organiser pages", kWizardReport, "Day-Timer Pages", WalkOption::None},
+    {"organiser pages", kWizardReport, "Day-Timer Pages", WalkOption::None, "Day-Timer 29010 (5.5 x 8.5 in. Wide)"},
     {"spreadsheet", kWizardSpreadsheet, "Names, Phones and Addresses", WalkOption::None},
     {"spreadsheet", kWizardSpreadsheet, "Address Browser Columns", WalkOption::None},
     {"card tracker", kWizardCardTracker, "Card Tracker - Sent and Received", WalkOption::None},
@@ -117,6 +118,15 @@ int RowDefinitionPosition(const WalkRow& row) {
 
 bool OneOf(WalkOption option, WalkOption either, WalkOption other) { return option == either || option == other; }
 
+// Gives the job's saved definition that paper.
+template <class Definition>
+void GivePaper(const std::string& paper) {
+  Definition definition;
+  ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+  definition.SetPaperName(paper);
+  ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
+}
+
 // The job of the row, after the wizard's Finish: every listed address, the
 // row's definition and options.
 void AdjustWalkJob(const WalkRow& row) {
@@ -131,11 +141,11 @@ void AdjustWalkJob(const WalkRow& row) {
   thePrintJob.returnLabelCount = 2;
   thePrintJob.linesPerLabel = 0;
   thePrintJob.feedPosition = 0;
-  if (*row.envelopePaper) {
-    CABEnvelopeClass definition;
-    ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
-    definition.SetPaperName(row.envelopePaper);
-    ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
+  if (*row.paper) {
+    if (row.wizard == kWizardEnvelope)
+      GivePaper<CABEnvelopeClass>(row.paper);
+    else
+      GivePaper<CABReportClass>(row.paper);
   }
 }
 
@@ -233,7 +243,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
   const int decoded = codes && !queued.empty() ? WalkDecodedCodes(queued, row.wizard == kWizardEnvelope) : 0;
 
   std::ostringstream line;
-  line << "| " << row.kind << " | " << row.stock << (*row.envelopePaper ? std::string(" as ") + row.envelopePaper : "")
+  line << "| " << row.kind << " | " << row.stock << (*row.paper ? std::string(" as ") + row.paper : "")
        << " | " << WalkOptionText(row.option) << " | " << preview << " / " << onFile.pages << " / " << onQueue.pages
        << " | " << missing << " | " << onQueue.outside << " | " << onQueue.smallest << " (\"" << onQueue.smallestText
        << "\") | " << (codes ? std::to_string(decoded) : "-") << " |";
@@ -255,7 +265,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
 }
 
 void PrintTo(const WalkRow& row, std::ostream* out) {
-  *out << row.kind << ", " << row.stock << (*row.envelopePaper ? std::string(" as ") + row.envelopePaper : "") << ", "
+  *out << row.kind << ", " << row.stock << (*row.paper ? std::string(" as ") + row.paper : "") << ", "
        << WalkOptionText(row.option);
 }
 
