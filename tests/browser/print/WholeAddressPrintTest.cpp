@@ -351,6 +351,10 @@ class WholeAddressPrintTest : public ReportPrintTest {
   }
 
   // Prints the case into the server's queue and checks the sheets.
+  // The cases of labels and return labels, or of envelopes: each half a
+  // test of its own, within the limit a test has on a busy machine.
+  void PrintCases(PrivatePrintServer& server, bool envelopes);
+
   void PrintAndCheck(PrivatePrintServer& server, const Case& c) {
     SCOPED_TRACE(c.what);
     capitals_ = c.capitalize;
@@ -634,21 +638,39 @@ const Case kCases[] = {
      kLongReturn, true, true, false, false, 0, "Envelope Personal 3 5/8 x 6 1/2"},
 };
 
+void WholeAddressPrintTest::PrintCases(PrivatePrintServer& server, bool envelopes) {
+  for (const Case& c : kCases)
+    if ((c.printout == Printout::Envelopes) == envelopes) PrintAndCheck(server, c);
+}
+
 }  // namespace
 
-TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
+TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOnTheQueuesPaper) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
-  for (const Case& c : kCases) PrintAndCheck(server, c);
+  PrintCases(server, false);
+}
+
+TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsEnvelopeOnTheQueuesPaper) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  PrintCases(server, true);
 }
 
 // A laser printer's queue (600 dots an inch, a printable area a quarter
 // inch in from the sides and half an inch from the top and bottom): the
 // sheets come out as for any queue, drawn from the paper's corner at the
 // print framework's resolution, every address whole inside its label.
-TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabelOrEnvelope) {
+TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabel) {
   PrivatePrintServer server;
   server.AddQueue("Laser", kLaserPrinter);
   ProgramPrinter::Choose("Laser");
-  for (const Case& c : kCases) PrintAndCheck(server, c);
+  PrintCases(server, false);
+}
+
+TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsEnvelope) {
+  PrivatePrintServer server;
+  server.AddQueue("Laser", kLaserPrinter);
+  ProgramPrinter::Choose("Laser");
+  PrintCases(server, true);
 }
