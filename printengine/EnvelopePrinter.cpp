@@ -65,8 +65,12 @@ bool CEnvelopePrinter::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo& info, 
 void CEnvelopePrinter::MeasureRecord(CPrintCanvas& canvas, CKelvorDocData& document, PrintRecordEntry&) {
   if (!fontsReady_) return;
   RecordBlockStyle style = AddressBlockStyle(deliveryFont_, contrastFont_, definition_->GetTemplateName(), Job());
-  if (!CAddressFit::FitBlock(*this, canvas, document, DeliveryRoom(pageRect_), style).fits) warning_.AddMisfit(AddressName(document));
-  if (style.barCode && BlockZipMakesNoCode(document, style)) warning_.AddMalformedZip(AddressName(document));
+  const PrintRect room = DeliveryRoom(pageRect_);
+  // An address that does not fit is named for its lines alone.
+  if (!CAddressFit::FitBlock(*this, canvas, document, room, style).fits)
+    warning_.AddMisfit(AddressName(document));
+  else
+    TellCodeLoss(warning_, document, style, room.Width());
 }
 
 PrintRect CEnvelopePrinter::DeliveryRoom(const PrintRect& page) const {

@@ -10,7 +10,8 @@
 // capitals and punctuation. A delivery address that does not fit the
 // envelope right of and below its position is drawn in a smaller type
 // (CAddressFit); one warning before the job names those that do not fit
-// even so.
+// even so, and those that print whole with a shorter bar code than their
+// own, or none (a small envelope's room is narrower than the longest code).
 
 #include <string>
 

@@ -31,3 +31,7 @@ constexpr int kStrLabelsWithShorterCode = 62305;
 constexpr int kMsgZipMakesNoCode = 62306;
 // "The return address does not fit its labels beside the picture ..."
 constexpr int kMsgPictureLeftOut = 62307;
+// "does not print" (after a return text's name, before the text it leaves off)
+constexpr int kStrLeftOff = 62308;
+// "The return address does not fit its labels even in 6-point type: ..."
+constexpr int kMsgPictureLeftOutLinesLost = 62309;

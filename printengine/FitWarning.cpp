@@ -27,7 +27,9 @@ std::string NameLines(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void CFitWarning::AddMisfit(const std::string& name) { misfits_.push_back(name); }
+void CFitWarning::AddMisfit(const std::string& name, const std::string& leftOff) {
+  misfits_.push_back(leftOff.empty() ? name : name + ": " + TableText(kStrLeftOff) + " \"" + leftOff + "\"");
+}
 
 void CFitWarning::AddCodeLoss(const std::string& name, CodeLoss loss) {
   const bool none = loss == CodeLoss::None;
@@ -50,6 +52,9 @@ void CFitWarning::Show(int overflowId) {
     theUtility.MessageBoxText(WithNumber(kMsgZipMakesNoCode, static_cast<int>(malformed_.size())) + "\n" +
                                   NameLines(malformed_),
                               wxOK, kMsgZipMakesNoCode);
-  if (pictureLeftOut_) theUtility.MessageBoxText(TableText(kMsgPictureLeftOut), wxOK, kMsgPictureLeftOut);
+  if (pictureLeftOut_) {
+    const int id = everyLinePrints_ ? kMsgPictureLeftOut : kMsgPictureLeftOutLinesLost;
+    theUtility.MessageBoxText(TableText(id), wxOK, id);
+  }
   *this = CFitWarning();
 }

@@ -20,15 +20,19 @@ class CFitWarning {
   // What a label loses of its bar code.
   enum class CodeLoss { Shorter, None };
 
-  // An address (or return text) that does not fit, by its name.
-  void AddMisfit(const std::string& name);
+  // An address (or return text) that does not fit, by its name; with the
+  // text it leaves off, when that is known.
+  void AddMisfit(const std::string& name, const std::string& leftOff = std::string());
   // An address that prints whole with a shorter code than its own, or none.
   void AddCodeLoss(const std::string& name, CodeLoss loss);
   // A United States address whose ZIP makes no code.
   void AddMalformedZip(const std::string& name);
   // The return labels print without their picture, which left the text no
-  // room even in the smallest type.
-  void SetPictureLeftOut() { pictureLeftOut_ = true; }
+  // room even in the smallest type; whether every line prints without it.
+  void SetPictureLeftOut(bool everyLinePrints) {
+    pictureLeftOut_ = true;
+    everyLinePrints_ = everyLinePrints;
+  }
 
   const std::vector<std::string>& Misfits() const { return misfits_; }
   int WithoutCode() const { return withoutCode_; }
@@ -49,4 +53,5 @@ class CFitWarning {
   int withoutCode_ = 0;
   int shorterCode_ = 0;
   bool pictureLeftOut_ = false;
+  bool everyLinePrints_ = true;
 };

@@ -12,7 +12,6 @@
 #include "printengine/AddressBlockStyle.h"
 #include "printengine/EnvelopeStringIds.h"
 #include "printengine/PaperNames.h"
-#include "printengine/Postnet.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/ReturnText.h"
@@ -116,7 +115,6 @@ void CLabelPrinter::MakeFonts() {
 RecordBlockStyle CLabelPrinter::CellStyle() const {
   RecordBlockStyle style = AddressBlockStyle(labelFont_, contrastFont_, definition_->GetTemplateName(), Job());
   style.centreBlock = true;
-  style.maxRows = Job().linesPerLabel;
   return style;
 }
 
@@ -165,13 +163,17 @@ void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, con
   if (!fontsReady_) return;
   const PrintRect cell{0, 0, LabelWidth(), -LabelHeight()};
   if (!document) {
-    std::vector<std::string> lines = ReturnLines(*text, Job().linesPerLabel);
+    // Every line of the text, whatever the line limit: the limit sizes
+    // the type, the fit shrinks it.
+    std::vector<std::string> lines = CReturnText::Lines(*text);
     pictureGivesWay_ = false;
     const bool withPicture = ReturnPictureShown(canvas, lines, cell);
-    if (pictureGivesWay_) warning_.SetPictureLeftOut();
-    // Named by its first line as typed, however the fit breaks it.
+    // Named by its first line as typed, however the fit breaks it, with
+    // the text that does not print.
     const std::string name = lines.front();
-    if (!FitReturnText(canvas, lines, cell, withPicture).fits) warning_.AddMisfit(name);
+    const CAddressFit::Result fit = FitReturnText(canvas, lines, cell, withPicture);
+    if (!fit.fits) warning_.AddMisfit(name, ReturnTextLeftOff(canvas, lines, cell, withPicture, fit.size));
+    if (pictureGivesWay_) warning_.SetPictureLeftOut(fit.fits);
     return;
   }
   RecordBlockStyle style = CellStyle();
@@ -179,7 +181,7 @@ void CLabelPrinter::FitCheck(CPrintCanvas& canvas, CKelvorDocData* document, con
   if (!fitted.fit.fits)
     warning_.AddMisfit(AddressName(*document));
   else
-    CheckBarCode(*document, CellStyle(), fitted.codeDropped);
+    TellCodeLoss(warning_, *document, CellStyle(), fitted.codeDropped ? 0 : LabelWidth());
 }
 
 CLabelPrinter::LabelFit CLabelPrinter::FitLabelBlock(CPrintCanvas& canvas, CKelvorDocData& document,
@@ -201,21 +203,6 @@ CLabelPrinter::LabelFit CLabelPrinter::FitLabelBlock(CPrintCanvas& canvas, CKelv
   return {lines, true};
 }
 
-void CLabelPrinter::CheckBarCode(CKelvorDocData& document, const RecordBlockStyle& style, bool codeDropped) {
-  if (!style.barCode) return;
-  if (BlockZipMakesNoCode(document, style)) {
-    warning_.AddMalformedZip(AddressName(document));
-    return;
-  }
-  const std::string own = BlockBarCode(document, style, CPostnet::Width(CPostnet::kLongBars));
-  if (own.empty()) return;
-  const std::string printed = codeDropped ? std::string() : BlockBarCode(document, style, LabelWidth());
-  if (printed.empty())
-    warning_.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::None);
-  else if (printed.size() < own.size())
-    warning_.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::Shorter);
-}
-
 bool CLabelPrinter::ReturnPictureShown(CPrintCanvas& canvas, const std::vector<std::string>& lines,
                                        const PrintRect& cell) {
   const std::string picture = CReturnText::PicturePath(Job());
@@ -225,10 +212,16 @@ bool CLabelPrinter::ReturnPictureShown(CPrintCanvas& canvas, const std::vector<s
   return !pictureGivesWay_;
 }
 
-std::vector<std::string> CLabelPrinter::ReturnLines(const std::string& text, int maxLines) {
-  std::vector<std::string> lines = CReturnText::Lines(text);
-  if (maxLines > 0 && static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<size_t>(maxLines));
-  return lines;
+std::string CLabelPrinter::ReturnTextLeftOff(CPrintCanvas& canvas, const std::vector<std::string>& lines,
+                                             const PrintRect& cell, bool withPicture, int size) const {
+  const PrintFont previous = canvas.GetFont();
+  canvas.SetFont(CAddressFit::AtSize(labelFont_, size));
+  const ReturnPlace place = PlaceReturnText(canvas, lines, cell, withPicture);
+  std::string leftOff;
+  for (size_t i = CReturnText::LinesAbove(canvas, lines, place.top, cell.bottom); i < lines.size(); ++i)
+    leftOff += (leftOff.empty() ? "" : " ") + lines[i];
+  canvas.SetFont(previous);
+  return leftOff;
 }
 
 bool CLabelPrinter::ReturnTextFits(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell,
@@ -328,7 +321,7 @@ void CLabelPrinter::PrintPageBody(CPrintCanvas& canvas, PrintPageInfo& info, CKe
     for (int column = row == start.row ? start.column : 0; column < grid_.Across() && index <= last; ++column) {
       const PrintRect cell = CellRect(area, {row, column});
       if (returnLabels)
-        DrawReturnLabel(canvas, text, cell, Job().linesPerLabel);
+        DrawReturnLabel(canvas, text, cell);
       else if (LoadRecord(document, GetEntries()[static_cast<size_t>(index)].recordId) && fontsReady_) {
         RecordBlockStyle fitted = style;
         FitLabelBlock(canvas, document, cell, fitted);
@@ -372,10 +365,9 @@ CLabelPrinter::ReturnPlace CLabelPrinter::PlaceReturnText(CPrintCanvas& canvas, 
   return place;
 }
 
-void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell,
-                                    int maxLines) {
+void CLabelPrinter::DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell) {
   const PrintFont previous = canvas.GetFont();
-  std::vector<std::string> lines = ReturnLines(text, maxLines);
+  std::vector<std::string> lines = CReturnText::Lines(text);
   // A picture file that is not there keeps no room beside the text, nor
   // does a picture that gave way to the text.
   const std::string picture = CReturnText::PicturePath(Job());

@@ -8,7 +8,8 @@
 // label size, pitches, sheet margins); a job may start in the middle of a
 // partly used sheet. Continuous (pin-feed) stock prints on a paper one label
 // row long. Every record is checked against the label size before printing:
-// with a line limit the job's font shrinks until the text fits; a label
+// with a line limit the job's font shrinks until the text fits, and a
+// return label still prints every line of its text; a label
 // whose text does not fit is drawn in a smaller type (CAddressFit), and one
 // warning before the job names the addresses that do not fit even so. A bar
 // code is the longest POSTNET code that fits the label.
@@ -53,10 +54,11 @@ class CLabelPrinter : public CPrintEngine {
   // Where the return picture goes in the last return label drawn.
   const PrintRect& GetPictureBox() const { return pictureBox_; }
 
-  // One return label in the cell, at most maxLines lines (0: all), with the
-  // job's picture left of the text when the job's picture file is there;
-  // drawn in a smaller type when it does not fit the cell.
-  void DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell, int maxLines);
+  // One return label in the cell, every line of the text, with the job's
+  // picture left of the text when the job's picture file is there (and
+  // the text fits beside it); drawn in a smaller type when it does not fit
+  // the cell.
+  void DrawReturnLabel(CPrintCanvas& canvas, const std::string& text, const PrintRect& cell);
 
  protected:
   void PreparePage(CPrintCanvas& canvas, PageLayout& layout, const PrintRect& page, int pageNumber) override;
@@ -86,8 +88,6 @@ class CLabelPrinter : public CPrintEngine {
   };
   LabelFit FitLabelBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& cell,
                          RecordBlockStyle& style);
-  // Tells the warning what the current record's label loses of its code.
-  void CheckBarCode(CKelvorDocData& document, const RecordBlockStyle& style, bool codeDropped);
   // Whether the return labels draw their picture: a picture that is there,
   // unless the return text does not fit beside it even in the smallest
   // type; then the picture gives way, leaving the text the whole label.
@@ -118,8 +118,10 @@ class CLabelPrinter : public CPrintEngine {
   // The lines broken at blanks to the room the text has beside the picture.
   static std::vector<std::string> WrapReturnLines(CPrintCanvas& canvas, const std::vector<std::string>& lines,
                                                   const PrintRect& cell, bool withPicture);
-  // The return text's lines, at most maxLines (0: all).
-  static std::vector<std::string> ReturnLines(const std::string& text, int maxLines);
+  // The text of the lines that a return label fitted at `size` leaves off
+  // below its cell, broken lines joined by blanks; empty when none is.
+  std::string ReturnTextLeftOff(CPrintCanvas& canvas, const std::vector<std::string>& lines, const PrintRect& cell,
+                                bool withPicture, int size) const;
 
   CJobDefinition definition_;
   CLabelGrid grid_{0, 0, 1, 1};

@@ -35,6 +35,7 @@
 class CABAddrRecTemp;
 enum class PageFormatKind;
 enum class PrintPass;
+class CFitWarning;
 class CKelvorDocData;
 class DocViewLink;
 struct AddrRec;
@@ -94,7 +95,6 @@ struct RecordBlockStyle {
   bool skipEmptyRows = false;    // close up lines whose texts are all empty
   bool centreBlock = false;      // centre the block in its rectangle
   bool barCode = false;          // a POSTNET bar code a quarter inch below the block
-  int maxRows = 0;               // rows per column at most; 0 no limit
   bool centreEachLine = false;   // every text centred in its cell
   bool markCuts = false;         // a text cut at the next text or the block's edge ends with an ellipsis
   bool lastColumnByText = false; // measuring: the last column as wide as its texts
@@ -191,6 +191,11 @@ class CPrintEngine {
   // Whether the block's address is in the United States with a ZIP typed
   // that makes no code (CPostnet::IsMalformedZip).
   bool BlockZipMakesNoCode(CKelvorDocData& document, const RecordBlockStyle& style) const;
+  // Tells the warning what the current record's block loses of its code in
+  // a room that wide (0: the code was dropped for the lines): a shorter
+  // code or none; or that its ZIP makes none.
+  void TellCodeLoss(CFitWarning& warning, CKelvorDocData& document, const RecordBlockStyle& style,
+                    double room) const;
   // The current record as a size warning names it: its name, else its
   // organisation, else its first street line.
   std::string AddressName(CKelvorDocData& document) const;
@@ -286,6 +291,9 @@ class CPrintEngine {
 
  private:
   std::string ListSortText(CKelvorDocData& document);
+  // Whether the block prints a bar code in a room that wide: only then does
+  // it keep a line for one below its lines.
+  bool BlockGetsCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const;
   // Where a centred block's top-left corner goes in the rectangle.
   PrintRect CentredArea(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                         const RecordBlockStyle& style);

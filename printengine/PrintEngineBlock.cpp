@@ -12,6 +12,7 @@
 #include "core/store/KelvorDocData.h"
 #include "printdefs/ABAddrRecTemp.h"
 #include "printengine/BlockLineTexts.h"
+#include "printengine/FitWarning.h"
 #include "printengine/PrintEngine.h"
 #include "printengine/PrintFieldText.h"
 #include "printengine/PrintJobSettings.h"
@@ -241,7 +242,6 @@ int WalkBlock(CPrintCanvas& canvas, const BlockGrid& grid, const PrintRect& area
       cellRect.bottom = cellRect.top - lineHeight;
       cellLeft += width;
       int room = clip ? LinesBetween(cellRect.top, area.bottom, lineHeight) : INT_MAX;
-      if (style.maxRows > 0) room = std::min(room, style.maxRows - (row - columnShift));
       if (room < 1) continue;
       const BlockCell cell = grid.Read(column, row);
       canvas.SetFont(grid.FontOf(cell));
@@ -298,7 +298,7 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
   CBlockLineTexts texts(rect.right);
   // The texts' places are wanted only for the width they reach.
   int height = WalkBlock(canvas, grid, rect, style, false, style.widthAsDrawn ? &texts : nullptr) - rect.top;
-  if (style.barCode) height -= kBarCodeGap + CPostnet::kLineHeight;
+  if (BlockGetsCode(document, style, rect.Width())) height -= kBarCodeGap + CPostnet::kLineHeight;
   int width = style.widthAsDrawn ? std::max(0, texts.Reach(canvas) - rect.left) : TemplateWidth(canvas, grid, style);
   canvas.SetFont(previous);
   if (style.widthAsDrawn && style.centreBlock) {
@@ -307,6 +307,10 @@ PrintSize CPrintEngine::MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData&
     width += CentredArea(canvas, document, rect, placed).left - rect.left;
   }
   return {width, height};
+}
+
+bool CPrintEngine::BlockGetsCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const {
+  return style.barCode && !BlockBarCode(document, style, room).empty();
 }
 
 std::string CPrintEngine::BlockBarCode(CKelvorDocData& document, const RecordBlockStyle& style, double room) const {
@@ -323,6 +327,22 @@ bool CPrintEngine::BlockZipMakesNoCode(CKelvorDocData& document, const RecordBlo
          CPostnet::IsMalformedZip(PrintFieldText(document, kFieldZip, swap, job_));
 }
 
+void CPrintEngine::TellCodeLoss(CFitWarning& warning, CKelvorDocData& document, const RecordBlockStyle& style,
+                                double room) const {
+  if (!style.barCode) return;
+  if (BlockZipMakesNoCode(document, style)) {
+    warning.AddMalformedZip(AddressName(document));
+    return;
+  }
+  const std::string own = BlockBarCode(document, style, CPostnet::Width(CPostnet::kLongBars));
+  if (own.empty()) return;
+  const std::string printed = room > 0 ? BlockBarCode(document, style, room) : std::string();
+  if (printed.empty())
+    warning.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::None);
+  else if (printed.size() < own.size())
+    warning.AddCodeLoss(AddressName(document), CFitWarning::CodeLoss::Shorter);
+}
+
 std::string CPrintEngine::AddressName(CKelvorDocData& document) const {
   for (int field : {kFieldNameOrOrganization, kFieldOrganization, kFieldAddressLine1}) {
     const std::string text = FieldOnOneLine(PrintFieldText(document, field, false, job_));
@@ -331,13 +351,14 @@ std::string CPrintEngine::AddressName(CKelvorDocData& document) const {
   return {};
 }
 
-// The block's area centred in the rectangle (with a bar code, the code's
-// width and one more line counted in); never left of, or above, the
-// rectangle's corner.
+// The block's area centred in the rectangle (with a bar code it prints, the
+// code's width and one more line counted in; an address that gets no code
+// is centred on its own lines); never left of, or above, the rectangle's
+// corner.
 PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                     const RecordBlockStyle& style) {
   PrintSize block = MeasureRecordBlock(canvas, document, rect, style);
-  if (style.barCode) {
+  if (BlockGetsCode(document, style, rect.Width())) {
     // The longest code's room; where that does not fit, the code that does.
     double sample = CPostnet::SampleWidth(PrintFieldText(document, kFieldZip, false, job_));
     if (sample > rect.Width())

@@ -49,11 +49,16 @@ PrintSize CReturnText::Measure(CPrintCanvas& canvas, const std::vector<std::stri
   return size;
 }
 
+size_t CReturnText::LinesAbove(CPrintCanvas& canvas, const std::vector<std::string>& lines, int top, int bottom) {
+  const int lineHeight = canvas.GetFontMetrics().height;
+  size_t count = 0;
+  while (count < lines.size() && top - lineHeight * static_cast<int>(count + 1) >= bottom) ++count;
+  return count;
+}
+
 void CReturnText::Draw(CPrintCanvas& canvas, const std::vector<std::string>& lines, int x, int top, int bottom) {
   const int lineHeight = canvas.GetFontMetrics().height;
-  for (const std::string& line : lines) {
-    if (top - lineHeight < bottom) break;
-    if (!line.empty()) canvas.DrawText(line, x, top);
-    top -= lineHeight;
-  }
+  const size_t shown = LinesAbove(canvas, lines, top, bottom);
+  for (size_t i = 0; i < shown; ++i, top -= lineHeight)
+    if (!lines[i].empty()) canvas.DrawText(lines[i], x, top);
 }

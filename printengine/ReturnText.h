@@ -28,6 +28,9 @@ class CReturnText {
   static std::vector<std::string> Lines(const std::string& text);
   // The widest line and the sum of the line heights in the current font.
   static PrintSize Measure(CPrintCanvas& canvas, const std::vector<std::string>& lines);
+  // How many of the lines, one text height apart from top, end above
+  // bottom.
+  static size_t LinesAbove(CPrintCanvas& canvas, const std::vector<std::string>& lines, int top, int bottom);
   // Draws the lines one text height apart from (x, top), as many as end
   // above bottom.
   static void Draw(CPrintCanvas& canvas, const std::vector<std::string>& lines, int x, int top, int bottom);

@@ -247,6 +247,25 @@ TEST_F(LabelPrinterTest, ALineLimitSizesTheFontAsACellHeight) {
   EXPECT_EQ(TextHeights(Draw(*printer, 1)), std::set<int>{20});
 }
 
+// A line limit sizes the type; it never leaves an address's later lines
+// off the label.
+TEST_F(LabelPrinterTest, ALineLimitNeverLeavesOutAnAddresssLaterLines) {
+  AddLabels();
+  AddAddresses(1);
+  std::vector<std::string> whole;
+  for (int limit : {0, 2}) {
+    SCOPED_TRACE(limit);
+    thePrintJob.linesPerLabel = limit;
+    auto printer = Start();
+    std::vector<std::string> texts;
+    for (const RecordedDraw& d : Draw(*printer, 1).draws)
+      if (d.kind == RecordedDraw::Kind::Text) texts.push_back(d.text);
+    if (limit == 0) whole = texts;
+    EXPECT_EQ(texts, whole);
+  }
+  EXPECT_GT(whole.size(), 2u);
+}
+
 TEST_F(LabelPrinterTest, AnAddressThatNeverFitsShrinksTheFontToItsFloorNotToNothing) {
   AddLabels(NarrowLabels());
   thePrintJob.linesPerLabel = 5;
@@ -369,17 +388,19 @@ TEST_F(LabelPrinterTest, AddressLabelsCarryTheirBarCodes) {
   EXPECT_GE(bars.front().bottom, cell.bottom);
 }
 
-TEST_F(LabelPrinterTest, AReturnLabelDrawsAtMostTheLineLimit) {
+// A line limit sizes the type; it never leaves a line of the return
+// address off.
+TEST_F(LabelPrinterTest, AReturnLabelDrawsEveryLineWhateverTheLineLimit) {
   AddLabels();
   SetReturnText("One\r\nTwo\r\nThree\r\nFour");
   thePrintJob.returnLabelCount = 1;
   thePrintJob.linesPerLabel = 3;
   auto printer = Start();
   CRecordingCanvas out;
-  printer->DrawReturnLabel(out, CReturnText::FromJob(printer->Job()), Cell(0, 0), 3);
-  EXPECT_EQ(out.Texts(), (std::vector<std::string>{"One", "Two", "Three"}));
+  printer->DrawReturnLabel(out, CReturnText::FromJob(printer->Job()), Cell(0, 0));
+  EXPECT_EQ(out.Texts(), (std::vector<std::string>{"One", "Two", "Three", "Four"}));
   out.Clear();
-  printer->DrawReturnLabel(out, CReturnText::FromJob(printer->Job()), {18, -50, 280, -250}, 0);
+  printer->DrawReturnLabel(out, CReturnText::FromJob(printer->Job()), {18, -50, 280, -250});
   EXPECT_EQ(out.Texts().size(), 4u);
 }
 
@@ -392,7 +413,7 @@ TEST_F(LabelPrinterTest, AReturnLabelWithAPictureAndOneLine) {
   auto printer = Start();
   CRecordingCanvas out;
   const PrintRect cell = Cell(0, 0);
-  printer->DrawReturnLabel(out, "Me", cell, 0);
+  printer->DrawReturnLabel(out, "Me", cell);
   const PrintFontMetrics m = CRecordingCanvas::MetricsOf(PrintFont::FromPoints("Arial", 10, false, false));
   const PrintRect& box = printer->GetPictureBox();
   EXPECT_EQ(box.left, cell.left);
@@ -417,7 +438,7 @@ TEST_F(LabelPrinterTest, AReturnLabelWhosePictureIsMissingCentresItsText) {
     SetPicture(picture);
     auto printer = Start();
     CRecordingCanvas out;
-    printer->DrawReturnLabel(out, "Me", cell, 0);
+    printer->DrawReturnLabel(out, "Me", cell);
     EXPECT_EQ(printer->GetPictureBox(), PrintRect{});
     const RecordedDraw* me = out.FindText("Me");
     ASSERT_NE(me, nullptr);

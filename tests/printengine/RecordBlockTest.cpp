@@ -86,18 +86,6 @@ TEST_F(RecordBlockTest, WithoutSkippingAnEmptyLineKeepsItsRoom) {
   EXPECT_EQ(Measure(id, page_, skip).height, -2 * kLine);
 }
 
-TEST_F(RecordBlockTest, ARowLimitOfThreeLeavesOutLaterRowsWithText) {
-  AddTemplate("Block", {2.0f}, {{{kFieldLastName}}, {{kFieldAddressLine1}}, {{kFieldAddressLine2}},
-                                {{kFieldCity}}, {{kFieldCountry}}});
-  const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldAddressLine1, "1 Main St"}, {kFieldAddressLine2, "Apt 2"},
-                          {kFieldCity, "Boston"}, {kFieldCountry, "USA"}});
-  RecordBlockStyle style;
-  style.maxRows = 3;
-  Draw(id, page_, style);
-  EXPECT_EQ(canvas_.Texts(), (std::vector<std::string>{"Adams", "1 Main St", "Apt 2"}));
-  EXPECT_EQ(Measure(id, page_, style).height, -3 * kLine);
-}
-
 TEST_F(RecordBlockTest, ACentredBlockNeverMovesLeftOfOrAboveTheCorner) {
   AddTemplate("Block", {2.0f}, {{{kFieldLastName}}, {{kFieldCity}}});
   const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldCity, "Boston"}});
@@ -192,7 +180,7 @@ TEST_F(RecordBlockTest, CapitalsAndTheLastColumnMeasuredByItsText) {
 // A street of two lines between the name and the city, the empty
 // second address line closed up: each line of the street takes a line of
 // its own, whatever its line break, and the city moves down; the block
-// measures every line; a row limit counts lines, not cells.
+// measures every line.
 TEST_F(RecordBlockTest, EachLineOfAFieldTakesALineOfItsOwn) {
   AddTemplate("Block", {3.0f}, {{{kFieldLastName}}, {{kFieldAddressLine1, "At ", ";"}}, {{kFieldAddressLine2}},
                                 {{kFieldCity}}});
@@ -201,25 +189,21 @@ TEST_F(RecordBlockTest, EachLineOfAFieldTakesALineOfItsOwn) {
                           {"Boston", 3}};
   struct Case {
     const char* street;
-    int maxRows;
     Lines drawn;
     int height;  // as measured, in lines
   };
   const Case cases[] = {
-      {"77 Two-Line Street\r\nRear Building", 0, twoLines, 4},
-      {"77 Two-Line Street\nRear Building", 0, twoLines, 4},
-      {"77 Two-Line Street\rRear Building", 0, twoLines, 4},
+      {"77 Two-Line Street\r\nRear Building", twoLines, 4},
+      {"77 Two-Line Street\nRear Building", twoLines, 4},
+      {"77 Two-Line Street\rRear Building", twoLines, 4},
       // A line break at the end makes no line.
-      {"77 Two-Line Street\r\n", 0, {{"Adams", 0}, {"At ", 1}, {"77 Two-Line Street", 1}, {";", 1}, {"Boston", 2}}, 3},
-      // The limit cuts the street after its first line and leaves out the city.
-      {"77 Two-Line Street\r\nRear Building", 2, {{"Adams", 0}, {"At ", 1}, {"77 Two-Line Street", 1}, {";", 1}}, 2},
+      {"77 Two-Line Street\r\n", {{"Adams", 0}, {"At ", 1}, {"77 Two-Line Street", 1}, {";", 1}, {"Boston", 2}}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.street);
     const int32_t id = Add({{kFieldLastName, "Adams"}, {kFieldAddressLine1, c.street}, {kFieldCity, "Boston"}});
     RecordBlockStyle style;
     style.skipEmptyRows = true;
-    style.maxRows = c.maxRows;
     canvas_.Clear();
     Draw(id, page_, style);
     std::vector<std::string> texts;

@@ -3,14 +3,18 @@
 // the test's own, whose held queue keeps the PDF the print system made. A
 // book of hard addresses (names of 44 characters, organisations of 79,
 // accents, streets of two and three lines, foreign postal codes, ZIP+4
-// codes) goes onto 5160 labels with and without bar codes, onto #10
-// envelopes, and a return address of 40-character lines onto 5267 return
-// labels: every word lies inside its label or envelope, every address's
-// name and city line are printed (or the address is named in the one
-// warning), every POSTNET code read back off the page lies in its label
-// and decodes to its address's ZIP, and the sheets carry every word where
-// the same job drawn onto a PDF file at the printer's resolution has it,
-// as the printing tests draw. On the held queue and on a laser printer's.
+// codes) goes onto 5160 labels with and without bar codes (and with a
+// limit of lines per label), 5163 labels, #10, Monarch and Personal
+// envelopes, and return addresses of 40-character lines, and of more lines
+// than a label's line limit or its height, onto 5267 return labels: every
+// word lies inside its label or envelope, every address's name and city
+// line are printed (or the address is named in the one warning), a label
+// without a code is centred on its own lines, no word prints in type
+// smaller than 6 points, every POSTNET code read back off the page lies in
+// its label and decodes to its address's ZIP, and the sheets carry every
+// word where the same job drawn onto a PDF file at the printer's
+// resolution has it, as the printing tests draw. On the held queue and on a
+// laser printer's.
 
 #include <gtest/gtest.h>
 
@@ -51,8 +55,16 @@ constexpr int kEnvelopeScanDpi = 300;
 constexpr char kLaserPrinter[] = "/usr/share/ppd/cupsfilters/HP-Color_LaserJet_CM3530_MFP-PDF.ppd";
 // How far a word may lie from its place on the PDF file drawn the same way.
 constexpr double kSamePlacePoints = 0.05;
+// The smallest type a word may print in: 6 points, less the hundredth that
+// the PDF's figures and ghostscript's reading of them round off.
+constexpr double kFloorPoints = 5.99;
+// How far a centred block's room on one side may differ from the other's:
+// the words' boxes follow their font's ascent and descent, the block its
+// line height, and the centring rounds to hundredths of an inch.
+constexpr double kCentredPoints = 2.5;
 constexpr char k5160[] = "Avery 5160 Address Labels";
 constexpr char k5267[] = "Avery 5267 Return Address Labels";
+constexpr char k10[] = "Envelope #10, 4 1/8 x 9 1/2 in.";
 constexpr int kReturnLabelsOnASheet = 80;
 
 // An address of the book, its texts in Windows-1252.
@@ -187,6 +199,9 @@ struct Box {
   bool Holds(const PdfText::Word& w) const {
     return w.xMin >= left && w.xMax <= right && w.yMin >= top && w.yMax <= bottom;
   }
+  Box Around(const PdfText::Word& w) const {
+    return {std::min(left, w.xMin), std::min(top, w.yMin), std::max(right, w.xMax), std::max(bottom, w.yMax)};
+  }
   double Overhang(const PdfText::Word& w) const {
     return std::max({0.0, left - w.xMin, w.xMax - right, top - w.yMin, w.yMax - bottom});
   }
@@ -254,10 +269,21 @@ struct Case {
   // way to the text.
   bool wholeAlways = false;
   bool pictureGivesWay = false;
+  int lineLimit = 0;  // the job's lines per label (0: none)
+  // The label stock, or the envelope's paper; null: 5160 labels, 5267
+  // return labels, #10 envelopes.
+  const char* stock = nullptr;
+
+  std::string Stock() const {
+    if (stock) return stock;
+    if (printout == Printout::Envelopes) return k10;
+    return printout == Printout::Labels ? k5160 : k5267;
+  }
 };
 
 constexpr char kLabelOverflow[] = "exceeds label size";
 constexpr char kPictureLeftOut[] = "the picture is left out of every label";
+constexpr char kLeftOff[] = "does not print";
 
 class WholeAddressPrintTest : public ReportPrintTest {
  protected:
@@ -273,16 +299,20 @@ class WholeAddressPrintTest : public ReportPrintTest {
     thePrintJob.addressRange = kRangeListed;
     thePrintJob.barCode = c.barCode ? 1 : 0;
     thePrintJob.capitalize = c.capitalize ? 1 : 0;
-    thePrintJob.linesPerLabel = 0;
+    thePrintJob.linesPerLabel = c.lineLimit;
     const std::string picture = c.picture ? ProgramFolders::ResourceDir() + "graphics/images.wmf" : "";
     std::snprintf(thePrintJob.picturePath, sizeof thePrintJob.picturePath, "%s", picture.c_str());
     std::snprintf(thePrintJob.returnText, sizeof thePrintJob.returnText, "%s", c.returnText.c_str());
     if (c.printout == Printout::Envelopes) {
-      thePrintJob.definitionIndex = 0;  // the stock #10 envelope
+      thePrintJob.definitionIndex = 0;  // the stock #10 envelope, on the case's paper
       thePrintJob.feedPosition = 0;
+      CABEnvelopeClass definition;
+      ASSERT_FALSE(definition.LoadAt(thePrintJob.definitionIndex).empty());
+      definition.SetPaperName(c.Stock());
+      ASSERT_TRUE(definition.SaveAt(thePrintJob.definitionIndex));
       return;
     }
-    thePrintJob.definitionIndex = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267).position;
+    thePrintJob.definitionIndex = Sheet::Named(c.Stock()).position;
     thePrintJob.returnLabelCount = 1;
   }
 
@@ -321,6 +351,10 @@ class WholeAddressPrintTest : public ReportPrintTest {
   }
 
   // Prints the case into the server's queue and checks the sheets.
+  // The cases of labels and return labels, or of envelopes: each half a
+  // test of its own, within the limit a test has on a busy machine.
+  void PrintCases(PrivatePrintServer& server, bool envelopes);
+
   void PrintAndCheck(PrivatePrintServer& server, const Case& c) {
     SCOPED_TRACE(c.what);
     capitals_ = c.capitalize;
@@ -328,6 +362,10 @@ class WholeAddressPrintTest : public ReportPrintTest {
     const std::string spooled = Print(server, c, warning);
     const PdfText pdf(spooled);
     ASSERT_GT(pdf.Pages(), 0);
+    // No word prints in type smaller than the floor.
+    const PdfText::Run smallest = pdf.SmallestRun();
+    EXPECT_GE(smallest.points, kFloorPoints) << "\"" << smallest.text << "\" prints at " << smallest.points
+                                             << " points";
     const bool envelopes = c.printout == Printout::Envelopes;
     // The printer context measures and draws as the PDF tests' surface at
     // its resolution: the queue's sheets carry the words where the same
@@ -348,14 +386,17 @@ class WholeAddressPrintTest : public ReportPrintTest {
     const std::vector<PdfText::Word> words = UprightWords(pdf, envelopes);
     const Box paper = envelopes ? Box{0, 0, pdf.PageHeight(), pdf.PageWidth()}
                                 : Box{0, 0, pdf.PageWidth(), pdf.PageHeight()};
-    const Sheet sheet = Sheet::Named(c.printout == Printout::Labels ? k5160 : k5267);
+    const Sheet sheet = envelopes ? Sheet{} : Sheet::Named(c.Stock());
     std::map<Sheet::Cell, std::vector<std::string>> places;
+    std::map<Sheet::Cell, Box> extents;  // the box around each label's words
     double overhang = 0;
     for (const PdfText::Word& w : words) {
       EXPECT_TRUE(paper.Holds(w)) << w.text << " off the paper";
       Sheet::Cell cell = envelopes ? Sheet::Cell{w.page, 0, 0, paper} : sheet.CellOf(w);
       overhang = std::max(overhang, cell.box.Overhang(w));
       places[cell].push_back(w.text);
+      const auto [at, first] = extents.emplace(cell, Box{w.xMin, w.yMin, w.xMax, w.yMax});
+      if (!first) at->second = at->second.Around(w);
     }
     EXPECT_EQ(overhang, 0.0) << "the most a word runs past its label or envelope, points";
 
@@ -369,6 +410,16 @@ class WholeAddressPrintTest : public ReportPrintTest {
       std::string named;
       for (const std::string& w : PrintedWords(firstLine, c.capitalize)) named += (named.empty() ? "" : " ") + w;
       EXPECT_TRUE(whole ? !warning.Contains(kLabelOverflow) : warning.Contains(wxString::FromUTF8(named))) << warning;
+      // A label that cannot hold every line prints the text from its
+      // start, and the warning quotes what does not print.
+      for (const auto& [cell, printed] : places) {
+        if (whole) break;
+        ASSERT_LE(printed.size(), text.size());
+        EXPECT_TRUE(std::equal(printed.begin(), printed.end(), text.begin())) << ::testing::PrintToString(printed);
+        std::string rest;
+        for (size_t i = printed.size(); i < text.size(); ++i) rest += (rest.empty() ? "" : " ") + text[i];
+        EXPECT_TRUE(warning.Contains(wxString::FromUTF8(named + ": " + kLeftOff + " \"" + rest + "\""))) << warning;
+      }
       // No line is ever left off; where the picture leaves the text no
       // room, it gives way, and the user is told.
       EXPECT_TRUE(whole || !c.wholeAlways) << "a line of the return address left off: "
@@ -383,7 +434,10 @@ class WholeAddressPrintTest : public ReportPrintTest {
       return;
     }
     ExpectEveryAddressWhole(places, warning);
-    if (!c.barCode) return;
+    if (!c.barCode) {
+      if (!envelopes) ExpectCentredWithoutCode(extents, {});
+      return;
+    }
 
     // Every address with a US ZIP carries the longest code that fits, in
     // its label or envelope, reading its ZIP: a label has no room for the
@@ -402,6 +456,7 @@ class WholeAddressPrintTest : public ReportPrintTest {
         EXPECT_TRUE(codes.emplace(cell, code.digits).second) << "two codes on one label or envelope";
       }
     }
+    if (!envelopes) ExpectCentredWithoutCode(extents, codes);
     // Each address's code reads its ZIP, the longest that fits: with the
     // delivery point, the ZIP+4, or the five digits; an address that
     // loses any of it (or all) is named with what it loses, and only
@@ -434,6 +489,18 @@ class WholeAddressPrintTest : public ReportPrintTest {
     }
     EXPECT_EQ(static_cast<size_t>(decoded), codes.size());
     EXPECT_EQ(NamedLosses(), losses) << warning;
+  }
+
+  // A label that carries no code (an address abroad, a ZIP that makes
+  // none, or labels printed without codes) stands centred on its own lines:
+  // as much room above them as below, none kept for a code.
+  static void ExpectCentredWithoutCode(const std::map<Sheet::Cell, Box>& extents,
+                                       const std::map<Sheet::Cell, std::string>& codes) {
+    for (const auto& [cell, words] : extents) {
+      if (codes.count(cell) > 0) continue;
+      SCOPED_TRACE(::testing::Message() << "page " << cell.page << ", label " << cell.row << "," << cell.column);
+      EXPECT_NEAR(words.top - cell.box.top, cell.box.bottom - words.bottom, kCentredPoints) << "room above and below";
+    }
   }
 
   // The addresses the warnings name as not fitting, by last name.
@@ -536,6 +603,12 @@ const std::string kFourLineReturn =
     "Dana Whitfield\r\nWhitfield Supply Co.\r\n"
     "4821 Industrial Parkway South, Building C-120\r\nRancho Cucamonga, CA 91730-4455";
 
+// A return address of seven lines, more than a return label holds even
+// in 6-point type.
+const std::string kSevenLineReturn =
+    "Dana Whitfield\r\nWhitfield Supply Co.\r\nAttn: Receiving Dock\r\n4821 Industrial Parkway South\r\n"
+    "Building C-120\r\nRancho Cucamonga, CA 91730-4455\r\nUnited States of America";
+
 const Case kCases[] = {
     {"5160 labels", Printout::Labels, false, "", false, false},
     {"5160 labels with bar codes", Printout::Labels, true, "", false, false},
@@ -548,26 +621,56 @@ const Case kCases[] = {
      kLongReturn, true, true, true, true},
     {"5267 return labels of four lines, a third of 45 characters, with the picture", Printout::ReturnLabels, false,
      kFourLineReturn, false, true, true, true},
+    {"5267 return labels of four lines, a third of 45 characters, with the picture and a limit of two lines",
+     Printout::ReturnLabels, false, kFourLineReturn, false, true, true, true, 2},
+    {"5267 return labels of seven lines with the picture and a limit of three lines", Printout::ReturnLabels, false,
+     kSevenLineReturn, false, true, false, true, 3},
+    {"5160 labels with bar codes and a limit of three lines", Printout::Labels, true, "", false, false, false, false,
+     3},
+    {"5163 labels with bar codes", Printout::Labels, true, "", false, false, false, false, 0,
+     "Avery 5163 Shipping Labels"},
     {"#10 envelopes with bar codes", Printout::Envelopes, true, "", false, false},
     {"#10 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
      true, true},
+    {"Monarch envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true,
+     kLongReturn, true, true, false, false, 0, "Envelope Monarch 3.875 x 7.5"},
+    {"Personal envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true,
+     kLongReturn, true, true, false, false, 0, "Envelope Personal 3 5/8 x 6 1/2"},
 };
+
+void WholeAddressPrintTest::PrintCases(PrivatePrintServer& server, bool envelopes) {
+  for (const Case& c : kCases)
+    if ((c.printout == Printout::Envelopes) == envelopes) PrintAndCheck(server, c);
+}
 
 }  // namespace
 
-TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
+TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOnTheQueuesPaper) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
-  for (const Case& c : kCases) PrintAndCheck(server, c);
+  PrintCases(server, false);
+}
+
+TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsEnvelopeOnTheQueuesPaper) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  PrintCases(server, true);
 }
 
 // A laser printer's queue (600 dots an inch, a printable area a quarter
 // inch in from the sides and half an inch from the top and bottom): the
 // sheets come out as for any queue, drawn from the paper's corner at the
 // print framework's resolution, every address whole inside its label.
-TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabelOrEnvelope) {
+TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabel) {
   PrivatePrintServer server;
   server.AddQueue("Laser", kLaserPrinter);
   ProgramPrinter::Choose("Laser");
-  for (const Case& c : kCases) PrintAndCheck(server, c);
+  PrintCases(server, false);
+}
+
+TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsEnvelope) {
+  PrivatePrintServer server;
+  server.AddQueue("Laser", kLaserPrinter);
+  ProgramPrinter::Choose("Laser");
+  PrintCases(server, true);
 }

@@ -81,3 +81,29 @@ std::vector<PdfText::Image> PdfText::Images() const {
   }
   return images;
 }
+
+std::vector<PdfText::Run> PdfText::Runs() const {
+  // ghostscript's text writer: a <page> a page, a <span> a run with its
+  // font's size, a <char> a character of it.
+  const std::string spans = Output("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=txtwrite -dTextFormat=0 "
+                                   "-sOutputFile=- " + Quoted(path_) + " 2>/dev/null");
+  static const std::regex kPageSpanOrChar(R"re(<page>|<span [^>]*size="([\d.]+)">|<char [^>]* c="([^"]*)"/>)re");
+  std::vector<Run> runs;
+  int page = 0;
+  for (std::sregex_iterator at(spans.begin(), spans.end(), kPageSpanOrChar), end; at != end; ++at) {
+    const std::smatch& found = *at;
+    if (found[1].matched) runs.push_back(Run{page, std::stod(found[1]), {}});
+    else if (found[2].matched && !runs.empty()) runs.back().text += Unescaped(found[2]);
+    else if (!found[1].matched && !found[2].matched) ++page;
+  }
+  return runs;
+}
+
+PdfText::Run PdfText::SmallestRun() const {
+  Run smallest;
+  for (const Run& run : Runs()) {
+    const bool blank = run.text.find_first_not_of(' ') == std::string::npos;
+    if (!blank && (smallest.text.empty() || run.points < smallest.points)) smallest = run;
+  }
+  return smallest;
+}

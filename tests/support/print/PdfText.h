@@ -23,6 +23,15 @@ class PdfText {
     int xPpi = 0, yPpi = 0;
   };
 
+  // A run of text drawn in one font at one size, as ghostscript reads it:
+  // its size in points as it lands on the page (the text's own matrix and
+  // the page's scale applied).
+  struct Run {
+    int page = 0;  // from 1
+    double points = 0;
+    std::string text;
+  };
+
   // Reads the file; Pages() is 0 when the tools could not read it.
   explicit PdfText(const std::string& path);
 
@@ -36,6 +45,11 @@ class PdfText {
   const Word* Find(int page, const std::string& text) const;
   // Every image of the file, page by page.
   std::vector<Image> Images() const;
+  // Every run of text of the file, page by page.
+  std::vector<Run> Runs() const;
+  // The run of words in the smallest type; an empty run (0 points) when
+  // there is no text.
+  Run SmallestRun() const;
 
  private:
   std::string path_;
