@@ -288,29 +288,27 @@ bool CABListEditor::RefuseNameless() {
   return false;
 }
 
-void CABListEditor::TakeStoredRecord() {
-  const auto stored = std::make_unique<AddrRecBuffer>();
-  if (!Db() || !Db()->LoadRecordInto(working_->id, &stored->rec)) return;
+void CABListEditor::TakeStoredRecord(const AddrRec& stored, AddrRec& rec) const {
+  const auto merged = std::make_unique<AddrRecBuffer>();
+  CABDatabase::CopyRecord(&merged->rec, &stored);
   for (const int field : changedFields_) {
     std::string text;
-    Data()->GetFieldTextFor(working_.get(), nullptr, field, text, false, false, false);
-    CABDatabase::SetFieldIn(field, text.c_str(), &stored->rec);
+    Data()->GetFieldTextFor(&rec, nullptr, field, text, false, false, false);
+    CABDatabase::SetFieldIn(field, text.c_str(), &merged->rec);
   }
-  CABUtility::CopyRecordParts(working_.get(), &stored->rec);
+  CABUtility::CopyRecordParts(&rec, &merged->rec);
 }
 
 bool CABListEditor::SaveRow() {
   AddressListHost* host = sources_.host;
   if (!host || !Db()) return false;
   CardMarksRec* marks = cardTracker_ ? workingMarks_.get() : nullptr;
-  if (!newRecord_) TakeStoredRecord();
-  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRow(*working_, marks)) return false;
+  const auto merge = [this](const AddrRec& stored, AddrRec& rec) { TakeStoredRecord(stored, rec); };
+  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRow(*working_, marks, merge)) return false;
   dirty_ = committed_ = false;
   changedFields_.clear();
-  // The stored record (with its date and side record) is the working copy,
-  // and the editor follows its row to wherever the order put it.
-  Db()->LoadRecordInto(working_->id, working_.get());
-  if (cardTracker_ && !Db()->LoadCardMarksInto(working_->id, workingMarks_.get())) workingMarks_->id = -1;
+  // The working copy is the record as stored (with its date and ids), and
+  // the editor follows its row to wherever the order put it.
   editRow_ = list_.FindRowOfId(working_->id);
   if (editRow_ < 0) {
     DropEdit();

@@ -218,6 +218,30 @@ int CABAddressList::DeleteRecordRow(int32_t id) {
   return row;
 }
 
+int CABAddressList::ReplaceRecordRow(const AddrRec& rec, const CardMarksRec* marks) {
+  if (!held_.empty()) PlaceHeldRows();
+  const int old = rows_.IndexOfId(rec.id);
+  if (old < 0 || !source_) return AddRecordRow(rec, marks);
+  std::string text;
+  if (source_->RowText(rec, marks, keys_, text) && text == rows_.Row(old).text) {
+    RefreshRect(GetItemRect(old));
+    return old;
+  }
+  const bool selected = rows_.IsSelected(old);
+  const bool caret = rows_.Caret() == old;
+  DeleteRow(old);
+  const int row = AddRecordRow(rec, marks);
+  if (row < 0) return row;
+  if (selected) rows_.SetSelected(row, true);
+  if (caret) rows_.SetCaret(row);
+  return row;
+}
+
+bool CABAddressList::IsListed(int32_t id) const {
+  return rows_.IndexOfId(id) >= 0 ||
+         std::any_of(held_.begin(), held_.end(), [id](const AddressRow& row) { return row.id == id; });
+}
+
 void CABAddressList::RemovePlaceholderRows() {
   editor_->DropEdit();
   rows_.RemovePlaceholders();

@@ -45,6 +45,7 @@ int CABDatabase::CallEngine(int op, int32_t param, const void* buffer, AddrRec* 
 }
 
 int CABDatabase::Call(int op, int32_t param, const void* buffer, AddrRec* rec) {
+  if (op == kOpGotoRecord) ++m_recordReads;
   m_lastResult = CallEngine(op, param, buffer, rec);
   return m_lastResult;
 }

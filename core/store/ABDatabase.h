@@ -146,6 +146,10 @@ class CABDatabase {
   // The last result as text; an empty text when size is below 200.
   virtual bool GetErrorText(char* buffer, size_t size);
   virtual int GetLastResult() const;
+  // How many times a record was read by its id (into the current record or
+  // a caller's buffer) since the object was made: what one user action
+  // costs the book is counted by it.
+  std::int64_t GetRecordReads() const { return m_recordReads; }
   // Shows the last result as text in a message box (the general failure
   // message when the engine has no text for it).
   void ShowLastError();
@@ -243,4 +247,5 @@ class CABDatabase {
   // The book's record count while a batch is open (kept here so that each
   // add need not count the book); -1 outside a batch.
   int m_batchCount = -1;
+  std::int64_t m_recordReads = 0;
 };
