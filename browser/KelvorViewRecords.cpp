@@ -122,8 +122,12 @@ bool CKelvorView::DeleteSelected(bool confirm) {
     std::string subject;
     if (rows.size() > 1 || list->GetItemData(rows.back()) == kPlaceholderRowId) {
       theUtility.LoadText(kStrAllSelected, subject);
-    } else if (!db->GotoRecord(list->GetItemData(rows.back())) ||
-               !book->GetData().GetFieldText(kFieldNameOrOrganization, subject, false, false, false)) {
+    } else if (!db->GotoRecord(list->GetItemData(rows.back()))) {
+      // The address could not be read (another program may hold the book):
+      // the user is told why nothing was deleted.
+      db->ShowLastError();
+      return false;
+    } else if (!book->GetData().GetFieldText(kFieldNameOrOrganization, subject, false, false, false)) {
       return false;
     }
     std::string question, mark;

@@ -23,6 +23,7 @@
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/store/BookEdits.h"
 #include "core/store/KelvorDocData.h"
 #include "core/ui/draw/ABDisplayFonts.h"
 #include "entry/controls/SmartListAttach.h"
@@ -89,19 +90,21 @@ CABDatabase* CABListEditor::Db() const { return Data() ? Data()->GetDatabase() :
 
 // ---- Opening ---------------------------------------------------------------------------------
 
-void CABListEditor::LoadRow(int row) {
+bool CABListEditor::LoadRow(int row) {
   const int32_t id = list_.GetItemData(row);
   newRecord_ = id == kPlaceholderRowId;
-  CABUtility::ClearRecord(working_.get());
-  std::memset(workingMarks_.get(), 0, sizeof(CardMarksRec));
-  workingMarks_->id = -1;
-  if (!newRecord_ && Db()) {
-    Db()->LoadRecordInto(id, working_.get());
-    if (cardTracker_ && !Db()->LoadCardMarksInto(id, workingMarks_.get())) workingMarks_->id = -1;
-  }
+  CBookEdits::BlankAddress(*working_, workingMarks_.get());
   dirty_ = false;
   committed_ = false;
   changedFields_.clear();
+  if (newRecord_ || !Db()) return true;
+  // An address without a side record keeps the blank marks; a record or
+  // marks that cannot be read leave the row closed, with the reason shown.
+  if (Db()->LoadRecordInto(id, working_.get()) &&
+      (!cardTracker_ || working_->cardMarksId < 0 || Db()->LoadCardMarksInto(id, workingMarks_.get())))
+    return true;
+  Db()->ShowLastError();
+  return false;
 }
 
 bool CABListEditor::BeginEdit(int row, int column) {
@@ -114,7 +117,11 @@ bool CABListEditor::BeginEdit(int row, int column) {
     if (otherRow && target != kPlaceholderRowId) row = list_.FindRowOfId(target);
     if (row < 0) return false;
   }
-  if (row != editRow_) LoadRow(row);
+  if (row != editRow_ && !LoadRow(row)) {
+    // The row before was stored (or never changed): nothing is lost.
+    DropEdit();
+    return false;
+  }
   std::vector<wxWindow*> made;
   CABListEditPanel* panel = nullptr;
   if (!CreateControls(row, column, made, panel)) return false;

@@ -119,7 +119,9 @@ class CABListEditor {
 
   CKelvorDocData* Data() const { return sources_.data; }
   CABDatabase* Db() const;
-  void LoadRow(int row);
+  // The row's record (and marks) into the working copy; false, after
+  // saying why, when it cannot be read.
+  bool LoadRow(int row);
   std::vector<SubFieldPlace> PlaceSubFields(int row, int column) const;
   // A year's check box centred on the middle of the rectangle.
   wxRect YearBoxIn(const wxRect& cell) const;

@@ -466,10 +466,16 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
     const int last = std::min(area.GetBottom() / rowHeight_, GetCount() - 1);
     dc.SetFont(ListFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    // The rows painted together read their records in one read transaction.
-    const CABReadScope reads(db);
-    for (int row = first; row <= last; ++row)
-      PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours);
+    // The rows painted together read their records in one read transaction;
+    // the first read that finds the book locked ends the reading, so that
+    // the window waits for the lock once per paint, not once per row.
+    bool busy = false;
+    {
+      const CABReadScope reads(db);
+      for (int row = first; row <= last; ++row)
+        PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours, busy);
+    }
+    if (busy) ShowBookBusy(*db);
     if (first <= last)
       FinishRows(dc, wxRect(area.x, first * rowHeight_, area.width, (last - first + 1) * rowHeight_), colours);
     below = std::max(below, (last + 1) * rowHeight_);
@@ -481,11 +487,20 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
   }
 }
 
-void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours) {
+void CABAddressList::ShowBookBusy(CABDatabase& db) {
+  theUtility.SetStatusText(CABUtility::kMessagePane, db.LastErrorText());
+}
+
+void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours, bool& busy) {
   ++rowsPainted_;
   const int32_t id = rows_.IdAt(row);
+  CABDatabase& db = *Data()->GetDatabase();
   // The row open for editing shows the editor's working record.
-  const bool loaded = LoadEditedRow(row) || (id != kPlaceholderRowId && LoadRowRecord(*Data()->GetDatabase(), row, id));
+  bool loaded = LoadEditedRow(row);
+  if (!loaded && id != kPlaceholderRowId && !busy) {
+    loaded = LoadRowRecord(db, row, id);
+    busy = !loaded && db.IsBusy();
+  }
   if (!loaded) {
     // A row without its record shows blank rather than another row's texts.
     CABUtility::ClearRecord(rowRecord_.get());

@@ -227,7 +227,11 @@ class CABAddressList : public wxScrolledCanvas {
     wxPen grid;
   };
   RowColours CurrentColours() const;
-  void PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours);
+  // Paints one row; a book that another program holds locked (busy) is not
+  // read again in the same paint: its rows show blank.
+  void PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours, bool& busy);
+  // The message pane says why the rows show blank.
+  static void ShowBookBusy(CABDatabase& db);
   void FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
   void DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
   // The column lines and the focus frame over the painted rows.

@@ -50,6 +50,8 @@ int CABDatabase::Call(int op, int32_t param, const void* buffer, AddrRec* rec) {
   return m_lastResult;
 }
 
+bool CABDatabase::IsBusy() const { return m_lastResult == kordex::kBusy; }
+
 bool CABDatabase::IsFirstInstance() const { return CABInstanceCount::IsOnlyInstance(); }
 
 bool CABDatabase::IsLastInstance() const { return CABInstanceCount::IsOnlyInstance(); }
@@ -312,6 +314,12 @@ bool CABDatabase::GetFileName(char* buffer, size_t size) const {
   if (!IsOpen() || m_path.size() >= size) return false;
   std::memcpy(buffer, m_path.c_str(), m_path.size() + 1);
   return true;
+}
+
+std::string CABDatabase::LastErrorText() {
+  char text[kErrorTextSize] = {};
+  GetErrorText(text, sizeof text);
+  return text;
 }
 
 bool CABDatabase::GetErrorText(char* buffer, size_t size) {
