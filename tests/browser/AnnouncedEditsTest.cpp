@@ -24,10 +24,7 @@ class AnnouncedEditsTest : public OpenBookTest {
   void SetUp() override {
     OpenBookTest::SetUp();
     ASSERT_TRUE(Open());
-    int32_t ids[kDocColumnCount] = {0, kFieldOrganization};
-    Data().SetBrowserColumns(ids, 1);
-    Data().UseSavedBrowserSet();
-    view_->RefreshActiveList();
+    SetColumns({kFieldOrganization});
     Command(kCmdSort1Organization);
   }
 

@@ -45,10 +45,7 @@ class HeldBookTest : public OpenBookTest {
   void SetUp() override {
     OpenBookTest::SetUp();
     ASSERT_TRUE(Open());
-    int32_t ids[kDocColumnCount] = {0, kFieldOrganization};
-    Data().SetBrowserColumns(ids, 1);
-    Data().UseSavedBrowserSet();
-    view_->RefreshActiveList();
+    SetColumns({kFieldOrganization});
   }
 
   std::vector<int32_t> Rows() const {

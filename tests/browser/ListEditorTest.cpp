@@ -94,14 +94,6 @@ class ListEditorTest : public OpenBookTest {
     ASSERT_TRUE(Open());
   }
 
-  void SetColumns(const std::vector<int>& fields) {
-    int32_t ids[kDocColumnCount] = {};
-    for (size_t i = 0; i < fields.size(); ++i) ids[i + 1] = fields[i];
-    Data().SetBrowserColumns(ids, static_cast<int>(fields.size()));
-    Data().UseSavedBrowserSet();
-    view_->RefreshActiveList();
-  }
-
   CABListEditor& Editor() const { return List()->GetEditor(); }
   CABListSmartEdit* Edit(size_t n) const { return dynamic_cast<CABListSmartEdit*>(Editor().GetControls().at(n)); }
 
