@@ -105,6 +105,7 @@ bool CKelvorView::OnCreate(wxDocument* doc, long) {
   auto* frame = new C3WaySplitterFrame(doc, this, mainFrame_, doc->GetUserReadableName(), panes);
   SetFrame(frame);
   book->GetData().SetView(this);
+  bookEdits_ = CBookEditNotice::Subscribe([this](CABDatabase& db, const BookEdit& edit) { OnBookEdit(db, edit); });
   BindCommands();
   window_->ComputeLayout();
   // The print definitions the first print reads are in place before the
@@ -294,7 +295,8 @@ void CKelvorView::ApplyPreviewFonts() {
 void CKelvorView::StoreNote() {
   CKelvorDoc* book = Book();
   CABDatabase* db = book && book->IsAttached() ? book->GetDatabase() : nullptr;
-  if (!notes_ || !db || rememberedId_ <= 0) return;
+  // Nothing typed in the notes: nothing to read or store.
+  if (!notes_ || !notes_->IsTextChanged() || !db || rememberedId_ <= 0) return;
   AddrRecBuffer buffer;
   AddrRec& rec = buffer.rec;
   if (!db->LoadRecordInto(rememberedId_, &rec)) return;

@@ -16,6 +16,7 @@
 #include "browser/search/SelectSettings.h"
 #include "browser/print/PrintoutSteps.h"
 #include "core/ui/frame/BookFrameView.h"
+#include "core/store/BookEditNotice.h"
 #include "core/store/BookEdits.h"
 #include "core/store/DocViewLink.h"
 #include "core/document/KelvorHint.h"
@@ -134,9 +135,12 @@ class CKelvorView : public wxView,
   bool IsBrowserMode() const override { return !cardTracker_; }
   bool IsReadOnly() const override { return IsBookReadOnly(); }
   bool SaveNewRecord(AddrRec& rec, CardMarksRec* marks) override;
-  // Stores an edited record; with undoable, Undo can take the change back.
-  bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable = false);
-  bool SaveEditedRow(AddrRec& rec, CardMarksRec* marks) override { return SaveEditedRecord(rec, marks, true); }
+  // Stores an edited record; with undoable, Undo can take the change back,
+  // and merge lays the change on the stored address.
+  bool SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable = false, const CBookEdits::Merge& merge = {});
+  bool SaveEditedRow(AddrRec& rec, CardMarksRec* marks, const CBookEdits::Merge& merge = {}) override {
+    return SaveEditedRecord(rec, marks, true, merge);
+  }
   bool DeleteSelected(bool confirm) override;
   // Undo: gives back the addresses of the last delete, or the address a
   // list changed last as it was.
@@ -318,14 +322,20 @@ class CKelvorView : public wxView,
   void SelectStoredRow(int row, int32_t id);
   int AddStoredRows(int32_t id);
   void ShowStoredAddress(const AddrRec& rec);
-  // The rows of addresses that Paste or Undo added, selected where the
-  // group filter shows them (the selection before is dropped).
+  // The lists and panes follow every committed edit of the book, whoever
+  // made it (KelvorViewEdits.cpp).
+  void OnBookEdit(CABDatabase& db, const BookEdit& edit);
+  // The rows of the addresses made again from the book (or from stored, the
+  // one address the edit handed over); added rows only for those not listed.
+  void ShowEditedRows(CABDatabase& db, const BookEdit& edit);
+  // The rows of addresses that Paste or Undo added (the lists made them as
+  // the book announced the edit) selected where the filters show them (the
+  // selection before is dropped).
   struct AddedRows {
     int lowest = -1;
     bool allShown = true;
-    bool allAdded = true;
   };
-  AddedRows ShowAddedRows(const std::vector<int32_t>& ids);
+  AddedRows SelectAddedRows(const std::vector<int32_t>& ids);
   bool PrepareSheetRecord(bool edit, AddrRec& rec, CardMarksRec& marks);
   // Add Into List on the Address Browser list.
   void AddIntoList();
@@ -398,6 +408,7 @@ class CKelvorView : public wxView,
   // The jobs of the preview window's two printouts (its pages and its Print
   // button), ended when the book closes before the window goes.
   std::vector<std::weak_ptr<CEngineJob>> previewJobs_;
+  CBookEditNotice::Subscription bookEdits_;
 
   wxDECLARE_DYNAMIC_CLASS(CKelvorView);
 };

@@ -147,7 +147,7 @@ CKelvorView::PasteResult CKelvorView::PasteFrom(CABClipboardDatabase& transfer) 
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
     pasted = CBookEdits(*db).Paste(transfer);
-    shown = ShowAddedRows(pasted.ids);
+    shown = SelectAddedRows(pasted.ids);
   }
   PasteResult result;
   result.allPasted = pasted.result == EditResult::kDone;

@@ -144,11 +144,10 @@ bool CKelvorView::SelectRowsHolding() {
   return true;
 }
 
-// The records the pass changes are drawn again from the book; hint 10
-// repaints every view and rereads its current record.
+// The records the pass changes are drawn again as the book announces them.
 void CKelvorView::SearchAndReplace() {
   CKelvorDoc* book = Book();
   if (!book || !EndInPlaceEdit()) return;
-  CDlgSearchReplace dialog(GetFrame(), book->GetData(), [this] { Broadcast(kHintRecordsReplaced); });
+  CDlgSearchReplace dialog(GetFrame(), book->GetData());
   dialog.ShowModal();
 }

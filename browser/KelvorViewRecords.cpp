@@ -62,10 +62,10 @@ int CKelvorView::AddStoredRows(int32_t id) {
   return panes_.AddRecordRows(buffer->rec, &marks);
 }
 
-// The stored address's rows; its row selected, or the message that the
-// group filter hides it.
+// The stored address's row (the lists made it as the book announced the
+// edit) selected, or the message that the group filter hides it.
 void CKelvorView::ShowStoredAddress(const AddrRec& rec) {
-  const int row = AddStoredRows(rec.id);
+  const int row = panes_.GetActiveList()->FindRowOfId(rec.id);
   if (!Book()->GetData().PassesGroupFilter(&rec))
     theUtility.MessageBoxId(kMsgNotInShownGroups, wxOK, kMsgNotInShownGroups);
   else if (row >= 0)
@@ -85,14 +85,25 @@ bool CKelvorView::SaveNewRecord(AddrRec& rec, CardMarksRec* marks) {
 
 // Every confirmed edit rewrites the record with a fresh date; its rows are
 // made again at their places in the order.
-bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable) {
+bool CKelvorView::SaveEditedRecord(AddrRec& rec, CardMarksRec* marks, bool undoable, const CBookEdits::Merge& merge) {
   CABDatabase* db = Database();
   if (!db) return false;
-  CABUtility::TrimRecordFields(&rec);
-  CABUtility::StampToday(&rec);
+  const auto complete = [](AddrRec& into) {
+    CABUtility::TrimRecordFields(&into);
+    CABUtility::StampToday(&into);
+  };
   CBookEdits edits(*db);
-  if (!Written(undoable ? edits.Change(rec, marks) : edits.Update(rec, marks))) return false;
-  if (const int old = panes_.GetActiveList()->FindRowOfId(rec.id); old >= 0) panes_.DeleteRow(old);
+  EditResult written;
+  if (undoable) {
+    written = edits.Change(rec, marks, [&merge, &complete](const AddrRec& stored, AddrRec& into) {
+      if (merge) merge(stored, into);
+      complete(into);
+    });
+  } else {
+    complete(rec);
+    written = edits.Update(rec, marks);
+  }
+  if (!Written(written)) return false;
   ShowStoredAddress(rec);
   return true;
 }
@@ -111,8 +122,12 @@ bool CKelvorView::DeleteSelected(bool confirm) {
     std::string subject;
     if (rows.size() > 1 || list->GetItemData(rows.back()) == kPlaceholderRowId) {
       theUtility.LoadText(kStrAllSelected, subject);
-    } else if (!db->GotoRecord(list->GetItemData(rows.back())) ||
-               !book->GetData().GetFieldText(kFieldNameOrOrganization, subject, false, false, false)) {
+    } else if (!db->GotoRecord(list->GetItemData(rows.back()))) {
+      // The address could not be read (another program may hold the book):
+      // the user is told why nothing was deleted.
+      db->ShowLastError();
+      return false;
+    } else if (!book->GetData().GetFieldText(kFieldNameOrOrganization, subject, false, false, false)) {
       return false;
     }
     std::string question, mark;
@@ -132,9 +147,8 @@ bool CKelvorView::DeleteSelected(bool confirm) {
     else
       panes_.DeleteRow(*row);
   }
+  // The lists drop the deleted rows as the book announces the deletion.
   const EditOutcome deleted = CBookEdits(*db).Delete(ids);
-  for (int32_t id : deleted.ids)
-    if (const int row = list->FindRowOfId(id); row >= 0) panes_.DeleteRow(row);
   SelectAfterDelete();
   RememberCurrentRecord(true);
   Written(deleted.result);
@@ -160,20 +174,14 @@ void CKelvorView::SelectAfterDelete() {
   if (const int32_t id = list->GetItemData(caret); id != kPlaceholderRowId) Book()->GetDatabase()->SetRemembered(id);
 }
 
-CKelvorView::AddedRows CKelvorView::ShowAddedRows(const std::vector<int32_t>& ids) {
+CKelvorView::AddedRows CKelvorView::SelectAddedRows(const std::vector<int32_t>& ids) {
   CABAddressList* list = panes_.GetActiveList();
-  const CKelvorDocData& data = Book()->GetData();
-  const auto buffer = std::make_unique<AddrRecBuffer>();
   AddedRows shown;
   for (int32_t id : ids) {
-    if (!Database()->LoadRecordInto(id, &buffer->rec) || !data.PassesGroupFilter(&buffer->rec)) {
+    const int row = list->FindRowOfId(id);
+    if (row < 0) {
       shown.allShown = false;
       continue;
-    }
-    const int row = AddStoredRows(id);
-    if (row < 0) {
-      shown.allAdded = false;
-      break;
     }
     if (shown.lowest < 0) list->SetSel(-1, false);
     list->SetSel(row, true);
@@ -200,10 +208,9 @@ void CKelvorView::UndoLastEdit() {
     wxWindowUpdateLocker frozen(list);
     wxBusyCursor wait;
     restored = CBookEdits(*db).Undo();
-    for (const int32_t id : restored.ids) panes_.DeleteRecordRows(id);
-    shown = ShowAddedRows(restored.ids);
+    shown = SelectAddedRows(restored.ids);
   }
-  if (Written(restored.result) && !shown.allAdded) theUtility.MessageBoxFailed();
+  Written(restored.result);
   // The caret goes to row 0, or to the changed address put back.
   if (list->GetCount() > 0) list->SetCaretIndex(restored.putBack && shown.lowest >= 0 ? shown.lowest : 0);
   if (!restored.ids.empty()) db->SetRemembered(restored.ids.back());

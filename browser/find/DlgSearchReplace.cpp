@@ -72,8 +72,8 @@ std::string Stored(const CHistoryComboBox* box) { return Cp1252::FromUtf8(box->G
 
 }  // namespace
 
-CDlgSearchReplace::CDlgSearchReplace(wxWindow* parent, CKelvorDocData& document, std::function<void()> recordsChanged)
-    : wxDialog(parent, kId, "Search and Replace"), document_(document), recordsChanged_(std::move(recordsChanged)) {
+CDlgSearchReplace::CDlgSearchReplace(wxWindow* parent, CKelvorDocData& document)
+    : wxDialog(parent, kId, "Search and Replace"), document_(document) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(2, 6, 8);
   grid->AddGrowableCol(1);
@@ -208,7 +208,6 @@ bool CDlgSearchReplace::Report(int replaced) {
     theUtility.MessageBoxFailed();
     return false;
   }
-  if (replaced > 0 && recordsChanged_) recordsChanged_();
   theUtility.MessageBoxId(replaced > 0 ? kMsgReplaceComplete : kMsgReplaceNotFound, wxOK | wxICON_INFORMATION,
                           kHelpSearchReplace);
   return replaced > 0;

@@ -2,7 +2,6 @@
 
 #include <wx/dialog.h>
 
-#include <functional>
 #include <string>
 
 class CHistoryComboBox;
@@ -32,8 +31,8 @@ class CDlgSearchReplace : public wxDialog {
   static constexpr int kIdAll = 1003;
   static constexpr int kIdOnlyShown = 1000;
 
-  // recordsChanged runs after a pass changed records (the views repaint).
-  CDlgSearchReplace(wxWindow* parent, CKelvorDocData& document, std::function<void()> recordsChanged);
+  // The views follow the records a pass changes as the book announces them.
+  CDlgSearchReplace(wxWindow* parent, CKelvorDocData& document);
   ~CDlgSearchReplace() override;
 
  private:
@@ -52,7 +51,6 @@ class CDlgSearchReplace : public wxDialog {
   void SaveRadios();
 
   CKelvorDocData& document_;
-  std::function<void()> recordsChanged_;
   CPersistSelComboBox* searchKind_;
   CHistoryComboBox* searchText_;
   CPersistSelComboBox* replaceKind_;

@@ -23,6 +23,7 @@
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/store/BookEdits.h"
 #include "core/store/KelvorDocData.h"
 #include "core/ui/draw/ABDisplayFonts.h"
 #include "entry/controls/SmartListAttach.h"
@@ -89,19 +90,21 @@ CABDatabase* CABListEditor::Db() const { return Data() ? Data()->GetDatabase() :
 
 // ---- Opening ---------------------------------------------------------------------------------
 
-void CABListEditor::LoadRow(int row) {
+bool CABListEditor::LoadRow(int row) {
   const int32_t id = list_.GetItemData(row);
   newRecord_ = id == kPlaceholderRowId;
-  CABUtility::ClearRecord(working_.get());
-  std::memset(workingMarks_.get(), 0, sizeof(CardMarksRec));
-  workingMarks_->id = -1;
-  if (!newRecord_ && Db()) {
-    Db()->LoadRecordInto(id, working_.get());
-    if (cardTracker_ && !Db()->LoadCardMarksInto(id, workingMarks_.get())) workingMarks_->id = -1;
-  }
+  CBookEdits::BlankAddress(*working_, workingMarks_.get());
   dirty_ = false;
   committed_ = false;
   changedFields_.clear();
+  if (newRecord_ || !Db()) return true;
+  // An address without a side record keeps the blank marks; a record or
+  // marks that cannot be read leave the row closed, with the reason shown.
+  if (Db()->LoadRecordInto(id, working_.get()) &&
+      (!cardTracker_ || working_->cardMarksId < 0 || Db()->LoadCardMarksInto(id, workingMarks_.get())))
+    return true;
+  Db()->ShowLastError();
+  return false;
 }
 
 bool CABListEditor::BeginEdit(int row, int column) {
@@ -114,7 +117,11 @@ bool CABListEditor::BeginEdit(int row, int column) {
     if (otherRow && target != kPlaceholderRowId) row = list_.FindRowOfId(target);
     if (row < 0) return false;
   }
-  if (row != editRow_) LoadRow(row);
+  if (row != editRow_ && !LoadRow(row)) {
+    // The row before was stored (or never changed): nothing is lost.
+    DropEdit();
+    return false;
+  }
   std::vector<wxWindow*> made;
   CABListEditPanel* panel = nullptr;
   if (!CreateControls(row, column, made, panel)) return false;
@@ -288,29 +295,27 @@ bool CABListEditor::RefuseNameless() {
   return false;
 }
 
-void CABListEditor::TakeStoredRecord() {
-  const auto stored = std::make_unique<AddrRecBuffer>();
-  if (!Db() || !Db()->LoadRecordInto(working_->id, &stored->rec)) return;
+void CABListEditor::TakeStoredRecord(const AddrRec& stored, AddrRec& rec) const {
+  const auto merged = std::make_unique<AddrRecBuffer>();
+  CABDatabase::CopyRecord(&merged->rec, &stored);
   for (const int field : changedFields_) {
     std::string text;
-    Data()->GetFieldTextFor(working_.get(), nullptr, field, text, false, false, false);
-    CABDatabase::SetFieldIn(field, text.c_str(), &stored->rec);
+    Data()->GetFieldTextFor(&rec, nullptr, field, text, false, false, false);
+    CABDatabase::SetFieldIn(field, text.c_str(), &merged->rec);
   }
-  CABUtility::CopyRecordParts(working_.get(), &stored->rec);
+  CABUtility::CopyRecordParts(&rec, &merged->rec);
 }
 
 bool CABListEditor::SaveRow() {
   AddressListHost* host = sources_.host;
   if (!host || !Db()) return false;
   CardMarksRec* marks = cardTracker_ ? workingMarks_.get() : nullptr;
-  if (!newRecord_) TakeStoredRecord();
-  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRow(*working_, marks)) return false;
+  const auto merge = [this](const AddrRec& stored, AddrRec& rec) { TakeStoredRecord(stored, rec); };
+  if (newRecord_ ? !SaveNewRow(*host, marks) : !host->SaveEditedRow(*working_, marks, merge)) return false;
   dirty_ = committed_ = false;
   changedFields_.clear();
-  // The stored record (with its date and side record) is the working copy,
-  // and the editor follows its row to wherever the order put it.
-  Db()->LoadRecordInto(working_->id, working_.get());
-  if (cardTracker_ && !Db()->LoadCardMarksInto(working_->id, workingMarks_.get())) workingMarks_->id = -1;
+  // The working copy is the record as stored (with its date and ids), and
+  // the editor follows its row to wherever the order put it.
   editRow_ = list_.FindRowOfId(working_->id);
   if (editRow_ < 0) {
     DropEdit();

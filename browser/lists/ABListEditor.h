@@ -119,7 +119,9 @@ class CABListEditor {
 
   CKelvorDocData* Data() const { return sources_.data; }
   CABDatabase* Db() const;
-  void LoadRow(int row);
+  // The row's record (and marks) into the working copy; false, after
+  // saying why, when it cannot be read.
+  bool LoadRow(int row);
   std::vector<SubFieldPlace> PlaceSubFields(int row, int column) const;
   // A year's check box centred on the middle of the rectangle.
   wxRect YearBoxIn(const wxRect& cell) const;
@@ -136,10 +138,10 @@ class CABListEditor {
   // Stores the working record (a new one is added) and follows its row;
   // false, with the row open as it was, when the book refused it.
   bool SaveRow();
-  // The working record as the book holds it now, with the row's own
-  // changes on it: another pane may have stored the record since the row
-  // was opened (the notes store their text into it).
-  void TakeStoredRecord();
+  // Makes rec (the working record) the record as the book holds it (stored)
+  // with the row's own changes on it: another pane may have stored the
+  // record since the row was opened (the notes store their text into it).
+  void TakeStoredRecord(const AddrRec& stored, AddrRec& rec) const;
   bool SaveNewRow(AddressListHost& host, CardMarksRec* marks);
   // Refused for want of a name: true when the user chose to correct it.
   bool RefuseNameless();

@@ -88,6 +88,22 @@ int CABListPanes::AddRecordRows(const AddrRec& rec, const CardMarksRec* marks) {
   return browserActive_ ? browserRow : trackerRow;
 }
 
+int CABListPanes::ReplaceRecordRows(const AddrRec& rec, const CardMarksRec* marks) {
+  CKelvorDocData* data = sources_.data;
+  const auto replace = [&rec, marks](CABAddressList& list, bool passes) {
+    if (passes) return list.ReplaceRecordRow(rec, marks);
+    list.DeleteRecordRow(rec.id);
+    return -1;
+  };
+  const int browserRow = replace(*browser_, data && data->PassesBrowserFilterSaved(&rec));
+  const int trackerRow = tracker_ ? replace(*tracker_, data && data->PassesModeFilter(&rec)) : -1;
+  return browserActive_ ? browserRow : trackerRow;
+}
+
+bool CABListPanes::IsListed(int32_t id) const {
+  return browser_->IsListed(id) || (tracker_ && tracker_->IsListed(id));
+}
+
 void CABListPanes::HoldRows() {
   browser_->HoldRows();
   if (tracker_) tracker_->HoldRows();

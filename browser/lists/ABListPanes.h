@@ -54,6 +54,11 @@ class CABListPanes {
   // kept browser filter and to the Card Tracker list when it passes the
   // mode's filter; the new row of the active list, -1 when not added there.
   int AddRecordRows(const AddrRec& rec, const CardMarksRec* marks);
+  // The changed record's rows made again from it in each list whose filter
+  // it passes, and gone from the others; the active list's row, else -1.
+  int ReplaceRecordRows(const AddrRec& rec, const CardMarksRec* marks);
+  // Whether a list holds a row of the record.
+  bool IsListed(int32_t id) const;
   // Both lists hold the added rows until ReleaseRows places them in one step
   // (CABAddressList::HoldRows).
   void HoldRows();

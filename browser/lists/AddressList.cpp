@@ -218,6 +218,30 @@ int CABAddressList::DeleteRecordRow(int32_t id) {
   return row;
 }
 
+int CABAddressList::ReplaceRecordRow(const AddrRec& rec, const CardMarksRec* marks) {
+  if (!held_.empty()) PlaceHeldRows();
+  const int old = rows_.IndexOfId(rec.id);
+  if (old < 0 || !source_) return AddRecordRow(rec, marks);
+  std::string text;
+  if (source_->RowText(rec, marks, keys_, text) && text == rows_.Row(old).text) {
+    RefreshRect(GetItemRect(old));
+    return old;
+  }
+  const bool selected = rows_.IsSelected(old);
+  const bool caret = rows_.Caret() == old;
+  DeleteRow(old);
+  const int row = AddRecordRow(rec, marks);
+  if (row < 0) return row;
+  if (selected) rows_.SetSelected(row, true);
+  if (caret) rows_.SetCaret(row);
+  return row;
+}
+
+bool CABAddressList::IsListed(int32_t id) const {
+  return rows_.IndexOfId(id) >= 0 ||
+         std::any_of(held_.begin(), held_.end(), [id](const AddressRow& row) { return row.id == id; });
+}
+
 void CABAddressList::RemovePlaceholderRows() {
   editor_->DropEdit();
   rows_.RemovePlaceholders();
@@ -442,10 +466,16 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
     const int last = std::min(area.GetBottom() / rowHeight_, GetCount() - 1);
     dc.SetFont(ListFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    // The rows painted together read their records in one read transaction.
-    const CABReadScope reads(db);
-    for (int row = first; row <= last; ++row)
-      PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours);
+    // The rows painted together read their records in one read transaction;
+    // the first read that finds the book locked ends the reading, so that
+    // the window waits for the lock once per paint, not once per row.
+    bool busy = false;
+    {
+      const CABReadScope reads(db);
+      for (int row = first; row <= last; ++row)
+        PaintRow(dc, row, wxRect(area.x, row * rowHeight_, area.width, rowHeight_), colours, busy);
+    }
+    if (busy) ShowBookBusy(*db);
     if (first <= last)
       FinishRows(dc, wxRect(area.x, first * rowHeight_, area.width, (last - first + 1) * rowHeight_), colours);
     below = std::max(below, (last + 1) * rowHeight_);
@@ -457,11 +487,20 @@ void CABAddressList::PaintRows(wxDC& dc, const wxRect& area) {
   }
 }
 
-void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours) {
+void CABAddressList::ShowBookBusy(CABDatabase& db) {
+  theUtility.SetStatusText(CABUtility::kMessagePane, db.LastErrorText());
+}
+
+void CABAddressList::PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours, bool& busy) {
   ++rowsPainted_;
   const int32_t id = rows_.IdAt(row);
+  CABDatabase& db = *Data()->GetDatabase();
   // The row open for editing shows the editor's working record.
-  const bool loaded = LoadEditedRow(row) || (id != kPlaceholderRowId && LoadRowRecord(*Data()->GetDatabase(), row, id));
+  bool loaded = LoadEditedRow(row);
+  if (!loaded && id != kPlaceholderRowId && !busy) {
+    loaded = LoadRowRecord(db, row, id);
+    busy = !loaded && db.IsBusy();
+  }
   if (!loaded) {
     // A row without its record shows blank rather than another row's texts.
     CABUtility::ClearRecord(rowRecord_.get());

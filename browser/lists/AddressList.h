@@ -76,6 +76,13 @@ class CABAddressList : public wxScrolledCanvas {
   void DeleteRow(int row);
   // Deletes the row of that record; the row it had, or -1.
   int DeleteRecordRow(int32_t id);
+  // The row of a changed record made again from it (added when it had
+  // none): it moves to the place its new text gives it, selected and with
+  // the caret as before; only repainted when its text is the same. The
+  // row, or what AddRecordRow gives.
+  int ReplaceRecordRow(const AddrRec& rec, const CardMarksRec* marks);
+  // Whether the record has a row, placed or held.
+  bool IsListed(int32_t id) const;
   void RemovePlaceholderRows();
   void ResetContent();
   // The rows in list order.
@@ -220,7 +227,11 @@ class CABAddressList : public wxScrolledCanvas {
     wxPen grid;
   };
   RowColours CurrentColours() const;
-  void PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours);
+  // Paints one row; a book that another program holds locked (busy) is not
+  // read again in the same paint: its rows show blank.
+  void PaintRow(wxDC& dc, int row, const wxRect& rect, const RowColours& colours, bool& busy);
+  // The message pane says why the rows show blank.
+  static void ShowBookBusy(CABDatabase& db);
   void FillRowBackground(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
   void DrawRowCells(wxDC& dc, int row, const wxRect& rect, bool highlighted, const RowColours& colours);
   // The column lines and the focus frame over the painted rows.

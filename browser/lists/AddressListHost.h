@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/BookEdits.h"
+
 struct AddrRec;
 struct CardMarksRec;
 
@@ -29,9 +31,10 @@ class AddressListHost {
   // A record edited in a list goes into the book (with its card marks, or
   // none), and the rows follow it; false when it could not be stored (a
   // list without a book stores nothing). A new record takes the id the book
-  // gives it; the change of a stored one can be taken back with Undo.
+  // gives it; the change of a stored one can be taken back with Undo. The
+  // change is laid on the stored address by merge (CBookEdits::Change).
   virtual bool SaveNewRecord(AddrRec&, CardMarksRec*) { return false; }
-  virtual bool SaveEditedRow(AddrRec&, CardMarksRec*) { return false; }
+  virtual bool SaveEditedRow(AddrRec&, CardMarksRec*, const CBookEdits::Merge&) { return false; }
   // Deletes the selected rows' records (asking first when confirm is set).
   virtual bool DeleteSelected(bool) { return false; }
   virtual bool IsReadOnly() const = 0;

@@ -80,8 +80,10 @@ void CABNotesView::ShowNote(const char* note) {
   edit_->DiscardEdits();
 }
 
+bool CABNotesView::IsTextChanged() const { return edit_ && edit_->IsModified(); }
+
 bool CABNotesView::TakeChangedText(const char* storedNote, std::string& text) {
-  if (!edit_ || !edit_->IsModified()) return false;
+  if (!IsTextChanged()) return false;
   edit_->DiscardEdits();
   text = BookText(edit_->GetValue());
   return !storedNote || text != storedNote;

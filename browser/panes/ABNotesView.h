@@ -37,6 +37,8 @@ class CABNotesView : public wxPanel {
   // differs from the stored note (exact comparison); the modified flag is
   // cleared either way. False when there is nothing to store.
   bool TakeChangedText(const char* storedNote, std::string& text);
+  // Whether the user changed the edit's text since it was shown.
+  bool IsTextChanged() const;
   void SetReadOnly(bool readOnly);
 
   // The edit commands (Copy, Cut, Paste, Select All, Undo, Clear) while the

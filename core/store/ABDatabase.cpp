@@ -45,9 +45,12 @@ int CABDatabase::CallEngine(int op, int32_t param, const void* buffer, AddrRec* 
 }
 
 int CABDatabase::Call(int op, int32_t param, const void* buffer, AddrRec* rec) {
+  if (op == kOpGotoRecord) ++m_recordReads;
   m_lastResult = CallEngine(op, param, buffer, rec);
   return m_lastResult;
 }
+
+bool CABDatabase::IsBusy() const { return m_lastResult == kordex::kBusy; }
 
 bool CABDatabase::IsFirstInstance() const { return CABInstanceCount::IsOnlyInstance(); }
 
@@ -311,6 +314,12 @@ bool CABDatabase::GetFileName(char* buffer, size_t size) const {
   if (!IsOpen() || m_path.size() >= size) return false;
   std::memcpy(buffer, m_path.c_str(), m_path.size() + 1);
   return true;
+}
+
+std::string CABDatabase::LastErrorText() {
+  char text[kErrorTextSize] = {};
+  GetErrorText(text, sizeof text);
+  return text;
 }
 
 bool CABDatabase::GetErrorText(char* buffer, size_t size) {

@@ -145,7 +145,16 @@ class CABDatabase {
   virtual bool GetFileName(char* buffer, size_t size) const;
   // The last result as text; an empty text when size is below 200.
   virtual bool GetErrorText(char* buffer, size_t size);
+  // The last result as text (empty when the engine has none).
+  std::string LastErrorText();
   virtual int GetLastResult() const;
+  // How many times a record was read by its id (into the current record or
+  // a caller's buffer) since the object was made: what one user action
+  // costs the book is counted by it.
+  std::int64_t GetRecordReads() const { return m_recordReads; }
+  // Whether the last call found the book locked by another program (after
+  // waiting for it in vain).
+  bool IsBusy() const;
   // Shows the last result as text in a message box (the general failure
   // message when the engine has no text for it).
   void ShowLastError();
@@ -243,4 +252,5 @@ class CABDatabase {
   // The book's record count while a batch is open (kept here so that each
   // add need not count the book); -1 outside a batch.
   int m_batchCount = -1;
+  std::int64_t m_recordReads = 0;
 };

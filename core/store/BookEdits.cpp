@@ -120,27 +120,28 @@ EditResult CBookEdits::Update(AddrRec& rec, const CardMarksRec* marks) {
   return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kChanged, {int32_t{rec.id}}, nullptr, &rec});
 }
 
-EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
+EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks, const Merge& merge) {
   const auto before = std::make_unique<Image>();
   const auto after = std::make_unique<Image>();
   const int32_t id = rec.id;
-  if (!ReadImage(book_, id, *before)) return Failure(book_);
-  // An address whose every field ends as it was, but for the date of its
-  // last change, is no change: nothing is written and no undo is recorded.
-  CABDatabase::CopyRecord(&after->address.rec, &rec);
-  after->address.rec.kind = kAddressRecordKind;
-  after->marks = marks ? *marks : before->marks;
-  std::memcpy(after->address.ext.lastModified, before->address.ext.lastModified, sizeof after->address.ext.lastModified);
-  // It is announced all the same: what follows the book's addresses is
-  // brought in step with the address the user confirmed.
-  if (SameAddress(*after, *before))
-    return CBookEditNotice::Announced(book_, EditResult::kDone, {BookEdit::Kind::kChanged, {id}, nullptr, &rec});
+  bool changed = false;
   const EditResult result = KeepingUndo(CABUndoDatabase::Kind::kChange, [&](CABUndoDatabase* undo, const UndoEnds& ended) {
-    const bool changed = true;
     return TransactKeeping(book_, undo, ended, changed, [&] {
-      if (undo && !ReadImage(book_, id, *before)) return Failure(book_);
-      if (const EditResult result = Rewrite(rec, marks); result != EditResult::kDone || !undo) return result;
-      if (!ReadImage(book_, id, *after)) return EditResult::kFailed;
+      if (!ReadImage(book_, id, *before)) return Failure(book_);
+      if (merge) merge(before->address.rec, rec);
+      // An address whose every field ends as it was, but for the date of
+      // its last change, is no change: nothing is written and no undo is
+      // recorded.
+      TakeStoredImage(*before, rec, marks, *after);
+      std::memcpy(after->address.ext.lastModified, before->address.ext.lastModified,
+                  sizeof after->address.ext.lastModified);
+      if (SameAddress(*after, *before)) return EditResult::kDone;
+      if (const EditResult written = Rewrite(rec, marks); written != EditResult::kDone) return written;
+      changed = true;
+      if (!undo) return EditResult::kDone;
+      // The address as the change left it is what was written: the book
+      // gives the image back byte for byte.
+      TakeStoredImage(*before, rec, marks, *after);
       before->address.rec.reservedWord = static_cast<uint32_t>(id);
       after->address.rec.reservedWord = static_cast<uint32_t>(id) | kAfterChange;
       for (Image* image : {before.get(), after.get()})
@@ -148,7 +149,21 @@ EditResult CBookEdits::Change(AddrRec& rec, const CardMarksRec* marks) {
       return EditResult::kDone;
     });
   });
-  return CBookEditNotice::Announced(book_, result, {BookEdit::Kind::kChanged, {id}, &before->address.rec, &rec});
+  // An address that ends as it was is announced all the same: what follows
+  // the book's addresses is brought in step with the address the user
+  // confirmed.
+  return CBookEditNotice::Announced(book_, result,
+                                    {BookEdit::Kind::kChanged, {id}, changed ? &before->address.rec : nullptr, &rec});
+}
+
+// The image the book holds once rec (with marks, else the stored ones) is
+// written over stored: a buffer without an extension leaves the stored one.
+void CBookEdits::TakeStoredImage(const Image& stored, const AddrRec& rec, const CardMarksRec* marks, Image& image) {
+  CABDatabase::CopyRecord(&image.address.rec, &stored.address.rec);
+  CABDatabase::CopyRecord(&image.address.rec, &rec);
+  image.address.rec.kind = kAddressRecordKind;
+  image.address.rec.extSlot = 0;
+  image.marks = marks ? *marks : stored.marks;
 }
 
 // The ids, side record and reserved word are each book's own: candidate

@@ -62,12 +62,17 @@ class CBookEdits {
   // Rewrites the address of rec's id, and, when marks are given, its card
   // marks (a side record is made for the first marks).
   EditResult Update(AddrRec& rec, const CardMarksRec* marks = nullptr);
+  // Lays a caller's changes on the address as the book holds it (stored):
+  // rec becomes the address to store.
+  using Merge = std::function<void(const AddrRec& stored, AddrRec& rec)>;
   // Update, and a new undo book of the book keeps the address with its card
   // marks as it was and as the change left it, so that Undo can put it
   // back (when its drive has no room, the change goes without). An address
   // whose fields and marks end as they were (its date aside) is no change:
-  // nothing is written and the undo books stay as they are.
-  EditResult Change(AddrRec& rec, const CardMarksRec* marks = nullptr);
+  // nothing is written and the undo books stay as they are. The address is
+  // read once, in the change's transaction; merge, when given, makes rec
+  // from it there, so that what another pane stored meanwhile stays.
+  EditResult Change(AddrRec& rec, const CardMarksRec* marks = nullptr, const Merge& merge = {});
   // Reads each address of ids into a buffer, lets change alter it (it says
   // whether it did) and rewrites those that changed, as one batch.
   EditResult UpdateEach(const std::vector<int32_t>& ids, const std::function<bool(AddrRec&)>& change);
@@ -123,6 +128,7 @@ class CBookEdits {
   EditResult KeepingUndo(CABUndoDatabase::Kind kind,
                          const std::function<EditResult(CABUndoDatabase*, const UndoEnds&)>& edit);
   static bool ReadImage(CABDatabase& from, int32_t id, Image& image);
+  static void TakeStoredImage(const Image& stored, const AddrRec& rec, const CardMarksRec* marks, Image& image);
   // Whether candidate, given stored's ids, holds what stored holds.
   static bool SameAddress(Image& candidate, const Image& stored);
   static bool ReadChange(CABWorkDatabase& undo, Image& before, Image& after);

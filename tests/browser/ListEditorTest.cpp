@@ -22,6 +22,8 @@
 #include "core/record/FieldIds.h"
 #include "core/record/UpdateHints.h"
 #include "core/store/ABUndoDatabase.h"
+#include "core/store/BookEditNotice.h"
+#include "core/store/EditBatch.h"
 #include "core/store/KelvorDocData.h"
 #include "entry/groups/DlgShowGroups.h"
 #include "entry/sheet/DlgAddSheet.h"
@@ -90,14 +92,6 @@ class ListEditorTest : public OpenBookTest {
   void SetUp() override {
     OpenBookTest::SetUp();
     ASSERT_TRUE(Open());
-  }
-
-  void SetColumns(const std::vector<int>& fields) {
-    int32_t ids[kDocColumnCount] = {};
-    for (size_t i = 0; i < fields.size(); ++i) ids[i + 1] = fields[i];
-    Data().SetBrowserColumns(ids, static_cast<int>(fields.size()));
-    Data().UseSavedBrowserSet();
-    view_->RefreshActiveList();
   }
 
   CABListEditor& Editor() const { return List()->GetEditor(); }
@@ -806,6 +800,44 @@ TEST_F(ListEditorTest, EditCommandsWorkOnTheFocusedBoxText) {
   command(kCmdPaste);
   EXPECT_EQ(Edit(0)->GetValue(), "Pianos");
   EXPECT_EQ(Editor().IsEditing(), 1);  // the row stays open
+}
+
+// What leaving a changed row costs the book: one read of its record, one
+// commit (the change with its undo) and one announcement, whichever key
+// leaves it; Undo then takes the change back.
+TEST_F(ListEditorTest, LeavingAChangedRowReadsCommitsAndAnnouncesOnce) {
+  SetColumns({kFieldOrganization});
+  struct Leave {
+    const char* name;
+    int key;
+    bool control;
+  };
+  for (const Leave& leave : {Leave{"Tab", WXK_TAB, false}, Leave{"Ctrl+Space", WXK_SPACE, true}}) {
+    List()->SelectRow(5);
+    const int32_t id = List()->GetItemData(5);
+    const std::string was = Stored(id, kFieldOrganization);
+    Key(List(), WXK_F2);
+    ASSERT_EQ(Editor().IsEditing(), 1) << leave.name;
+    Edit(0)->SetValue("Counted Ltd");
+    int commits = 0, announced = 0;
+    // The book's own commits (the undo book's part joins the book's).
+    CEditBatch::SetPhaseHook([this, &commits](CEditBatch::Phase phase, const CABDatabase& db) {
+      if (phase == CEditBatch::Phase::kCommitted && &db == Db()) ++commits;
+    });
+    const CBookEditNotice::Subscription told =
+        CBookEditNotice::Subscribe([&announced](CABDatabase&, const BookEdit&) { ++announced; });
+    const std::int64_t reads = Db()->GetRecordReads();
+    Key(Edit(0), leave.key, leave.control);
+    const std::int64_t read = Db()->GetRecordReads() - reads;
+    CEditBatch::SetPhaseHook(nullptr);
+    EXPECT_EQ(Editor().IsEditing(), 0) << leave.name;
+    EXPECT_EQ(read, 1) << leave.name;
+    EXPECT_EQ(commits, 1) << leave.name;
+    EXPECT_EQ(announced, 1) << leave.name;
+    EXPECT_EQ(Stored(id, kFieldOrganization), "Counted Ltd") << leave.name;
+    view_->UndoLastEdit();
+    EXPECT_EQ(Stored(id, kFieldOrganization), was) << leave.name;
+  }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "browser/lists/ABListPanes.h"
 #include "browser/KelvorView.h"
 #include "core/record/CommandIds.h"
 #include "core/document/KelvorDoc.h"
 #include "core/store/ABAddressDatabase.h"
+#include "core/store/KelvorDocData.h"
 #include "tests/browser/FullBook.h"
 #include "tests/support/gui/BookWindowTest.h"
 
@@ -46,6 +48,15 @@ class OpenBookTest : public BookWindowTest {
     wxUpdateUIEvent event(WxCommandId(command));
     view_->ProcessEvent(event);
     return event.GetEnabled();
+  }
+
+  // The Address Browser list shows these columns (fields), in order.
+  void SetColumns(const std::vector<int>& fields) {
+    int32_t ids[kDocColumnCount] = {};
+    for (size_t i = 0; i < fields.size(); ++i) ids[i + 1] = fields[i];
+    Data().SetBrowserColumns(ids, static_cast<int>(fields.size()));
+    Data().UseSavedBrowserSet();
+    view_->RefreshActiveList();
   }
 
   CABListPanes& Panes() const { return view_->GetListPanes(); }

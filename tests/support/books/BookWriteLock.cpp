@@ -2,9 +2,10 @@
 
 #include <sqlite3.h>
 
-BookWriteLock::BookWriteLock(const std::string& path) {
+BookWriteLock::BookWriteLock(const std::string& path, Hold hold) {
   if (sqlite3_open_v2(path.c_str(), &file_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
-  held_ = sqlite3_exec(file_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const char* begin = hold == Hold::kWhole ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+  held_ = sqlite3_exec(file_, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 BookWriteLock::~BookWriteLock() {

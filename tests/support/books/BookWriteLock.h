@@ -9,7 +9,11 @@ struct sqlite3;
 // once the engine has waited for it in vain. Reading goes on.
 class BookWriteLock {
  public:
-  explicit BookWriteLock(const std::string& path);
+  // What the other program holds: the book's writes, or (kWhole) the whole
+  // file, so that reading waits for it in vain as well.
+  enum class Hold { kWrites, kWhole };
+
+  explicit BookWriteLock(const std::string& path, Hold hold = Hold::kWrites);
   ~BookWriteLock();
   BookWriteLock(const BookWriteLock&) = delete;
   BookWriteLock& operator=(const BookWriteLock&) = delete;
