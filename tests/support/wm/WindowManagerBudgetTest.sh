@@ -43,6 +43,6 @@ expect_out_of_time() {
 
 waited="the window manager ($tmp/slow-wm 120) to manage the display"
 expect_out_of_time "$tmp/no-window" "$tmp/slow-wm" 120
-waited='"Welcome to Address Book" in front'
+waited="the program's first window after its start"
 expect_out_of_time "$tmp/no-window" openbox
 echo PASS
