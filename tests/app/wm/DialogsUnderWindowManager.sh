@@ -30,8 +30,8 @@ reach() {
     echo "$name" | grep -qE "^($1)\$" && return 0
     case "$name" in
       # No tips at the next start.
-      "Tip of the Day") xdotool key alt+s Return; sleep 0.5 ;;
-      "Options Wizard" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
+      "Tip of the Day") dismiss "$name" "alt+s Return" || sleep 0.1 ;;
+      "Options Wizard" | "Event Reminder") dismiss "$name" Escape || sleep 0.1 ;;
       # A message of the program (the Add Address sheet's, when the name
       # typed into it did not reach its fields).
       "Kelvor") fail "a message of the program is in front, not \"$1\"" ;;
@@ -48,9 +48,10 @@ settle() {
   waiting "the book's window to stay in front, the windows of the start escaped"
   settled=0
   for _ in $(seq 300); do
-    case "$(active)" in
+    name=$(active)
+    case "$name" in
       "$book") settled=$((settled + 1)); [ $settled -ge 30 ] && return 0; sleep 0.1 ;;
-      "Options Wizard" | "Tip of the Day" | "Event Reminder") settled=0; xdotool key Escape; sleep 0.5 ;;
+      "Options Wizard" | "Tip of the Day" | "Event Reminder") settled=0; dismiss "$name" Escape || sleep 0.1 ;;
       *) settled=0; sleep 0.1 ;;
     esac
   done
@@ -192,8 +193,7 @@ elif grep -q '^\[StartupWiz\]$' "$profile"; then
 else
   printf '[StartupWiz]\nShowStartupWiz=0\n' >>"$profile"
 fi
-"$kelvor" >"$work/log" 2>&1 &
-app_pid=$!
+run_program
 settle
 main=$(xdotool getactivewindow)
 # Opens the dialog named $2 with the keys $1 after the menu key alt+$3 and

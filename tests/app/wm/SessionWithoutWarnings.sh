@@ -20,12 +20,13 @@ to_book() {
   waiting "the book's window to stay in front, the windows over it escaped"
   settled=0
   for _ in $(seq 200); do
-    case "$(active)" in
+    name=$(active)
+    case "$name" in
       "Address Book - Session.AB2")
         settled=$((settled + 1))
         [ $settled -ge 10 ] && return 0
         sleep 0.1 ;;
-      "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") settled=0; xdotool key Escape; sleep 0.5 ;;
+      "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") settled=0; dismiss "$name" Escape || sleep 0.1 ;;
       *) settled=0; sleep 0.1 ;;
     esac
   done
@@ -57,8 +58,7 @@ tools_item() {
 start_manager "$@"
 # Where the tool bar's buttons come up.
 xdotool mousemove 150 65
-"$kelvor" >"$work/log" 2>&1 &
-app_pid=$!
+run_program
 
 wait_active_settled "Welcome to Address Book"
 xdotool key Return
@@ -68,9 +68,10 @@ xdotool key Return
 # The new book asks for its first address: Ann.
 waiting "\"Add Address\" in front for the new book"
 for _ in $(seq 300); do
-  case "$(active)" in
+  name=$(active)
+  case "$name" in
     "Add Address") break ;;
-    "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder") xdotool key Escape; sleep 0.5 ;;
+    "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder") dismiss "$name" Escape || sleep 0.1 ;;
     *) sleep 0.1 ;;
   esac
 done

@@ -100,18 +100,18 @@ near() {
   echo "$1 $2" | awk '{ for (i = 1; i <= 4; i++) { d = $i - $(i + 4); if (d < -2 || d > 2) exit 1 } }'
 }
 
-# Starts the program again and waits up to thirty seconds for its main
-# window to stay in front for a second, the windows a start shows first
-# closed.
+# Starts the program again and, once it shows a window, waits up to three
+# hundred looks (thirty seconds or more) for its main window to stay in front
+# for a second, the windows a start shows first closed.
 restart_program() {
+  run_program
   waiting "the main window to stay in front after a restart"
-  "$kelvor" >"$work/log" 2>&1 &
-  app_pid=$!
   held=0
   for _ in $(seq 300); do
-    case "$(active)" in
+    name=$(active)
+    case "$name" in
       "Address Book") held=$((held + 1)); [ $held -ge 10 ] && return 0 ;;
-      "Tip of the Day" | "Welcome to Address Book") held=0; xdotool key Escape; sleep 0.5 ;;
+      "Tip of the Day" | "Welcome to Address Book") held=0; dismiss "$name" Escape ;;
       *) held=0 ;;
     esac
     sleep 0.1

@@ -53,10 +53,11 @@ fail() {
   trap '' USR1
   echo "FAIL: $*"
   if [ -n "$app_pid" ]; then
-    echo "the program's windows, the active one $(xdotool getactivewindow 2>/dev/null):"
+    echo "the program's windows shown, the active one $(xdotool getactivewindow 2>/dev/null), the focus in $(xdotool getwindowfocus 2>/dev/null):"
     for window in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-      echo "  $window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+      echo "  $window \"$(xdotool getwindowname "$window" 2>/dev/null)\" $(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
     done
+    kill -0 "$app_pid" 2>/dev/null || echo "the program has ended"
   fi
   shot="$PWD/${0##*/}-$$.png"
   import -window root "$shot" 2>/dev/null && echo "the screen is kept in $shot"
@@ -208,12 +209,52 @@ start_manager() {
   wait_wm "$@"
 }
 
-# Starts the window manager (the command given) and, once it manages the
-# display, the program $kelvor, its output in $work/log.
-start_program() {
-  start_manager "$@"
+# Starts the program $kelvor, its output in $work/log, and waits until it
+# shows a window with a name (the splash has none). That wait is bounded by
+# the test's budget alone: with its sanitizers the program took 55 s to show
+# its splash and 70 s to show its main window at a load of 46 on 8 cores,
+# while the waits after it are for a program that runs.
+run_program() {
   "$kelvor" >"$work/log" 2>&1 &
   app_pid=$!
+  waiting "the program's first window after its start"
+  until xdotool search --onlyvisible --pid "$app_pid" --name . >/dev/null 2>&1; do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      fail "the program ended with status $? before it showed a window"
+    fi
+    sleep 0.1
+  done
+}
+
+# Starts the window manager (the command given) and, once it manages the
+# display, the program $kelvor, its output in $work/log, until it shows a
+# window.
+start_program() {
+  start_manager "$@"
+  run_program
+}
+
+# Presses the keys $2 in the window in front when it is named $1 and holds the
+# keyboard's focus, and waits up to a hundred looks (ten seconds or more)
+# until that window is no longer in front; whether it went. A window manager
+# may name a window that has gone as in front for a moment: keys pressed
+# again then would close the window after it. A window in front without the
+# focus yet gets no keys (they would go to the window that has it).
+dismiss() {
+  window=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || return 1
+  # shellcheck disable=SC2086 # $2 holds one or more key names
+  xdotool key $2
+  outer_for=$waiting_for outer_since=$waited_since
+  waiting "\"$1\" to leave the front after $2"
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || break
+    sleep 0.1
+  done
+  waiting_for=$outer_for waited_since=$outer_since
+  [ "$(xdotool getactivewindow 2>/dev/null)" != "$window" ]
 }
 
 # How many of the program's menus are open (menu windows on the screen).

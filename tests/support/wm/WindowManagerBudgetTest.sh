@@ -43,6 +43,9 @@ expect_out_of_time() {
 
 waited="the window manager ($tmp/slow-wm 120) to manage the display"
 expect_out_of_time "$tmp/no-window" "$tmp/slow-wm" 120
-waited='"Welcome to Address Book" in front'
+# The display and openbox must come up inside this budget, which they did
+# not within 8 s at a load of 69 on 8 cores.
+budget=45
+waited="the program's first window after its start"
 expect_out_of_time "$tmp/no-window" openbox
 echo PASS
