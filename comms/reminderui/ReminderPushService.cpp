@@ -66,6 +66,14 @@ bool DeletedHadDates(const std::string& bookPath, std::int64_t undoSequence) {
   return dated;
 }
 
+// Whether any of the addresses has a date the options remind of.
+bool AnyDated(const ReminderBook& book, const std::vector<int32_t>& ids, const CRecordEvents::Choice& choice) {
+  AddrRecBuffer record;
+  return std::any_of(ids.begin(), ids.end(), [&](const int32_t id) {
+    return book.db->LoadRecordInto(id, &record.rec) && !CRecordEvents::Of(record.rec, choice).empty();
+  });
+}
+
 // The pushed events of the book whose addresses are gone from it are
 // removed, what the user gave them kept in left.
 void TakeLeftEvents(const ReminderBook& book, CReminderDriver& driver, CRemovedEvents& left) {
@@ -198,6 +206,14 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
   const bool restored = edit.kind == BookEdit::Kind::kRestored;
   if (added) removed_.Prune(&DeletionUndoSequence);
   GivenBack back{restored ? book.path : std::string(), {}};
+  // Addresses added or given back without a date leave the reminder program
+  // alone: an import of addresses without dates neither starts it nor says
+  // it could not be reached.
+  const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
+  if ((added || restored) && !AnyDated(book, edit.ids, choice)) {
+    if (restored) removed_.Prune(&DeletionUndoSequence);
+    return;
+  }
   // Addresses the edit did not hand over are read from the book.
   if (edit.ids.size() != 1 || !edit.after) {
     CReminderDriver driver;

@@ -11,6 +11,7 @@
 #include "browser/find/ReplaceConfirmList.h"
 #include "core/record/FieldIds.h"
 #include "core/services/HelpIds.h"
+#include "core/store/BookEditNotice.h"
 #include "platform/Profile.h"
 #include "tests/browser/search/FullBookFixture.h"
 #include "tests/support/ExpectMessageBox.h"
@@ -48,12 +49,15 @@ class SearchReplaceDialogTest : public FullBookTest {
     return db_.GotoRecord(rows_.ids[static_cast<size_t>(number)]) ? db_.GetCurrent()->address1 : "";
   }
 
+  // The book's announced edits: one for each pass that changed addresses.
   int changes_ = 0;
+  CBookEditNotice::Subscription edits_ =
+      CBookEditNotice::Subscribe([this](CABDatabase&, const BookEdit&) { ++changes_; });
 };
 
 TEST_F(SearchReplaceDialogTest, StartsWithItsDefaultsAndRemembersItsSettings) {
   {
-    CDlgSearchReplace dialog(nullptr, data_, [] {});
+    CDlgSearchReplace dialog(nullptr, data_);
     EXPECT_EQ(Box(dialog, CDlgSearchReplace::kIdSearchKind).GetSelection(), 1);
     EXPECT_EQ(Box(dialog, CDlgSearchReplace::kIdSearchKind).GetString(1), "Area Code--Phone");
     EXPECT_EQ(Box(dialog, CDlgSearchReplace::kIdReplaceKind).GetSelection(), 0);
@@ -67,14 +71,14 @@ TEST_F(SearchReplaceDialogTest, StartsWithItsDefaultsAndRemembersItsSettings) {
   EXPECT_EQ(Profile::Get().GetString("Replace Confrim", "Default State", ""), "0");
   EXPECT_EQ(Profile::Get().GetString("Replace Fld Type", "Default Item#", ""), "5");
   EXPECT_EQ(Profile::Get().GetString("Replace Shown", "Default State", ""), "1");
-  CDlgSearchReplace again(nullptr, data_, [] {});
+  CDlgSearchReplace again(nullptr, data_);
   EXPECT_EQ(Box(again, CDlgSearchReplace::kIdReplaceKind).GetSelection(), 5);
   EXPECT_FALSE(Check(again, CDlgSearchReplace::kIdConfirm).GetValue());
   EXPECT_TRUE(static_cast<wxRadioButton*>(again.FindWindow(CDlgSearchReplace::kIdOnlyShown))->GetValue());
 }
 
 TEST_F(SearchReplaceDialogTest, DirectReplaceChangesTheBookAndCloses) {
-  CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+  CDlgSearchReplace dialog(nullptr, data_);
   ShownMessage shown;
   int result = 0;
   wxTEST_DIALOG(result = dialog.ShowModal(),
@@ -92,7 +96,7 @@ TEST_F(SearchReplaceDialogTest, NothingFoundKeepsTheDialogOpen) {
     int replaceKind;
   };
   for (const Case& c : {Case{"", kAllEntry}, Case{"no such words", kAllEntry}}) {
-    CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+    CDlgSearchReplace dialog(nullptr, data_);
     ShownMessage shown;
     int result = 0;
     wxTEST_DIALOG(result = dialog.ShowModal(), DriveDialog<CDlgSearchReplace>([&c](CDlgSearchReplace& d) {
@@ -107,7 +111,7 @@ TEST_F(SearchReplaceDialogTest, NothingFoundKeepsTheDialogOpen) {
 }
 
 TEST_F(SearchReplaceDialogTest, DateThatDoesNotParseStopsBegin) {
-  CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+  CDlgSearchReplace dialog(nullptr, data_);
   ShownMessage shown;
   int result = 0;
   wxTEST_DIALOG(result = dialog.ShowModal(), DriveDialog<CDlgSearchReplace>([](CDlgSearchReplace& d) {
@@ -122,7 +126,7 @@ TEST_F(SearchReplaceDialogTest, DateThatDoesNotParseStopsBegin) {
 // The tick list shows each match with its text before and after; the row
 // the user unticks keeps its text.
 TEST_F(SearchReplaceDialogTest, UntickedMatchIsLeftAlone) {
-  CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+  CDlgSearchReplace dialog(nullptr, data_);
   ShownMessage shown;
   int result = 0;
   wxTEST_DIALOG(
@@ -150,7 +154,7 @@ TEST_F(SearchReplaceDialogTest, UntickedMatchIsLeftAlone) {
 }
 
 TEST_F(SearchReplaceDialogTest, CancelledConfirmationChangesNothingAndStays) {
-  CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+  CDlgSearchReplace dialog(nullptr, data_);
   int result = 0;
   wxTEST_DIALOG(result = dialog.ShowModal(), DriveDialog<CDlgSearchReplace>([](CDlgSearchReplace& d) {
                   Enter(d, Entries{kAddressEntry, "Main Street", "Main St.", true});
@@ -164,7 +168,7 @@ TEST_F(SearchReplaceDialogTest, CancelledConfirmationChangesNothingAndStays) {
 // A pass the book refuses (another program is writing in it) changes no
 // address and says so; the dialog stays open and the lists are left alone.
 TEST_F(SearchReplaceDialogTest, APassTheBookRefusesChangesNothingAndSaysSo) {
-  CDlgSearchReplace dialog(nullptr, data_, [this] { ++changes_; });
+  CDlgSearchReplace dialog(nullptr, data_);
   ShownMessage shown;
   int result = 0;
   {

@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, GivenBackEventsTest, testing::ValuesIn(MoveCases
 class DeletedWithoutDatesTest : public RemindedBookTest, public testing::WithParamInterface<bool> {};
 
 // With the reminder program's service broken, a deletion of addresses
-// without dates says nothing; one of addresses with dates says the Event
-// Reminder could not be started. A working service is not started for
+// without dates, and its Undo, say nothing; those of addresses with dates
+// say the Event Reminder could not be started. A working service is not started for
 // addresses without dates (one started for dates ends with its last client).
 TEST_P(DeletedWithoutDatesTest, TheReminderProgramIsAskedOnlyForDates) {
   const bool dated = GetParam();
@@ -267,10 +267,17 @@ TEST_P(DeletedWithoutDatesTest, TheReminderProgramIsAskedOnlyForDates) {
   RecordedPrompts prompts(PromptAnswer::kGoOn);
   Select({ids[1], ids[2]});
   ASSERT_TRUE(view_->DeleteSelected(false));
-  const auto told = std::count_if(prompts.shown.begin(), prompts.shown.end(), [](const std::string& m) {
-    return m.find("the Event Reminder could not be started") != std::string::npos;
-  });
-  EXPECT_EQ(told, dated ? 1 : 0) << testing::PrintToString(prompts.shown);
+  const auto told = [&prompts] {
+    return std::count_if(prompts.shown.begin(), prompts.shown.end(), [](const std::string& m) {
+      return m.find("the Event Reminder could not be started") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(told(), dated ? 1 : 0) << "after the deletion: " << testing::PrintToString(prompts.shown);
+
+  // The addresses given back by Undo are alike: dates to push, or nothing.
+  prompts.shown.clear();
+  view_->UndoLastEdit();
+  EXPECT_EQ(told(), dated ? 1 : 0) << "after Undo: " << testing::PrintToString(prompts.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, DeletedWithoutDatesTest, testing::Bool(),
