@@ -14,7 +14,7 @@ CPushProgress::~CPushProgress() {
 
 bool CPushProgress::Cancelled() {
   const long now = watch_.Time();
-  if (now < kShowAfterMs) return false;
+  if (now < showAfterMs) return false;
   if (!dialog_) {
     dialog_ = new CDlgUpdateReminder(parent_, {});
     disabler_ = std::make_unique<wxWindowDisabler>(dialog_);

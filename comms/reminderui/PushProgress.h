@@ -15,7 +15,9 @@ class wxWindowDisabler;
 // the push between two addresses. A push that ends sooner shows nothing.
 class CPushProgress {
  public:
-  static constexpr long kShowAfterMs = 500;
+  // How long a push runs before the window shows: half a second. A test of
+  // Cancel sets it to nothing, as a push of a whole book can end sooner.
+  static inline long showAfterMs = 500;
   // How often the windows are let to paint and take a click meanwhile.
   static constexpr long kPumpEveryMs = 40;
 

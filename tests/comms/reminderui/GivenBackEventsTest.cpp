@@ -20,6 +20,7 @@
 
 #include "browser/KelvorViewImport.h"
 #include "comms/reminderui/DlgUpdateReminder.h"
+#include "comms/reminderui/PushProgress.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/ReminderDriver.h"
@@ -334,6 +335,10 @@ class PushCancelTest : public RemindedBookTest, public testing::WithParamInterfa
  protected:
   void SetUp() override {
     RemindedBookTest::SetUp();
+    // The window shows at once: a push of the whole book may end within the
+    // half second it waits for otherwise.
+    shownAfterMs_ = CPushProgress::showAfterMs;
+    CPushProgress::showAfterMs = 0;
     RemindOf(false);
     all_ = FirstIds(List()->GetCount());
     ASSERT_EQ(all_.size(), static_cast<std::size_t>(kMaxBookRecords));
@@ -343,6 +348,11 @@ class PushCancelTest : public RemindedBookTest, public testing::WithParamInterfa
                                              return true;
                                            }),
               EditResult::kDone);
+  }
+
+  void TearDown() override {
+    CPushProgress::showAfterMs = shownAfterMs_;
+    RemindedBookTest::TearDown();
   }
 
   // The whole book pushed by the path, the reminders on only for the push.
@@ -394,6 +404,7 @@ class PushCancelTest : public RemindedBookTest, public testing::WithParamInterfa
   }
 
   std::vector<std::int32_t> all_;
+  long shownAfterMs_ = 0;
 };
 
 TEST_P(PushCancelTest, CancelStopsThePushBetweenAddressesAndSaysHowFarItCame) {
