@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "printengine/CardEventRowSource.h"
+#include "printengine/TextWrap.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr std::array<int, 5> kTabStops = {0, 4, 12, 27, 45};
 constexpr int kMaxRecipientBreaks = 3;
 // A single recipient line shorter than this prints one blank.
 constexpr size_t kShortestRecipient = 3;
+// The part of a row's line that holds its note, the last.
+constexpr size_t kNotePart = 5;
 // The header's distance from the body, in widths of the letter X.
 constexpr int kHeaderGap = 3;
 
@@ -47,12 +50,17 @@ CCardListPrinter::CCardListPrinter(const PrintJobSettings& job)
       boldFont_(PrintFont::FromPoints(kFace, kTextPoints, true, false)),
       titleFont_(PrintFont::FromPoints(kFace, kTitlePoints, true, false)) {}
 
-std::vector<int> CCardListPrinter::TabPositions(const std::vector<int>& partWidths, int left, int w) {
+std::vector<int> CCardListPrinter::TabPositions(const std::vector<int>& partWidths, int left, int w, int gap) {
   std::vector<int> positions;
   int end = left;
   for (size_t part = 0; part < partWidths.size(); ++part) {
     int x = part == 0 ? left : end;
-    if (part >= 1 && part <= kTabStops.size()) x = std::max(end, left + kTabStops[part - 1] * w);
+    // A part that runs past the next stop pushes the next part on, a blank
+    // apart from it, so that their words never run together.
+    if (part >= 1 && part <= kTabStops.size()) {
+      const int stop = left + kTabStops[part - 1] * w;
+      x = end > stop ? end + (partWidths[part - 1] > 0 ? gap : 0) : stop;
+    }
     positions.push_back(x);
     end = x + partWidths[part];
   }
@@ -99,21 +107,49 @@ PrintSize CCardListPrinter::MeasureRow(CPrintCanvas& canvas, const CardEventPrin
 
 int CCardListPrinter::LetterWidth(CPrintCanvas& canvas) { return canvas.GetTextExtent("X").width; }
 
-void CCardListPrinter::DrawTabbed(CPrintCanvas& canvas, const std::string& line, int left, int y) {
-  const std::vector<std::string> parts = SplitTabs(line);
+std::vector<int> CCardListPrinter::PartPositions(CPrintCanvas& canvas, const std::vector<std::string>& parts, int left) {
   std::vector<int> widths;
   for (const std::string& part : parts) widths.push_back(canvas.GetTextExtent(part).width);
-  const std::vector<int> xs = TabPositions(widths, left, LetterWidth(canvas));
+  return TabPositions(widths, left, LetterWidth(canvas), canvas.GetTextExtent(" ").width);
+}
+
+std::vector<int> CCardListPrinter::DrawTabbed(CPrintCanvas& canvas, const std::string& line, int left, int y) {
+  const std::vector<std::string> parts = SplitTabs(line);
+  const std::vector<int> xs = PartPositions(canvas, parts, left);
   for (size_t part = 0; part < parts.size(); ++part)
     if (!parts[part].empty()) canvas.DrawText(parts[part], xs[part], y);
+  return xs;
+}
+
+std::string CCardListPrinter::RowLine(const CardEventPrintRow& row) {
+  return row.texts[0] + '\t' + row.texts[1] + '\t' + row.texts[2] + '\t' + Recipients(row.texts[3]) + '\t' +
+         row.texts[4] + '\t' + row.texts[5] + '\t';
+}
+
+std::vector<std::string> CCardListPrinter::NoteLines(CPrintCanvas& canvas, const CardEventPrintRow& row, int left) {
+  const PrintFont previous = canvas.GetFont();
+  canvas.SetFont(textFont_);
+  CardEventPrintRow withoutNote = row;
+  withoutNote.texts[kNotePart].clear();
+  const std::vector<int> xs = PartPositions(canvas, SplitTabs(RowLine(withoutNote)), left);
+  // The note wraps in the room between its stop and the body's right edge.
+  std::vector<std::string> lines = WrapText(canvas, row.texts[kNotePart], std::max(1, layout_.right - xs[kNotePart]));
+  canvas.SetFont(previous);
+  if (lines.empty()) lines.emplace_back();
+  return lines;
 }
 
 void CCardListPrinter::DrawRow(CPrintCanvas& canvas, const CardEventPrintRow& row, int left, int top) {
+  const std::vector<std::string> notes = NoteLines(canvas, row, left);
   const PrintFont previous = canvas.GetFont();
   canvas.SetFont(textFont_);
-  const std::string line = row.texts[0] + '\t' + row.texts[1] + '\t' + row.texts[2] + '\t' +
-                           Recipients(row.texts[3]) + '\t' + row.texts[4] + '\t' + row.texts[5] + '\t';
-  DrawTabbed(canvas, line, left, top - canvas.GetFontMetrics().height);
+  CardEventPrintRow withoutNote = row;
+  withoutNote.texts[kNotePart].clear();
+  const int height = canvas.GetFontMetrics().height;
+  const std::vector<int> xs = DrawTabbed(canvas, RowLine(withoutNote), left, top - height);
+  for (size_t line = 0; line < notes.size(); ++line)
+    if (!notes[line].empty())
+      canvas.DrawText(notes[line], xs[kNotePart], top - height * static_cast<int>(line + 1));
   canvas.SetFont(previous);
 }
 
@@ -175,13 +211,15 @@ int CCardListPrinter::Flow(CPrintCanvas& canvas, int last, bool draw) {
   CardEventPrintRow row;
   for (const Row& entry : rows_) {
     if (page > last) break;
-    if (top + entry.height < layout_.bodyBottom && !firstOnPage) {
+    // A row is as many lines high as its note wraps to.
+    const bool read = source_ && source_->GetPrintRow(entry.index, row);
+    const int height = entry.height * (read ? static_cast<int>(NoteLines(canvas, row, layout_.left).size()) : 1);
+    if (top + height < layout_.bodyBottom && !firstOnPage) {
       ++page;
       top = layout_.bodyTop;
     }
-    if (draw && page == last && source_ && source_->GetPrintRow(entry.index, row))
-      DrawRow(canvas, row, layout_.left, top);
-    top += entry.height - layout_.lineHeight;
+    if (draw && page == last && read) DrawRow(canvas, row, layout_.left, top);
+    top += height - layout_.lineHeight;
     firstOnPage = false;
   }
   return page;

@@ -27,8 +27,9 @@ class CCardListPrinter : public CPrintEngine {
 
   // The x of each column of a line split at its tabs: the first part at
   // left, the part after tab k (1-5) at left + the k-th stop, never over
-  // the part before it; w is the width of the letter X.
-  static std::vector<int> TabPositions(const std::vector<int>& partWidths, int left, int w);
+  // the part before it (gap after it when it runs that far); w is the
+  // width of the letter X.
+  static std::vector<int> TabPositions(const std::vector<int>& partWidths, int left, int w, int gap);
   // The recipients as a row shows them: "Several" for more than three
   // carriage returns, else the first line; a single line shorter than three
   // characters becomes one blank.
@@ -50,9 +51,17 @@ class CCardListPrinter : public CPrintEngine {
   // the last page that holds a row (1 with none).
   int Flow(CPrintCanvas& canvas, int last, bool draw);
   PrintSize MeasureRow(CPrintCanvas& canvas, const CardEventPrintRow& row);
+  // Draws the row's line, its note wrapped below its first line.
   void DrawRow(CPrintCanvas& canvas, const CardEventPrintRow& row, int left, int top);
-  // Draws the parts of a tab-separated line from (left, y).
-  void DrawTabbed(CPrintCanvas& canvas, const std::string& line, int left, int y);
+  // The row's tab-separated line.
+  static std::string RowLine(const CardEventPrintRow& row);
+  // The lines the row's note wraps to in the room from its stop to the
+  // body's right edge (one empty line for no note).
+  std::vector<std::string> NoteLines(CPrintCanvas& canvas, const CardEventPrintRow& row, int left);
+  // Where each part of a line starts, in the current font.
+  std::vector<int> PartPositions(CPrintCanvas& canvas, const std::vector<std::string>& parts, int left);
+  // Draws the parts of a tab-separated line from (left, y); where each starts.
+  std::vector<int> DrawTabbed(CPrintCanvas& canvas, const std::string& line, int left, int y);
   int LetterWidth(CPrintCanvas& canvas);
 
   CardEventRowSource* source_ = nullptr;

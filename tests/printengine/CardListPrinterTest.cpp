@@ -129,7 +129,7 @@ TEST_F(CardListPrinterTest, ColumnsStartAtTheTabStops) {
 }
 
 TEST_F(CardListPrinterTest, APartLongerThanItsColumnPushesTheNextOne) {
-  EXPECT_EQ(CCardListPrinter::TabPositions({0, 10, 100, 5}, 50, 7), (std::vector<int>{50, 50, 78, 178}));
+  EXPECT_EQ(CCardListPrinter::TabPositions({0, 10, 100, 5}, 50, 7, 3), (std::vector<int>{50, 50, 78, 181}));
 }
 
 TEST_F(CardListPrinterTest, NoRowsPrintOnePageWithTitleHeaderAndPageNumber) {

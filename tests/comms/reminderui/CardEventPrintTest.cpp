@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -276,3 +277,40 @@ TEST_F(CardEventPrintTest, PrintListPrintsTheGroupMembers) {
 }
 
 }  // namespace
+
+// Many events over several pages, their notes short and long: every note
+// prints whole (its first and last word on the paper), no word lies
+// outside its page, and the type is the list's own.
+TEST_F(CardEventPrintTest, EveryEventsNotePrintsWholeInsideThePage) {
+  constexpr int kEvents = 45;
+  const std::string filler = "bring the photographs from the lake house and the recipe book ";
+  std::vector<std::string> markers;
+  for (int n = 0; n < kEvents; ++n) {
+    const std::string tag = "n" + std::to_string(n);
+    std::string note = tag + "a ";
+    for (int part = 0; part < n % 4; ++part) note += filler;
+    note += tag + "z";
+    markers.push_back(tag + "a");
+    markers.push_back(tag + "z");
+    const std::string people = n % 3 == 0 ? Person(0, "Ann Lee") + Person(1, "Bo Ray") : Person(n % 3, "Cy Fox");
+    AddEvent(people, 1, {2030, 3, 1 + n % 28}, n % 2 ? "Birthday" : "Golden Wedding Anniversary", note);
+  }
+  CDlgEventReminder reminder(view_->GetFrame(), Book(), true);
+  ASSERT_TRUE(reminder.Open());
+  const PdfText pdf = PrintEvents(reminder, {CDlgPrintCardEvents::kRangeDates, "3/1/2030", "3/31/2030"});
+  ASSERT_GT(pdf.Pages(), 1);
+  int missing = 0, outside = 0;
+  for (const std::string& marker : markers) {
+    bool found = false;
+    for (const PdfText::Word& w : pdf.Words()) found = found || w.text == marker;
+    missing += found ? 0 : 1;
+  }
+  for (const PdfText::Word& w : pdf.Words())
+    outside += w.xMin >= 0 && w.yMin >= 0 && w.xMax <= pdf.PageWidth() && w.yMax <= pdf.PageHeight() ? 0 : 1;
+  const PdfText::Run smallest = pdf.SmallestRun();
+  std::cout << "| card events | letter | " << kEvents << " events, notes up to four lines | - / - / " << pdf.Pages()
+            << " | " << missing << " | " << outside << " | " << smallest.points << " | - |" << std::endl;
+  EXPECT_EQ(missing, 0) << "note ends not printed";
+  EXPECT_EQ(outside, 0) << "words outside the page";
+  EXPECT_GE(smallest.points, 6) << smallest.text;
+}
