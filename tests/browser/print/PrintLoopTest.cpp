@@ -29,6 +29,7 @@
 #include "tests/browser/print/PreviewPrintDialog.h"
 #include "tests/browser/print/PreviewWindow.h"
 #include "tests/browser/print/ReportPrintFixture.h"
+#include "tests/browser/print/SheetFooters.h"
 #include "tests/support/AnswerPrompt.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/PrivatePrintServer.h"
@@ -153,37 +154,6 @@ class JobWizard : public AnsweredWizard {
 constexpr char kBooklet[] = "Booklet 8 1/2 x 11 in";
 constexpr char kLetter[] = "Letter 8 1/2 x 11 in";
 constexpr int kPortrait = 0, kLandscape = 1;
-
-// The print system puts a landscape sheet on a portrait page of its paper
-// with the drawing turned a quarter to the left: its words stand upright.
-bool Turned(const PdfText& pdf, int page) {
-  int upright = 0, across = 0;
-  for (const PdfText::Word& word : pdf.WordsOn(page))
-    if (word.text.size() > 2) ++(word.yMax - word.yMin > word.xMax - word.xMin ? upright : across);
-  return upright > across;
-}
-
-// How far along the sheet, as the reader holds it, a word begins.
-double Along(const PdfText& pdf, const PdfText::Word& word, bool turned) {
-  return turned ? pdf.PageHeight() - word.yMax : word.xMin;
-}
-
-// The footer page numbers ("Page <n>") of a PDF page, left to right as the
-// sheet is read.
-std::vector<int> FooterPages(const PdfText& pdf, int page) {
-  const bool turned = Turned(pdf, page);
-  const std::vector<PdfText::Word> words = pdf.WordsOn(page);
-  std::vector<std::pair<double, int>> numbers;
-  for (size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string& next = words[i + 1].text;
-    if (words[i].text == "Page" && !next.empty() && next.find_first_not_of("0123456789") == std::string::npos)
-      numbers.emplace_back(Along(pdf, words[i], turned), std::stoi(next));
-  }
-  std::sort(numbers.begin(), numbers.end());
-  std::vector<int> pages;
-  for (const auto& number : numbers) pages.push_back(number.second);
-  return pages;
-}
 
 // Page `page` of the preview, drawn as the preview draws it, on a bitmap
 // of a landscape letter page at 100 pixels per inch.

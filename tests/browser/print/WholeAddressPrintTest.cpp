@@ -638,10 +638,42 @@ const Case kCases[] = {
      kLongReturn, true, true, false, false, 0, "Envelope Personal 3 5/8 x 6 1/2"},
 };
 
+// The same addresses on the other stock the product offers: continuous
+// pin-feed labels, and the envelope sizes not in the cases above.
+const Case kOtherStockCases[] = {
+    {"pin-feed labels", Printout::Labels, false, "", false, false, false, false, 0, "Pin-Feed Labels 3 1/2 x 15/16"},
+    {"pin-feed labels with bar codes", Printout::Labels, true, "", false, false, false, false, 0,
+     "Pin-Feed Labels 3 1/2 x 15/16"},
+    {"#9 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
+     false, true, false, false, 0, "Envelope #9 3 7/8 x 8 7/8"},
+    {"#11 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
+     false, true, false, false, 0, "Envelope #11 4 1/2 x 10 3/8"},
+    {"#12 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
+     false, true, false, false, 0, "Envelope #12 4 \xBE x 11"},
+    {"#14 envelopes with bar codes, a long return address and its picture", Printout::Envelopes, true, kLongReturn,
+     false, true, false, false, 0, "Envelope #14 5 x 11 1/2"},
+    {"#14 envelopes in capitals with bar codes and a return address", Printout::Envelopes, true, kLongReturn, true,
+     false, false, false, 0, "Envelope #14 5 x 11 1/2"},
+};
+
 void WholeAddressPrintTest::PrintCases(PrivatePrintServer& server, bool envelopes) {
   for (const Case& c : kCases)
     if ((c.printout == Printout::Envelopes) == envelopes) PrintAndCheck(server, c);
 }
+
+// One case of the other stock a test, each well inside the limit a test
+// has on a busy machine.
+class OtherStockPrintTest : public WholeAddressPrintTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(OtherStockPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
+  PrivatePrintServer server;
+  CaptureDefaultPrinter();
+  PrintAndCheck(server, GetParam());
+}
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+INSTANTIATE_TEST_SUITE_P(OtherStock, OtherStockPrintTest, ::testing::ValuesIn(kOtherStockCases));
 
 }  // namespace
 
