@@ -116,7 +116,8 @@ TEST_F(HeldBookTest, ARowThatCannotBeReadIsNotOpenedForEditing) {
   EXPECT_LT(editor.GetEditRow(), 0);
   // Free again, the row opens on its address.
   ASSERT_TRUE(editor.BeginEdit(5, 1));
-  EXPECT_EQ(editor.GetWorkingRecord().id, List()->GetItemData(5));
+  const std::int32_t id = editor.GetWorkingRecord().id;  // a copy: the record's fields are packed
+  EXPECT_EQ(id, List()->GetItemData(5));
 }
 
 }  // namespace
