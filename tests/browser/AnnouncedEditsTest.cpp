@@ -13,8 +13,6 @@
 #include "browser/KelvorViewImport.h"
 #include "browser/lists/AddressRowModel.h"
 #include "browser/panes/ABDetailView.h"
-#include "comms/verify/VerifyEntries.h"
-#include "comms/verify/VerifyWriteBack.h"
 #include "core/record/CardMark.h"
 #include "core/record/CommandIds.h"
 #include "core/record/FieldIds.h"
@@ -25,9 +23,8 @@
 #include "exchange/io/ImportRun.h"
 #include "exchange/io/MergeRun.h"
 #include "tests/browser/OpenBookFixture.h"
+#include "tests/comms/verify/MatchedWriteBack.h"
 #include "tests/exchange/io/ExchangeTestKit.h"
-#include "verify/ams/AmsFields.h"
-#include "verify/engine/VerifyTexts.h"
 
 namespace {
 
@@ -210,17 +207,8 @@ TEST_F(ViewWritersTest, AMergesAddressesAreListedOnceEach) {
 
 TEST_F(ViewWritersTest, TheVerificationsWriteBackIsShownInTheListAndThePreview) {
   Remember(3);
-  const int32_t id = List()->GetItemData(3);
-  CVerifyEntries entries;
-  ASSERT_TRUE(Db()->GotoRecord(id));
-  entries.AddVerifyRecords(Data(), false);
-  VerifyRecordArray* array = entries.Array();
-  ASSERT_EQ(array->count, 1);
-  AmsFields::Write(array->records[0]->addressLine1, "77 VERIFIED WAY");
-  AmsFields::Write(array->records[0]->zip, "12345-6789");
-  AmsFields::Write(array->records[0]->message, VerifyTexts::kMatched);
-  ASSERT_TRUE(CVerifyWriteBack::WriteBackVerified(*Db(), entries, 2));
-  EXPECT_NE(view_->GetPreviewPane()->GetShownBody().find("77 VERIFIED WAY"), std::string::npos)
+  ASSERT_NO_FATAL_FAILURE(WriteBackMatched(*Db(), Data(), List()->GetItemData(3)));
+  EXPECT_NE(view_->GetPreviewPane()->GetShownBody().find(kMatchedLine1), std::string::npos)
       << view_->GetPreviewPane()->GetShownBody();
   ExpectTheListAndPanesShowTheBook("verification");
 }

@@ -20,8 +20,6 @@
 #include "browser/lists/ABListPanes.h"
 #include "browser/search/FieldKindTable.h"
 #include "browser/search/ReplaceEngine.h"
-#include "comms/verify/VerifyEntries.h"
-#include "comms/verify/VerifyWriteBack.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/BookEventSync.h"
 #include "comms/reminders/ReminderDriver.h"
@@ -39,11 +37,10 @@
 #include "browser/KelvorViewImport.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
+#include "tests/comms/verify/MatchedWriteBack.h"
 #include "tests/reminder/PrivateBus.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/LocalMoment.h"
-#include "verify/ams/AmsFields.h"
-#include "verify/engine/VerifyTexts.h"
 
 namespace {
 
@@ -356,7 +353,7 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
         personId_ = 0;
         break;
       case Writer::kVerify:
-        ASSERT_NO_FATAL_FAILURE(WriteBackVerified(id));
+        ASSERT_NO_FATAL_FAILURE(WriteBackMatched(*Db(), Data(), id));
         break;
       case Writer::kCardClear:
         ASSERT_NO_FATAL_FAILURE(MarkSent(id));
@@ -390,18 +387,6 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
                                                return true;
                                              }),
               EditResult::kDone);
-  }
-  // The address's primary address matched and written back whole.
-  void WriteBackVerified(std::int32_t id) {
-    CVerifyEntries entries;
-    ASSERT_TRUE(Db()->GotoRecord(id));
-    entries.AddVerifyRecords(Data(), false);
-    VerifyRecordArray* array = entries.Array();
-    ASSERT_EQ(array->count, 1);
-    AmsFields::Write(array->records[0]->addressLine1, "77 VERIFIED WAY");
-    AmsFields::Write(array->records[0]->zip, "12345-6789");
-    AmsFields::Write(array->records[0]->message, VerifyTexts::kMatched);
-    ASSERT_TRUE(CVerifyWriteBack::WriteBackVerified(*Db(), entries, 2));
   }
   // The Card Tracker's list of card list 1, filled and active.
   void ShowTracker() {
