@@ -198,9 +198,8 @@ class NoView : public ImportView {
  public:
   bool EndInPlaceEdit() override { return true; }
   void BeginRows() override {}
-  bool AddRows(const AddrRec&, const CardMarksRec*) override { return true; }
-  void DropRows(const std::vector<int32_t>&) override {}
   void EndRows() override {}
+  bool ShowsAll(const std::vector<int32_t>&) override { return true; }
   void UpdateStatus() override {}
 };
 

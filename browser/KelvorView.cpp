@@ -238,9 +238,6 @@ void CKelvorView::OnUpdate(wxView*, wxObject* hint) {
     case kHintListFont:
       panes_.RefreshMetrics(number);
       return;
-    case kHintRecordsReplaced:
-      ReplaceRecords();
-      return;
     case kHintViewFocus:
       TakeFocusBack(dynamic_cast<const CViewFocusHint*>(hint));
       return;
@@ -329,18 +326,6 @@ void CKelvorView::ResortAfterMarks() {
     return (field >= kFirstCardMarkField && field <= kLastCardMarkField) || field == kFieldSentColumn ||
            field == kFieldReceivedColumn;
   });
-}
-
-// Records were changed in the file behind the view: the remembered one is
-// read again.
-void CKelvorView::ReplaceRecords() {
-  RepaintActiveList();
-  CKelvorDoc* book = Book();
-  CABDatabase* db = book ? book->GetDatabase() : nullptr;
-  if (!db || db->GetRemembered() == 0 || !db->GetCurrent()) return;
-  db->GetCurrent()->id = CABDatabase::kStaleRecordId;
-  db->GotoRemembered(0);
-  if (preview_) preview_->Reload();
 }
 
 // The view becomes the frame's active view, shows its book's status texts

@@ -226,9 +226,6 @@ class CKelvorView : public wxView,
   void RenameCardList();
   void ClearCardList();
   void MarkSelected(bool mark);
-  // Repaints the first column of the year's Sent text (mark '1'), Received
-  // text ('2') or both ('3').
-  void RepaintYearColumns(int year, char mark);
 
   // ---- Columns (KelvorViewColumns.cpp) ------------------------------------------
   // The active header's column menu for the column, under its caption.
@@ -297,9 +294,6 @@ class CKelvorView : public wxView,
   // which is rewritten.
   void StoreNote();
   void ShowPreviewMenu(const wxPoint& screen);
-  // Hint 10: the list is repainted and the current record read again from
-  // the file, which the preview then shows.
-  void ReplaceRecords();
   void ResortAfterNameOrder();
   // Hint 0 on the Card Tracker: card marks may have changed behind the view
   // (an Event Reminder card marked sent), so a list sorted by a card mark is

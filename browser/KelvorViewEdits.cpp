@@ -26,8 +26,6 @@ void CKelvorView::ShowEditedRows(CABDatabase& db, const BookEdit& edit) {
   const bool added = edit.kind == BookEdit::Kind::kAdded || edit.kind == BookEdit::Kind::kRestored;
   const auto buffer = std::make_unique<AddrRecBuffer>();
   for (const int32_t id : edit.ids) {
-    // Rows an import placed itself are not made twice.
-    if (added && panes_.IsListed(id)) continue;
     const AddrRec* rec = edit.ids.size() == 1 && edit.after ? edit.after : &buffer->rec;
     if (rec == &buffer->rec && !db.LoadRecordInto(id, &buffer->rec)) continue;
     CardMarksRec marks{};

@@ -2,6 +2,9 @@
 
 #include <wx/wupdlock.h>
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "browser/KelvorView.h"
 #include "browser/lists/ABBrowserList.h"
 #include "browser/lists/ABTrackerList.h"
@@ -19,16 +22,6 @@ void CKelvorViewImport::BeginRows() {
   view_.GetListPanes().HoldRows();
 }
 
-bool CKelvorViewImport::AddRows(const AddrRec& rec, const CardMarksRec* marks) {
-  return view_.GetListPanes().AddRecordRows(rec, marks) >= 0;
-}
-
-// Each list finds its own row of a record.
-void CKelvorViewImport::DropRows(const std::vector<int32_t>& ids) {
-  CABListPanes& panes = view_.GetListPanes();
-  for (const int32_t id : ids) panes.DeleteRecordRows(id);
-}
-
 void CKelvorViewImport::EndRows() {
   CABListPanes& panes = view_.GetListPanes();
   panes.ReleaseRows();
@@ -44,6 +37,13 @@ void CKelvorViewImport::EndRows() {
   list->Refresh();
   if (list->GetCount() > 0) panes.UpdateHorizontalExtent();
   view_.RememberCurrentRecord(true);
+}
+
+bool CKelvorViewImport::ShowsAll(const std::vector<int32_t>& ids) {
+  const CABAddressList* list = view_.GetListPanes().GetActiveList();
+  std::unordered_set<int32_t> listed;
+  for (int row = 0; row < list->GetCount(); ++row) listed.insert(static_cast<int32_t>(list->GetItemData(row)));
+  return std::all_of(ids.begin(), ids.end(), [&listed](int32_t id) { return listed.count(id) > 0; });
 }
 
 void CKelvorViewImport::UpdateStatus() {

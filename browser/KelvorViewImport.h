@@ -7,9 +7,9 @@
 class CKelvorView;
 class wxWindowUpdateLocker;
 
-// A book's view as the import loop fills it: its lists hold the added rows
-// and its active list stays frozen from the first added row to the end, when
-// the rows are placed in one step and row 0 is selected.
+// A book's view while the import loop fills the book: its lists hold the
+// rows the book announces and its active list stays frozen until the end,
+// when the rows are placed in one step and row 0 is selected.
 class CKelvorViewImport : public ImportView {
  public:
   explicit CKelvorViewImport(CKelvorView& view);
@@ -19,9 +19,8 @@ class CKelvorViewImport : public ImportView {
 
   bool EndInPlaceEdit() override;
   void BeginRows() override;
-  bool AddRows(const AddrRec& rec, const CardMarksRec* marks) override;
-  void DropRows(const std::vector<int32_t>& ids) override;
   void EndRows() override;
+  bool ShowsAll(const std::vector<int32_t>& ids) override;
   void UpdateStatus() override;
 
  private:

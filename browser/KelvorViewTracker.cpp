@@ -26,20 +26,6 @@
 #include "entry/cardlists/DlgShowCardList.h"
 #include "resources/StringIds.h"
 
-namespace {
-
-// The year texts of RepaintYearColumns are at most this long.
-constexpr size_t kYearTextMax = 20;
-
-// The year, a blank and the string, cut to the year texts' length.
-std::string YearText(int year, int stringId) {
-  std::string kind;
-  theUtility.LoadText(stringId, kind);
-  return (std::to_string(year) + " " + kind).substr(0, kYearTextMax);
-}
-
-}  // namespace
-
 void CKelvorView::BindTrackerCommands() {
   for (int command : {kCmdCardTracker, kCmdShowCardList}) commands_.SetHandler(command, [this] { ShowCardTracker(); });
   for (int command : {kCmdAddressBrowser, kCmdLeaveCardTracker})
@@ -185,11 +171,8 @@ void CKelvorView::ClearCardList() {
     table->lists[list] = before;
     theUtility.MessageBoxFailed();
   }
-  const bool current = list == book->GetData().GetCardList();
-  if (!current) return;
-  ShowTrackerTitle();
-  Resort(CABAddressList::kKeepKey, CABAddressList::kKeepKey, CABAddressList::kKeepKey, false);
-  RepaintActiveList();
+  // The rows follow the book's announcement of the cleared marks.
+  if (list == book->GetData().GetCardList()) ShowTrackerTitle();
 }
 
 // ---- Marks ---------------------------------------------------------------------------------------
@@ -227,27 +210,4 @@ void CKelvorView::MarkSelected(bool mark) {
     }
     return changed;
   }));
-  for (int column = 0; column < dialog.GetColumnCount(); ++column) {
-    int year = 0;
-    char kind = CardMark::kNone;
-    dialog.GetColumn(column, year, kind);
-    RepaintYearColumns(year, kind);
-  }
-  RepaintActiveList();
-}
-
-void CKelvorView::RepaintYearColumns(int year, char mark) {
-  CKelvorDoc* book = Book();
-  if (!book) return;
-  std::vector<std::string> texts;
-  if (CardMark::Holds(mark, CardMark::kSent)) texts.push_back(YearText(year, kStrSent));
-  if (CardMark::Holds(mark, CardMark::kReceived)) texts.push_back(YearText(year, kStrReceived));
-  CKelvorDocData& data = book->GetData();
-  for (const std::string& text : texts)
-    for (int column = 0; column <= data.GetLastColumn(); ++column) {
-      std::string caption;
-      if (!data.GetFieldCaption(data.GetColumnField(column), caption, false) || caption != text) continue;
-      panes_.GetActiveList()->InvalidateColumn(column);
-      break;
-    }
 }

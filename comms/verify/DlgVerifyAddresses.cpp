@@ -16,10 +16,8 @@
 #include "comms/verify/MorluxLibrary.h"
 #include "comms/verify/VerifyWriteBack.h"
 #include "core/document/KelvorDoc.h"
-#include "core/document/KelvorHint.h"
 #include "core/record/Cp1252.h"
 #include "core/record/FieldIds.h"
-#include "core/record/UpdateHints.h"
 #include "core/services/ABUtility.h"
 #include "core/services/UserPrompts.h"
 #include "core/services/WindowText.h"
@@ -233,11 +231,8 @@ bool CDlgVerifyAddresses::WriteBackVerified() {
   CKelvorDoc* book = Book();
   const int option = Profile::Get().GetInt(CassSettings::kSection, CassSettings::kOption,
                                            CDlgVerifyOptions::kDefaultOption);
-  if (!book || !CVerifyWriteBack::WriteBackVerified(*book->GetDatabase(), *entries_, option)) return false;
-  CKelvorHint replaced(kHintRecordsReplaced);
-  book->UpdateAllViews(nullptr, &replaced);
-  view_.RememberCurrentRecord(true);
-  return true;
+  // The book announces the written addresses: the views follow from there.
+  return book && CVerifyWriteBack::WriteBackVerified(*book->GetDatabase(), *entries_, option);
 }
 
 int CDlgVerifyAddresses::OnVerifyStart(CDlgVerifyProgress& progress) {

@@ -10,7 +10,6 @@ enum UpdateHint : int {
   kHintSelectAddress = 3,     // select a named address (CSelectAddressHint)
   kHintRepaint = 7,           // repaint the list (labels changed)
   kHintListFont = 9,          // the list font changed
-  kHintRecordsReplaced = 10,  // records were changed in the file behind the view
   kHintRecordChanged = 11,    // the current record changed: the preview and notes follow
   kHintStoreNote = 12,        // the notes pane stores its text into the current record
   kHintPreviewFont = 13,      // the preview font changed

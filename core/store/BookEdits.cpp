@@ -243,7 +243,8 @@ EditResult CBookEdits::ChangeMarks(const std::vector<int32_t>& ids, const std::f
 }
 
 EditResult CBookEdits::ClearCardList(int list) {
-  return Transact(book_, [&] {
+  std::vector<int32_t> changed;
+  const EditResult written = Transact(book_, [&] {
     if (!book_.WriteCardLists()) return EditResult::kFailed;
     for (CABBookWalk walk(book_, kordex::kIndexById, CABBookWalk::Direction::kForward); walk.IsOnRecord(); walk.Step()) {
       const AddrRec& rec = walk.Record();
@@ -252,9 +253,11 @@ EditResult CBookEdits::ClearCardList(int list) {
       if (!book_.LoadCardMarksInto(rec.id, &marks)) return EditResult::kFailed;
       std::memset(marks.marks + CardMarkIndex(list, kFirstCardYear), CardMark::kNone, kCardYearCount);
       if (!book_.UpdateCardMarksFrom(&marks)) return EditResult::kFailed;
+      changed.push_back(int32_t{rec.id});
     }
     return EditResult::kDone;
   });
+  return CBookEditNotice::Announced(book_, written, {BookEdit::Kind::kMarked, changed});
 }
 
 // ---- Groups ------------------------------------------------------------------------

@@ -82,7 +82,8 @@ class CBookEdits {
   // changed, as one batch; an address's first marks make its side record.
   EditResult ChangeMarks(const std::vector<int32_t>& ids, const std::function<bool(CardMarksRec&)>& change);
   // Writes the book's card lists and clears card list `list` (0-9) in the
-  // marks of every address, as one batch.
+  // marks of every address, as one batch; the addresses whose marks it
+  // cleared are announced as marked.
   EditResult ClearCardList(int list);
 
   // Deletes the group of that name (matched with its letter case): its slot

@@ -64,6 +64,7 @@ void CImportRun::RunImport(CImporter& reader, const std::string& path) {
   reader.Close();
   Finish(reader, end);
   view_.EndRows();
+  if (!view_.ShowsAll(added_)) reader.SetHidden(true);
   theUtility.StepMeter(CABUtility::kMeterDone);
   theUtility.ClearMessagePane();
   reader.ReportResult();
@@ -102,7 +103,7 @@ bool CImportRun::AddRecord(CImporter& reader, AddrRec& rec) {
   if (added != EditResult::kDone) return false;
   added_.push_back(int32_t{rec.id});
   reader.SetImportedCount(reader.GetImportedCount() + 1);
-  if (!document_.PassesGroupFilter(&rec) || !view_.AddRows(rec, db.GetCardMarks())) reader.SetHidden(true);
+  if (!document_.PassesGroupFilter(&rec)) reader.SetHidden(true);
   return true;
 }
 
@@ -114,7 +115,6 @@ void CImportRun::Finish(CImporter& reader, LoopEnd end) {
   const bool kept = document_.GetDatabase()->CommitBatch();
   if (!kept || end == LoopEnd::kBookFull || (end == LoopEnd::kFailed && !reader.HasFailed())) ReportIncomplete();
   if (kept) return;
-  view_.DropRows(added_);
   added_.clear();
   reader.SetImportedCount(0);
   reader.SetHidden(false);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The import loop: reads one record after another from a reader into the
-// open book and shows each in the view's lists. The addresses the import
+// open book; the view's lists show them when the book announces the
+// committed import. The addresses the import
 // adds are one transaction. A record not in the format (after the reader's
 // message), a record the book refuses or the book's limit of addresses
 // (after the import's message) ends the import, which keeps the addresses
@@ -39,10 +40,10 @@ class CImportRun {
   // The nameless record's organisation and, when the file gave none, the
   // last-modified date of the import's day.
   void CompleteRecord(AddrRec& rec) const;
-  // Adds the record (in the import's batch) and shows it; false when the
-  // book refused it.
+  // Adds the record (in the import's batch); false when the book refused
+  // it.
   bool AddRecord(CImporter& reader, AddrRec& rec);
-  // Keeps the batch, or drops every row it made when it cannot be kept.
+  // Keeps the batch, or, when it cannot be kept, counts none of its records.
   void Finish(CImporter& reader, LoopEnd end);
 
   CKelvorDocData& document_;

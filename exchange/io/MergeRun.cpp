@@ -88,7 +88,6 @@ int CMergeRun::AddRecords(CABDatabase& source) {
     }
     ++count;
     added_.push_back(int32_t{copy->rec.id});
-    if (document_.PassesGroupFilter(&copy->rec)) view_.AddRows(copy->rec, nullptr);
     return true;
   });
   return leftOut;
@@ -99,7 +98,6 @@ int CMergeRun::AddRecords(CABDatabase& source) {
 bool CMergeRun::Finish() {
   if (document_.GetDatabase()->CommitBatch()) return true;
   incomplete_ = true;
-  view_.DropRows(added_);
   added_.clear();
   return false;
 }

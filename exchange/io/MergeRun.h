@@ -3,7 +3,8 @@
 // Merging another address book into the open one: every address of the
 // source file is added to the book as a new address, its groups carried
 // over by name (names the book lacks are added), its card marks left
-// behind, and shown in the view's lists when the group filter passes it.
+// behind; the view's lists show it, as the group filter allows, when the
+// book announces the committed merge.
 // The source file is only read. The whole merge is one transaction; at the
 // book's limit of addresses the merge stops adding and says how many were
 // not merged. An address the book refuses is passed over; the merge says
@@ -31,7 +32,7 @@ class CMergeRun {
  private:
   // Adds the copied source records; the number left out at the limit.
   int AddRecords(class CABDatabase& source);
-  // Keeps the batch, or drops every row it made when it cannot be kept.
+  // Keeps the batch, or, when it cannot be kept, counts none of its records.
   bool Finish();
 
   CKelvorDocData& document_;

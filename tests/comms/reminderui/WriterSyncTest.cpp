@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "browser/lists/ABListPanes.h"
 #include "browser/search/FieldKindTable.h"
 #include "browser/search/ReplaceEngine.h"
 #include "comms/reminderui/ReminderPushService.h"
@@ -36,6 +37,7 @@
 #include "browser/KelvorViewImport.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "tests/comms/reminderui/ReminderBookFixture.h"
+#include "tests/comms/verify/MatchedWriteBack.h"
 #include "tests/reminder/PrivateBus.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/LocalMoment.h"
@@ -54,6 +56,10 @@ enum class Writer {
   kCutPaste,      // the address cut and pasted back
   kDelete,        // the address deleted
   kCardTracker,   // card marks given to the address
+  kCut,           // the address cut (and not pasted)
+  kVerify,        // the verification's write-back of its matched address
+  kCardClear,     // the Card Tracker's Clear List of a list that marks it
+  kTrackerRow,    // a row changed in the Card Tracker's list
 };
 
 // What the writer does to the person's dates and name.
@@ -74,7 +80,8 @@ struct WriterCase {
 
 std::string WriterName(Writer writer) {
   static const char* const kNames[] = {"AddSheet", "EditSheet", "InPlaceRow", "Replace",  "Import",
-                                       "Merge",    "CopyPaste", "CutPaste",   "Delete",   "CardTracker"};
+                                       "Merge",    "CopyPaste", "CutPaste",   "Delete",   "CardTracker",
+                                       "Cut",      "Verify",    "CardClear",  "TrackerRow"};
   return kNames[static_cast<int>(writer)];
 }
 std::string ChangeName(Change change) {
@@ -338,26 +345,55 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
         personId_ = 0;
         break;
       case Writer::kCardTracker:
-        ASSERT_EQ(CBookEdits(*Db()).ChangeMarks({id},
-                                                 [](CardMarksRec& marks) {
-                                                   marks.marks[0] = CardMark::kSent;
-                                                   return true;
-                                                 }),
-                  EditResult::kDone);
+        ASSERT_NO_FATAL_FAILURE(MarkSent(id));
+        break;
+      case Writer::kCut:
+        SelectOnly(id);
+        view_->CutSelected();
+        personId_ = 0;
+        break;
+      case Writer::kVerify:
+        ASSERT_NO_FATAL_FAILURE(WriteBackMatched(*Db(), Data(), id));
+        break;
+      case Writer::kCardClear:
+        ASSERT_NO_FATAL_FAILURE(MarkSent(id));
+        ASSERT_EQ(CBookEdits(*Db()).ClearCardList(0), EditResult::kDone);
+        break;
+      case Writer::kTrackerRow:
+        ShowTracker();
+        ASSERT_GE(List()->FindRowOfId(id), 0);
+        Store(after);
+        ASSERT_TRUE(view_->SaveEditedRow(person_.rec, nullptr));
         break;
     }
     if (personId_) expected_[personId_] = after;
     if (copyId_) expected_[copyId_] = after;
     if (GetParam().writer == Writer::kDelete) deleted_.push_back(id);
-    if (GetParam().writer == Writer::kCutPaste) deleted_.push_back(id);
+    if (GetParam().writer == Writer::kCutPaste || GetParam().writer == Writer::kCut) deleted_.push_back(id);
     if (!GetParam().undo) return;
     view_->UndoLastEdit();
-    if (GetParam().writer == Writer::kDelete) {
+    if (GetParam().writer == Writer::kDelete || GetParam().writer == Writer::kCut) {
       personId_ = SelectedId();
       ASSERT_GT(personId_, 0);
     }
     expected_.clear();
     expected_[personId_] = state_;
+  }
+
+  void MarkSent(std::int32_t id) {
+    ASSERT_EQ(CBookEdits(*Db()).ChangeMarks({id},
+                                             [](CardMarksRec& marks) {
+                                               marks.marks[0] = CardMark::kSent;
+                                               return true;
+                                             }),
+              EditResult::kDone);
+  }
+  // The Card Tracker's list of card list 1, filled and active.
+  void ShowTracker() {
+    Data().SetCardList(0);
+    Data().SwitchColumnSet(false);
+    view_->GetListPanes().SetActiveTracker();
+    ASSERT_TRUE(List()->Reload(kFieldColumn1, -1, -1, false, true));
   }
 
   // The pushed events of the book of one record id.
@@ -428,9 +464,13 @@ std::vector<WriterCase> AllCases() {
   const Change kEdits[] = {Change::kRename, Change::kBirthdaySet, Change::kBirthdayChanged, Change::kBirthdayCleared,
                            Change::kAnniversary};
   for (const Change change : kEdits) {
+    // The Edit sheet's OK keeps no undo of its own: Ctrl+Z after it gives
+    // back the last deletion, so it has no Undo row.
     cases.push_back({Writer::kEditSheet, change, false});
     cases.push_back({Writer::kInPlaceRow, change, false});
     cases.push_back({Writer::kInPlaceRow, change, true});
+    cases.push_back({Writer::kTrackerRow, change, false});
+    cases.push_back({Writer::kTrackerRow, change, true});
   }
   for (const Writer adder : {Writer::kAddSheet, Writer::kImport, Writer::kMerge}) {
     cases.push_back({adder, Change::kBirthdaySet, false});
@@ -441,7 +481,11 @@ std::vector<WriterCase> AllCases() {
   for (const Writer mover : {Writer::kCopyPaste, Writer::kCutPaste, Writer::kDelete})
     cases.push_back({mover, Change::kNone, false});
   cases.push_back({Writer::kDelete, Change::kNone, true});
+  cases.push_back({Writer::kCut, Change::kNone, false});
+  cases.push_back({Writer::kCut, Change::kNone, true});
   cases.push_back({Writer::kCardTracker, Change::kNone, false});
+  cases.push_back({Writer::kCardClear, Change::kNone, false});
+  cases.push_back({Writer::kVerify, Change::kNone, false});
   return cases;
 }
 

@@ -23,6 +23,7 @@
 #include "core/services/UserPrompts.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/ABProgramSettings.h"
+#include "core/store/BookEditNotice.h"
 #include "core/store/KelvorDocData.h"
 #include "exchange/io/ExchangeMessages.h"
 #include "exchange/io/ImportUi.h"
@@ -94,26 +95,40 @@ class NameMatcher : public ImportUi {
   ImportUi* previous_;
 };
 
-// Notes what the import and merge loops do to the view's lists; the list shows a row
-// of every record unless told otherwise.
+// Notes what the import and merge loops do to the view's lists, and the
+// addresses the book announces as added, as the view's lists take them; the
+// list shows a row of every record unless told otherwise.
 class NotedView : public ImportView {
  public:
+  NotedView()
+      : edits_(CBookEditNotice::Subscribe([this](CABDatabase&, const BookEdit& edit) {
+          if (edit.kind != BookEdit::Kind::kAdded) return;
+          ++announcements;
+          rows.insert(rows.end(), edit.ids.begin(), edit.ids.end());
+        })) {}
+  // Forgets what it noted.
+  void Reset() {
+    showsRows = true;
+    begun = endings = statusUpdates = announcements = 0;
+    rows.clear();
+  }
+
   bool EndInPlaceEdit() override { return true; }
   void BeginRows() override { ++begun; }
-  bool AddRows(const AddrRec& rec, const CardMarksRec*) override {
-    rows.push_back(+rec.id);
-    return showsRows;
-  }
-  void DropRows(const std::vector<int32_t>& ids) override { dropped = ids; }
   void EndRows() override { ++endings; }
+  bool ShowsAll(const std::vector<int32_t>&) override { return showsRows; }
   void UpdateStatus() override { ++statusUpdates; }
 
   bool showsRows = true;
   int begun = 0;
   int endings = 0;
   int statusUpdates = 0;
+  // The ids of the announced additions, and how many announcements told them.
   std::vector<int32_t> rows;
-  std::vector<int32_t> dropped;
+  int announcements = 0;
+
+ private:
+  CBookEditNotice::Subscription edits_;
 };
 
 // A blank record with its extension, as the import loop hands it to a reader.

@@ -97,7 +97,7 @@ class ImportOtherProgramsTest : public ImportRunFixture {
   }
   void StartOver() {
     prompts_.shown.clear();
-    view_ = NotedView();
+    view_.Reset();
   }
 };
 

@@ -49,7 +49,7 @@ TEST_F(ImportRunTest, AddsEveryRowOfAQuotedFileInOneCommit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int before = db_.GetRecordCount();
-    view_ = NotedView();
+    view_.Reset();
     prompts_.shown.clear();
     ImportCsv(c.bytes);
 
@@ -61,6 +61,7 @@ TEST_F(ImportRunTest, AddsEveryRowOfAQuotedFileInOneCommit) {
     EXPECT_EQ(FieldOf(added_[1], kFieldLastName), "Ng");
     EXPECT_EQ(FieldOf(added_[1], kFieldOrganization), "");
     EXPECT_EQ(view_.rows, added_);
+    EXPECT_EQ(view_.announcements, 1);
     EXPECT_EQ(view_.endings, 1);
     EXPECT_EQ(view_.statusUpdates, 1);
     EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImported, {"2"})}));
@@ -98,14 +99,13 @@ TEST_F(ImportRunTest, ARecordNotInTheFormatPartWayKeepsTheRecordsBeforeIt) {
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
     const int before = db_.GetRecordCount();
-    view_ = NotedView();
+    view_.Reset();
     prompts_.shown.clear();
     ImportCsv(bytes);
     ASSERT_EQ(added_.size(), 2u);
     EXPECT_EQ(FieldOf(added_[0], kFieldLastName), "Lee");
     EXPECT_EQ(FieldOf(added_[1], kFieldLastName), "Ng");
     EXPECT_EQ(view_.rows, added_);
-    EXPECT_TRUE(view_.dropped.empty());
     EXPECT_EQ(view_.endings, 1);
     EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), Message(kMsgImportFormat),
                                                         Message(kMsgImported, {"2"})}));
@@ -141,7 +141,7 @@ TEST_F(ImportRunTest, TheBooksLimitStopsTheImportAndKeepsWhatFitted) {
   ImportCsv(file);
   EXPECT_EQ(added_.size(), 7u);
   EXPECT_EQ(view_.endings, 1);
-  EXPECT_TRUE(view_.dropped.empty());
+  EXPECT_EQ(view_.rows, added_);
   EXPECT_EQ(prompts_.shown, (std::vector<std::string>{Confirmation(), CExchangeMessages::Text(kMsgBookFull),
                                                       Message(kMsgImportIncomplete), Message(kMsgImported, {"7"})}));
   EXPECT_EQ(FieldOf(added_.back(), kFieldLastName), "Name6");

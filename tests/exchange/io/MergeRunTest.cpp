@@ -74,6 +74,7 @@ TEST_F(MergeRunTest, GroupsAreCarriedOverByNameWhateverTheirCaseOrOrder) {
   EXPECT_EQ(Book(), (std::vector<std::string>{"Lee FRIENDS", "Ng Work Golf", "Ode"}));
   EXPECT_EQ(GroupCount(), 3);  // only Golf was added
   EXPECT_EQ(view_.rows.size(), 3u);
+  EXPECT_EQ(view_.announcements, 1);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgMerged, {"3"})});
 }
 
@@ -132,7 +133,8 @@ TEST_F(MergeRunTest, ACopyOfTheBookDoublesEveryAddressAndTheSourceStaysAsItWas) 
   EXPECT_EQ(ReadBytes(source), before);
 }
 
-TEST_F(MergeRunTest, AddressesTheGroupFilterHidesAreCountedButGetNoRow) {
+// Whether a list shows them is the lists' matter: the book announces them all.
+TEST_F(MergeRunTest, AddressesTheGroupFilterHidesAreCountedAndAnnounced) {
   ASSERT_TRUE(db_.AddGroup("Friends"));
   GroupFilter& filter = doc_.GetGroupFilter();
   filter.showAll = 0;
@@ -141,7 +143,8 @@ TEST_F(MergeRunTest, AddressesTheGroupFilterHidesAreCountedButGetNoRow) {
   filter.groups[db_.FindGroup("Friends")] = 1;
   ASSERT_TRUE(Merge(MakeSource({"Friends"}, {{"Lee", {"Friends"}}, {"Ng", {}}})));
   EXPECT_EQ(merged_, 2);
-  ASSERT_EQ(view_.rows.size(), 1u);
+  EXPECT_EQ(view_.rows.size(), 2u);
+  EXPECT_EQ(view_.announcements, 1);
   EXPECT_EQ(prompts_.shown, std::vector<std::string>{Message(kMsgMerged, {"2"})});
 }
 
