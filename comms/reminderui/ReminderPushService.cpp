@@ -237,14 +237,15 @@ void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edi
   if (!ConnectForPush(driver, !events.empty() || !was.empty())) return;
   EnsureCardLists(book, events);
   // The reminder program writes its file while the user goes on; a write
-  // that failed is told when its answer comes.
-  const bool batched = driver.BeginEventBatch();
+  // that failed, or a batch it could not begin, is told when the end's
+  // answer comes.
+  driver.BeginEventBatchUnanswered();
   const int32_t id = edit.ids.front();
   CBookEventSync sync(driver, book.path);
   const bool pushed =
       sync.Sync(id, events, was) && (!back || GiveBack(*back, sync, driver, id, events));
   if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
-  if (batched) driver.EndEventBatchLater([pushed] {
+  driver.EndEventBatchLater([pushed] {
     if (pushed) ReminderStoreNotice::TellDatesNotPushed(true);
   });
 }
