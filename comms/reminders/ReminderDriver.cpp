@@ -324,12 +324,15 @@ bool CReminderDriver::GetBookEvents(const std::string& book, std::int32_t record
   for (gsize i = 0; i < count; ++i) {
     const gchar* occasion = nullptr;
     const gchar* reminder = nullptr;
+    const gchar* note = nullptr;
     BookEvent event;
     ReminderDate::LocalTime& date = event.date;
-    g_variant_get_child(list, i, "(i&s&siiiiiiii)", &event.key, &occasion, &reminder, &date.year, &date.month,
-                        &date.day, &date.hour, &date.minute, &event.choice, &event.reoccurs, &event.cardTracker);
+    g_variant_get_child(list, i, "(i&s&siiiiiiii&sii)", &event.key, &occasion, &reminder, &date.year, &date.month,
+                        &date.day, &date.hour, &date.minute, &event.choice, &event.reoccurs, &event.cardTracker, &note,
+                        &event.sent, &event.range);
     event.occasion = WindowsText::FromUtf8(occasion);
     event.reminder = WindowsText::FromUtf8(reminder);
+    event.note = WindowsText::FromUtf8(note);
     events.push_back(std::move(event));
   }
   g_variant_unref(list);

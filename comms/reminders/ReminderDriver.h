@@ -102,6 +102,11 @@ class CReminderDriver {
     std::int32_t choice = 0;
     std::int32_t reoccurs = 0;
     std::int32_t cardTracker = 0;
+    // What the user gave the event: note, sent mark and lead (the days
+    // ahead that it is listed from).
+    std::string note;
+    std::int32_t sent = 0;
+    std::int32_t range = 0;
   };
   // The events with a date stored under the book's name whose recipient
   // text is the record's (every event of the book when record is below 0),
