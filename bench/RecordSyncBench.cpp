@@ -8,6 +8,8 @@
 //   pushes them: none of their events held yet;
 // - Tab out of an in-place change of a row to the row painted again, with
 //   the reminders on and off (goal under 15 ms).
+// - Delete of the 2,002 pushed addresses: the deletion and the removal of
+//   their events from the reminder program, what the user gave each kept.
 // The counters "bus_waits", "bus_sent" and "bus_connections" are the
 // reminder drivers' calls waited for, calls sent on without waiting, and
 // connections opened, per iteration.
@@ -246,6 +248,31 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
   scene->program.options.remindBirthdays = scene->program.options.remindAnniversaries = true;
 }
 
+// Delete of every address of the book, each with its pushed events; Undo
+// gives them back between iterations.
+void BM_DeleteOfAllPushed(benchmark::State& state) {
+  SyncScene* scene = Scene();
+  if (!scene) {
+    state.SkipWithError("no display, bus or reminder program");
+    return;
+  }
+  CABAddressList* list = scene->view->GetListPanes().GetActiveList();
+  TrafficCount traffic;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int row = 0; row < list->GetCount(); ++row) list->SetSel(row, true);
+    state.ResumeTiming();
+    if (!scene->view->DeleteSelected(false)) state.SkipWithError("the addresses were not deleted");
+    state.PauseTiming();
+    traffic.Pause();
+    scene->view->UndoLastEdit();
+    traffic.Resume();
+    state.ResumeTiming();
+  }
+  traffic.Report(state);
+  state.counters["addresses"] = kRecords;
+}
+
 void BM_TabOutToRowPaintedRemindersOn(benchmark::State& state) { TabOutToRowPainted(state, true); }
 void BM_TabOutToRowPaintedRemindersOff(benchmark::State& state) { TabOutToRowPainted(state, false); }
 
@@ -256,3 +283,4 @@ BENCHMARK(BM_UpdatingEventReminderPush)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_PushOfNewAddresses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_TabOutToRowPaintedRemindersOn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_TabOutToRowPaintedRemindersOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_DeleteOfAllPushed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
