@@ -8,6 +8,11 @@
 //   pushes them: none of their events held yet;
 // - Tab out of an in-place change of a row to the row painted again, with
 //   the reminders on and off (goal under 15 ms).
+// - Delete of the 2,002 pushed addresses: the deletion and the removal of
+//   their events from the reminder program, what the user gave each kept.
+// The counters "bus_waits", "bus_sent" and "bus_connections" are the
+// reminder drivers' calls waited for, calls sent on without waiting, and
+// connections opened, per iteration.
 
 #include <benchmark/benchmark.h>
 #include <wx/dcmemory.h>
@@ -117,6 +122,31 @@ struct SyncScene {
   }
 };
 
+// Counts the reminder drivers' bus traffic over the rows' iterations.
+class TrafficCount {
+ public:
+  TrafficCount() : start_(CReminderDriver::TotalTraffic()) {}
+  // The traffic of work between the two is not counted.
+  void Pause() { paused_ = CReminderDriver::TotalTraffic(); }
+  void Resume() {
+    const CReminderDriver::Traffic now = CReminderDriver::TotalTraffic();
+    start_.waited += now.waited - paused_.waited;
+    start_.sent += now.sent - paused_.sent;
+    start_.connections += now.connections - paused_.connections;
+  }
+  void Report(benchmark::State& state) const {
+    const CReminderDriver::Traffic now = CReminderDriver::TotalTraffic();
+    const auto per = [](int count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
+    state.counters["bus_waits"] = per(now.waited - start_.waited);
+    state.counters["bus_sent"] = per(now.sent - start_.sent);
+    state.counters["bus_connections"] = per(now.connections - start_.connections);
+  }
+
+ private:
+  CReminderDriver::Traffic start_;
+  CReminderDriver::Traffic paused_;
+};
+
 SyncScene* Scene() {
   if (!HaveDisplay()) return nullptr;
   static SyncScene* scene = [] {
@@ -138,6 +168,7 @@ void BM_OneEditSync(benchmark::State& state) {
   if (!scene->book.db->LoadRecordInto(id, &before.rec)) std::abort();
   CABDatabase::CopyRecord(&after.rec, &before.rec);
   bool renamed = false;
+  TrafficCount traffic;
   for (auto _ : state) {
     renamed = !renamed;
     std::snprintf(after.rec.firstName, sizeof after.rec.firstName, "%s", renamed ? "Renamed" : "Again");
@@ -147,9 +178,12 @@ void BM_OneEditSync(benchmark::State& state) {
     // A user's edits come apart: the reminder program's write of the last
     // one is done before the next.
     state.PauseTiming();
+    traffic.Pause();
     scene->running.GetNumberofEvents();
+    traffic.Resume();
     state.ResumeTiming();
   }
+  traffic.Report(state);
 }
 
 void BM_UpdatingEventReminderPush(benchmark::State& state) {
@@ -195,6 +229,7 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
   CABListEditor& editor = list->GetEditor();
   wxBitmap bitmap(800, 400);
   int round = 0;
+  TrafficCount traffic;
   for (auto _ : state) {
     state.PauseTiming();
     const int row = 10;
@@ -209,7 +244,33 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
     wxMemoryDC dc(bitmap);
     list->PaintRows(dc, list->GetItemRect(list->GetCaretIndex()));
   }
+  traffic.Report(state);
   scene->program.options.remindBirthdays = scene->program.options.remindAnniversaries = true;
+}
+
+// Delete of every address of the book, each with its pushed events; Undo
+// gives them back between iterations.
+void BM_DeleteOfAllPushed(benchmark::State& state) {
+  SyncScene* scene = Scene();
+  if (!scene) {
+    state.SkipWithError("no display, bus or reminder program");
+    return;
+  }
+  CABAddressList* list = scene->view->GetListPanes().GetActiveList();
+  TrafficCount traffic;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int row = 0; row < list->GetCount(); ++row) list->SetSel(row, true);
+    state.ResumeTiming();
+    if (!scene->view->DeleteSelected(false)) state.SkipWithError("the addresses were not deleted");
+    state.PauseTiming();
+    traffic.Pause();
+    scene->view->UndoLastEdit();
+    traffic.Resume();
+    state.ResumeTiming();
+  }
+  traffic.Report(state);
+  state.counters["addresses"] = kRecords;
 }
 
 void BM_TabOutToRowPaintedRemindersOn(benchmark::State& state) { TabOutToRowPainted(state, true); }
@@ -222,3 +283,4 @@ BENCHMARK(BM_UpdatingEventReminderPush)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_PushOfNewAddresses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_TabOutToRowPaintedRemindersOn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_TabOutToRowPaintedRemindersOff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_DeleteOfAllPushed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -4,10 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
-// The session bus's address; empty when there is none.
-std::string SessionBusAddress() {
+std::string SessionBus::Address() {
   if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address;
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
     const std::string socket = std::string(runtime) + "/bus";
@@ -16,6 +13,8 @@ std::string SessionBusAddress() {
   }
   return {};
 }
+
+namespace {
 
 // The reply of the bus's RequestName when the caller became the only owner.
 constexpr guint32 kPrimaryOwner = 1;
@@ -36,7 +35,7 @@ GVariant* CallBus(GDBusConnection* connection, const char* method, GVariant* par
 }  // namespace
 
 GDBusConnection* SessionBus::Connect() {
-  const std::string address = SessionBusAddress();
+  const std::string address = Address();
   if (address.empty()) return nullptr;
   GError* error = nullptr;
   GDBusConnection* connection = g_dbus_connection_new_for_address_sync(

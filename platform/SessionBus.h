@@ -12,6 +12,9 @@ namespace SessionBus {
 // How long a call on the session bus waits for its reply.
 inline constexpr int kCallTimeoutMs = 5000;
 
+// The session bus's address; empty when there is none.
+std::string Address();
+
 // A new connection to the session bus; null when there is none. The caller
 // closes and releases it.
 GDBusConnection* Connect();

@@ -123,7 +123,8 @@ GVariant* BookEvents(A& a, GVariant* parameters) {
                           WindowsText::ToUtf8(event->occasion).c_str(), WindowsText::ToUtf8(event->reminder).c_str(),
                           gint32{event->year}, gint32{event->month}, gint32{event->day}, gint32{event->hour},
                           gint32{event->minute}, gint32{event->choice}, gint32{event->reoccurs},
-                          gint32{event->cardTracker});
+                          gint32{event->cardTracker}, WindowsText::ToUtf8(event->note).c_str(), gint32{event->sent},
+                          gint32{event->range});
   GVariant* events = g_variant_builder_end(&builder);
   return g_variant_new_tuple(&events, 1);
 }

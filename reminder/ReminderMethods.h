@@ -78,9 +78,10 @@ static_assert(kMethodCount == 40);
 inline constexpr const char* kBookEventsMethod = "GetBookEvents";
 inline constexpr const char* kBookEventsArguments = "(si)";
 // Per event: key, occasion, reminder text, year, month, day, hour, minute,
-// choice, reoccurs flag and card-tracker flag; the reply is one array of them.
-inline constexpr const char* kBookEvent = "(issiiiiiiii)";
-inline constexpr const char* kBookEventList = "a(issiiiiiiii)";
+// choice, reoccurs flag, card-tracker flag, and what the user gave it: note,
+// sent mark and range; the reply is one array of them.
+inline constexpr const char* kBookEvent = "(issiiiiiiiisii)";
+inline constexpr const char* kBookEventList = "a(issiiiiiiiisii)";
 // Two more of the sync's, without arguments, answering a boolean: the
 // events stored and deleted between them are written to the reminder file
 // once, at EndEventBatch (or when the client leaves the bus first).

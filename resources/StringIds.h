@@ -330,6 +330,8 @@
   X(kStrReminderNotWritten, 62217) /* "the reminder file %s could not be written" */ \
   X(kStrReminderNotReached, 62218) /* "the Event Reminder could not be started" */ \
   X(kMsgPushCancelled, 62219)     /* "Cancelled: the Event Reminder has the dates of %s of the %s..." */ \
+  X(kMsgForgetCancelled, 62220)   /* "Cancelled: the dates of %s of the %s deleted addresses stay..." */ \
+  X(kMsgKeptEventsSetAside, 62221) /* "What the last deletion kept of its reminder events, %s, %s..." */ \
   /* The telephone and the call log */                                                  \
   X(kMsgNothingToDial, 18)        /* "Nothing to dial." */                              \
   X(kMsgModemNotReady, 61)        /* "Unable to initialize modem. " */                  \

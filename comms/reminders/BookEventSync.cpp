@@ -53,7 +53,9 @@ void CBookEventSync::Index(const std::vector<CReminderDriver::BookEvent>& events
     const bool marked = IsPushedTime(event.date);
     const bool earlierForm =
         event.choice == kChoiceSelected && event.reoccurs == kYearly && event.cardTracker == kTracked;
-    if (marked || earlierForm) byRecord_[id].push_back({event.key, event.occasion, event.reminder, event.date, marked});
+    if (marked || earlierForm)
+      byRecord_[id].push_back(
+          {event.key, event.occasion, event.reminder, event.date, marked, event.note, event.sent, event.range});
   }
 }
 
@@ -103,7 +105,7 @@ bool CBookEventSync::Flush() {
     taken = taken && keys[i] > 0;
     const CReminderDriver::EventFields& fields = sent.stored[i];
     if (keys[i] > 0)
-      byRecord_[sent.storedFor[i]].push_back({keys[i], fields.occasion, fields.reminder, fields.date, true});
+      byRecord_[sent.storedFor[i]].push_back({keys[i], fields.occasion, fields.reminder, fields.date, true, {}, 0, 0});
   }
   // What the reminder program holds is no longer known: the records are
   // read again when next synced.
@@ -178,6 +180,9 @@ bool CBookEventSync::OwnEvents(std::int32_t recordId, std::vector<CReminderDrive
     event.occasion = s.occasion;
     event.reminder = s.reminder;
     event.date = s.date;
+    event.note = s.note;
+    event.sent = s.sent;
+    event.range = s.range;
     events.push_back(std::move(event));
   }
   return true;

@@ -57,7 +57,8 @@ class CBookEventSync {
   // (after ReadBook: of the changes this call sent, if it sent any).
   bool Sync(std::int32_t recordId, const std::vector<RecordEvent>& wanted, const std::vector<RecordEvent>& was = {});
   // The record's events that Sync(recordId, {}) would remove (those with
-  // the mark); false when the reminder program did not answer.
+  // the mark), with what the user gave them; false when the reminder
+  // program did not answer.
   bool OwnEvents(std::int32_t recordId, std::vector<CReminderDriver::BookEvent>& events);
   // The key of the record's pushed event of that occasion and recipient
   // text, as the last Sync left it; 0 when there is none.
@@ -85,6 +86,10 @@ class CBookEventSync {
     std::string reminder;
     ReminderDate::LocalTime date;
     bool marked;  // pushed with the mark: the sync's own to rename and remove
+    // What the user gave the event, as read (a stored one has none yet).
+    std::string note;
+    std::int32_t sent = 0;
+    std::int32_t range = 0;
   };
 
   // Takes the events the server gave that may be the sync's: pushed

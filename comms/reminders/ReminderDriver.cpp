@@ -55,13 +55,35 @@ GVariant* FieldsValue(const CReminderDriver::EventFields& fields) {
                        fields.cardTracker, fields.numberOfPeople);
 }
 
+CReminderDriver::Traffic traffic;
+
+// The connection the drivers share, with a reference for the caller; null
+// when there is no session bus.
+GDBusConnection* SharedConnection() {
+  static std::string address;
+  static GDBusConnection* shared = nullptr;
+  const std::string now = SessionBus::Address();
+  if (shared && (now != address || g_dbus_connection_is_closed(shared))) {
+    g_object_unref(shared);
+    shared = nullptr;
+  }
+  if (!shared && !now.empty()) {
+    shared = SessionBus::Connect();
+    address = now;
+    if (shared) ++traffic.connections;
+  }
+  return shared ? G_DBUS_CONNECTION(g_object_ref(shared)) : nullptr;
+}
+
 }  // namespace
+
+CReminderDriver::Traffic CReminderDriver::TotalTraffic() { return traffic; }
 
 CReminderDriver::~CReminderDriver() { Disconnect(); }
 
 CReminderDriver::ConnectResult CReminderDriver::Connect() {
   Disconnect();
-  connection_ = SessionBus::Connect();
+  connection_ = SharedConnection();
   if (!connection_) return ConnectResult::kNoServer;
   GVariant* registered = Register();
   if (registered) {
@@ -72,34 +94,21 @@ CReminderDriver::ConnectResult CReminderDriver::Connect() {
   return ConnectResult::kNotCreated;
 }
 
+// Close goes without waiting for its answer after EndEventBatchLater: that
+// answer would come only once the reminder program has written its file. A
+// batch left open is ended, as the reminder program ends that of a client
+// that left the bus.
 void CReminderDriver::Disconnect() {
-  if (writeLater_) {
-    LeaveWhileWriting();
-    return;
+  if (!owner_.empty()) {
+    if (batchOpen_) Send(ReminderMethods::kEndBatchMethod, nullptr, nullptr);
+    if (writeLater_ || batchOpen_)
+      Send(ReminderCalls::Of(ReminderCalls::kClose).name, nullptr, nullptr);
+    else
+      Close();
   }
-  if (proxy_) {
-    Close();
-    g_object_unref(proxy_);
-    proxy_ = nullptr;
-  }
-  guint noRegistration = 0;
-  GDBusNodeInfo* noNode = nullptr;
-  SessionBus::CloseExport(connection_, noRegistration, noNode);
-}
-
-// Close goes without waiting for its answer, which would come only once the
-// reminder program has written its file. The call of EndEventBatchLater
-// holds the proxy and with it the connection: the connection ends when that
-// call's answer has come (or at once, when it has come already).
-void CReminderDriver::LeaveWhileWriting() {
-  writeLater_ = false;
-  ++roundTrips_;
-  g_dbus_proxy_call(proxy_, ReminderCalls::Of(ReminderCalls::kClose).name, nullptr, G_DBUS_CALL_FLAGS_NONE,
-                    kCallTimeoutMs, nullptr, nullptr, nullptr);
-  g_dbus_connection_flush_sync(connection_, nullptr, nullptr);
-  g_object_unref(proxy_);
-  proxy_ = nullptr;
-  g_object_unref(connection_);
+  writeLater_ = batchOpen_ = false;
+  owner_.clear();
+  if (connection_) g_object_unref(connection_);
   connection_ = nullptr;
 }
 
@@ -109,21 +118,38 @@ GVariant* CReminderDriver::Call(ReminderCalls::Id id, GVariant* arguments) {
 
 // A reminder program whose last client has just closed ends: a registration
 // that reached it before it left the bus goes unanswered (or finds its
-// object gone). Asked again through a new proxy (a proxy sends to the owner
-// the name had when it was made), the bus starts a new one.
+// object gone). Asked again by the well-known name, the bus starts a new
+// one.
 GVariant* CReminderDriver::Register() {
   static constexpr int kAttempts = 3;
   GVariant* reply = nullptr;
   std::string refusal;
   for (int attempt = 0; !reply && attempt < kAttempts && (attempt == 0 || IsServerLeaving(refusal)); ++attempt) {
-    if (proxy_) g_object_unref(proxy_);
-    proxy_ = g_dbus_proxy_new_sync(connection_,
-                                   static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES |
-                                                                G_DBUS_PROXY_FLAGS_DO_NOT_CONNECT_SIGNALS),
-                                   nullptr, ReminderMethods::kBusName, ReminderMethods::kObjectPath,
-                                   ReminderMethods::kInterface, nullptr, nullptr);
-    if (!proxy_) return nullptr;
-    reply = CallMethod(ReminderCalls::Of(ReminderCalls::kRegisterActive).name, nullptr, &refusal);
+    ++roundTrips_;
+    ++traffic.waited;
+    GDBusMessage* call = g_dbus_message_new_method_call(ReminderMethods::kBusName, ReminderMethods::kObjectPath,
+                                                        ReminderMethods::kInterface,
+                                                        ReminderCalls::Of(ReminderCalls::kRegisterActive).name);
+    GError* error = nullptr;
+    GDBusMessage* answer = g_dbus_connection_send_message_with_reply_sync(
+        connection_, call, G_DBUS_SEND_MESSAGE_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr, &error);
+    g_object_unref(call);
+    if (answer && g_dbus_message_to_gerror(answer, &error)) {
+      g_object_unref(answer);
+      answer = nullptr;
+    }
+    if (error) {
+      gchar* remote = g_dbus_error_get_remote_error(error);
+      refusal = remote ? remote : "";
+      g_free(remote);
+      g_error_free(error);
+    }
+    if (!answer) continue;
+    const char* sender = g_dbus_message_get_sender(answer);
+    owner_ = sender ? sender : "";
+    GVariant* body = g_dbus_message_get_body(answer);
+    reply = owner_.empty() ? nullptr : (body ? g_variant_ref(body) : g_variant_new("()"));
+    g_object_unref(answer);
   }
   return reply;
 }
@@ -134,14 +160,16 @@ bool CReminderDriver::IsServerLeaving(const std::string& errorName) {
 }
 
 GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments, std::string* errorName) {
-  if (!proxy_) {
+  if (owner_.empty()) {
     if (arguments) g_variant_unref(g_variant_ref_sink(arguments));
     return nullptr;
   }
   ++roundTrips_;
+  ++traffic.waited;
   GError* error = nullptr;
-  GVariant* reply = g_dbus_proxy_call_sync(proxy_, name, arguments, G_DBUS_CALL_FLAGS_NONE,
-                                           kCallTimeoutMs, nullptr, &error);
+  GVariant* reply = g_dbus_connection_call_sync(connection_, owner_.c_str(), ReminderMethods::kObjectPath,
+                                                ReminderMethods::kInterface, name, arguments, nullptr,
+                                                G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
   if (error && errorName) {
     gchar* remote = g_dbus_error_get_remote_error(error);
     *errorName = remote ? remote : "";
@@ -149,6 +177,23 @@ GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments, std
   }
   if (error) g_error_free(error);
   return reply;
+}
+
+// The call holds its own reference to the connection.
+void CReminderDriver::Send(const char* name, GVariant* arguments, std::function<void(GVariant*)>* reply) {
+  ++roundTrips_;
+  ++traffic.sent;
+  g_dbus_connection_call(
+      connection_, owner_.c_str(), ReminderMethods::kObjectPath, ReminderMethods::kInterface, name, arguments,
+      nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+      reply ? [](GObject* connection, GAsyncResult* result, gpointer data) {
+        auto* answered = static_cast<std::function<void(GVariant*)>*>(data);
+        GVariant* value = g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, nullptr);
+        (*answered)(value);
+        if (value) g_variant_unref(value);
+        delete answered;
+      } : GAsyncReadyCallback(nullptr),
+      reply);
 }
 
 std::int32_t CReminderDriver::CallI4(ReminderCalls::Id id, GVariant* arguments) {
@@ -279,12 +324,15 @@ bool CReminderDriver::GetBookEvents(const std::string& book, std::int32_t record
   for (gsize i = 0; i < count; ++i) {
     const gchar* occasion = nullptr;
     const gchar* reminder = nullptr;
+    const gchar* note = nullptr;
     BookEvent event;
     ReminderDate::LocalTime& date = event.date;
-    g_variant_get_child(list, i, "(i&s&siiiiiiii)", &event.key, &occasion, &reminder, &date.year, &date.month,
-                        &date.day, &date.hour, &date.minute, &event.choice, &event.reoccurs, &event.cardTracker);
+    g_variant_get_child(list, i, "(i&s&siiiiiiii&sii)", &event.key, &occasion, &reminder, &date.year, &date.month,
+                        &date.day, &date.hour, &date.minute, &event.choice, &event.reoccurs, &event.cardTracker, &note,
+                        &event.sent, &event.range);
     event.occasion = WindowsText::FromUtf8(occasion);
     event.reminder = WindowsText::FromUtf8(reminder);
+    event.note = WindowsText::FromUtf8(note);
     events.push_back(std::move(event));
   }
   g_variant_unref(list);
@@ -292,8 +340,21 @@ bool CReminderDriver::GetBookEvents(const std::string& book, std::int32_t record
   return true;
 }
 
-bool CReminderDriver::BeginEventBatch() { return BoolOf(CallMethod(ReminderMethods::kBeginBatchMethod, nullptr)); }
-bool CReminderDriver::EndEventBatch() { return BoolOf(CallMethod(ReminderMethods::kEndBatchMethod, nullptr)); }
+bool CReminderDriver::BeginEventBatch() {
+  batchOpen_ = BoolOf(CallMethod(ReminderMethods::kBeginBatchMethod, nullptr));
+  return batchOpen_;
+}
+
+void CReminderDriver::BeginEventBatchUnanswered() {
+  if (owner_.empty()) return;
+  Send(ReminderMethods::kBeginBatchMethod, nullptr, nullptr);
+  batchOpen_ = true;
+}
+
+bool CReminderDriver::EndEventBatch() {
+  batchOpen_ = false;
+  return BoolOf(CallMethod(ReminderMethods::kEndBatchMethod, nullptr));
+}
 
 std::int32_t CReminderDriver::StoreEventFields(const EventFields& fields) {
   if (!IsSendableDate(fields.date)) return -1;
@@ -335,23 +396,19 @@ bool CReminderDriver::ChangeEvents(const std::vector<std::int32_t>& deleted, con
   return taken && count == sent.size() && sent.size() == stored.size();
 }
 
-// The call holds its own reference to the proxy: it ends, and failed is
-// called, after this driver has gone.
+// The call's answer comes from the event loop, after this driver may have
+// gone.
 void CReminderDriver::EndEventBatchLater(std::function<void()> failed) {
-  if (!proxy_) {
+  if (owner_.empty()) {
     failed();
     return;
   }
-  ++roundTrips_;
+  batchOpen_ = false;
   writeLater_ = true;
-  auto* pending = new std::function<void()>(std::move(failed));
-  g_dbus_proxy_call(
-      proxy_, ReminderMethods::kEndBatchMethod, nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
-      [](GObject* proxy, GAsyncResult* result, gpointer data) {
-        auto* whenFailed = static_cast<std::function<void()>*>(data);
-        GVariant* reply = g_dbus_proxy_call_finish(G_DBUS_PROXY(proxy), result, nullptr);
-        if (!BoolOf(reply)) (*whenFailed)();
-        delete whenFailed;
-      },
-      pending);
+  Send(ReminderMethods::kEndBatchMethod, nullptr, new std::function<void(GVariant*)>([failed](GVariant* reply) {
+    if (!reply || !g_variant_is_of_type(reply, G_VARIANT_TYPE("(b)"))) return failed();
+    gboolean written = FALSE;
+    g_variant_get(reply, "(b)", &written);
+    if (!written) failed();
+  }));
 }

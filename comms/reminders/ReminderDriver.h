@@ -9,13 +9,20 @@
 #include "reminder/ReminderDate.h"
 
 typedef struct _GDBusConnection GDBusConnection;
-typedef struct _GDBusProxy GDBusProxy;
 typedef struct _GVariant GVariant;
 
-// The automation client of the reminder program: one proxy on the session
-// bus to its object, calling its methods by the ids of ReminderCalls. A
-// failed call (the server gone, a refused argument) gives 0, false or an
-// empty text and is not reported. Texts are Windows-1252 on this side.
+// The automation client of the reminder program, calling its object's
+// methods by the ids of ReminderCalls. A failed call (the server gone, a
+// refused argument) gives 0, false or an empty text and is not reported.
+// Texts are Windows-1252 on this side.
+//
+// The drivers of the program share one connection to the session bus, made
+// at the first Connect and again when the bus's address changed or the bus
+// ended it: a connection costs the bus's handshake and, at the reminder
+// program, a watch on the new client, which each edit's sync paid before.
+// The calls go to the reminder program that took the registration (its
+// unique name on the bus), so that one that ended and was started again
+// mid-way is not taken for it.
 class CReminderDriver {
  public:
   enum class ConnectResult {
@@ -33,11 +40,21 @@ class CReminderDriver {
   // file when it does not run, and registers with it (RegisterActive), which
   // keeps it running until Disconnect.
   ConnectResult Connect();
-  // Close, then releases the proxy and the bus connection.
+  // Close, then lets the shared bus connection go.
   void Disconnect();
-  bool IsConnected() const { return proxy_ != nullptr; }
+  bool IsConnected() const { return !owner_.empty(); }
   // The method calls made on this driver so far.
   int RoundTrips() const { return roundTrips_; }
+
+  // The bus traffic of every driver of the program so far: connections
+  // opened to the bus, calls whose answer was waited for, and calls sent on
+  // without waiting.
+  struct Traffic {
+    int connections = 0;
+    int waited = 0;
+    int sent = 0;
+  };
+  static Traffic TotalTraffic();
 
   void ClearEvent();
   void Close();
@@ -85,6 +102,11 @@ class CReminderDriver {
     std::int32_t choice = 0;
     std::int32_t reoccurs = 0;
     std::int32_t cardTracker = 0;
+    // What the user gave the event: note, sent mark and lead (the days
+    // ahead that it is listed from).
+    std::string note;
+    std::int32_t sent = 0;
+    std::int32_t range = 0;
   };
   // The events with a date stored under the book's name whose recipient
   // text is the record's (every event of the book when record is below 0),
@@ -113,6 +135,10 @@ class CReminderDriver {
   // did not take it (EndEventBatch: the write failed).
   bool BeginEventBatch();
   bool EndEventBatch();
+  // BeginEventBatch without waiting for its answer: the calls after it are
+  // taken in the order sent, and a batch the reminder program could not
+  // begin shows in their answers and in that of its end.
+  void BeginEventBatchUnanswered();
   // EndEventBatch without waiting for the reminder program to write its
   // file: failed runs from the event loop when the write failed. Disconnect
   // then does not wait for the write either.
@@ -126,21 +152,24 @@ class CReminderDriver {
   GVariant* Call(ReminderCalls::Id id, GVariant* arguments);
   // errorName, when given, gets the D-Bus error name of a failed call.
   GVariant* CallMethod(const char* name, GVariant* arguments, std::string* errorName = nullptr);
-  // Makes the proxy and calls RegisterActive, again while the reminder
-  // program that took it was ending.
+  // Calls RegisterActive by the reminder program's well-known name (the bus
+  // starts it when it does not run), again while the one that took it was
+  // ending; owner_ gets the unique name of the one that answered.
   GVariant* Register();
+  // Sends a call without waiting: reply, when given, runs with its answer
+  // (null when it failed) from the event loop, after this driver may have
+  // gone.
+  void Send(const char* name, GVariant* arguments, std::function<void(GVariant*)>* reply);
   static bool IsServerLeaving(const std::string& errorName);
   std::int32_t CallI4(ReminderCalls::Id id, GVariant* arguments);
   bool CallBool(ReminderCalls::Id id, GVariant* arguments);
   void CallNone(ReminderCalls::Id id, GVariant* arguments);
   std::string CallText(ReminderCalls::Id id, std::int32_t key);
   bool SendText(ReminderCalls::Id id, const std::string& text);
-  // Disconnect while the reminder program may still be writing the batch
-  // that EndEventBatchLater ended.
-  void LeaveWhileWriting();
 
   GDBusConnection* connection_ = nullptr;
-  GDBusProxy* proxy_ = nullptr;
+  std::string owner_;
   int roundTrips_ = 0;
   bool writeLater_ = false;  // EndEventBatchLater was called since Connect
+  bool batchOpen_ = false;   // a batch was begun and not yet ended
 };

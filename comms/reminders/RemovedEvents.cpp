@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/KeptEventsFile.h"
 
 namespace {
 
@@ -11,15 +12,8 @@ std::string NameLine(const std::string& reminder) { return reminder.substr(0, re
 
 }  // namespace
 
-RemovedEvent CRemovedEvents::Read(CReminderDriver& driver, const CReminderDriver::BookEvent& event) {
-  RemovedEvent removed;
-  removed.occasion = event.occasion;
-  removed.name = NameLine(event.reminder);
-  removed.date = event.date;
-  removed.note = driver.LoadNote(event.key);
-  removed.sent = driver.LoadSent(event.key);
-  removed.range = driver.LoadRange(event.key);
-  return removed;
+RemovedEvent CRemovedEvents::Of(const CReminderDriver::BookEvent& event) {
+  return {event.occasion, NameLine(event.reminder), event.date, event.note, event.sent, event.range};
 }
 
 bool CRemovedEvents::GiveBack(CReminderDriver& driver, std::int32_t key, const RemovedEvent& removed) {
@@ -29,16 +23,57 @@ bool CRemovedEvents::GiveBack(CReminderDriver& driver, std::int32_t key, const R
   return driver.StoreEvent() > 0;
 }
 
+CRemovedEvents::CRemovedEvents(std::function<std::string(const std::string& bookPath)> fileOf)
+    : fileOf_(std::move(fileOf)) {}
+
 void CRemovedEvents::Keep(const std::string& bookPath, std::int64_t undoSequence, std::vector<RemovedEvent> events) {
-  if (events.empty() || undoSequence < 0) {
+  if (events.empty() || undoSequence < 0)
     byBook_.erase(bookPath);
-    return;
-  }
-  byBook_[bookPath] = {undoSequence, std::move(events)};
+  else
+    byBook_[bookPath] = {undoSequence, std::move(events)};
+  Store(bookPath);
 }
 
 void CRemovedEvents::Prune(const std::function<std::int64_t(const std::string& bookPath)>& sequenceOf) {
-  std::erase_if(byBook_, [&sequenceOf](const auto& entry) { return sequenceOf(entry.first) != entry.second.undoSequence; });
+  for (auto entry = byBook_.begin(); entry != byBook_.end();) {
+    if (sequenceOf(entry->first) == entry->second.undoSequence) {
+      ++entry;
+      continue;
+    }
+    const std::string bookPath = entry->first;
+    entry = byBook_.erase(entry);
+    Store(bookPath);
+  }
+}
+
+CStoreOpener::Outcome CRemovedEvents::Recall(const std::string& bookPath, std::string& file) {
+  if (!fileOf_ || byBook_.count(bookPath)) return {StoreFinding::kMissing, false, {}, false};
+  file = fileOf_(bookPath);
+  if (file.empty()) return {StoreFinding::kMissing, false, {}, false};
+  CKeptEventsFile::Kept kept;
+  const CStoreOpener::Outcome found = CKeptEventsFile::Load(file, kept);
+  // A file of another book (two paths of one hash) is not this book's.
+  if (found.open && kept.book == bookPath && !kept.events.empty())
+    byBook_[bookPath] = {kept.undoSequence, std::move(kept.events)};
+  return found;
+}
+
+void CRemovedEvents::Save() {
+  for (const std::string& bookPath : unsaved_) Store(bookPath);
+  unsaved_.clear();
+}
+
+void CRemovedEvents::Store(const std::string& bookPath) const {
+  const std::string file = fileOf_ ? fileOf_(bookPath) : std::string();
+  if (file.empty()) return;
+  const auto found = byBook_.find(bookPath);
+  // A file that could not be written leaves plain events to the Undo, as
+  // before the kept events had a file; one that could not be taken away is
+  // known by its sequence no longer being the undo's.
+  if (found == byBook_.end())
+    CKeptEventsFile::Remove(file);
+  else
+    CKeptEventsFile::Save(file, {bookPath, found->second.undoSequence, found->second.events});
 }
 
 bool CRemovedEvents::Take(const std::string& fromBook, const RecordEvent& wanted, RemovedEvent& found) {
@@ -53,6 +88,7 @@ bool CRemovedEvents::Take(const std::string& fromBook, const RecordEvent& wanted
     if (match == events.end()) continue;
     found = std::move(*match);
     events.erase(match);
+    unsaved_.insert(book->first);
     if (events.empty()) byBook_.erase(book);
     return true;
   }

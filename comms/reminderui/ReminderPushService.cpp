@@ -3,6 +3,7 @@
 #include <wx/docview.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "browser/KelvorView.h"
@@ -75,32 +76,48 @@ bool AnyDated(const ReminderBook& book, const std::vector<int32_t>& ids, const C
 }
 
 // The pushed events of the book whose addresses are gone from it are
-// removed, what the user gave them kept in left.
+// removed in one call, what the user gave them kept in left.
 void TakeLeftEvents(const ReminderBook& book, CReminderDriver& driver, CRemovedEvents& left) {
   std::vector<CReminderDriver::BookEvent> events;
   if (!driver.GetBookEvents(book.path, -1, events)) return;
   AddrRecBuffer record;
+  std::vector<std::int32_t> keys;
   std::vector<RemovedEvent> removed;
   for (const CReminderDriver::BookEvent& event : events) {
     const std::int32_t id = CBookEventSync::RecordIdOf(event.reminder);
     if (id < 0 || !CBookEventSync::IsPushedTime(event.date) || !CRecordEvents::IsPushedOccasion(event.occasion)) continue;
     if (book.db->LoadRecordInto(id, &record.rec) || book.db->GetLastResult() != kordex::kNotFound) continue;
-    RemovedEvent kept = CRemovedEvents::Read(driver, event);
-    if (driver.DeleteEvent(event.key)) removed.push_back(std::move(kept));
+    keys.push_back(event.key);
+    removed.push_back(CRemovedEvents::Of(event));
   }
+  std::vector<std::int32_t> noneStored;
+  if (keys.empty() || !driver.ChangeEvents(keys, {}, noneStored)) return;
   left.Keep(book.path, 0, std::move(removed));
 }
 
-// A push that the user cancelled: how many of the addresses were pushed.
-void TellPushCancelled(std::size_t pushed, std::size_t total) {
-  theUtility.MessageBoxText(StoreFileNotice::Filled(kMsgPushCancelled, {std::to_string(pushed), std::to_string(total)}),
-                            wxOK | wxICON_INFORMATION, kMsgPushCancelled);
+// The file of what a book's last deletion kept of its events: beside the
+// deletion's undo book, named as it is.
+std::string KeptEventsFileOf(const std::string& bookPath) {
+  static constexpr const char* kKeptEventsExtension = ".UNR";
+  std::string undoPath;
+  if (!CABUndoDatabase::UndoPathFor(bookPath, undoPath)) return {};
+  return undoPath.substr(0, undoPath.size() - std::strlen(CABUndoDatabase::kExtension)) + kKeptEventsExtension;
+}
+
+constexpr StoreFileTexts kKeptEventsTexts{kMsgKeptEventsSetAside, kMsgKeptEventsSetAside};
+
+// A push, or a removal of deleted addresses' dates, that the user
+// cancelled: how many of the addresses it left (message) of how many.
+void TellCancelled(StringId message, std::size_t left, std::size_t total) {
+  theUtility.MessageBoxText(StoreFileNotice::Filled(message, {std::to_string(left), std::to_string(total)}),
+                            wxOK | wxICON_INFORMATION, message);
 }
 
 }  // namespace
 
 CReminderPushService::CReminderPushService(const ProgramOptions& options)
     : options_(options),
+      removed_(&KeptEventsFileOf),
       edits_(CBookEditNotice::Subscribe([this](CABDatabase& db, const BookEdit& edit) { OnBookEdit(db, edit); })) {}
 
 bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
@@ -139,7 +156,7 @@ void CReminderPushService::PushMany(const ReminderBook& book, CReminderDriver& d
   if ((batched && !driver.EndEventBatch()) || !pushed)
     ReminderStoreNotice::TellDatesNotPushed(true);
   else if (done < ids.size())
-    TellPushCancelled(done, ids.size());
+    TellCancelled(kMsgPushCancelled, done, ids.size());
 }
 
 bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
@@ -204,6 +221,12 @@ void CReminderPushService::OnBookEdit(CABDatabase& db, const BookEdit& edit) con
 void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& edit) const {
   const bool added = edit.kind == BookEdit::Kind::kAdded;
   const bool restored = edit.kind == BookEdit::Kind::kRestored;
+  // What the book's deletion kept may have been kept by an earlier run.
+  if (added || restored) {
+    std::string file;
+    const CStoreOpener::Outcome found = removed_.Recall(book.path, file);
+    StoreFileNotice::Tell(file, found, kKeptEventsTexts);
+  }
   if (added) removed_.Prune(&DeletionUndoSequence);
   GivenBack back{restored ? book.path : std::string(), {}};
   // Addresses added or given back without a date leave the reminder program
@@ -227,6 +250,7 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
   }
   // An Undo that gave back the whole deletion ends what was kept of it.
   if (restored) removed_.Prune(&DeletionUndoSequence);
+  removed_.Save();
 }
 
 void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edit, GivenBack* back) const {
@@ -237,23 +261,26 @@ void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edi
   if (!ConnectForPush(driver, !events.empty() || !was.empty())) return;
   EnsureCardLists(book, events);
   // The reminder program writes its file while the user goes on; a write
-  // that failed is told when its answer comes.
-  const bool batched = driver.BeginEventBatch();
+  // that failed, or a batch it could not begin, is told when the end's
+  // answer comes.
+  driver.BeginEventBatchUnanswered();
   const int32_t id = edit.ids.front();
   CBookEventSync sync(driver, book.path);
   const bool pushed =
       sync.Sync(id, events, was) && (!back || GiveBack(*back, sync, driver, id, events));
   if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
-  if (batched) driver.EndEventBatchLater([pushed] {
+  driver.EndEventBatchLater([pushed] {
     if (pushed) ReminderStoreNotice::TellDatesNotPushed(true);
   });
 }
 
 // The events of the addresses, if they had any, stay in the reminder
 // program when it cannot be reached: the user is told. What the user gave
-// each removed event is read before it goes, and kept with the deletion's
-// undo; a deletion that cannot be undone keeps nothing, and ends what an
-// earlier one kept.
+// each removed event is read with it (for many addresses, with the book's
+// events in one call), and kept with the deletion's undo; a deletion that
+// cannot be undone keeps nothing, and ends what an earlier one kept. A
+// removal that takes over half a second shows its progress, and Cancel
+// leaves the rest of the deleted addresses' events where they are.
 void CReminderPushService::ForgetDeleted(const ReminderBook& book, const std::vector<int32_t>& ids) const {
   const std::int64_t undoSequence = DeletionUndoSequence(book.path);
   std::vector<RemovedEvent> removed;
@@ -266,20 +293,26 @@ void CReminderPushService::ForgetDeleted(const ReminderBook& book, const std::ve
     removed_.Keep(book.path, undoSequence, {});
     return;
   }
-  CBookEventSync sync(driver, book.path);
+  CPushProgress progress(book.view ? book.view->GetFrame() : nullptr);
   const bool batched = driver.BeginEventBatch();
-  const bool forgotten = std::all_of(ids.begin(), ids.end(), [&](const int32_t id) {
-    std::vector<CReminderDriver::BookEvent> own;
-    if (!sync.OwnEvents(id, own)) return false;
-    std::vector<RemovedEvent> read;
-    if (undoSequence >= 0)
-      for (const CReminderDriver::BookEvent& event : own) read.push_back(CRemovedEvents::Read(driver, event));
-    if (!sync.Sync(id, {})) return false;
-    removed.insert(removed.end(), read.begin(), read.end());
-    return true;
-  });
+  std::size_t done = 0;
+  bool forgotten = true;
+  {
+    CBookEventSync sync(driver, book.path);
+    forgotten = ids.size() <= 1 || sync.ReadBook();
+    for (; forgotten && done < ids.size() && !progress.Cancelled(); ++done) {
+      std::vector<CReminderDriver::BookEvent> own;
+      forgotten = sync.OwnEvents(ids[done], own) && sync.Sync(ids[done], {});
+      if (undoSequence >= 0)
+        for (const CReminderDriver::BookEvent& event : own) removed.push_back(CRemovedEvents::Of(event));
+    }
+    forgotten = sync.Flush() && forgotten;
+  }
   removed_.Keep(book.path, undoSequence, std::move(removed));
-  if ((batched && !driver.EndEventBatch()) || !forgotten) ReminderStoreNotice::TellDatesNotPushed(true);
+  if ((batched && !driver.EndEventBatch()) || !forgotten)
+    ReminderStoreNotice::TellDatesNotPushed(true);
+  else if (done < ids.size())
+    TellCancelled(kMsgForgetCancelled, ids.size() - done, ids.size());
 }
 
 void CReminderPushService::RunEventReminderUpdate(wxView& view) {

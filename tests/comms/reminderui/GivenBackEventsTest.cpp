@@ -115,8 +115,9 @@ class RemindedBookTest : public OpenBookTest {
 
 // How the addresses go and come back; "Left" when the program ended after
 // the deletion's commit and before it removed their events (the events are
-// left in the reminder program, what was kept in memory is gone).
-enum class Move { kDeleteUndo, kCutPaste, kDeleteUndoLeft, kCutPasteLeft };
+// left in the reminder program, what was kept in memory is gone); "Ended"
+// when it ended after their events were removed, before the Undo or Paste.
+enum class Move { kDeleteUndo, kCutPaste, kDeleteUndoLeft, kCutPasteLeft, kDeleteUndoEnded, kCutPasteEnded };
 enum class Shape { kBirthday, kBothDates, kGroupOfThree };
 enum class Given { kNote, kSentMark, kLead, kNothing };
 
@@ -127,7 +128,8 @@ struct MoveCase {
 };
 
 std::string CaseName(const MoveCase& c) {
-  static const char* const kMoves[] = {"DeleteUndo", "CutPaste", "DeleteUndoLeft", "CutPasteLeft"};
+  static const char* const kMoves[] = {"DeleteUndo",     "CutPaste",         "DeleteUndoLeft",
+                                       "CutPasteLeft",   "DeleteUndoEnded",  "CutPasteEnded"};
   static const char* const kShapes[] = {"Birthday", "BothDates", "GroupOfThree"};
   static const char* const kGiven[] = {"Note", "SentMark", "Lead", "Nothing"};
   return std::string(kMoves[static_cast<int>(c.move)]) + kShapes[static_cast<int>(c.shape)] +
@@ -198,18 +200,20 @@ class GivenBackEventsTest : public RemindedBookTest, public testing::WithParamIn
   void MoveAndGiveBack() {
     const Move move = GetParam().move;
     const bool left = move == Move::kDeleteUndoLeft || move == Move::kCutPasteLeft;
+    const bool ended = move == Move::kDeleteUndoEnded || move == Move::kCutPasteEnded;
+    const bool deleted = move == Move::kDeleteUndo || move == Move::kDeleteUndoLeft || move == Move::kDeleteUndoEnded;
     Select(ids_);
     if (left) ReminderPush::Install(nullptr);
-    if (move == Move::kDeleteUndo || move == Move::kDeleteUndoLeft)
+    if (deleted)
       ASSERT_TRUE(view_->DeleteSelected(false));
     else
       view_->CutSelected();
-    if (left) {
-      ReminderPush::Install(&afterTheEnd_);
-    } else {
+    if (!left) {
       EXPECT_TRUE(BookEvents(ids_.front()).empty()) << "the address taken away keeps its events";
     }
-    if (move == Move::kDeleteUndo || move == Move::kDeleteUndoLeft)
+    // The program started again knows only what is on disk.
+    if (left || ended) ReminderPush::Install(&afterTheEnd_);
+    if (deleted)
       view_->UndoLastEdit();
     else
       view_->PasteAddresses();
@@ -229,7 +233,8 @@ TEST_P(GivenBackEventsTest, EachEventComesBackAsTheUserLeftItOncePerDate) {
 
 std::vector<MoveCase> MoveCases() {
   std::vector<MoveCase> cases;
-  for (const Move move : {Move::kDeleteUndo, Move::kCutPaste, Move::kDeleteUndoLeft, Move::kCutPasteLeft})
+  for (const Move move : {Move::kDeleteUndo, Move::kCutPaste, Move::kDeleteUndoLeft, Move::kCutPasteLeft,
+                          Move::kDeleteUndoEnded, Move::kCutPasteEnded})
     for (const Shape shape : {Shape::kBirthday, Shape::kBothDates, Shape::kGroupOfThree})
       for (const Given given : {Given::kNote, Given::kSentMark, Given::kLead, Given::kNothing})
         cases.push_back({move, shape, given});
@@ -285,6 +290,69 @@ INSTANTIATE_TEST_SUITE_P(Dates, DeletedWithoutDatesTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "WithDates" : "WithoutDates";
                          });
+
+// ---- The bus calls of a sync ------------------------------------------------------------
+
+// What the reminder program is asked for an edit, counted on the bus: one
+// address's sync waits for three answers on the connection already made
+// (its registration, its events, their change), and a Delete waits for as
+// many answers for forty addresses as for four (the book's events are read
+// once, with what the user gave them, and removed in one call).
+enum class Counted { kOneEdit, kDeleteOfFour, kDeleteOfForty };
+
+class SyncBusCallsTest : public RemindedBookTest, public testing::WithParamInterface<Counted> {
+ protected:
+  void SetUp() override {
+    RemindedBookTest::SetUp();
+    RemindOf(true);
+    ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
+    ids_ = FirstIds(40);
+    ASSERT_NO_FATAL_FAILURE(GiveDates(ids_, true));
+  }
+  // The calls waited for by the work, and the connections it opened.
+  template <typename Work>
+  CReminderDriver::Traffic Count(Work work) {
+    const CReminderDriver::Traffic before = CReminderDriver::TotalTraffic();
+    work();
+    const CReminderDriver::Traffic after = CReminderDriver::TotalTraffic();
+    return {after.connections - before.connections, after.waited - before.waited, after.sent - before.sent};
+  }
+  CReminderDriver::Traffic DeleteOf(std::size_t count) {
+    Select(std::vector<std::int32_t>(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(count)));
+    return Count([this] { EXPECT_TRUE(view_->DeleteSelected(false)); });
+  }
+  std::vector<std::int32_t> ids_;
+};
+
+TEST_P(SyncBusCallsTest, AnEditWaitsForAFewAnswersWhateverItsSize) {
+  switch (GetParam()) {
+    case Counted::kOneEdit: {
+      ASSERT_NO_FATAL_FAILURE(GiveDates({ids_[5]}, false));
+      const CReminderDriver::Traffic edit = Count([this] { ASSERT_NO_FATAL_FAILURE(GiveDates({ids_[6]}, false)); });
+      EXPECT_EQ(edit.connections, 0);
+      EXPECT_EQ(edit.waited, 3);
+      break;
+    }
+    case Counted::kDeleteOfFour:
+    case Counted::kDeleteOfForty: {
+      const std::size_t count = GetParam() == Counted::kDeleteOfFour ? 4 : 40;
+      const CReminderDriver::Traffic deletion = DeleteOf(count);
+      // The registration, begin, the book's events, their removal, end, close.
+      EXPECT_EQ(deletion.waited, 6) << count << " addresses";
+      EXPECT_TRUE(BookEvents(ids_.front()).empty());
+      break;
+    }
+  }
+}
+
+std::string CountedName(const testing::TestParamInfo<Counted>& info) {
+  static const char* const kNames[] = {"OneEdit", "DeleteOfFour", "DeleteOfForty"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, SyncBusCallsTest,
+                         testing::Values(Counted::kOneEdit, Counted::kDeleteOfFour, Counted::kDeleteOfForty),
+                         CountedName);
 
 // ---- Progress and Cancel of a push of the whole book -------------------------------------
 
