@@ -42,6 +42,8 @@
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
+#include "core/services/StatusPanes.h"
+#include "core/ui/frame/ABStatusBar.h"
 #include "core/ui/DialogPlacement.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "printdefs/ABReportKinds.h"
@@ -85,19 +87,27 @@ double Milliseconds(Clock::duration span) { return std::chrono::duration<double,
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
 // The full book open in its shown window, the private print server's queue
-// the program's printer.
+// the program's printer. The main window has the program's status bar,
+// whose meter long work steps.
 struct OpenBook {
   PrivatePrintServer server;
   BenchProgram program{false};
   CKelvorView* view = nullptr;
   OpenBook() {
     CaptureDefaultPrinter();
+    auto* bar = new CABStatusBar(program.frame);
+    if (!bar->CreatePanes()) std::abort();
+    program.frame->SetStatusBar(bar);
+    StatusPanes::Install(bar);
     view = program.Open(BookPath(), kRecords);
     // The commands are timed from the book window as the user sees it.
     const PaintWait wait(*view->GetListPanes().GetActiveList());
     program.frame->Show();
     wait.Until();
   }
+  ~OpenBook() { StatusPanes::Install(nullptr); }
+  OpenBook(const OpenBook&) = delete;
+  OpenBook& operator=(const OpenBook&) = delete;
   void Command(int command) const {
     wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
     view->ProcessEvent(event);
