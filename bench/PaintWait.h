@@ -2,8 +2,10 @@
 
 // Waits, taking the toolkit's events, until a window has painted once: a
 // command is timed from a window as the user sees it, and a result counts
-// once it is on the screen. A window that does not paint within five
-// seconds ends the run.
+// once it is on the screen. Where a window paints before it shows what is
+// timed (a placeholder first), only a paint that starts while `shows`
+// holds counts. A window that does not paint within five seconds ends the
+// run.
 //
 //   PaintWait wait(list);
 //   frame->Show();
@@ -14,10 +16,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 class PaintWait {
  public:
-  explicit PaintWait(wxWindow& window) : window_(window) {
+  explicit PaintWait(wxWindow& window, std::function<bool()> shows = {}) : window_(window), shows_(std::move(shows)) {
     window_.Bind(wxEVT_PAINT, &PaintWait::OnPaint, this);
     window_.Refresh();
   }
@@ -33,10 +37,11 @@ class PaintWait {
 
  private:
   void OnPaint(wxPaintEvent& event) {
-    painted_ = true;
+    if (!shows_ || shows_()) painted_ = true;
     event.Skip();
   }
 
   wxWindow& window_;
+  std::function<bool()> shows_;
   bool painted_ = false;
 };

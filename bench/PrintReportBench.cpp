@@ -20,10 +20,15 @@
 //   and from Finish on its last page, for Print Preview of the address
 //   report, to the preview's first page painted (target under 300 ms);
 // - the same for every address as a label on the stock sheet of 3 x 10.
+// The rows through the wizard's window also give the processor time their
+// process took in the spans timed (cpu_ms), which the machine's load
+// stretches less than the time.
 
 #include <benchmark/benchmark.h>
 #include <wx/print.h>
 #include <wx/wx.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <functional>
@@ -37,6 +42,8 @@
 #include "browser/print/EnginePrintout.h"
 #include "browser/print/ProgramPrinter.h"
 #include "core/record/CommandIds.h"
+#include "core/services/StatusPanes.h"
+#include "core/ui/frame/ABStatusBar.h"
 #include "core/ui/DialogPlacement.h"
 #include "entry/controls/PictureToggleButton.h"
 #include "printdefs/ABReportKinds.h"
@@ -80,19 +87,27 @@ double Milliseconds(Clock::duration span) { return std::chrono::duration<double,
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
 // The full book open in its shown window, the private print server's queue
-// the program's printer.
+// the program's printer. The main window has the program's status bar,
+// whose meter long work steps.
 struct OpenBook {
   PrivatePrintServer server;
   BenchProgram program{false};
   CKelvorView* view = nullptr;
   OpenBook() {
     CaptureDefaultPrinter();
+    auto* bar = new CABStatusBar(program.frame);
+    if (!bar->CreatePanes()) std::abort();
+    program.frame->SetStatusBar(bar);
+    StatusPanes::Install(bar);
     view = program.Open(BookPath(), kRecords);
     // The commands are timed from the book window as the user sees it.
     const PaintWait wait(*view->GetListPanes().GetActiveList());
     program.frame->Show();
     wait.Until();
   }
+  ~OpenBook() { StatusPanes::Install(nullptr); }
+  OpenBook(const OpenBook&) = delete;
+  OpenBook& operator=(const OpenBook&) = delete;
   void Command(int command) const {
     wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
     view->ProcessEvent(event);
@@ -121,10 +136,10 @@ int PreviewPageCount(const OpenBook& book) {
 }
 
 // Print Preview through the wizard installed, to the preview's first page
-// painted on the screen: the preview's canvas has painted, showing the page
-// drawn (it draws the page into the preview's bitmap when it first paints,
-// then shows the bitmap). The preview is closed again. False when no
-// preview came or its canvas painted no page.
+// painted on the screen: the preview's canvas has painted with its first
+// page drawn. (The canvas paints the blank paper first; the page is drawn
+// into the preview's bitmap at idle time, and the next paint shows it.) The
+// preview is closed again. False when no preview came.
 bool PreviewToFirstPage(const OpenBook& book, const std::function<void()>& painted) {
   book.Command(kCmdPrintPreview);
   wxFrame* frame = book.view->GetPreviewFrame();
@@ -132,10 +147,9 @@ bool PreviewToFirstPage(const OpenBook& book, const std::function<void()>& paint
   CEnginePrintout* printout = preview ? dynamic_cast<CEnginePrintout*>(preview->GetPrintout()) : nullptr;
   if (!printout || !preview->GetCanvas()) return false;
   {
-    const PaintWait shown(*preview->GetCanvas());
+    const PaintWait shown(*preview->GetCanvas(), [printout] { return printout->GetPagesDrawn() > 0; });
     shown.Until();
   }
-  if (printout->GetPagesDrawn() == 0) return false;
   painted();
   frame->Close(true);
   wxYield();
@@ -212,25 +226,70 @@ void BM_PrintReportToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A moment of the run: the clock's time and the processor time the
+// program's process (every thread, user and system) has taken so far, so
+// that a row reports the work it timed beside the time, which the machine's
+// load stretches.
+struct Moment {
+  Clock::time_point at;
+  double cpuMs = 0;
+  static Moment Now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return {Clock::now(), static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6};
+  }
+};
+
+// The time of the spans timed in an iteration, and their processor time
+// summed over a row's iterations.
+struct Spans {
+  double cpuMs = 0;
+  // Adds the span from `from` to `to`; the iteration's time is what has
+  // been added since the last Report.
+  void Add(const Moment& from, const Moment& to) {
+    iteration_ += Seconds(to.at - from.at);
+    cpuMs += to.cpuMs - from.cpuMs;
+  }
+  void Report(benchmark::State& state) {
+    state.SetIterationTime(iteration_);
+    iteration_ = 0;
+  }
+  void Count(benchmark::State& state) const {
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  double iteration_ = 0;
+};
+
 // The program's wizard window, driven by `drive` before it shows, owned by
-// the window in front as the program's is (the main window).
+// the window in front as the program's is; a row fails unless that was the
+// main window every time.
 class DrivenWizard : public PrintWizardWindow {
  public:
-  explicit DrivenWizard(std::function<void(CPrWizSht&)> drive)
-      : drive_(std::move(drive)), previous_(Install(this)) {}
+  DrivenWizard(const wxWindow& main, std::function<void(CPrWizSht&)> drive)
+      : main_(main), drive_(std::move(drive)), previous_(Install(this)) {}
   ~DrivenWizard() override { Install(previous_); }
   DrivenWizard(const DrivenWizard&) = delete;
   DrivenWizard& operator=(const DrivenWizard&) = delete;
 
   int Run() override {
     CPrWizSht sheet(DialogPlacement::Owner(nullptr), thePrintDocument, thePrintJob.isPreview != 0);
+    ownedByOther_ = ownedByOther_ || sheet.GetParent() != &main_;
     drive_(sheet);
     return sheet.Run();
   }
+  // False (and the row skipped) when a wizard was not the main window's.
+  bool CheckOwned(benchmark::State& state) const {
+    if (ownedByOther_) state.SkipWithError("the wizard was not owned by the main window");
+    return !ownedByOther_;
+  }
 
  private:
+  const wxWindow& main_;
   std::function<void(CPrWizSht&)> drive_;
   PrintWizardWindow* previous_;
+  bool ownedByOther_ = false;
 };
 
 void Press(wxWindow& window, int id) {
@@ -251,10 +310,10 @@ void WhenPicturesPainted(CPrWizSht& sheet, const std::function<void()>& painted)
 
 // The address report with its stock definition: Next to the last page and
 // Finish, noting when Finish was pressed.
-void FinishReport(CPrWizSht& sheet, Clock::time_point& finish) {
+void FinishReport(CPrWizSht& sheet, Moment& finish) {
   sheet.KindPage().Button(kWizardReport).CheckExclusive();
   while (sheet.ActivePage()->GetId() != kIdFinishPage) sheet.Next();
-  finish = Clock::now();
+  finish = Moment::Now();
   Press(sheet, kIdWizardFinish);
 }
 
@@ -264,19 +323,22 @@ void BM_PrintCommandToWizardPainted(benchmark::State& state) {
     return;
   }
   const OpenBook book;
-  Clock::time_point painted;
+  Moment painted;
   // Cancels the wizard once its first page has been painted.
-  const DrivenWizard wizard([&painted](CPrWizSht& sheet) {
+  const DrivenWizard wizard(*book.program.frame, [&painted](CPrWizSht& sheet) {
     WhenPicturesPainted(sheet, [&sheet, &painted] {
-      painted = Clock::now();
+      painted = Moment::Now();
       sheet.CallAfter([&sheet] { Press(sheet, kIdWizardCancel); });
     });
   });
+  Spans spans;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    const Moment start = Moment::Now();
     book.Command(kCmdPrint);
-    state.SetIterationTime(Seconds(painted - start));
+    spans.Add(start, painted);
+    spans.Report(state);
   }
+  if (wizard.CheckOwned(state)) spans.Count(state);
 }
 BENCHMARK(BM_PrintCommandToWizardPainted)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -290,16 +352,21 @@ void BM_FinishToFirstPreviewPage(benchmark::State& state) {
     return;
   }
   const OpenBook book;
-  Clock::time_point finish;
-  const DrivenWizard wizard([&finish](CPrWizSht& sheet) {
+  Moment finish;
+  const DrivenWizard wizard(*book.program.frame, [&finish](CPrWizSht& sheet) {
     sheet.CallAfter([&sheet, &finish] { FinishReport(sheet, finish); });
   });
+  Spans spans;
   for (auto _ : state) {
-    if (!PreviewToFirstPage(book, [&] { state.SetIterationTime(Seconds(Clock::now() - finish)); })) {
+    if (!PreviewToFirstPage(book, [&] {
+          spans.Add(finish, Moment::Now());
+          spans.Report(state);
+        })) {
       state.SkipWithError("no preview");
       return;
     }
   }
+  if (wizard.CheckOwned(state)) spans.Count(state);
 }
 BENCHMARK(BM_FinishToFirstPreviewPage)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -313,21 +380,27 @@ void BM_FirstPrintPreviewOfSession(benchmark::State& state) {
     return;
   }
   const OpenBook book;
-  Clock::time_point painted;
-  Clock::time_point finish;
-  const DrivenWizard wizard([&painted, &finish](CPrWizSht& sheet) {
+  Moment painted;
+  Moment finish;
+  const DrivenWizard wizard(*book.program.frame, [&painted, &finish](CPrWizSht& sheet) {
     WhenPicturesPainted(sheet, [&sheet, &painted, &finish] {
-      painted = Clock::now();
+      painted = Moment::Now();
       sheet.CallAfter([&sheet, &finish] { FinishReport(sheet, finish); });
     });
   });
+  Spans spans;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    if (!PreviewToFirstPage(book, [&] { state.SetIterationTime(Seconds(painted - start + (Clock::now() - finish))); })) {
+    const Moment start = Moment::Now();
+    if (!PreviewToFirstPage(book, [&] {
+          spans.Add(start, painted);
+          spans.Add(finish, Moment::Now());
+          spans.Report(state);
+        })) {
       state.SkipWithError("no preview");
       return;
     }
   }
+  if (wizard.CheckOwned(state)) spans.Count(state);
 }
 BENCHMARK(BM_FirstPrintPreviewOfSession)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

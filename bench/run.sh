@@ -4,10 +4,13 @@
 # and the machine's load average. A peer (abook, gzip) runs in the same
 # program run as ours, its repetitions interleaved with ours at random, so
 # both meet the same load. abook comes with scripts/install-deps.sh.
-# Usage: bench/run.sh [build folder] [repetitions]
+# Usage: bench/run.sh [build folder] [repetitions] [first]
+# With "first", only the first Print Preview and the first Print of a
+# session run (their repetitions), each line with the load as it ran.
 set -eu
 build=${1:-build}
 reps=${2:-7}
+only=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v abook >/dev/null 2>&1; then
   echo "abook is missing: run scripts/install-deps.sh" >&2
@@ -38,6 +41,7 @@ run_into() {
 run() {
   run_into "$1" "$@" --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true
 }
+if [ "$only" != first ]; then
 run WholeProgramBench
 run BookExchangeBench
 run AddressListBench --benchmark_filter='BM_ListResortByThreeKeys|BM_ResortByThreeKeys'
@@ -48,11 +52,16 @@ run CallLogBench
 run GroupDeleteBench
 run RecordSyncBench
 run PrintReportBench --benchmark_filter='-BM_First.*OfSession'
+fi
 # The first Print Preview and the first Print of a session: one program run
 # per repetition of each.
 for rep in $(seq "$reps"); do
+  load=$(cut -d' ' -f1 /proc/loadavg)
   run_into "FirstPreview$rep" PrintReportBench --benchmark_filter=BM_FirstPrintPreviewOfSession
   run_into "FirstPrint$rep" PrintReportBench --benchmark_filter=BM_FirstPrintCommandOfSession
+  if [ "$only" = first ]; then
+    python3 "$here/first_runs.py" "$load" "$out/FirstPreview$rep.json" "$out/FirstPrint$rep.json"
+  fi
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

@@ -68,6 +68,8 @@ rows = [
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
     ("Print command to the wizard's first page painted", ms("BM_PrintCommandToWizardPainted"), 150, "target", 1),
     ("  the same, first Print of a session", ms("BM_FirstPrintCommandOfSession"), 150, "target", 1),
+    ("  its process's processor time, first Print Preview", ms("BM_FirstPrintPreviewOfSession", "cpu_ms"), None, "-", None),
+    ("  its process's processor time, first Print", ms("BM_FirstPrintCommandOfSession", "cpu_ms"), None, "-", None),
     ("wizard's Finish to first preview page, full book", ms("BM_FinishToFirstPreviewPage"), 300, "target", 1),
 ]
 print(f"{'measure':55} {'ours':>10} {'peer/target':>14} {'ratio':>7} {'goal':>6}")

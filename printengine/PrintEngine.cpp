@@ -79,6 +79,7 @@ bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDo
   recordTemplate_.reset();
   theUtility.SetStatusTextId(CABUtility::kMessagePane, kStrFormattingReport);
   progressDone_ = 0;
+  progressShown_ = 0;
   progressTotal_ = recordCount_;
   size_t accepted = 0;
   for (int32_t recordId : rows_) {
@@ -287,7 +288,13 @@ bool CPrintEngine::LoadRecord(CKelvorDocData& document, int32_t recordId) {
 void CPrintEngine::StepProgress() {
   ++progressDone_;
   if (progressTotal_ <= 0) return;
-  theUtility.StepMeter(std::clamp(MulDiv(progressDone_, 100, progressTotal_), 1, 99));
+  // The meter moves by whole percents. A step that leaves it where it is
+  // would only hand the waiting events out again: once for each record of
+  // a large job, a good part of the wait for its first page.
+  const int percent = std::clamp(MulDiv(progressDone_, 100, progressTotal_), 1, 99);
+  if (percent == progressShown_) return;
+  progressShown_ = percent;
+  theUtility.StepMeter(percent);
 }
 
 void CPrintEngine::SortEntries() {

@@ -315,6 +315,7 @@ class CPrintEngine {
   std::vector<PrintRecordEntry> entries_;
   int progressTotal_ = 0;
   int progressDone_ = 0;
+  int progressShown_ = 0;  // the meter's percent; 0 before the first step
   int measureCount_ = 0;
   std::unique_ptr<CABAddrRecTemp> recordTemplate_;
   PrinterPaper printerPaper_;

@@ -15,14 +15,21 @@ constexpr double kPointsPerInch = 72.0;
 // the job's printer, at 300 dots per inch or finer.
 constexpr double kGrids[] = {72.0, 300.0};
 
-// A context of the text system for every measure of the program's run, on
-// a font map of its own, so that no window's settings (resolution, hinting)
-// reach it: in units of the resolution given, characters placed exactly or
-// on whole units.
+// The font map of the measures, the program's own, so that no window's
+// settings (resolution, hinting) reach them. The contexts share it: the text
+// system matches each font once per resolution in a font map, a costly
+// search through every installed font, and the two contexts in points then
+// share their fonts.
+PangoFontMap* MeasureFontMap() {
+  static PangoFontMap* const map = pango_cairo_font_map_new();
+  return map;
+}
+
+// A context of the text system for every measure of the program's run: in
+// units of the resolution given, characters placed exactly or on whole
+// units.
 PangoContext* MakeContext(double unitsPerInch, bool wholeUnits) {
-  PangoFontMap* map = pango_cairo_font_map_new();
-  PangoContext* made = pango_font_map_create_context(map);
-  g_object_unref(map);
+  PangoContext* made = pango_font_map_create_context(MeasureFontMap());
   pango_cairo_context_set_resolution(made, unitsPerInch);
   pango_context_set_round_glyph_positions(made, wholeUnits ? TRUE : FALSE);
   cairo_font_options_t* options = cairo_font_options_create();

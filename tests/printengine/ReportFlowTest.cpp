@@ -319,6 +319,20 @@ TEST_F(ReportFlowTest, GatheringShowsTheStatusTextAndStepsTheMeter) {
   EXPECT_EQ(log_.meter, (std::vector<int>{25, 50, 75, 99, 100}));
 }
 
+// The meter of a job of many records moves by whole percents, each once:
+// every step hands the waiting events out.
+TEST_F(ReportFlowTest, TheMeterStepsEachPercentOnceForManyRecords) {
+  UseNameReport();
+  for (int i = 0; i < 150; ++i) AddNamed("N" + std::to_string(i));
+  CReportPrinter printer;
+  ASSERT_TRUE(Begin(printer, canvas_));
+  ASSERT_FALSE(log_.meter.empty());
+  EXPECT_EQ(log_.meter.back(), 100);
+  EXPECT_TRUE(std::is_sorted(log_.meter.begin(), log_.meter.end()));
+  EXPECT_EQ(std::adjacent_find(log_.meter.begin(), log_.meter.end()), log_.meter.end())
+      << log_.meter.size() << " steps for 99 percents";
+}
+
 // A font too large for any column: one message, one page with title and
 // footer, and the job stops there.
 TEST_F(ReportFlowTest, WhenNoColumnFitsTheJobIsOnePageAfterOneMessage) {
