@@ -100,7 +100,8 @@ endfunction()
 # kv_test(name [GUI] [TIMEOUT seconds] DEPS lib...): one GoogleTest binary of
 # every .cpp in the calling folder. GUI tests start a wx application around the
 # tests and are labelled gui; the others are tests of GUI-free libraries,
-# labelled unit. TIMEOUT limits each test of the binary.
+# labelled unit. TIMEOUT limits each test of the binary (KV_TEST_SLOWNESS times
+# as long in the sanitizer build).
 function(kv_test name)
   cmake_parse_arguments(ARG "GUI" "TIMEOUT" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -109,7 +110,8 @@ function(kv_test name)
   endif()
   set(limit)
   if(ARG_TIMEOUT)
-    set(limit TIMEOUT ${ARG_TIMEOUT})
+    math(EXPR seconds "${ARG_TIMEOUT} * ${KV_TEST_SLOWNESS}")
+    set(limit TIMEOUT ${seconds})
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})

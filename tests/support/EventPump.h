@@ -19,8 +19,10 @@ inline void Pump(int milliseconds = 50) {
 }
 
 // How long a windowed test waits for what it checks: generous, for a machine
-// busy with many programs at once may deliver the toolkit's events late.
-inline constexpr std::chrono::seconds kPumpLimit{30};
+// busy with many programs at once may deliver the toolkit's events late, and
+// longer in the sanitizer build, whose programs run slower (KV_TEST_SLOWNESS
+// comes from the build).
+inline constexpr std::chrono::seconds kPumpLimit{30 * KV_TEST_SLOWNESS};
 
 // Pumps until the condition holds or the limit has passed; whether it holds.
 inline bool PumpUntil(const std::function<bool()>& condition) {

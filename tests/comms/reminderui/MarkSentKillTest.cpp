@@ -43,7 +43,7 @@ constexpr int kMostKills = 150;
 constexpr int kKillEvents = 3;
 // The first year of the three events; one event per year.
 constexpr int kKillFirstYear = 1999;
-constexpr std::chrono::seconds kAckLimit{60};
+constexpr std::chrono::seconds kAckLimit{60 * KV_TEST_SLOWNESS};
 
 using SentFlags = std::array<bool, kKillEvents>;
 
