@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include "core/ui/ScreenPlacedDialog.h"
+
 extern WXDLLIMPEXP_DATA_BASE(wxList) wxPendingDelete;
 
 namespace {
@@ -184,15 +186,26 @@ wxPoint DialogPlacement::StepAside(const wxDialog& dialog, const wxWindow* owner
   return at - Inside(CentredIn(parent->GetScreenRect(), size), size, area);
 }
 
+// Where the dialog goes: on its owner, after the step its code gave it; a
+// dialog that stands on the screen goes there, whatever its owner.
+wxPoint DialogPlacement::PlaceOf(wxDialog& dialog) {
+  const wxWindow* owner = Owner(dialog.GetParent(), &dialog);
+  const wxRect area = WorkAreaOf(owner ? *owner : dialog);
+  if (const auto* onScreen = dynamic_cast<const ScreenPlacedDialog*>(&dialog)) {
+    GrowToControls(dialog);
+    const wxSize size = dialog.GetSize();
+    return Inside(CentredIn(area, size) + onScreen->StepFromScreenMiddle(), size, area);
+  }
+  // (The step is taken at the size the dialog's code placed it at.)
+  const wxPoint aside = StepAside(dialog, owner, area);
+  GrowToControls(dialog);
+  const wxSize size = dialog.GetSize();
+  return Inside(CentredIn(owner ? FrameRect(*owner) : area, size) + aside, size, area);
+}
+
 int DialogPlacement::Enter(wxDialog* dialog) {
   if (!dialog || !IsOwnDialog(*dialog)) return wxID_NONE;
-  const wxWindow* owner = Owner(dialog->GetParent(), dialog);
-  const wxRect area = WorkAreaOf(owner ? *owner : *dialog);
-  // (The step is taken at the size the dialog's code placed it at.)
-  const wxPoint aside = StepAside(*dialog, owner, area);
-  GrowToControls(*dialog);
-  const wxSize size = dialog->GetSize();
-  MoveTo(*dialog, Inside(CentredIn(owner ? FrameRect(*owner) : area, size) + aside, size, area));
+  MoveTo(*dialog, PlaceOf(*dialog));
   // A window the user may size is left where the user takes it.
   if (dialog->HasFlag(wxRESIZE_BORDER)) return wxID_NONE;
   Placed& placed = centres_[dialog];

@@ -18,6 +18,9 @@ class wxWindow;
 //  - a dialog that its code put a set step aside from the middle of its
 //    shown parent keeps that step, from the middle of its owner; one its
 //    code centred on its owner (CentreOn) stays centred;
+//  - a dialog that stands on the screen (ScreenPlacedDialog, the start-up
+//    windows) is put at its step from the middle of the screen's work
+//    area, whatever the toolkit's idea of its owner's place;
 //  - a dialog is never smaller than its controls need, so the toolkit does
 //    not grow it later from its top-left corner;
 //  - while a dialog of fixed size is up, a change of its size (the toolkit
@@ -61,6 +64,7 @@ class DialogPlacement : public wxModalDialogHook {
   void Exit(wxDialog* dialog) override;
 
  private:
+  static wxPoint PlaceOf(wxDialog& dialog);
   static wxPoint StepAside(const wxDialog& dialog, const wxWindow* owner, const wxRect& area);
   void OnSize(wxSizeEvent& event);
   void Forget(const wxDialog* dialog);

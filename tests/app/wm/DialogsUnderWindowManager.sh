@@ -11,6 +11,8 @@
 #  - letters with the windowless Writer: once the message that says so is
 #    closed, the wizard ends and the main window has the keyboard focus
 #    again; each of five times (the focus was lost now and then);
+#  - on a first start the Welcome window stands 15 pixels below the middle
+#    of the screen;
 #  - after a restart with the main window maximised, the print wizard and
 #    Settings stand in the middle of the main window.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
@@ -87,7 +89,23 @@ export KELVOR_RESOURCE_DIR="$work/resources"
 
 start_program "$@"
 
+# On a first start the Welcome window stands 15 pixels below the middle of
+# the screen (its frame's middle within a few pixels), whatever place the
+# main window, maximised while the Welcome window is being made, has in the
+# toolkit's idea at that moment.
 wait_active_settled "Welcome to Address Book"
+set -- $(work_area_middle)
+middle_x=$1 middle_y=$(($2 + 15))
+waiting "the Welcome window 15 pixels below the middle of the screen"
+for _ in $(seq 100); do
+  set -- $(frame_rect -name "Welcome to Address Book")
+  off_x=$(($1 + $3 / 2 - middle_x)) off_y=$(($2 + $4 / 2 - middle_y))
+  [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
+  sleep 0.1
+done
+echo "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
+[ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
+  fail "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
 xdotool key Return
 wait_active_settled "New Address Book"
 xdotool type "Dialogs"
