@@ -71,6 +71,24 @@ page_inked() {
   [ -n "$darkest" ] && awk -v darkest="$darkest" 'BEGIN { exit !(darkest < 0.5) }'
 }
 
+# Looks up to a hundred times, as a window may still be settling, until the
+# middle of the rectangle that the command given after $1 and $2 prints (x y
+# width height) stands within 8 pixels of $1,$2; sets off_x and off_y to how
+# far it stands; whether it came that near.
+middle_near() {
+  to_x=$1 to_y=$2
+  shift 2
+  for _ in $(seq 100); do
+    read -r x y width height <<EOF
+$("$@")
+EOF
+    off_x=$((x + width / 2 - to_x)) off_y=$((y + height / 2 - to_y))
+    [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The program's resources, with a letters helper that answers as it does
 # where only the windowless Writer is installed.
 resources="$(cd "$(dirname "$0")/../../../resources" && pwd)"
@@ -94,18 +112,13 @@ start_program "$@"
 # main window, maximised while the Welcome window is being made, has in the
 # toolkit's idea at that moment.
 wait_active_settled "Welcome to Address Book"
-set -- $(work_area_middle)
-middle_x=$1 middle_y=$(($2 + 15))
+read -r middle_x middle_y <<EOF
+$(work_area_middle)
+EOF
 waiting "the Welcome window 15 pixels below the middle of the screen"
-for _ in $(seq 100); do
-  set -- $(frame_rect -name "Welcome to Address Book")
-  off_x=$(($1 + $3 / 2 - middle_x)) off_y=$(($2 + $4 / 2 - middle_y))
-  [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
-  sleep 0.1
-done
-echo "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
-[ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
+middle_near "$middle_x" $((middle_y + 15)) frame_rect -name "Welcome to Address Book" ||
   fail "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
+echo "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
 xdotool key Return
 wait_active_settled "New Address Book"
 xdotool type "Dialogs"
@@ -222,20 +235,14 @@ centred_after_restart() {
   xdotool key $1
   wait_active "$2"
   dialog=$(xdotool getactivewindow)
-  set -- "$2" $(client_rect -id "$main")
-  main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
-  # The dialog may still be settling: its place is taken once it is there.
-  waiting "$1 in the middle of the main window after a restart"
-  for _ in $(seq 100); do
-    set -- "$1" $(client_rect -id "$dialog")
-    off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
-    [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
-    sleep 0.1
-  done
-  echo "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
-  [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
-    fail "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
-  wait_active_settled "$1"
+  read -r x y width height <<EOF
+$(client_rect -id "$main")
+EOF
+  waiting "$2 in the middle of the main window after a restart"
+  middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
+    fail "after a restart the centre of $2 is $off_x,$off_y away from the main window's"
+  echo "after a restart the centre of $2 is $off_x,$off_y away from the main window's"
+  wait_active_settled "$2"
   xdotool key Escape
   wait_active "$book"
 }
