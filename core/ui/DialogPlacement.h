@@ -29,8 +29,10 @@ class wxWindow;
 // The toolkit's own dialogs (messages, files, fonts) are centred on the
 // window they stand over as they are shown: the toolkit centres the inside
 // of the dialog on the inside of its parent and the window manager then
-// puts the dialog's frame there, a title bar below the middle. Installed by
-// the program while the object lives.
+// puts the dialog's frame there, a title bar below the middle. The frame
+// extents a window manager leaves on a hidden window (none, under openbox)
+// are not taken for those of the dialogs shown later. Installed by the
+// program while the object lives.
 class DialogPlacement : public wxModalDialogHook {
  public:
   DialogPlacement();
@@ -78,4 +80,5 @@ class DialogPlacement : public wxModalDialogHook {
   };
   std::map<const wxDialog*, Placed> centres_;
   unsigned long mapHook_ = 0;  // the toolkit's dialogs are placed as they are mapped
+  unsigned long extentsHook_ = 0;  // the frame extents of hidden windows are not noted
 };

@@ -14,7 +14,8 @@
 #  - on a first start the Welcome window stands 15 pixels below the middle
 #    of the screen;
 #  - after a restart with the main window maximised, the print wizard and
-#    Settings stand in the middle of the main window.
+#    Settings stand in the middle of the main window;
+#  - after a backup, Show Groups stands in the middle of the main window.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -250,6 +251,46 @@ centred_after_restart v "Printing Wizard" f
 centred_after_restart "Down Down Return" "Settings" t
 centred_after_restart s "Show Groups" v
 centred_after_restart o "Open" f
+
+# After a backup, whose progress window the window manager framed and then
+# unframed, Show Groups still stands in the middle of the main window: the
+# frame a hidden window is left with (none, under openbox) is not taken for
+# that of the dialogs shown later.
+# Presses Return in the window named "Kelvor" in front and waits for the
+# next one to come up: the backup's reminder, its file chooser and its
+# report all bear the program's name.
+next_kelvor() {
+  shown=$(xdotool getactivewindow)
+  xdotool key Return
+  waiting "the next window named Kelvor in front after $1"
+  for _ in $(seq 300); do
+    [ "$(active)" = "Kelvor" ] && [ "$(xdotool getactivewindow 2>/dev/null)" != "$shown" ] && break
+    sleep 0.1
+  done
+  wait_active_settled "Kelvor"
+}
+open_menu alt+f 1
+xdotool key b
+wait_active_settled "Kelvor"
+next_kelvor "the reminder to check the backup's folder"
+xdotool type "Backup.001"
+next_kelvor "the backup's file named"
+xdotool key Return
+wait_active_settled "$book"
+open_menu alt+v 1
+xdotool key s
+wait_active "Show Groups"
+dialog=$(xdotool getactivewindow)
+read -r x y width height <<EOF
+$(client_rect -id "$main")
+EOF
+waiting "Show Groups in the middle of the main window after a backup"
+middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
+  fail "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
+echo "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
+wait_active_settled "Show Groups"
+xdotool key Escape
+wait_active "$book"
 
 close_program "$book"
 echo "PASS"
