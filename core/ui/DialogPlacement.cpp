@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include "core/ui/ScreenPlacedDialog.h"
+
 extern WXDLLIMPEXP_DATA_BASE(wxList) wxPendingDelete;
 
 namespace {
@@ -102,25 +104,42 @@ gboolean PlaceToolkitDialog(GSignalInvocationHint*, guint count, const GValue* v
   return TRUE;
 }
 
+// A hidden window of the program is told the frame extents the window
+// manager leaves on it when it takes the frame away (openbox leaves none).
+// The toolkit would note them as the extents of every window of its kind
+// and take the next dialog shown to have no frame: placed a title bar off
+// its middle and grown once the window manager frames it. The extents of a
+// window no longer framed are taken away before the toolkit reads them; it
+// then keeps what it had noted while the window was shown.
+gboolean ForgetExtentsOfHidden(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+  GtkWidget* widget = count > 1 ? GTK_WIDGET(g_value_get_object(&values[0])) : nullptr;
+  const auto* event = widget ? static_cast<const GdkEventProperty*>(g_value_get_boxed(&values[1])) : nullptr;
+  const GdkAtom extents = gdk_atom_intern_static_string("_NET_FRAME_EXTENTS");
+  if (!event || event->state != GDK_PROPERTY_NEW_VALUE || event->atom != extents) return TRUE;
+  for (const wxWindow* window : wxTopLevelWindows)
+    if (window->GetHandle() == widget && !window->IsShown()) gdk_property_delete(event->window, extents);
+  return TRUE;
+}
+
 // (A signal is known once its class is: the program may place its first
 // window before any other is made.)
-guint MapSignal() {
-  static const guint signal = [] {
-    g_type_class_ref(GTK_TYPE_WINDOW);
-    return g_signal_lookup("map", GTK_TYPE_WIDGET);
-  }();
-  return signal;
+guint WidgetSignal(const char* name) {
+  static const bool known = [] { return g_type_class_ref(GTK_TYPE_WINDOW) != nullptr; }();
+  return known ? g_signal_lookup(name, GTK_TYPE_WIDGET) : 0;
 }
 
 }  // namespace
 
 DialogPlacement::DialogPlacement() {
   Register();
-  mapHook_ = g_signal_add_emission_hook(MapSignal(), 0, PlaceToolkitDialog, nullptr, nullptr);
+  mapHook_ = g_signal_add_emission_hook(WidgetSignal("map"), 0, PlaceToolkitDialog, nullptr, nullptr);
+  extentsHook_ =
+      g_signal_add_emission_hook(WidgetSignal("property-notify-event"), 0, ForgetExtentsOfHidden, nullptr, nullptr);
 }
 
 DialogPlacement::~DialogPlacement() {
-  g_signal_remove_emission_hook(MapSignal(), mapHook_);
+  g_signal_remove_emission_hook(WidgetSignal("property-notify-event"), extentsHook_);
+  g_signal_remove_emission_hook(WidgetSignal("map"), mapHook_);
   Unregister();
   while (!centres_.empty()) Forget(centres_.begin()->first);
 }
@@ -184,15 +203,26 @@ wxPoint DialogPlacement::StepAside(const wxDialog& dialog, const wxWindow* owner
   return at - Inside(CentredIn(parent->GetScreenRect(), size), size, area);
 }
 
+// Where the dialog goes: on its owner, after the step its code gave it; a
+// dialog that stands on the screen goes there, whatever its owner.
+wxPoint DialogPlacement::PlaceOf(wxDialog& dialog) {
+  const wxWindow* owner = Owner(dialog.GetParent(), &dialog);
+  const wxRect area = WorkAreaOf(owner ? *owner : dialog);
+  if (const auto* onScreen = dynamic_cast<const ScreenPlacedDialog*>(&dialog)) {
+    GrowToControls(dialog);
+    const wxSize size = dialog.GetSize();
+    return Inside(CentredIn(area, size) + onScreen->StepFromScreenMiddle(), size, area);
+  }
+  // (The step is taken at the size the dialog's code placed it at.)
+  const wxPoint aside = StepAside(dialog, owner, area);
+  GrowToControls(dialog);
+  const wxSize size = dialog.GetSize();
+  return Inside(CentredIn(owner ? FrameRect(*owner) : area, size) + aside, size, area);
+}
+
 int DialogPlacement::Enter(wxDialog* dialog) {
   if (!dialog || !IsOwnDialog(*dialog)) return wxID_NONE;
-  const wxWindow* owner = Owner(dialog->GetParent(), dialog);
-  const wxRect area = WorkAreaOf(owner ? *owner : *dialog);
-  // (The step is taken at the size the dialog's code placed it at.)
-  const wxPoint aside = StepAside(*dialog, owner, area);
-  GrowToControls(*dialog);
-  const wxSize size = dialog->GetSize();
-  MoveTo(*dialog, Inside(CentredIn(owner ? FrameRect(*owner) : area, size) + aside, size, area));
+  MoveTo(*dialog, PlaceOf(*dialog));
   // A window the user may size is left where the user takes it.
   if (dialog->HasFlag(wxRESIZE_BORDER)) return wxID_NONE;
   Placed& placed = centres_[dialog];

@@ -18,6 +18,9 @@ class wxWindow;
 //  - a dialog that its code put a set step aside from the middle of its
 //    shown parent keeps that step, from the middle of its owner; one its
 //    code centred on its owner (CentreOn) stays centred;
+//  - a dialog that stands on the screen (ScreenPlacedDialog, the start-up
+//    windows) is put at its step from the middle of the screen's work
+//    area, whatever the toolkit's idea of its owner's place;
 //  - a dialog is never smaller than its controls need, so the toolkit does
 //    not grow it later from its top-left corner;
 //  - while a dialog of fixed size is up, a change of its size (the toolkit
@@ -26,8 +29,10 @@ class wxWindow;
 // The toolkit's own dialogs (messages, files, fonts) are centred on the
 // window they stand over as they are shown: the toolkit centres the inside
 // of the dialog on the inside of its parent and the window manager then
-// puts the dialog's frame there, a title bar below the middle. Installed by
-// the program while the object lives.
+// puts the dialog's frame there, a title bar below the middle. The frame
+// extents a window manager leaves on a hidden window (none, under openbox)
+// are not taken for those of the dialogs shown later. Installed by the
+// program while the object lives.
 class DialogPlacement : public wxModalDialogHook {
  public:
   DialogPlacement();
@@ -61,6 +66,7 @@ class DialogPlacement : public wxModalDialogHook {
   void Exit(wxDialog* dialog) override;
 
  private:
+  static wxPoint PlaceOf(wxDialog& dialog);
   static wxPoint StepAside(const wxDialog& dialog, const wxWindow* owner, const wxRect& area);
   void OnSize(wxSizeEvent& event);
   void Forget(const wxDialog* dialog);
@@ -74,4 +80,5 @@ class DialogPlacement : public wxModalDialogHook {
   };
   std::map<const wxDialog*, Placed> centres_;
   unsigned long mapHook_ = 0;  // the toolkit's dialogs are placed as they are mapped
+  unsigned long extentsHook_ = 0;  // the frame extents of hidden windows are not noted
 };

@@ -14,12 +14,16 @@
 #include <wx/msgdlg.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/record/CommandIds.h"
 #include "core/ui/DialogPlacement.h"
 #include "core/ui/frame/MainFrame.h"
+#include "core/ui/startup/DlgSurvey.h"
+#include "core/ui/startup/DlgTipOfDay.h"
+#include "core/ui/startup/DlgWelcome.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/EnvironmentValue.h"
 #include "tests/support/EventPump.h"
@@ -97,38 +101,45 @@ struct DialogCase {
 class DialogPlacementTest : public AppTest {
  protected:
   // Opens each dialog and checks it stands whole on the screen and in the
-  // middle of the main window as the screen shows it (after its step). A
-  // dialog the toolkit grows once shown is moved back to its middle a moment
-  // later: its place is read once it is there, or when the wait is over.
+  // middle of the main window as the screen shows it (after its step).
   void ExpectCentred(const CMainFrame& main, std::initializer_list<DialogCase> dialogs) {
     const wxRect screen = wxDisplay(0u).GetClientArea();
     ToolkitDialogs toolkit;
     for (const DialogCase& d : dialogs) {
       SCOPED_TRACE(d.what);
       const wxPoint middle = (d.onScreen ? Middle(screen) : Middle(DialogPlacement::FrameRect(main))) + d.step;
-      const auto away = [middle](const wxRect& rect) { return Middle(rect) - middle; };
-      const auto placed = [&screen, &away](const wxRect& rect) {
-        const wxPoint off = away(rect);
-        return screen.Contains(rect) && std::abs(off.x) <= kSlack && std::abs(off.y) <= kSlack;
-      };
-      wxRect shown;
-      ModalScript script;
-      script.Then([](const wxDialog& dialog) { return !ToolkitKind(dialog); },
-                  [&shown, &placed](wxDialog& dialog) {
-                    PumpUntil([&] { return placed(shown = DialogPlacement::FrameRect(dialog)); });
-                    // Cancel where the dialog has it: closing some asks first.
-                    if (dialog.FindWindow(wxID_CANCEL))
-                      Press(dialog, wxID_CANCEL);
-                    else
-                      Dismiss(dialog);
-                  });
-      Choose(d.command);
-      ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
+      ExpectOpensAt(middle, [this, &d] { Choose(d.command); });
       if (d.command == kCmdCardTracker) Choose(kCmdAddressBrowser);
-      const wxPoint off = away(shown);
-      EXPECT_TRUE(placed(shown)) << "at " << shown.x << "," << shown.y << ", " << shown.width << " by "
-                                 << shown.height << ": " << off.x << "," << off.y << " from where it belongs";
     }
+  }
+
+  // Runs open, which shows one of the program's dialogs, and checks the
+  // dialog stands whole on the screen with its middle at middle. A dialog
+  // the toolkit grows once shown is moved back to its middle a moment
+  // later: its place is read once it is there, or when the wait is over.
+  static void ExpectOpensAt(const wxPoint& middle, const std::function<void()>& open) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const auto away = [middle](const wxRect& rect) { return Middle(rect) - middle; };
+    const auto placed = [&screen, &away](const wxRect& rect) {
+      const wxPoint off = away(rect);
+      return screen.Contains(rect) && std::abs(off.x) <= kSlack && std::abs(off.y) <= kSlack;
+    };
+    wxRect shown;
+    ModalScript script;
+    script.Then([](const wxDialog& dialog) { return !ToolkitKind(dialog); },
+                [&shown, &placed](wxDialog& dialog) {
+                  PumpUntil([&] { return placed(shown = DialogPlacement::FrameRect(dialog)); });
+                  // Cancel where the dialog has it: closing some asks first.
+                  if (dialog.FindWindow(wxID_CANCEL))
+                    Press(dialog, wxID_CANCEL);
+                  else
+                    Dismiss(dialog);
+                });
+    open();
+    ASSERT_TRUE(PumpUntil([&script] { return script.Done(); }));
+    const wxPoint off = away(shown);
+    EXPECT_TRUE(placed(shown)) << "at " << shown.x << "," << shown.y << ", " << shown.width << " by "
+                               << shown.height << ": " << off.x << "," << off.y << " from where it belongs";
   }
 
   // Runs each command and checks that every toolkit dialog it shows stands
@@ -242,6 +253,37 @@ TEST_F(DialogPlacementTest, DialogsOpenCentredOnTheMainWindowWhenTheToolkitTakes
                            {"Settings", kCmdSettings, {}},
                            {"Toolbars", kCmdToolbars, kStepAside},
                        });
+  Stop();
+}
+
+// The start-up windows stand on the screen, not on the main window: the
+// Welcome window 15 pixels below its middle, the Tip of the Day and the
+// survey invitation in it. So they stand also while the main window of a
+// first start is being maximised, when the toolkit still takes it to be
+// where it was before, as the window manager does not show it.
+TEST_F(DialogPlacementTest, StartUpWindowsStandOnTheScreenWhileTheMainWindowIsBeingMaximised) {
+  CMainFrame* main = StartWithBook();
+  ASSERT_NE(main, nullptr);
+  // The first start's window before the window manager maximised it.
+  main->m_x = 5;
+  main->m_y = 5;
+  main->m_width = 625;
+  main->m_height = 455;
+  ASSERT_NE(main->GetScreenRect(), DialogPlacement::FrameRect(*main));
+  const struct {
+    const char* what;
+    std::function<int(wxWindow*)> show;
+    wxPoint step;
+  } cases[] = {
+      {"Welcome", [](wxWindow* parent) { return CDlgWelcome(parent, true).ShowModal(); }, {0, 15}},
+      {"Tip of the Day", [](wxWindow* parent) { return CDlgTipOfDay(parent, -1, true, nullptr).ShowModal(); }, {}},
+      {"Survey", [](wxWindow* parent) { return CDlgSurvey(parent).ShowModal(); }, {}},
+  };
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectOpensAt(Middle(screen) + c.step, [&c, main] { c.show(main); });
+  }
   Stop();
 }
 

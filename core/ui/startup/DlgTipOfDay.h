@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 
 #include "core/record/CommandIds.h"
+#include "core/ui/ScreenPlacedDialog.h"
 #include "resources/StringIds.h"
 
 class wxFont;
@@ -13,8 +14,8 @@ class wxStaticText;
 // (every showing moves on by one tip, from the last back to the first),
 // "Next Tip" moves on again, and "Show tips at Start Up" keeps whether it
 // comes at start-up, however the dialog is closed. The tips are the strings
-// 482 to 579.
-class CDlgTipOfDay : public wxDialog {
+// 482 to 579. It stands in the middle of the screen.
+class CDlgTipOfDay : public wxDialog, public ScreenPlacedDialog {
  public:
   static constexpr int kId = 262;
   static constexpr int kShowCheck = 1318;
@@ -36,6 +37,7 @@ class CDlgTipOfDay : public wxDialog {
   static int NextTipIndex(int index);
 
   int ShowModal() override;
+  wxPoint StepFromScreenMiddle() const override { return {}; }
 
  private:
   void ShowNextTip();

@@ -68,9 +68,11 @@ int CDlgWelcome::ShowModal() {
   choice_ = kNoChoice;
   static_cast<wxCheckBox*>(FindWindow(kShowCheck))->SetValue(showAtStartup_);
   CentreOnScreen();
-  Move(GetPosition() + wxPoint(0, kDropBelowCentre));
+  Move(GetPosition() + StepFromScreenMiddle());
   return wxDialog::ShowModal();
 }
+
+wxPoint CDlgWelcome::StepFromScreenMiddle() const { return {0, kDropBelowCentre}; }
 
 void CDlgWelcome::TakeData() { showAtStartup_ = static_cast<wxCheckBox*>(FindWindow(kShowCheck))->GetValue(); }
 

@@ -2,11 +2,14 @@
 
 #include <wx/dialog.h>
 
+#include "core/ui/ScreenPlacedDialog.h"
+
 // The Welcome window of the start-up loop: "NEW" and "OPEN" close it with OK
 // and the choice; "HELP" opens its help page. Enter decides by the focused
 // button; closing the window or Escape counts as Cancel but keeps the state of
-// "Show Welcome Screen at Start Up".
-class CDlgWelcome : public wxDialog {
+// "Show Welcome Screen at Start Up". It stands a little below the middle of
+// the screen.
+class CDlgWelcome : public wxDialog, public ScreenPlacedDialog {
  public:
   static constexpr int kId = 1562;
   static constexpr int kNewButton = 1000;
@@ -26,6 +29,7 @@ class CDlgWelcome : public wxDialog {
   bool GetShowAtStartup() const { return showAtStartup_; }
 
   int ShowModal() override;
+  wxPoint StepFromScreenMiddle() const override;
 
  private:
   void Choose(int choice);

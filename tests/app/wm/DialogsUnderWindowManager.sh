@@ -11,8 +11,11 @@
 #  - letters with the windowless Writer: once the message that says so is
 #    closed, the wizard ends and the main window has the keyboard focus
 #    again; each of five times (the focus was lost now and then);
+#  - on a first start the Welcome window stands 15 pixels below the middle
+#    of the screen;
 #  - after a restart with the main window maximised, the print wizard and
-#    Settings stand in the middle of the main window.
+#    Settings stand in the middle of the main window;
+#  - after a backup, Show Groups stands in the middle of the main window.
 # Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
 kelvor=$1
@@ -69,6 +72,24 @@ page_inked() {
   [ -n "$darkest" ] && awk -v darkest="$darkest" 'BEGIN { exit !(darkest < 0.5) }'
 }
 
+# Looks up to a hundred times, as a window may still be settling, until the
+# middle of the rectangle that the command given after $1 and $2 prints (x y
+# width height) stands within 8 pixels of $1,$2; sets off_x and off_y to how
+# far it stands; whether it came that near.
+middle_near() {
+  to_x=$1 to_y=$2
+  shift 2
+  for _ in $(seq 100); do
+    read -r x y width height <<EOF
+$("$@")
+EOF
+    off_x=$((x + width / 2 - to_x)) off_y=$((y + height / 2 - to_y))
+    [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The program's resources, with a letters helper that answers as it does
 # where only the windowless Writer is installed.
 resources="$(cd "$(dirname "$0")/../../../resources" && pwd)"
@@ -87,7 +108,18 @@ export KELVOR_RESOURCE_DIR="$work/resources"
 
 start_program "$@"
 
+# On a first start the Welcome window stands 15 pixels below the middle of
+# the screen (its frame's middle within a few pixels), whatever place the
+# main window, maximised while the Welcome window is being made, has in the
+# toolkit's idea at that moment.
 wait_active_settled "Welcome to Address Book"
+read -r middle_x middle_y <<EOF
+$(work_area_middle)
+EOF
+waiting "the Welcome window 15 pixels below the middle of the screen"
+middle_near "$middle_x" $((middle_y + 15)) frame_rect -name "Welcome to Address Book" ||
+  fail "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
+echo "on a first start the centre of the Welcome window is $off_x,$off_y away from 15 pixels below the screen's"
 xdotool key Return
 wait_active_settled "New Address Book"
 xdotool type "Dialogs"
@@ -204,20 +236,14 @@ centred_after_restart() {
   xdotool key $1
   wait_active "$2"
   dialog=$(xdotool getactivewindow)
-  set -- "$2" $(client_rect -id "$main")
-  main_x=$(($2 + $4 / 2)) main_y=$(($3 + $5 / 2))
-  # The dialog may still be settling: its place is taken once it is there.
-  waiting "$1 in the middle of the main window after a restart"
-  for _ in $(seq 100); do
-    set -- "$1" $(client_rect -id "$dialog")
-    off_x=$(($2 + $4 / 2 - main_x)) off_y=$(($3 + $5 / 2 - main_y))
-    [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] && break
-    sleep 0.1
-  done
-  echo "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
-  [ ${off_x#-} -le 8 ] && [ ${off_y#-} -le 8 ] ||
-    fail "after a restart the centre of $1 is $off_x,$off_y away from the main window's"
-  wait_active_settled "$1"
+  read -r x y width height <<EOF
+$(client_rect -id "$main")
+EOF
+  waiting "$2 in the middle of the main window after a restart"
+  middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
+    fail "after a restart the centre of $2 is $off_x,$off_y away from the main window's"
+  echo "after a restart the centre of $2 is $off_x,$off_y away from the main window's"
+  wait_active_settled "$2"
   xdotool key Escape
   wait_active "$book"
 }
@@ -225,6 +251,46 @@ centred_after_restart v "Printing Wizard" f
 centred_after_restart "Down Down Return" "Settings" t
 centred_after_restart s "Show Groups" v
 centred_after_restart o "Open" f
+
+# After a backup, whose progress window the window manager framed and then
+# unframed, Show Groups still stands in the middle of the main window: the
+# frame a hidden window is left with (none, under openbox) is not taken for
+# that of the dialogs shown later.
+# Presses Return in the window named "Kelvor" in front and waits for the
+# next one to come up: the backup's reminder, its file chooser and its
+# report all bear the program's name.
+next_kelvor() {
+  shown=$(xdotool getactivewindow)
+  xdotool key Return
+  waiting "the next window named Kelvor in front after $1"
+  for _ in $(seq 300); do
+    [ "$(active)" = "Kelvor" ] && [ "$(xdotool getactivewindow 2>/dev/null)" != "$shown" ] && break
+    sleep 0.1
+  done
+  wait_active_settled "Kelvor"
+}
+open_menu alt+f 1
+xdotool key b
+wait_active_settled "Kelvor"
+next_kelvor "the reminder to check the backup's folder"
+xdotool type "Backup.001"
+next_kelvor "the backup's file named"
+xdotool key Return
+wait_active_settled "$book"
+open_menu alt+v 1
+xdotool key s
+wait_active "Show Groups"
+dialog=$(xdotool getactivewindow)
+read -r x y width height <<EOF
+$(client_rect -id "$main")
+EOF
+waiting "Show Groups in the middle of the main window after a backup"
+middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
+  fail "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
+echo "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
+wait_active_settled "Show Groups"
+xdotool key Escape
+wait_active "$book"
 
 close_program "$book"
 echo "PASS"

@@ -297,6 +297,23 @@ client_rect() {
     /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
+# Prints the place and size of a window's frame on the screen, the window
+# manager's decoration included (its _NET_FRAME_EXTENTS), the window chosen
+# as for client_rect: x y width height.
+frame_rect() {
+  extents=$(xprop "$@" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  # x y width height, then the frame's left right top bottom (none: 0).
+  echo "$(client_rect "$@") ${extents:-0 0 0 0}" |
+    awk 'NF == 8 { print $1 - $5, $2 - $7, $3 + $5 + $6, $4 + $7 + $8 }'
+}
+
+# Prints the middle of the screen's work area (the desktop less its panels),
+# as the window manager gives it: x y.
+work_area_middle() {
+  xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , |
+    awk '{ print $1 + int($3 / 2), $2 + int($4 / 2) }'
+}
+
 # Closes the program's window named $1 as the user does and fails unless
 # the program then ends cleanly, without a toolkit warning.
 close_program() {
