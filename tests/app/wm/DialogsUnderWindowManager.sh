@@ -1,25 +1,34 @@
 #!/bin/sh
-# Dialogs as a window manager shows them, on a screen of 1600 by 1000:
-#  - help asked for in the Add Address sheet (F1) and closed with Escape
-#    gives the sheet back, in front with the focus;
-#  - the print wizard comes up whole on the screen, centred on the main
-#    window, in front with the focus, so Escape closes it at once; each time;
-#  - the Print Preview window the wizard opens is in front with the focus,
-#    so Escape closes it at once, and shows its first page drawn, with ink
-#    on the paper (it stayed blank where the window manager maximised it);
-#    each time;
-#  - letters with the windowless Writer: once the message that says so is
-#    closed, the wizard ends and the main window has the keyboard focus
+# Dialogs as a window manager shows them, on a screen of 1600 by 1000. Every
+# part starts the program for the first time, where the Welcome window
+# stands 15 pixels below the middle of the screen, creates a book and adds
+# an address through the Add Address sheet, where help asked for (F1) and
+# closed with Escape gives the sheet back, in front with the focus. Then the
+# part named first:
+#  - wizard: the print wizard comes up whole on the screen, centred on the
+#    main window, in front with the focus, so Escape closes it at once; each
+#    time;
+#  - preview: the Print Preview window the wizard opens is in front with the
+#    focus, so Escape closes it at once, and shows its first page drawn, with
+#    ink on the paper (it stayed blank where the window manager maximised
+#    it); each time;
+#  - letters: letters with the windowless Writer: once the message that says
+#    so is closed, the wizard ends and the main window has the keyboard focus
 #    again; each of five times (the focus was lost now and then);
-#  - on a first start the Welcome window stands 15 pixels below the middle
-#    of the screen;
-#  - after a restart with the main window maximised, the print wizard and
-#    Settings stand in the middle of the main window;
-#  - after a backup, Show Groups stands in the middle of the main window.
-# Usage: DialogsUnderWindowManager.sh <kelvor binary> <window manager command...>
+#  - restart: after a restart with the main window maximised, the print
+#    wizard, Settings, Show Groups and Open stand in the middle of the main
+#    window; after a backup, so does Show Groups.
+# Each part is a test of its own, so that each fits its budget on a busy
+# machine and they run side by side.
+# Usage: DialogsUnderWindowManager.sh <part> <kelvor binary> <window manager command...>
 # (run under xvfb-run and a session bus of its own)
-kelvor=$1
-shift
+part=$1
+kelvor=$2
+shift 2
+case "$part" in
+  wizard | preview | letters | restart) ;;
+  *) echo "FAIL: no part \"$part\" (wizard, preview, letters or restart)"; exit 1 ;;
+esac
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
 book="Address Book - Dialogs.AB2"
@@ -142,92 +151,84 @@ active_geometry
 xdotool mousemove $((X + 151)) $((Y + HEIGHT - 52)) click 1
 reach "$book"
 
-active_geometry
-main_x=$((X + WIDTH / 2))
-main_y=$((Y + HEIGHT / 2))
-screen=$(xdotool getdisplaygeometry)
-for time in 1 2 3; do
-  # File > Print Preview.
-  open_menu alt+f 1
-  xdotool key v
-  # Where the wizard stands once it has stayed in front with the focus: on a
-  # busy machine it is in front a moment before it has been placed.
-  wait_active_settled "Printing Wizard"
+# The print wizard, three times centred on the main window.
+part_wizard() {
   active_geometry
-  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${screen% *}" ] && [ $((Y + HEIGHT)) -le "${screen#* }" ] ||
-    fail "the wizard stands at $X,$Y, $WIDTH by $HEIGHT, not whole on the screen $screen (time $time)"
-  off_x=$((X + WIDTH / 2 - main_x))
-  off_y=$((Y + HEIGHT / 2 - main_y))
-  [ ${off_x#-} -le 40 ] && [ ${off_y#-} -le 40 ] ||
-    fail "the wizard's centre is $off_x,$off_y away from the main window's (time $time)"
-  xdotool key Escape
-  wait_active "$book"
-done
+  main_x=$((X + WIDTH / 2))
+  main_y=$((Y + HEIGHT / 2))
+  screen=$(xdotool getdisplaygeometry)
+  for time in 1 2 3; do
+    # File > Print Preview.
+    open_menu alt+f 1
+    xdotool key v
+    # Where the wizard stands once it has stayed in front with the focus: on a
+    # busy machine it is in front a moment before it has been placed.
+    wait_active_settled "Printing Wizard"
+    active_geometry
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "${screen% *}" ] && [ $((Y + HEIGHT)) -le "${screen#* }" ] ||
+      fail "the wizard stands at $X,$Y, $WIDTH by $HEIGHT, not whole on the screen $screen (time $time)"
+    off_x=$((X + WIDTH / 2 - main_x))
+    off_y=$((Y + HEIGHT / 2 - main_y))
+    [ ${off_x#-} -le 40 ] && [ ${off_y#-} -le 40 ] ||
+      fail "the wizard's centre is $off_x,$off_y away from the main window's (time $time)"
+    xdotool key Escape
+    wait_active "$book"
+  done
+}
 
-for time in 1 2 3; do
-  # File > Print Preview, the wizard gone through with its default choices:
-  # Next on the kind page, Next on the printing choices and on the options,
-  # Finish.
-  open_menu alt+f 1
-  xdotool key v
-  wait_active "Printing Wizard"
-  press_and_wait_change Return "Printing Wizard" "the printing choices (time $time)"
-  press_and_wait_change alt+n "Printing Wizard" "the options (time $time)"
-  press_and_wait_change alt+n "Printing Wizard" "the last page (time $time)"
-  wait_active_settled "Printing Wizard"
-  xdotool key Return
-  wait_active_settled "${book#Address Book - }"
-  waiting "ink on the preview's first page (time $time)"
-  for _ in $(seq 150); do page_inked && break; sleep 0.1; done
-  page_inked || fail "the preview's first page shows no ink (time $time)"
-  xdotool key Escape
-  wait_active "$book"
-done
+# Print Preview, three times in front with its first page inked.
+part_preview() {
+  for time in 1 2 3; do
+    # File > Print Preview, the wizard gone through with its default choices:
+    # Next on the kind page, Next on the printing choices and on the options,
+    # Finish.
+    open_menu alt+f 1
+    xdotool key v
+    wait_active "Printing Wizard"
+    press_and_wait_change Return "Printing Wizard" "the printing choices (time $time)"
+    press_and_wait_change alt+n "Printing Wizard" "the options (time $time)"
+    press_and_wait_change alt+n "Printing Wizard" "the last page (time $time)"
+    wait_active_settled "Printing Wizard"
+    xdotool key Return
+    wait_active_settled "${book#Address Book - }"
+    waiting "ink on the preview's first page (time $time)"
+    for _ in $(seq 150); do page_inked && break; sleep 0.1; done
+    page_inked || fail "the preview's first page shows no ink (time $time)"
+    xdotool key Escape
+    wait_active "$book"
+  done
+}
 
 # Letters, from the wizard's letters page, with the windowless Writer.
-main=$(xdotool getactivewindow)
-for time in 1 2 3 4 5; do
-  open_menu alt+f 1
-  xdotool key v
-  wait_active "Printing Wizard"
-  # The first time, Letters is chosen (the last printout, left of the first,
-  # which has the focus once the wizard is shown); later the wizard comes up
-  # with it chosen. Then Next.
-  if [ $time -eq 1 ]; then
-    press_and_wait_change Left "Printing Wizard" "the focus on Letters"
-    press_and_wait_change space "Printing Wizard" "Letters chosen"
-  fi
-  press_and_wait_change Return "Printing Wizard" "the letters page (time $time)"
-  # Finish, the second button from the right.
-  active_geometry
-  xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
-  wait_active_settled "Kelvor"
-  xdotool key Return
-  waiting "the main window in front with the focus after the letters message (time $time)"
-  for _ in $(seq 300); do
-    [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
-    sleep 0.1
+part_letters() {
+  main=$(xdotool getactivewindow)
+  for time in 1 2 3 4 5; do
+    open_menu alt+f 1
+    xdotool key v
+    wait_active "Printing Wizard"
+    # The first time, Letters is chosen (the last printout, left of the first,
+    # which has the focus once the wizard is shown); later the wizard comes up
+    # with it chosen. Then Next.
+    if [ $time -eq 1 ]; then
+      press_and_wait_change Left "Printing Wizard" "the focus on Letters"
+      press_and_wait_change space "Printing Wizard" "Letters chosen"
+    fi
+    press_and_wait_change Return "Printing Wizard" "the letters page (time $time)"
+    # Finish, the second button from the right.
+    active_geometry
+    xdotool mousemove $((X + WIDTH - 234)) $((Y + HEIGHT - 46)) click 1
+    wait_active_settled "Kelvor"
+    xdotool key Return
+    waiting "the main window in front with the focus after the letters message (time $time)"
+    for _ in $(seq 300); do
+      [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
+      sleep 0.1
+    done
+    [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] ||
+      fail "after the letters message, \"$(active)\" is in front and window $(xdotool getwindowfocus) has the focus, not the main window $main (time $time)"
   done
-  [ "$(active)" = "$book" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] ||
-    fail "after the letters message, \"$(active)\" is in front and window $(xdotool getwindowfocus) has the focus, not the main window $main (time $time)"
-done
+}
 
-# After a restart with no window before the book's (no tips, no Options
-# Wizard), the main window maximised as the first start left it, the print
-# wizard and Settings stand in the middle of the main window within a few
-# pixels: the main window's place is not taken one title bar too low.
-close_program "$book"
-profile="$XDG_CONFIG_HOME/Tovrane/Kelvor 6.0 for Windows.ini"
-if grep -q '^ShowStartupWiz=' "$profile"; then
-  sed -i 's/^ShowStartupWiz=.*/ShowStartupWiz=0/' "$profile"
-elif grep -q '^\[StartupWiz\]$' "$profile"; then
-  sed -i 's/^\[StartupWiz\]$/[StartupWiz]\nShowStartupWiz=0/' "$profile"
-else
-  printf '[StartupWiz]\nShowStartupWiz=0\n' >>"$profile"
-fi
-run_program
-settle
-main=$(xdotool getactivewindow)
 # Opens the dialog named $2 with the keys $1 after the menu key alt+$3 and
 # checks it stands in the middle of the main window.
 centred_after_restart() {
@@ -247,15 +248,7 @@ EOF
   xdotool key Escape
   wait_active "$book"
 }
-centred_after_restart v "Printing Wizard" f
-centred_after_restart "Down Down Return" "Settings" t
-centred_after_restart s "Show Groups" v
-centred_after_restart o "Open" f
 
-# After a backup, whose progress window the window manager framed and then
-# unframed, Show Groups still stands in the middle of the main window: the
-# frame a hidden window is left with (none, under openbox) is not taken for
-# that of the dialogs shown later.
 # Presses Return in the window named "Kelvor" in front and waits for the
 # next one to come up: the backup's reminder, its file chooser and its
 # report all bear the program's name.
@@ -269,28 +262,57 @@ next_kelvor() {
   done
   wait_active_settled "Kelvor"
 }
-open_menu alt+f 1
-xdotool key b
-wait_active_settled "Kelvor"
-next_kelvor "the reminder to check the backup's folder"
-xdotool type "Backup.001"
-next_kelvor "the backup's file named"
-xdotool key Return
-wait_active_settled "$book"
-open_menu alt+v 1
-xdotool key s
-wait_active "Show Groups"
-dialog=$(xdotool getactivewindow)
-read -r x y width height <<EOF
+
+# After a restart with no window before the book's (no tips, no Options
+# Wizard), the main window maximised as the first start left it, the print
+# wizard, Settings, Show Groups and Open stand in the middle of the main
+# window within a few pixels: the main window's place is not taken one title
+# bar too low.
+part_restart() {
+  close_program "$book"
+  profile="$XDG_CONFIG_HOME/Tovrane/Kelvor 6.0 for Windows.ini"
+  if grep -q '^ShowStartupWiz=' "$profile"; then
+    sed -i 's/^ShowStartupWiz=.*/ShowStartupWiz=0/' "$profile"
+  elif grep -q '^\[StartupWiz\]$' "$profile"; then
+    sed -i 's/^\[StartupWiz\]$/[StartupWiz]\nShowStartupWiz=0/' "$profile"
+  else
+    printf '[StartupWiz]\nShowStartupWiz=0\n' >>"$profile"
+  fi
+  run_program
+  settle
+  main=$(xdotool getactivewindow)
+  centred_after_restart v "Printing Wizard" f
+  centred_after_restart "Down Down Return" "Settings" t
+  centred_after_restart s "Show Groups" v
+  centred_after_restart o "Open" f
+  # After a backup, whose progress window the window manager framed and then
+  # unframed, Show Groups still stands in the middle of the main window: the
+  # frame a hidden window is left with (none, under openbox) is not taken for
+  # that of the dialogs shown later.
+  open_menu alt+f 1
+  xdotool key b
+  wait_active_settled "Kelvor"
+  next_kelvor "the reminder to check the backup's folder"
+  xdotool type "Backup.001"
+  next_kelvor "the backup's file named"
+  xdotool key Return
+  wait_active_settled "$book"
+  open_menu alt+v 1
+  xdotool key s
+  wait_active "Show Groups"
+  dialog=$(xdotool getactivewindow)
+  read -r x y width height <<EOF
 $(client_rect -id "$main")
 EOF
-waiting "Show Groups in the middle of the main window after a backup"
-middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
-  fail "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
-echo "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
-wait_active_settled "Show Groups"
-xdotool key Escape
-wait_active "$book"
+  waiting "Show Groups in the middle of the main window after a backup"
+  middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
+    fail "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
+  echo "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
+  wait_active_settled "Show Groups"
+  xdotool key Escape
+  wait_active "$book"
+}
 
+"part_$part"
 close_program "$book"
 echo "PASS"
