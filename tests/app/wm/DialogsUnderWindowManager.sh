@@ -230,8 +230,8 @@ part_letters() {
 }
 
 # Opens the dialog named $2 with the keys $1 after the menu key alt+$3 and
-# checks it stands in the middle of the main window.
-centred_after_restart() {
+# checks it stands in the middle of the main window ($4 says when).
+centred() {
   open_menu "alt+$3" 1
   # shellcheck disable=SC2086 # the keys to the item
   xdotool key $1
@@ -240,10 +240,10 @@ centred_after_restart() {
   read -r x y width height <<EOF
 $(client_rect -id "$main")
 EOF
-  waiting "$2 in the middle of the main window after a restart"
+  waiting "$2 in the middle of the main window $4"
   middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
-    fail "after a restart the centre of $2 is $off_x,$off_y away from the main window's"
-  echo "after a restart the centre of $2 is $off_x,$off_y away from the main window's"
+    fail "$4 the centre of $2 is $off_x,$off_y away from the main window's"
+  echo "$4 the centre of $2 is $off_x,$off_y away from the main window's"
   wait_active_settled "$2"
   xdotool key Escape
   wait_active "$book"
@@ -281,10 +281,10 @@ part_restart() {
   run_program
   settle
   main=$(xdotool getactivewindow)
-  centred_after_restart v "Printing Wizard" f
-  centred_after_restart "Down Down Return" "Settings" t
-  centred_after_restart s "Show Groups" v
-  centred_after_restart o "Open" f
+  centred v "Printing Wizard" f "after a restart"
+  centred "Down Down Return" "Settings" t "after a restart"
+  centred s "Show Groups" v "after a restart"
+  centred o "Open" f "after a restart"
   # After a backup, whose progress window the window manager framed and then
   # unframed, Show Groups still stands in the middle of the main window: the
   # frame a hidden window is left with (none, under openbox) is not taken for
@@ -297,20 +297,7 @@ part_restart() {
   next_kelvor "the backup's file named"
   xdotool key Return
   wait_active_settled "$book"
-  open_menu alt+v 1
-  xdotool key s
-  wait_active "Show Groups"
-  dialog=$(xdotool getactivewindow)
-  read -r x y width height <<EOF
-$(client_rect -id "$main")
-EOF
-  waiting "Show Groups in the middle of the main window after a backup"
-  middle_near $((x + width / 2)) $((y + height / 2)) client_rect -id "$dialog" ||
-    fail "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
-  echo "after a backup the centre of Show Groups is $off_x,$off_y away from the main window's"
-  wait_active_settled "Show Groups"
-  xdotool key Escape
-  wait_active "$book"
+  centred s "Show Groups" v "after a backup"
 }
 
 "part_$part"
