@@ -21,7 +21,7 @@
 # Each part is a test of its own, so that each fits its budget on a busy
 # machine and they run side by side.
 # Usage: DialogsUnderWindowManager.sh <part> <kelvor binary> <window manager command...>
-# (run under xvfb-run and a session bus of its own)
+# (run under a session bus of its own)
 part=$1
 kelvor=$2
 shift 2
@@ -29,6 +29,7 @@ case "$part" in
   wizard | preview | letters | restart) ;;
   *) echo "FAIL: no part \"$part\" (wizard, preview, letters or restart)"; exit 1 ;;
 esac
+wm_screen=1600x1000x24
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
 book="Address Book - Dialogs.AB2"

@@ -8,7 +8,7 @@
 # Lists opened and closed, and the program closed. The session prints no
 # toolkit warning.
 # Usage: SessionWithoutWarnings.sh <kelvor binary> <window manager command...>
-# (run under xvfb-run)
+# (run under a session bus of its own)
 kelvor=$1
 shift
 . "$(dirname "$0")/../../support/wm/Session.sh"

@@ -11,7 +11,7 @@
 #    maximised, and the window started maximised restores to that place and
 #    size.
 # Usage: StartUnderWindowManager.sh <kelvor binary> <window manager command...>
-# (run under xvfb-run and a session bus of its own)
+# (run under a session bus of its own)
 kelvor=$1
 shift
 . "$(dirname "$0")/../../support/wm/Session.sh"

@@ -2,7 +2,7 @@
 # Starts the reminder program as the user does, on its own X display with a
 # window manager, closes its dialog and checks that the program ends with
 # status 0.
-# Usage: TesseltUnderWindowManager.sh <tesselt binary>   (run under xvfb-run)
+# Usage: TesseltUnderWindowManager.sh <tesselt binary>   (run under a session bus of its own)
 tesselt=$1
 . "$(dirname "$0")/../../support/wm/Session.sh"
 

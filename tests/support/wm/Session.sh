@@ -1,18 +1,23 @@
-# What the tests under a window manager share (sourced, run under xvfb-run):
-# a home of their own, removed at the end with the window manager and the
-# program ($wm_pid, $app_pid), fail, which shows the program's output
-# ($work/log) and the window manager's ($work/wm.log), and waits for the
+# What the tests under a window manager share (sourced, run under a session
+# bus of its own): an X server of the test's own, a home of its own, removed
+# at the end with the server, the window manager and the program ($xvfb_pid,
+# $wm_pid, $app_pid), fail, which shows the program's output ($work/log) and
+# the window manager's ($work/wm.log), and waits for the display, for the
 # window manager and for a window in front. Each wait has a limit generous
 # enough for a busy machine, and the whole test the time KV_WM_BUDGET gives
 # in seconds (its CTest limit less room to report): once that has run out
 # the test fails, naming what it was waiting for, before CTest would kill it
 # without a word.
+#
+# The server's screen is $wm_screen (width x height x depth) when the test
+# sets it before sourcing this, else 1280x1024x24.
 set -u
 work=$(mktemp -d)
+xvfb_pid=
 wm_pid=
 app_pid=
 watch_pid=
-trap 'kill $wm_pid $app_pid $watch_pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $wm_pid $app_pid $xvfb_pid $watch_pid 2>/dev/null; rm -rf "$work"' EXIT
 
 # What the test waits for at the moment, which each wait names when it
 # starts (waiting), and which the failure at the end of the budget reports.
@@ -37,6 +42,8 @@ trap out_of_time USR1
   wait $sleeper && kill -USR1 $$
 ) </dev/null >/dev/null 2>&1 &
 watch_pid=$!
+# The test's programs reach no display before the test's own is up.
+unset DISPLAY XAUTHORITY
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" NO_AT_BRIDGE=1
 # Programs the session bus starts (a window manager's settings daemon) take
 # the test's home too, not the machine's.
@@ -68,14 +75,53 @@ fail() {
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
-# Waits up to a minute for the display to take connections.
+# Starts the test's X server. It takes the first display number free of
+# listening sockets itself and writes it, followed by a new line, to
+# $work/display once it takes connections (-displayfd): unlike a number
+# chosen beforehand from the lock files in /tmp, which another test starting
+# at the same moment may choose too, the number is the server's own. The
+# server takes every cookie of its authority file whatever display an entry
+# names, so the cookie is given before the number is known; the test's
+# clients present it (XAUTHORITY), and a client that took this display for
+# another is refused. Its output goes to $work/xvfb.log.
+start_display() {
+  cookie=$(mcookie)
+  : >"$work/xvfb.auth"
+  xauth -f "$work/xvfb.auth" add :0 . "$cookie"
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${wm_screen:-1280x1024x24}" -nolisten tcp -auth "$work/xvfb.auth" \
+    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+}
+
+# Fails saying that the test's X server ended while it waited for $1, with
+# the server's output.
+x_server_ended() {
+  wait "$xvfb_pid"
+  status=$?
+  xvfb_pid=
+  sed 's/^/X server: /' "$work/xvfb.log"
+  fail "the X server ended with status $status while the test waited for $1"
+}
+
+# Waits, within the test's budget, for the test's X server to name its
+# display, and then for the display to take the test's connection. The
+# display's programs (and those the session bus starts) use it from then on.
 wait_display() {
-  waiting "the display $DISPLAY to take connections"
-  for _ in $(seq 600); do
-    xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && return 0
+  waiting "the X server to take a display"
+  until [ "$(wc -l <"$work/display")" = 1 ]; do
+    kill -0 "$xvfb_pid" 2>/dev/null || x_server_ended "it to take a display"
     sleep 0.1
   done
-  fail "the display $DISPLAY took no connection"
+  export DISPLAY=":$(cat "$work/display")" XAUTHORITY="$work/Xauthority"
+  : >"$XAUTHORITY"
+  xauth add "$DISPLAY" . "$cookie"
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && dbus-update-activation-environment DISPLAY XAUTHORITY
+  waiting "the display $DISPLAY to take the test's connection"
+  until xprop -root -len 0 _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; do
+    kill -0 "$xvfb_pid" 2>/dev/null || x_server_ended "the display $DISPLAY to take its connection"
+    sleep 0.1
+  done
 }
 
 # Starts the window manager (the command given), its output in $work/wm.log.
@@ -325,3 +371,6 @@ close_program() {
   [ $status -eq 0 ] || fail "the program ended with status $status"
   if grep -E "Gtk-(CRITICAL|WARNING)" "$work/log"; then fail "toolkit warnings"; fi
 }
+
+# The server comes up while the test makes ready; start_manager waits for it.
+start_display
