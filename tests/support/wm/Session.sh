@@ -113,7 +113,8 @@ wait_display() {
     kill -0 "$xvfb_pid" 2>/dev/null || x_server_ended "it to take a display"
     sleep 0.1
   done
-  export DISPLAY=":$(cat "$work/display")" XAUTHORITY="$work/Xauthority"
+  DISPLAY=":$(cat "$work/display")" XAUTHORITY="$work/Xauthority"
+  export DISPLAY XAUTHORITY
   : >"$XAUTHORITY"
   xauth add "$DISPLAY" . "$cookie"
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && dbus-update-activation-environment DISPLAY XAUTHORITY
