@@ -55,7 +55,9 @@ expect_failure() {
   [ "$took" -le $((budget + 60)) ] || fail "the test ended $took s after its start, its budget $budget s"
 }
 
-budget=8
+# The session's own start (its bus, its home) took 7 s of a budget of 8 s at
+# a load of 70 on 8 cores.
+budget=30
 path="$tmp/silent:$PATH"
 expected="the test's $budget s ran out while it waited for the X server to take a display"
 expect_failure "$tmp/no-window" openbox
