@@ -202,7 +202,7 @@ TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEver
   }
   expected.push_back("Long");
   std::string note;
-  for (int word = 1; word <= 150; ++word) {
+  for (int word = 1; word <= 130; ++word) {
     const std::string text = "w" + std::to_string(word);
     note += (note.empty() ? "" : c.oneParagraph ? " " : "\r\n") + text;
     expected.push_back(text);
@@ -217,6 +217,7 @@ TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEver
   const int pages = CountPages(printer, canvas);
   EXPECT_GT(pages, 2);
   std::vector<std::string> words;
+  std::vector<int> wordPages;
   int outside = 0, shadeOutside = 0;
   for (int n = 1; n <= pages; ++n) {
     Page page = PrintOnePage(printer, n);
@@ -228,10 +229,17 @@ TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEver
       if (d.kind != RecordedDraw::Kind::Text || d.font != TextFont()) continue;
       outside += inside ? 0 : 1;
       std::istringstream line(d.text);
-      for (std::string word; line >> word;) words.push_back(word);
+      for (std::string word; line >> word;) {
+        words.push_back(word);
+        wordPages.push_back(n);
+      }
     }
   }
   EXPECT_EQ(words, expected);
+  // The record after it follows below the last piece (which leaves room for
+  // it in every case here), not on a page of its own.
+  ASSERT_GE(wordPages.size(), 2u);
+  EXPECT_EQ(wordPages.back(), wordPages[wordPages.size() - 2]) << "the next record on the long one's last page";
   EXPECT_EQ(outside, 0) << "lines not wholly inside the body";
   EXPECT_EQ(shadeOutside, 0) << "shading outside the body";
 }
