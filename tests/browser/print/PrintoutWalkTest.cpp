@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,8 +33,10 @@
 #include "comms/phone/PhoneCall.h"
 #include "comms/phone/PhoneCallList.h"
 #include "comms/phone/PhoneLog.h"
+#include "core/record/FieldIds.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
+#include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "platform/ProgramFolders.h"
 #include "printengine/ui/PrintPassDialog.h"
@@ -62,7 +65,7 @@ constexpr double kWalkFloorPoints = 5.99;
 constexpr char kWalkReturnText[] = "Ann Sender\r\n12 Home Road\r\nSpringfield, IL 62701";
 
 // What the row changes in the job the wizard's Finish filled.
-enum class WalkOption { None, BarCode, ReturnAddress, ReturnAndPicture, BarCodeReturnAndPicture, TwoSided };
+enum class WalkOption { None, BarCode, ReturnAddress, ReturnAndPicture, BarCodeReturnAndPicture, TwoSided, LongNotes };
 
 constexpr char kWalkBooklet[] = "Booklet 8 1/2 x 11 in";
 constexpr char kWalkDayTimer29010[] = "Day-Timer 29010 (5.5 x 8.5 in. Wide)";
@@ -84,6 +87,7 @@ const char* WalkOptionText(WalkOption option) {
     case WalkOption::ReturnAndPicture: return "return address, picture";
     case WalkOption::BarCodeReturnAndPicture: return "bar code, return address, picture";
     case WalkOption::TwoSided: return "two-sided";
+    case WalkOption::LongNotes: return "notes of 60 paragraphs and of over two pages";
   }
   return "";
 }
@@ -122,6 +126,7 @@ const WalkRow kWalkRows[] = {
     {"two-sided", kWizardReport, "Day-Timer Pages", WalkOption::TwoSided, kWalkDayTimer29010},
     {"two-sided", kWizardSpreadsheet, "Names, Phones and Addresses", WalkOption::TwoSided},
     {"two-sided", kWizardCardTracker, "Card Tracker - Sent and Received", WalkOption::TwoSided},
+    {"report", kWizardReport, "Address Book - All Fields", WalkOption::LongNotes},
 };
 
 // The position of the saved definition of that name among those of its
@@ -209,34 +214,62 @@ void AdjustWalkJob(const WalkRow& row) {
     });
 }
 
+// A note whose every paragraph begins and ends with a word of its own
+// ("<tag>p<paragraph>a" and "...z"), so that a paragraph printed whole is
+// seen on the paper; a long paragraph also carries a numbered word
+// ("<tag>p<paragraph>w<n>") after each of its sentences, so that no line
+// of it can go missing unseen.
+struct WalkNote {
+  std::string text;
+  std::vector<std::string> markers;
+
+  // Paragraphs 1 to `paragraphs`, each of 1 + (seed + paragraph) % 3
+  // sentences, or of `sentences` numbered ones when that is given.
+  WalkNote(const std::string& tag, int paragraphs, int seed, int sentences = 0) {
+    const char* const kFiller =
+        "we went over the delivery schedule, the invoices still open and the samples for the spring catalogue";
+    for (int p = 1; p <= paragraphs; ++p) {
+      const std::string mark = tag + "p" + std::to_string(p);
+      std::string paragraph = mark + "a";
+      const int count = sentences > 0 ? sentences : 1 + (seed + p) % 3;
+      for (int n = 1; n <= count; ++n) {
+        paragraph += std::string(" ") + kFiller;
+        if (sentences == 0) continue;
+        paragraph += " " + mark + "w" + std::to_string(n);
+        markers.push_back(mark + "w" + std::to_string(n));
+      }
+      paragraph += " " + mark + "z";
+      markers.push_back(mark + "a");
+      markers.push_back(mark + "z");
+      text += (text.empty() ? "" : "\r\n") + paragraph;
+    }
+  }
+};
+
+// The notes of the walk that are taller than a page: one of 60 paragraphs
+// and one of a single paragraph longer than two pages.
+WalkNote WalkSixtyParagraphs(const std::string& tag) { return WalkNote(tag, 60, 0); }
+WalkNote WalkPagesLongParagraph(const std::string& tag) { return WalkNote(tag, 1, 0, 80); }
+
 // The call log the call-log rows print: calls of the book's names, their
-// notes of one to five paragraphs, each of one to three
-// sentences. Each
-// paragraph begins and ends with a word of its own ("c<call>p<paragraph>a"
-// and "...z"), so that a paragraph printed whole is seen on the paper.
+// notes of one to five paragraphs, each of one to three sentences, and two
+// calls whose notes are taller than a page.
 struct WalkCallLog {
   std::vector<CallLogRow> calls;
-  std::vector<std::string> markers;  // every paragraph's first and last word
+  std::vector<std::string> markers;  // the words that show every paragraph whole
 
   WalkCallLog() {
     const std::vector<std::string>& names = ReportBook::LastNames();
-    const char* const kFiller =
-        "we went over the delivery schedule, the invoices still open and the samples for the spring catalogue";
-    for (int call = 0; call < 12; ++call) {
-      const int paragraphs = 1 + call % 5;
-      std::string notes;
-      for (int p = 1; p <= paragraphs; ++p) {
-        const std::string tag = "c" + std::to_string(call) + "p" + std::to_string(p);
-        std::string paragraph = tag + "a";
-        for (int words = 0; words <= (call + p) % 3; ++words) paragraph += std::string(" ") + kFiller;
-        paragraph += " " + tag + "z";
-        markers.push_back(tag + "a");
-        markers.push_back(tag + "z");
-        notes += (notes.empty() ? "" : "\r\n") + paragraph;
-      }
+    constexpr int kShortNotes = 12;
+    for (int call = 0; call < kShortNotes + 2; ++call) {
+      const std::string tag = "c" + std::to_string(call);
+      const WalkNote note = call < kShortNotes        ? WalkNote(tag, 1 + call % 5, call)
+                            : call == kShortNotes ? WalkSixtyParagraphs(tag)
+                                                  : WalkPagesLongParagraph(tag);
+      markers.insert(markers.end(), note.markers.begin(), note.markers.end());
       const std::string date = std::to_string(1 + call % 12) + "/" + std::to_string(3 + call) + "/2025";
-      calls.push_back({"Alice " + names[call], "555-01" + std::to_string(10 + call), notes, date, "9:30",
-                       "00:04:1" + std::to_string(call % 10), "Order " + std::to_string(call)});
+      calls.push_back({"Alice " + names[static_cast<size_t>(call)], "555-01" + std::to_string(10 + call), note.text,
+                       date, "9:30", "00:04:1" + std::to_string(call % 10), "Order " + std::to_string(call)});
     }
   }
 
@@ -430,6 +463,42 @@ class PrintoutWalkTest : public ReportPrintTest, public ::testing::WithParamInte
     }
   }
 
+  // The row's report prints each address's note below its fields, and two
+  // addresses of the book have notes taller than a page; the words that
+  // show those notes whole.
+  std::vector<std::string> GiveLongNotes(const WalkRow& row) {
+    CABReportClass definition;
+    EXPECT_FALSE(definition.LoadAt(RowDefinitionPosition(row)).empty());
+    CABAddrRecTemp tmpl;
+    int position = 0;
+    while (position < tmpl.GetCount() && tmpl.LoadAt(position) != definition.GetTemplateName()) ++position;
+    EXPECT_LT(position, tmpl.GetCount()) << "the template " << definition.GetTemplateName();
+    const int row = tmpl.GetRowCount();
+    EXPECT_TRUE(tmpl.AddRows(1));
+    for (int column = 0; column < tmpl.GetColumnCount(); ++column) tmpl.ClearCell(column, row);
+    tmpl.SetCellField(0, row, kFieldNote);
+    EXPECT_TRUE(tmpl.SaveAt(position));
+
+    const std::map<std::string, WalkNote> notes = {{"Morgan", WalkSixtyParagraphs("m")},
+                                                    {"Baker", WalkPagesLongParagraph("b")}};
+    std::vector<std::string> markers;
+    CABDatabase* db = Db();
+    std::vector<int32_t> ids;
+    for (bool more = db->First(0); more; more = db->Next()) ids.push_back(db->GetCurrent()->id);
+    for (int32_t id : ids) {
+      EXPECT_TRUE(db->GotoRecord(id));
+      AddrRec& rec = *db->GetCurrent();
+      const auto note = notes.find(std::string(rec.lastName, strnlen(rec.lastName, sizeof rec.lastName)));
+      if (note == notes.end()) continue;
+      EXPECT_LT(note->second.text.size(), sizeof rec.note);
+      std::snprintf(rec.note, sizeof rec.note, "%s", note->second.text.c_str());
+      EXPECT_TRUE(db->UpdateRecord());
+      markers.insert(markers.end(), note->second.markers.begin(), note->second.markers.end());
+    }
+    EXPECT_EQ(markers.size(), 2 * 60 + 2 + 80u) << "both notes written";
+    return markers;
+  }
+
   PrivatePrintServer server_;
 };
 
@@ -446,6 +515,8 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
     callLog = std::make_unique<CPhoneLog>(callWindows);
     ASSERT_TRUE(callLog->Open(home_.Path("PHONELOG.FIL")));
   }
+  const std::vector<std::string> noteMarkers =
+      row.option == WalkOption::LongNotes ? GiveLongNotes(row) : std::vector<std::string>();
   FinishedWizard wizard(row.wizard, [&row] { AdjustWalkJob(row); });
   Command(kCmdPrintPreview);
   const ShownPreview shown = PreviewShown();
@@ -488,6 +559,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
     for (const std::string& last : ReportBook::LastNames()) missing += printed(last) ? 0 : 1;
   if (row.wizard == kWizardCallLog)
     for (const std::string& marker : calls.markers) missing += printed(marker) ? 0 : 1;
+  for (const std::string& marker : noteMarkers) missing += printed(marker) ? 0 : 1;
   const bool floor = row.wizard == kWizardLabel || row.wizard == kWizardReturnLabel || row.wizard == kWizardEnvelope;
   const bool codes = thePrintJob.barCode != 0;
   const int decoded = codes && !queued.empty() ? WalkDecodedCodes(queued, row.wizard == kWizardEnvelope) : 0;
