@@ -28,6 +28,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comms/phone/PhoneCall.h"
@@ -65,7 +66,7 @@ constexpr double kWalkFloorPoints = 5.99;
 constexpr char kWalkReturnText[] = "Ann Sender\r\n12 Home Road\r\nSpringfield, IL 62701";
 
 // What the row changes in the job the wizard's Finish filled.
-enum class WalkOption { None, BarCode, ReturnAddress, ReturnAndPicture, BarCodeReturnAndPicture, TwoSided, LongNotes };
+enum class WalkOption { None, BarCode, ReturnAddress, ReturnAndPicture, BarCodeReturnAndPicture, TwoSided };
 
 constexpr char kWalkBooklet[] = "Booklet 8 1/2 x 11 in";
 constexpr char kWalkDayTimer29010[] = "Day-Timer 29010 (5.5 x 8.5 in. Wide)";
@@ -77,6 +78,9 @@ struct WalkRow {
   WalkOption option;
   // A paper the stock definition is given; empty: its own.
   const char* paper = "";
+  // The report's template prints the note, and two addresses have notes
+  // taller than a page.
+  bool longNotes = false;
 };
 
 const char* WalkOptionText(WalkOption option) {
@@ -87,7 +91,6 @@ const char* WalkOptionText(WalkOption option) {
     case WalkOption::ReturnAndPicture: return "return address, picture";
     case WalkOption::BarCodeReturnAndPicture: return "bar code, return address, picture";
     case WalkOption::TwoSided: return "two-sided";
-    case WalkOption::LongNotes: return "notes of 60 paragraphs and of over two pages";
   }
   return "";
 }
@@ -126,7 +129,10 @@ const WalkRow kWalkRows[] = {
     {"two-sided", kWizardReport, "Day-Timer Pages", WalkOption::TwoSided, kWalkDayTimer29010},
     {"two-sided", kWizardSpreadsheet, "Names, Phones and Addresses", WalkOption::TwoSided},
     {"two-sided", kWizardCardTracker, "Card Tracker - Sent and Received", WalkOption::TwoSided},
-    {"report", kWizardReport, "Address Book - All Fields", WalkOption::LongNotes},
+    {"report", kWizardReport, "Address Book - All Fields", WalkOption::None, "", true},
+    {"booklet", kWizardReport, "Address Book - All Fields", WalkOption::None, kWalkBooklet, true},
+    {"two-sided", kWizardReport, "Address Book - All Fields", WalkOption::TwoSided, "", true},
+    {"two-sided", kWizardCallLog, "Call Log - Large Print", WalkOption::TwoSided},
 };
 
 // The position of the saved definition of that name among those of its
@@ -420,11 +426,17 @@ class PrintoutWalkTest : public ReportPrintTest, public ::testing::WithParamInte
   // Prints the open preview through the print system's dialog, to the file
   // or (file empty) the held queue; the PDF written once it has the pages,
   // or once the print has ended.
-  std::string PrintThroughDialog(wxFrame& frame, const std::string& file, int pages) {
+  // With ranges, only those pages (numbered from 1, both ends included) are
+  // chosen in the dialog; pages is then how many they are.
+  std::string PrintThroughDialog(wxFrame& frame, const std::string& file, int pages,
+                                 const std::vector<std::pair<int, int>>& ranges = {}) {
     ShownMessage shown;
     AnswerPrompt prompt(shown);
     const size_t spooledBefore = server_.SpooledFiles().size();
+    bool chose = false;
     EXPECT_TRUE(PressPreviewPrint(frame, [&](GtkPrintUnixDialog* dialog) {
+      if (!chose && !ranges.empty()) ChoosePages(dialog, ranges);
+      chose = true;
       return file.empty() ? PrintOn(dialog, PrivatePrintServer::kHeldQueue) : PrintToFile(dialog, file);
     }));
     const auto output = [&]() -> std::string {
@@ -516,7 +528,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
     ASSERT_TRUE(callLog->Open(home_.Path("PHONELOG.FIL")));
   }
   const std::vector<std::string> noteMarkers =
-      row.option == WalkOption::LongNotes ? GiveLongNotes(row) : std::vector<std::string>();
+      row.longNotes ? GiveLongNotes(row) : std::vector<std::string>();
   FinishedWizard wizard(row.wizard, [&row] { AdjustWalkJob(row); });
   Command(kCmdPrintPreview);
   const ShownPreview shown = PreviewShown();
@@ -531,6 +543,15 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
   const WalkPageWords previewWords = WalkPreviewWords(*shown.printout, preview, home_.Path(name + "-preview.pdf"));
   const int unlike = std::max(WalkPagesUnlikePreview(onFile.pageWords, previewWords),
                               WalkPagesUnlikePreview(onQueue.pageWords, previewWords));
+  // A printout whose records run on over pages prints pages 3-4 alone as
+  // the preview shows them (a job in passes prints its passes instead).
+  const bool carries = row.longNotes || row.wizard == kWizardCallLog;
+  int rangeUnlike = 0;
+  if (carries && !InPasses(row) && preview >= 4) {
+    const std::string range = PrintThroughDialog(*frame, home_.Path(name + "-3-4.pdf"), 2, {{3, 4}});
+    const WalkPageWords pages34(previewWords.begin() + 2, previewWords.begin() + 4);
+    rangeUnlike = WalkPagesUnlikePreview(ReadSheets(range).pageWords, pages34);
+  }
   frame->Close(true);
   EXPECT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); })) << "waited for the preview to close";
 
@@ -572,7 +593,8 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
 
   std::ostringstream line;
   line << "| " << row.kind << " | " << row.stock << (*row.paper ? std::string(" as ") + row.paper : "")
-       << " | " << WalkOptionText(row.option) << " | " << preview << " / " << onFile.pages << " / " << onQueue.pages;
+       << " | " << WalkOptionText(row.option) << (row.longNotes ? ", long notes" : "") << " | " << preview << " / "
+       << onFile.pages << " / " << onQueue.pages;
   for (const WalkSheets& pass : passSheets) line << " + " << pass.pages;
   line << " | " << unlike << " | " << missing << " | " << outside << " | " << smallest << " (\"" << onQueue.smallestText
        << "\") | " << (codes ? std::to_string(decoded) : "-") << " |";
@@ -581,6 +603,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
   EXPECT_EQ(onFile.pages, preview);
   EXPECT_EQ(onQueue.pages, preview);
   EXPECT_EQ(unlike, 0) << "pages whose words are not the preview's";
+  EXPECT_EQ(rangeUnlike, 0) << "pages 3-4 printed alone unlike the preview's";
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(onFile.outside, 0);
   EXPECT_EQ(outside, 0);
@@ -595,7 +618,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
 
 void PrintTo(const WalkRow& row, std::ostream* out) {
   *out << row.kind << ", " << row.stock << (*row.paper ? std::string(" as ") + row.paper : "") << ", "
-       << WalkOptionText(row.option);
+       << WalkOptionText(row.option) << (row.longNotes ? ", long notes" : "");
 }
 
 std::string WalkRowName(const ::testing::TestParamInfo<WalkRow>& info) {
