@@ -412,6 +412,7 @@ void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& documen
   if (!whole) texts.KeepBand(rect.top, bandBottom);
   texts.Draw(canvas);
   if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, BlockBarCode(document, style, area.Width()));
-  if (Job().shadeAlternate) shadeNext_ = !shadeNext_;
+  // The pieces of a carried block keep its shade; the next record takes the other.
+  if (Job().shadeAlternate && piece_.to == INT_MAX) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

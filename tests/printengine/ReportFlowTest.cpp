@@ -218,16 +218,25 @@ TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEver
   EXPECT_GT(pages, 2);
   std::vector<std::string> words;
   std::vector<int> wordPages;
-  int outside = 0, shadeOutside = 0;
+  int outside = 0, shadeOutside = 0, unshaded = 0;
   for (int n = 1; n <= pages; ++n) {
     Page page = PrintOnePage(printer, n);
     EXPECT_EQ(page.continues, n < pages) << "page " << n;
     const PrintRect body = printer.GetLayout().Body();
+    std::vector<PrintRect> shades;
     for (const RecordedDraw& d : page.canvas->Draws()) {
       const bool inside = d.box.top <= body.top && d.box.bottom >= body.bottom;
-      if (d.kind == RecordedDraw::Kind::Fill) shadeOutside += inside ? 0 : 1;
+      if (d.kind == RecordedDraw::Kind::Fill) {
+        shadeOutside += inside ? 0 : 1;
+        shades.push_back(d.box);
+      }
       if (d.kind != RecordedDraw::Kind::Text || d.font != TextFont()) continue;
       outside += inside ? 0 : 1;
+      // Led by the long record, every page shades all of its pieces.
+      const bool shaded = std::any_of(shades.begin(), shades.end(), [&d](const PrintRect& r) {
+        return d.box.left >= r.left && d.box.top <= r.top && d.box.bottom >= r.bottom;
+      });
+      if (c.shaded && !c.shortFirst && d.text != "Short") unshaded += shaded ? 0 : 1;
       std::istringstream line(d.text);
       for (std::string word; line >> word;) {
         words.push_back(word);
@@ -242,6 +251,7 @@ TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEver
   EXPECT_EQ(wordPages.back(), wordPages[wordPages.size() - 2]) << "the next record on the long one's last page";
   EXPECT_EQ(outside, 0) << "lines not wholly inside the body";
   EXPECT_EQ(shadeOutside, 0) << "shading outside the body";
+  EXPECT_EQ(unshaded, 0) << "lines of the long record left unshaded";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CarriedCase{"OneColumn", 1, false, false, false}, CarriedCase{"TwoColumns", 2, false, false, false},
                     CarriedCase{"AfterAShortRecord", 1, true, false, false},
                     CarriedCase{"OneWrappedParagraph", 2, true, true, false},
-                    CarriedCase{"Shaded", 1, true, false, true}),
+                    CarriedCase{"Shaded", 1, true, false, true}, CarriedCase{"ShadedTwoColumns", 2, false, false, true}),
     [](const testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFlowTest, AGroupWithNoListedMembersGivesAnEmptyJob) {
