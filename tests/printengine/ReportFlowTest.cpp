@@ -234,7 +234,7 @@ TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEver
       outside += inside ? 0 : 1;
       // Led by the long record, every page shades all of its pieces.
       const bool shaded = std::any_of(shades.begin(), shades.end(), [&d](const PrintRect& r) {
-        return d.box.left >= r.left && d.box.top <= r.top && d.box.bottom >= r.bottom;
+        return d.box.left >= r.left && d.box.left < r.right && d.box.top <= r.top && d.box.bottom >= r.bottom;
       });
       if (c.shaded && !c.shortFirst && d.text != "Short") unshaded += shaded ? 0 : 1;
       std::istringstream line(d.text);
