@@ -18,6 +18,7 @@ int CBlockLineTexts::EdgeOf(const Text& text) const {
 void CBlockLineTexts::Draw(CPrintCanvas& canvas) const {
   const PrintFont previous = canvas.GetFont();
   for (const Text& text : texts_) {
+    if (text.top > bandTop_ || text.top <= bandBottom_) continue;
     canvas.SetFont(text.font);
     const int room = EdgeOf(text) - text.left;
     const bool cut = canvas.GetTextExtent(text.text).width > room;
@@ -37,4 +38,11 @@ int CBlockLineTexts::Reach(CPrintCanvas& canvas) const {
   }
   canvas.SetFont(previous);
   return reach;
+}
+
+std::optional<int> CBlockLineTexts::HighestTopBelow(int y) const {
+  std::optional<int> highest;
+  for (const Text& text : texts_)
+    if (text.lineBottom < y && (!highest || text.top > *highest)) highest = text.top;
+  return highest;
 }

@@ -6,6 +6,8 @@
 // block's right edge, so that no text prints over another; a text so cut
 // may end with an ellipsis, as the windows show a cut text.
 
+#include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,18 @@ class CBlockLineTexts {
 
   // Draws each text cut to the characters that end before the next text on
   // its line or the right edge, in the order they were added; leaves the
-  // canvas's font as it found it.
+  // canvas's font as it found it. Only the texts whose tops lie within the
+  // band kept are drawn (all of them unless KeepBand narrowed it).
   void Draw(CPrintCanvas& canvas) const;
+  // Keeps the texts whose tops lie from top down to above bottom: the
+  // lines of one piece of a block carried over several columns.
+  void KeepBand(int top, int bottom) {
+    bandTop_ = top;
+    bandBottom_ = bottom;
+  }
+  // The highest top among the texts whose lines reach below y (the first
+  // line that does not end above it); none when every line ends above it.
+  std::optional<int> HighestTopBelow(int y) const;
   // The rightmost point the texts reach uncut (the left edge of the first
   // text's line when there is none).
   int Reach(CPrintCanvas& canvas) const;
@@ -42,5 +54,7 @@ class CBlockLineTexts {
 
   int right_;
   bool markCuts_;
+  int bandTop_ = INT_MAX;
+  int bandBottom_ = INT_MIN;
   std::vector<Text> texts_;
 };

@@ -124,7 +124,7 @@ RecordBlockStyle CCallLogPrinter::FlowStyle() const {
 }
 
 void CCallLogPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) {
-  if (FontsReady()) DrawRecordBlock(canvas, document, rect, FlowStyle());
+  if (FontsReady()) DrawRecordBlock(canvas, document, rect, DrawStyle());
 }
 
 unsigned char CCallLogPrinter::BreakLetter(const char* sortText) const {

@@ -41,6 +41,8 @@ class CCallLogPrinter : public CReportPrinter, private BlockTextSource {
   bool LoadRecord(CKelvorDocData& document, int32_t callIndex) override;
   // The report's flow style with the texts taken from the loaded call.
   RecordBlockStyle FlowStyle() const override;
+  // Drawn as measured.
+  RecordBlockStyle DrawStyle() const override { return FlowStyle(); }
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
   // Names that differ in letter case start different pages.
   unsigned char BreakLetter(const char* sortText) const override;

@@ -97,7 +97,7 @@ void CCardTrackerPrinter::PrintHeader(CPrintCanvas& canvas, const PrintRect& ban
 }
 
 void CCardTrackerPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) {
-  if (FontsReady()) DrawRecordBlock(canvas, document, rect, FlowStyle());
+  if (FontsReady()) DrawRecordBlock(canvas, document, rect, DrawStyle());
 }
 
 template <typename FieldOfYear>
@@ -110,8 +110,9 @@ void CCardTrackerPrinter::DrawYearColumn(CPrintCanvas& canvas, const PrintRect& 
     const int right = std::min(rect.right, left + TemplateColumnWidth(tmpl, column));
     CABTemplateCell cell;
     if (tmpl.GetCell(column, 0, cell) && cell.fieldId == columnField) {
-      int top = rect.top - lineHeight;
+      int top = BlockTop(rect) - lineHeight;
       for (int year = range.first; year <= range.last; ++year, top -= lineHeight) {
+        if (!InPiece(rect, top)) continue;
         const std::string text = fieldOfYear(year);
         const int width = canvas.GetTextExtent(text).width;
         canvas.DrawText(text, left + (right - left - width) / 2, top);

@@ -45,6 +45,8 @@ class CCardTrackerPrinter : public CReportPrinter {
   bool IsBooklet() const override { return false; }
   bool IsPortrait() const override;
   PageFormatKind GetPageFormat() const override;
+  // Drawn as measured.
+  RecordBlockStyle DrawStyle() const override { return FlowStyle(); }
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
   // Makes the record current with its card marks.
   bool LoadRecord(CKelvorDocData& document, int32_t recordId) override;

@@ -177,6 +177,7 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
   startColumn();
 
   size_t i = 0;
+  size_t piece = 0;  // of a block carried over several columns
   unsigned char letter = entries_.empty() ? 0 : BreakLetter(entries_[0].sortText);
   while (i < entries_.size() && page <= last) {
     PrintRecordEntry& entry = entries_[i];
@@ -216,13 +217,36 @@ CPrintEngine::FlowResult CPrintEngine::Flow(CPrintCanvas& canvas, CKelvorDocData
       nextColumn();
       continue;
     }
+    // A block taller than the column goes on at the top of the next
+    // columns, broken between its lines, until its last piece.
+    static const std::vector<int> kUnbroken;
+    const std::vector<int>& breaks = bottom < slot.bottom ? CarriedBreaks(canvas, document, i, slot) : kUnbroken;
+    const bool lastPiece = piece >= breaks.size();
+    const int from = piece == 0 ? 0 : breaks[piece - 1];
+    piece_ = {from, lastPiece ? INT_MAX : breaks[piece]};
     if (onPage && (loaded || LoadRecord(document, entry.recordId))) DrawRecord(canvas, document, slot);
+    piece_ = {};
     result.lastPageWithRecord = page;
-    slot.top = bottom - recordGap;
+    if (!lastPiece) {
+      ++piece;
+      nextColumn();
+      continue;
+    }
+    piece = 0;
+    slot.top = bottom + from - recordGap;
     ++i;
   }
   result.ranOut = i >= entries_.size();
   return result;
+}
+
+const std::vector<int>& CPrintEngine::CarriedBreaks(CPrintCanvas& canvas, CKelvorDocData& document, size_t entry,
+                                                   const PrintRect& column) {
+  auto found = carriedBreaks_.find(entry);
+  if (found != carriedBreaks_.end()) return found->second;
+  std::vector<int> breaks;
+  if (LoadRecord(document, entries_[entry].recordId)) breaks = BlockBreaks(canvas, document, column, DrawStyle());
+  return carriedBreaks_.emplace(entry, std::move(breaks)).first->second;
 }
 
 RecordBlockStyle CPrintEngine::FlowStyle() const {

@@ -20,7 +20,9 @@
 //
 // All drawing is in the low-English mapping (PrintCanvas.h).
 
+#include <climits>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +185,13 @@ class CPrintEngine {
   // The block's width and (negative) height without drawing.
   virtual PrintSize MeasureRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                        const RecordBlockStyle& style);
+  // Where the current record's block, laid out in the column from its top,
+  // goes on in the next column when it is taller than the column: each an
+  // offset below the block's top, the top of the first line that does not
+  // end within the column above it (so no line is cut); none when the
+  // block's lines all end within the column.
+  std::vector<int> BlockBreaks(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& column,
+                               const RecordBlockStyle& style);
   // The bar code a block of the current record prints in a room that wide:
   // the longest POSTNET code of the address the style shows that fits
   // (CPostnet::Fitting); empty when none does, and for an address outside
@@ -269,6 +278,9 @@ class CPrintEngine {
   // How the flow measures a block: the printer's fonts, template and
   // empty-line rule, nothing else.
   virtual RecordBlockStyle FlowStyle() const;
+  // How DrawRecord lays a block out; the flow breaks a block taller than a
+  // column by it. The flow's style here.
+  virtual RecordBlockStyle DrawStyle() const { return FlowStyle(); }
   // The width of one column of the current layout (0 without columns).
   int ColumnWidth() const;
   // Keeps a block's measured size in its entry, once per job.
@@ -285,9 +297,28 @@ class CPrintEngine {
   // (CPrintPicture::Draw).
   void DrawPicture(CPrintCanvas& canvas, const PrintRect& rect);
 
+  // The part of a record block that DrawRecord draws: the lines whose tops
+  // lie from `from` down to above `to`, offsets below the block's top. A
+  // block taller than a column is drawn piece by piece, each at the top of
+  // a column, the piece's first line at the rectangle's top; otherwise the
+  // piece is the whole block.
+  struct BlockPiece {
+    int from = 0;
+    int to = INT_MAX;
+    bool Whole() const { return from == 0 && to == INT_MAX; }
+  };
+  // Where the top of the block lies for the rectangle the flow gives (above
+  // it for a later piece).
+  int BlockTop(const PrintRect& rect) const { return rect.top + piece_.from; }
+  // Whether a line of the block whose top lies there is one of the piece's.
+  bool InPiece(const PrintRect& rect, int lineTop) const {
+    return lineTop <= rect.top && (piece_.to == INT_MAX || lineTop > rect.top - (piece_.to - piece_.from));
+  }
+
   PageLayout layout_;
   int shadeNext_ = 0;
   int warnFontTooLarge_ = 1;
+  BlockPiece piece_;
 
  private:
   std::string ListSortText(CKelvorDocData& document);
@@ -304,6 +335,10 @@ class CPrintEngine {
     bool ranOut = false;
   };
   FlowResult Flow(CPrintCanvas& canvas, CKelvorDocData& document, int last, bool draw);
+  // The breaks (BlockBreaks) of the entry's block in the column, found once
+  // per job for a block taller than a column.
+  const std::vector<int>& CarriedBreaks(CPrintCanvas& canvas, CKelvorDocData& document, size_t entry,
+                                        const PrintRect& column);
   bool NoColumnFits();
   // The pass a sheet of the format belongs to (SheetCount, PrintSheet).
   PrintPass SheetPass(PageFormatKind kind, const PrintPageInfo& info) const;
@@ -318,6 +353,7 @@ class CPrintEngine {
   int progressShown_ = 0;  // the meter's percent; 0 before the first step
   int measureCount_ = 0;
   std::unique_ptr<CABAddrRecTemp> recordTemplate_;
+  std::map<size_t, std::vector<int>> carriedBreaks_;  // by entry
   PrinterPaper printerPaper_;
   CPrintPicture picture_;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "core/record/FieldIds.h"
 #include "core/store/ABDatabase.h"
@@ -372,19 +373,46 @@ PrintRect CPrintEngine::CentredArea(CPrintCanvas& canvas, CKelvorDocData& docume
   return area;
 }
 
+std::vector<int> CPrintEngine::BlockBreaks(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& column,
+                                           const RecordBlockStyle& style) {
+  const PrintFont previous = canvas.GetFont();
+  BlockGrid grid(Template(style.templateName), document, style, job_);
+  CBlockLineTexts texts(column.right);
+  WalkBlock(canvas, grid, column, style, false, &texts);
+  canvas.SetFont(previous);
+  std::vector<int> breaks;
+  int pieceTop = column.top;
+  while (const std::optional<int> next = texts.HighestTopBelow(pieceTop - column.Height())) {
+    // A single line taller than the column can only be cut where the
+    // column ends.
+    pieceTop = *next < pieceTop ? *next : pieceTop - column.Height();
+    breaks.push_back(column.top - pieceTop);
+  }
+  return breaks;
+}
+
 void CPrintEngine::DrawRecordBlock(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect,
                                    const RecordBlockStyle& style) {
   const PrintFont previous = canvas.GetFont();
-  const PrintRect area = style.centreBlock ? CentredArea(canvas, document, rect, style) : rect;
+  PrintRect area = style.centreBlock ? CentredArea(canvas, document, rect, style) : rect;
+  // A piece of a block carried over several columns: the block is laid out
+  // whole from above the rectangle, and only the piece's lines are drawn.
+  const bool whole = piece_.Whole();
+  if (!whole) area.top = BlockTop(rect);
+  const int bandBottom = piece_.to == INT_MAX ? INT_MIN : rect.top - (piece_.to - piece_.from);
   if (Job().shadeAlternate && shadeNext_) {
     const PrintSize block = MeasureRecordBlock(canvas, document, area, style);
-    canvas.FillRect({area.left, area.top, area.left + block.width, area.top + block.height}, kBlockShade);
+    canvas.FillRect({area.left, std::min(area.top, rect.top), area.left + block.width,
+                     std::max(area.top + block.height, bandBottom)},
+                    kBlockShade);
   }
   BlockGrid grid(Template(style.templateName), document, style, job_);
   CBlockLineTexts texts(area.right, style.markCuts);
-  const int lowestLine = WalkBlock(canvas, grid, area, style, true, &texts);
+  const int lowestLine = WalkBlock(canvas, grid, area, style, whole, &texts);
+  if (!whole) texts.KeepBand(rect.top, bandBottom);
   texts.Draw(canvas);
   if (style.barCode) DrawBarCodeInside(canvas, area, lowestLine, BlockBarCode(document, style, area.Width()));
-  if (Job().shadeAlternate) shadeNext_ = !shadeNext_;
+  // The pieces of a carried block keep its shade; the next record takes the other.
+  if (Job().shadeAlternate && piece_.to == INT_MAX) shadeNext_ = !shadeNext_;
   canvas.SetFont(previous);
 }

@@ -166,8 +166,7 @@ bool CReportPrinter::SkipEmptyFields() const { return Job().skipEmptyFields != 0
 
 std::string CReportPrinter::GetTemplateName() const { return definition_->GetTemplateName(); }
 
-void CReportPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) {
-  if (!fontsReady_) return;
+RecordBlockStyle CReportPrinter::DrawStyle() const {
   RecordBlockStyle style;
   style.font = textFont_;
   style.altFont = contrastFont_;
@@ -175,5 +174,9 @@ void CReportPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, 
   style.skipEmptyRows = SkipEmptyFields();
   for (const char* name : kKeepEmptyLineTemplates)
     if (style.templateName == name) style.skipEmptyRows = false;
-  DrawRecordBlock(canvas, document, rect, style);
+  return style;
+}
+
+void CReportPrinter::DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) {
+  if (fontsReady_) DrawRecordBlock(canvas, document, rect, DrawStyle());
 }

@@ -44,6 +44,9 @@ class CReportPrinter : public CPrintEngine {
   const PrintFont* GetTextFont() const override { return &textFont_; }
   const PrintFont* GetBoldFont() const override { return &contrastFont_; }
   std::string GetTemplateName() const override;
+  // The flow's style, except that the templates of names and events keep
+  // their empty lines.
+  RecordBlockStyle DrawStyle() const override;
   void DrawRecord(CPrintCanvas& canvas, CKelvorDocData& document, const PrintRect& rect) override;
   // In free flow, measures the block while its record is loaded for the
   // job, as the flow would in its column; else leaves it to the flow.

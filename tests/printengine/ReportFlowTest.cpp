@@ -3,6 +3,7 @@
 // the page layout with title and footer, and the job's messages.
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -171,26 +172,95 @@ TEST_F(ReportFlowTest, ALetterChangeInsideAColumnStartsAPage) {
             (std::vector<std::vector<std::string>>{{"Adams"}, {"Baker", "Brown"}, {"Clark"}}));
 }
 
-TEST_F(ReportFlowTest, ABlockTallerThanTheColumnIsDrawnAtTheColumnTopAndTheWalkEnds) {
+// A record taller than the column: its name and a long note, in a body of
+// under an inch, between other records.
+struct CarriedCase {
+  const char* name;
+  int columns;
+  bool shortFirst;   // a short record ahead of it on its first page
+  bool oneParagraph; // the note one long paragraph that wraps, else lines of their own
+  bool shaded;
+};
+
+class CarriedBlockTest : public PrintJobFixture, public testing::WithParamInterface<CarriedCase> {};
+
+// Every word of the records on the pages in order, each line wholly inside
+// the body: the long record's lines carried on from column to column and
+// page to page, each once, then the record after it.
+TEST_P(CarriedBlockTest, ABlockTallerThanTheColumnGoesOnInTheNextColumnsWithEveryLineOnce) {
+  const CarriedCase& c = GetParam();
   TestReport report;
   report.bottom = 9.5f;  // a body of under an inch
-  AddTemplate(report.templateName, {3.0f}, {{{kFieldLastName}}, {{kFieldNote}}});
+  report.columns = c.columns;
+  AddTemplate(report.templateName, {2.0f}, {{{kFieldLastName}}, {{kFieldNote}}});
   AddReport(report);
+  thePrintJob.shadeAlternate = c.shaded ? 1 : 0;
+  std::vector<std::string> expected;
+  if (c.shortFirst) {
+    AddNamed("Aaron");
+    expected.push_back("Aaron");
+  }
+  expected.push_back("Long");
   std::string note;
-  for (int line = 1; line <= 20; ++line) note += "Line " + std::to_string(line) + "\r\n";
+  for (int word = 1; word <= 130; ++word) {
+    const std::string text = "w" + std::to_string(word);
+    note += (note.empty() ? "" : c.oneParagraph ? " " : "\r\n") + text;
+    expected.push_back(text);
+  }
   Add({{kFieldLastName, "Long"}}, {}, note);
   AddNamed("Short");
+  expected.push_back("Short");
+
   CReportPrinter printer;
-  ASSERT_TRUE(Begin(printer, canvas_));
-  EXPECT_EQ(CountPages(printer, canvas_), 2);
-  Page first = PrintOnePage(printer, 1);
-  ASSERT_NE(first.canvas->FindText("Long"), nullptr);
-  EXPECT_EQ(first.canvas->FindText("Long")->box.top, -53);
-  EXPECT_TRUE(first.continues);
-  Page second = PrintOnePage(printer, 2);
-  EXPECT_EQ(Records(*second.canvas, TextFont()), (std::vector<std::string>{"Short"}));
-  EXPECT_FALSE(second.continues);
+  CRecordingCanvas canvas;
+  ASSERT_TRUE(Begin(printer, canvas));
+  const int pages = CountPages(printer, canvas);
+  EXPECT_GT(pages, 2);
+  std::vector<std::string> words;
+  std::vector<int> wordPages;
+  int outside = 0, shadeOutside = 0, unshaded = 0;
+  for (int n = 1; n <= pages; ++n) {
+    Page page = PrintOnePage(printer, n);
+    EXPECT_EQ(page.continues, n < pages) << "page " << n;
+    const PrintRect body = printer.GetLayout().Body();
+    std::vector<PrintRect> shades;
+    for (const RecordedDraw& d : page.canvas->Draws()) {
+      const bool inside = d.box.top <= body.top && d.box.bottom >= body.bottom;
+      if (d.kind == RecordedDraw::Kind::Fill) {
+        shadeOutside += inside ? 0 : 1;
+        shades.push_back(d.box);
+      }
+      if (d.kind != RecordedDraw::Kind::Text || d.font != TextFont()) continue;
+      outside += inside ? 0 : 1;
+      // Led by the long record, every page shades all of its pieces.
+      const bool shaded = std::any_of(shades.begin(), shades.end(), [&d](const PrintRect& r) {
+        return d.box.left >= r.left && d.box.left < r.right && d.box.top <= r.top && d.box.bottom >= r.bottom;
+      });
+      if (c.shaded && !c.shortFirst && d.text != "Short") unshaded += shaded ? 0 : 1;
+      std::istringstream line(d.text);
+      for (std::string word; line >> word;) {
+        words.push_back(word);
+        wordPages.push_back(n);
+      }
+    }
+  }
+  EXPECT_EQ(words, expected);
+  // The record after it follows below the last piece (which leaves room for
+  // it in every case here), not on a page of its own.
+  ASSERT_GE(wordPages.size(), 2u);
+  EXPECT_EQ(wordPages.back(), wordPages[wordPages.size() - 2]) << "the next record on the long one's last page";
+  EXPECT_EQ(outside, 0) << "lines not wholly inside the body";
+  EXPECT_EQ(shadeOutside, 0) << "shading outside the body";
+  EXPECT_EQ(unshaded, 0) << "lines of the long record left unshaded";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarriedBlockTest,
+    testing::Values(CarriedCase{"OneColumn", 1, false, false, false}, CarriedCase{"TwoColumns", 2, false, false, false},
+                    CarriedCase{"AfterAShortRecord", 1, true, false, false},
+                    CarriedCase{"OneWrappedParagraph", 2, true, true, false},
+                    CarriedCase{"Shaded", 1, true, false, true}, CarriedCase{"ShadedTwoColumns", 2, false, false, true}),
+    [](const testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportFlowTest, AGroupWithNoListedMembersGivesAnEmptyJob) {
   UseNameReport();

@@ -39,21 +39,6 @@ std::vector<std::string> PageTexts(const std::string& path) {
   return pages;
 }
 
-// Chooses the pages (numbered from 1, both ends included) in the dialog.
-void ChoosePages(GtkPrintUnixDialog* dialog, const std::vector<std::pair<int, int>>& ranges) {
-  GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
-  if (ranges.empty()) {
-    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
-  } else {
-    std::vector<GtkPageRange> pages;
-    for (const auto& [first, last] : ranges) pages.push_back({first - 1, last - 1});
-    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
-    gtk_print_settings_set_page_ranges(settings, pages.data(), static_cast<int>(pages.size()));
-  }
-  gtk_print_unix_dialog_set_settings(dialog, settings);
-  g_object_unref(settings);
-}
-
 // A case of the table: the pages chosen, by the printout's length, and the
 // pages that print, and whether the user is told of pages it does not have.
 struct RangeCase {

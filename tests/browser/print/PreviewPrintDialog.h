@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/browser/print/PreviewWindow.h"
 
@@ -31,6 +33,21 @@ inline bool PressPreviewPrint(wxFrame& frame, const std::function<bool(GtkPrintU
   bar->GetEventHandler()->ProcessEvent(press);
   timer.Stop();
   return answered;
+}
+
+// Chooses the pages (numbered from 1, both ends included) in the dialog.
+inline void ChoosePages(GtkPrintUnixDialog* dialog, const std::vector<std::pair<int, int>>& ranges) {
+  GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+  if (ranges.empty()) {
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+  } else {
+    std::vector<GtkPageRange> pages;
+    for (const auto& [first, last] : ranges) pages.push_back({first - 1, last - 1});
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_RANGES);
+    gtk_print_settings_set_page_ranges(settings, pages.data(), static_cast<int>(pages.size()));
+  }
+  gtk_print_unix_dialog_set_settings(dialog, settings);
+  g_object_unref(settings);
 }
 
 // Prints once the dialog has chosen the printer of that name.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,13 +28,16 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comms/phone/PhoneCall.h"
 #include "comms/phone/PhoneCallList.h"
 #include "comms/phone/PhoneLog.h"
+#include "core/record/FieldIds.h"
 #include "core/services/ABUtility.h"
 #include "core/store/ABDatabase.h"
+#include "printdefs/ABAddrRecTemp.h"
 #include "printdefs/ABReportKinds.h"
 #include "platform/ProgramFolders.h"
 #include "printengine/ui/PrintPassDialog.h"
@@ -74,6 +78,9 @@ struct WalkRow {
   WalkOption option;
   // A paper the stock definition is given; empty: its own.
   const char* paper = "";
+  // The report's template prints the note, and two addresses have notes
+  // taller than a page.
+  bool longNotes = false;
 };
 
 const char* WalkOptionText(WalkOption option) {
@@ -122,6 +129,10 @@ const WalkRow kWalkRows[] = {
     {"two-sided", kWizardReport, "Day-Timer Pages", WalkOption::TwoSided, kWalkDayTimer29010},
     {"two-sided", kWizardSpreadsheet, "Names, Phones and Addresses", WalkOption::TwoSided},
     {"two-sided", kWizardCardTracker, "Card Tracker - Sent and Received", WalkOption::TwoSided},
+    {"report", kWizardReport, "Address Book - All Fields", WalkOption::None, "", true},
+    {"booklet", kWizardReport, "Address Book - All Fields", WalkOption::None, kWalkBooklet, true},
+    {"two-sided", kWizardReport, "Address Book - All Fields", WalkOption::TwoSided, "", true},
+    {"two-sided", kWizardCallLog, "Call Log - Large Print", WalkOption::TwoSided},
 };
 
 // The position of the saved definition of that name among those of its
@@ -209,34 +220,62 @@ void AdjustWalkJob(const WalkRow& row) {
     });
 }
 
+// A note whose every paragraph begins and ends with a word of its own
+// ("<tag>p<paragraph>a" and "...z"), so that a paragraph printed whole is
+// seen on the paper; a long paragraph also carries a numbered word
+// ("<tag>p<paragraph>w<n>") after each of its sentences, so that no line
+// of it can go missing unseen.
+struct WalkNote {
+  std::string text;
+  std::vector<std::string> markers;
+
+  // Paragraphs 1 to `paragraphs`, each of 1 + (seed + paragraph) % 3
+  // sentences, or of `sentences` numbered ones when that is given.
+  WalkNote(const std::string& tag, int paragraphs, int seed, int sentences = 0) {
+    const char* const kFiller =
+        "we went over the delivery schedule, the invoices still open and the samples for the spring catalogue";
+    for (int p = 1; p <= paragraphs; ++p) {
+      const std::string mark = tag + "p" + std::to_string(p);
+      std::string paragraph = mark + "a";
+      const int count = sentences > 0 ? sentences : 1 + (seed + p) % 3;
+      for (int n = 1; n <= count; ++n) {
+        paragraph += std::string(" ") + kFiller;
+        if (sentences == 0) continue;
+        paragraph += " " + mark + "w" + std::to_string(n);
+        markers.push_back(mark + "w" + std::to_string(n));
+      }
+      paragraph += " " + mark + "z";
+      markers.push_back(mark + "a");
+      markers.push_back(mark + "z");
+      text += (text.empty() ? "" : "\r\n") + paragraph;
+    }
+  }
+};
+
+// The notes of the walk that are taller than a page: one of 60 paragraphs
+// and one of a single paragraph longer than two pages.
+WalkNote WalkSixtyParagraphs(const std::string& tag) { return WalkNote(tag, 60, 0); }
+WalkNote WalkPagesLongParagraph(const std::string& tag) { return WalkNote(tag, 1, 0, 80); }
+
 // The call log the call-log rows print: calls of the book's names, their
-// notes of one to five paragraphs, each of one to three
-// sentences. Each
-// paragraph begins and ends with a word of its own ("c<call>p<paragraph>a"
-// and "...z"), so that a paragraph printed whole is seen on the paper.
+// notes of one to five paragraphs, each of one to three sentences, and two
+// calls whose notes are taller than a page.
 struct WalkCallLog {
   std::vector<CallLogRow> calls;
-  std::vector<std::string> markers;  // every paragraph's first and last word
+  std::vector<std::string> markers;  // the words that show every paragraph whole
 
   WalkCallLog() {
     const std::vector<std::string>& names = ReportBook::LastNames();
-    const char* const kFiller =
-        "we went over the delivery schedule, the invoices still open and the samples for the spring catalogue";
-    for (int call = 0; call < 12; ++call) {
-      const int paragraphs = 1 + call % 5;
-      std::string notes;
-      for (int p = 1; p <= paragraphs; ++p) {
-        const std::string tag = "c" + std::to_string(call) + "p" + std::to_string(p);
-        std::string paragraph = tag + "a";
-        for (int words = 0; words <= (call + p) % 3; ++words) paragraph += std::string(" ") + kFiller;
-        paragraph += " " + tag + "z";
-        markers.push_back(tag + "a");
-        markers.push_back(tag + "z");
-        notes += (notes.empty() ? "" : "\r\n") + paragraph;
-      }
+    constexpr int kShortNotes = 12;
+    for (int call = 0; call < kShortNotes + 2; ++call) {
+      const std::string tag = "c" + std::to_string(call);
+      const WalkNote note = call < kShortNotes        ? WalkNote(tag, 1 + call % 5, call)
+                            : call == kShortNotes ? WalkSixtyParagraphs(tag)
+                                                  : WalkPagesLongParagraph(tag);
+      markers.insert(markers.end(), note.markers.begin(), note.markers.end());
       const std::string date = std::to_string(1 + call % 12) + "/" + std::to_string(3 + call) + "/2025";
-      calls.push_back({"Alice " + names[call], "555-01" + std::to_string(10 + call), notes, date, "9:30",
-                       "00:04:1" + std::to_string(call % 10), "Order " + std::to_string(call)});
+      calls.push_back({"Alice " + names[static_cast<size_t>(call)], "555-01" + std::to_string(10 + call), note.text,
+                       date, "9:30", "00:04:1" + std::to_string(call % 10), "Order " + std::to_string(call)});
     }
   }
 
@@ -387,11 +426,17 @@ class PrintoutWalkTest : public ReportPrintTest, public ::testing::WithParamInte
   // Prints the open preview through the print system's dialog, to the file
   // or (file empty) the held queue; the PDF written once it has the pages,
   // or once the print has ended.
-  std::string PrintThroughDialog(wxFrame& frame, const std::string& file, int pages) {
+  // With ranges, only those pages (numbered from 1, both ends included) are
+  // chosen in the dialog; pages is then how many they are.
+  std::string PrintThroughDialog(wxFrame& frame, const std::string& file, int pages,
+                                 const std::vector<std::pair<int, int>>& ranges = {}) {
     ShownMessage shown;
     AnswerPrompt prompt(shown);
     const size_t spooledBefore = server_.SpooledFiles().size();
+    bool chose = false;
     EXPECT_TRUE(PressPreviewPrint(frame, [&](GtkPrintUnixDialog* dialog) {
+      if (!chose && !ranges.empty()) ChoosePages(dialog, ranges);
+      chose = true;
       return file.empty() ? PrintOn(dialog, PrivatePrintServer::kHeldQueue) : PrintToFile(dialog, file);
     }));
     const auto output = [&]() -> std::string {
@@ -430,6 +475,42 @@ class PrintoutWalkTest : public ReportPrintTest, public ::testing::WithParamInte
     }
   }
 
+  // The row's report prints each address's note below its fields, and two
+  // addresses of the book have notes taller than a page; the words that
+  // show those notes whole.
+  std::vector<std::string> GiveLongNotes(const WalkRow& row) {
+    CABReportClass definition;
+    EXPECT_FALSE(definition.LoadAt(RowDefinitionPosition(row)).empty());
+    CABAddrRecTemp tmpl;
+    int position = 0;
+    while (position < tmpl.GetCount() && tmpl.LoadAt(position) != definition.GetTemplateName()) ++position;
+    EXPECT_LT(position, tmpl.GetCount()) << "the template " << definition.GetTemplateName();
+    const int row = tmpl.GetRowCount();
+    EXPECT_TRUE(tmpl.AddRows(1));
+    for (int column = 0; column < tmpl.GetColumnCount(); ++column) tmpl.ClearCell(column, row);
+    tmpl.SetCellField(0, row, kFieldNote);
+    EXPECT_TRUE(tmpl.SaveAt(position));
+
+    const std::map<std::string, WalkNote> notes = {{"Morgan", WalkSixtyParagraphs("m")},
+                                                    {"Baker", WalkPagesLongParagraph("b")}};
+    std::vector<std::string> markers;
+    CABDatabase* db = Db();
+    std::vector<int32_t> ids;
+    for (bool more = db->First(0); more; more = db->Next()) ids.push_back(db->GetCurrent()->id);
+    for (int32_t id : ids) {
+      EXPECT_TRUE(db->GotoRecord(id));
+      AddrRec& rec = *db->GetCurrent();
+      const auto note = notes.find(std::string(rec.lastName, strnlen(rec.lastName, sizeof rec.lastName)));
+      if (note == notes.end()) continue;
+      EXPECT_LT(note->second.text.size(), sizeof rec.note);
+      std::snprintf(rec.note, sizeof rec.note, "%s", note->second.text.c_str());
+      EXPECT_TRUE(db->UpdateRecord());
+      markers.insert(markers.end(), note->second.markers.begin(), note->second.markers.end());
+    }
+    EXPECT_EQ(markers.size(), 2 * 60 + 2 + 80u) << "both notes written";
+    return markers;
+  }
+
   PrivatePrintServer server_;
 };
 
@@ -446,6 +527,8 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
     callLog = std::make_unique<CPhoneLog>(callWindows);
     ASSERT_TRUE(callLog->Open(home_.Path("PHONELOG.FIL")));
   }
+  const std::vector<std::string> noteMarkers =
+      row.longNotes ? GiveLongNotes(row) : std::vector<std::string>();
   FinishedWizard wizard(row.wizard, [&row] { AdjustWalkJob(row); });
   Command(kCmdPrintPreview);
   const ShownPreview shown = PreviewShown();
@@ -460,6 +543,15 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
   const WalkPageWords previewWords = WalkPreviewWords(*shown.printout, preview, home_.Path(name + "-preview.pdf"));
   const int unlike = std::max(WalkPagesUnlikePreview(onFile.pageWords, previewWords),
                               WalkPagesUnlikePreview(onQueue.pageWords, previewWords));
+  // A printout whose records run on over pages prints pages 3-4 alone as
+  // the preview shows them (a job in passes prints its passes instead).
+  const bool carries = row.longNotes || row.wizard == kWizardCallLog;
+  int rangeUnlike = 0;
+  if (carries && !InPasses(row) && preview >= 4) {
+    const std::string range = PrintThroughDialog(*frame, home_.Path(name + "-3-4.pdf"), 2, {{3, 4}});
+    const WalkPageWords pages34(previewWords.begin() + 2, previewWords.begin() + 4);
+    rangeUnlike = WalkPagesUnlikePreview(ReadSheets(range).pageWords, pages34);
+  }
   frame->Close(true);
   EXPECT_TRUE(PumpUntil([this] { return !view_->GetPreviewFrame(); })) << "waited for the preview to close";
 
@@ -488,6 +580,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
     for (const std::string& last : ReportBook::LastNames()) missing += printed(last) ? 0 : 1;
   if (row.wizard == kWizardCallLog)
     for (const std::string& marker : calls.markers) missing += printed(marker) ? 0 : 1;
+  for (const std::string& marker : noteMarkers) missing += printed(marker) ? 0 : 1;
   const bool floor = row.wizard == kWizardLabel || row.wizard == kWizardReturnLabel || row.wizard == kWizardEnvelope;
   const bool codes = thePrintJob.barCode != 0;
   const int decoded = codes && !queued.empty() ? WalkDecodedCodes(queued, row.wizard == kWizardEnvelope) : 0;
@@ -500,7 +593,8 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
 
   std::ostringstream line;
   line << "| " << row.kind << " | " << row.stock << (*row.paper ? std::string(" as ") + row.paper : "")
-       << " | " << WalkOptionText(row.option) << " | " << preview << " / " << onFile.pages << " / " << onQueue.pages;
+       << " | " << WalkOptionText(row.option) << (row.longNotes ? ", long notes" : "") << " | " << preview << " / "
+       << onFile.pages << " / " << onQueue.pages;
   for (const WalkSheets& pass : passSheets) line << " + " << pass.pages;
   line << " | " << unlike << " | " << missing << " | " << outside << " | " << smallest << " (\"" << onQueue.smallestText
        << "\") | " << (codes ? std::to_string(decoded) : "-") << " |";
@@ -509,6 +603,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
   EXPECT_EQ(onFile.pages, preview);
   EXPECT_EQ(onQueue.pages, preview);
   EXPECT_EQ(unlike, 0) << "pages whose words are not the preview's";
+  EXPECT_EQ(rangeUnlike, 0) << "pages 3-4 printed alone unlike the preview's";
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(onFile.outside, 0);
   EXPECT_EQ(outside, 0);
@@ -523,7 +618,7 @@ TEST_P(PrintoutWalkTest, PrintsThePreviewsPagesWholeOnTheQueueAndToAFile) {
 
 void PrintTo(const WalkRow& row, std::ostream* out) {
   *out << row.kind << ", " << row.stock << (*row.paper ? std::string(" as ") + row.paper : "") << ", "
-       << WalkOptionText(row.option);
+       << WalkOptionText(row.option) << (row.longNotes ? ", long notes" : "");
 }
 
 std::string WalkRowName(const ::testing::TestParamInfo<WalkRow>& info) {
