@@ -12,7 +12,8 @@
 //   their events from the reminder program, what the user gave each kept.
 // The counters "bus_waits", "bus_sent" and "bus_connections" are the
 // reminder drivers' calls waited for, calls sent on without waiting, and
-// connections opened, per iteration.
+// connections opened, per iteration; "record_reads" the addresses read from
+// the book per Tab-out.
 
 #include <benchmark/benchmark.h>
 #include <wx/dcmemory.h>
@@ -230,12 +231,20 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
   wxBitmap bitmap(800, 400);
   int round = 0;
   TrafficCount traffic;
+  std::int64_t reads = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // A user's Tab-outs come seconds apart: the reminder program's write of
+    // the last edit is done before the next (its answer comes after that
+    // write, on the same connection).
+    traffic.Pause();
+    scene->running.GetNumberofEvents();
+    traffic.Resume();
     const int row = 10;
     if (!editor.BeginEdit(row, 1)) std::abort();
     auto* edit = dynamic_cast<CABListSmartEdit*>(editor.GetControls().at(0));
     edit->SetValue(wxString::Format("Company %d", ++round));
+    const std::int64_t readsBefore = scene->book.db->GetRecordReads();
     state.ResumeTiming();
     wxKeyEvent tab(wxEVT_KEY_DOWN);
     tab.m_keyCode = WXK_TAB;
@@ -243,8 +252,12 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
     edit->GetEventHandler()->ProcessEvent(tab);
     wxMemoryDC dc(bitmap);
     list->PaintRows(dc, list->GetItemRect(list->GetCaretIndex()));
+    state.PauseTiming();
+    reads += scene->book.db->GetRecordReads() - readsBefore;
+    state.ResumeTiming();
   }
   traffic.Report(state);
+  state.counters["record_reads"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kAvgIterations);
   scene->program.options.remindBirthdays = scene->program.options.remindAnniversaries = true;
 }
 

@@ -153,6 +153,12 @@ void CEventStore::SeedHolidays(const LocalTime& now) {
   }
 }
 
+// The window of months is loaded whole; beyond it, up to the current month
+// a year on, the yearly events are loaded too: each is the next occurrence
+// of a day of the year, and a yearly event whose day this month has passed
+// is dated the same month next year, past the twelve months displayed by
+// default. So every yearly event is loaded whatever the months displayed,
+// and a client that keeps one event per date finds it again.
 int CEventStore::LoadMonths(int& count) {
   Clear();
   const LocalTime now = clock_();
@@ -160,10 +166,12 @@ int CEventStore::LoadMonths(int& count) {
   int year = now.year;
   AddMonths(month, year, -settings_.keepMonths);
   const int window = settings_.keepMonths + settings_.displayMonths;
-  for (int i = 0; i < window && storage_; ++i, AddMonths(month, year, 1)) {
+  const int reach = std::max(window, settings_.keepMonths + kMonthsPerYear + 1);
+  for (int i = 0; i < reach && storage_; ++i, AddMonths(month, year, 1)) {
     std::vector<CKelvorEventReminder> monthEvents;
-    if (ReadMonth(MonthStream::Name(month, year), monthEvents))
-      events_.insert(events_.end(), monthEvents.begin(), monthEvents.end());
+    if (!ReadMonth(MonthStream::Name(month, year), monthEvents)) continue;
+    for (const CKelvorEventReminder& event : monthEvents)
+      if (i < window || event.reoccurs) events_.push_back(event);
   }
   count = static_cast<int>(events_.size());
   for (CKelvorEventReminder& event : events_) event.daysUntil = DaysUntilToday(event, now);

@@ -43,7 +43,8 @@ class CEventStore {
   // highest key stored. 1 on success; 0 when another process holds the file
   // or it cannot be read or written.
   int Open();
-  // Loads the month window into memory and recomputes days until; 1.
+  // Loads the month window into memory, and the yearly events beyond it up
+  // to the current month a year on, and recomputes days until; 1.
   int LoadMonths(int& count);
   // Stores an event into its month stream and, unless diskOnly, into the
   // loaded events; the event gets its key, year and days until. Its key, or

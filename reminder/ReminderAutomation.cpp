@@ -225,6 +225,24 @@ CReminderAutomation::ChangeResult CReminderAutomation::ChangeEvents(const std::v
   return result;
 }
 
+bool CReminderAutomation::GiveBackEvents(const std::vector<GivenFields>& given) {
+  const bool inBatch = store_ && store_->InClientBatch();
+  if (!inBatch && !BeginBatch()) return false;
+  bool taken = true;
+  for (const GivenFields& fields : given) {
+    if (!LoadEvent(fields.key)) {
+      taken = false;
+      continue;
+    }
+    current_.note = fields.note.substr(0, CKelvorEventReminder::kMaxNote);
+    current_.sent = static_cast<std::uint8_t>(fields.sent);
+    current_.range = static_cast<std::uint16_t>(fields.range);
+    taken = StoreEvent() > 0 && taken;
+  }
+  if (!inBatch) taken = EndBatch() && taken;
+  return taken;
+}
+
 std::int32_t CReminderAutomation::StoreFields(const EventFields& fields) {
   // A date or time outside its range is refused before anything is set.
   const bool inRange = fields.year >= 100 && fields.year <= 9999 && fields.month >= 1 && fields.month <= 12 &&

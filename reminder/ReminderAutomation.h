@@ -100,6 +100,18 @@ class CReminderAutomation {
   // the file once (at EndBatch when a batch is open).
   ChangeResult ChangeEvents(const std::vector<std::int32_t>& deleted, const std::vector<EventFields>& stored);
 
+  // What the user gave an event, given back to it (GiveBackEvents).
+  struct GivenFields {
+    std::int32_t key = 0;
+    std::string note;
+    int sent = 0;
+    int range = 0;
+  };
+  // Sets each given event's note, sent mark and range and stores it, the
+  // file written once (at EndBatch when a batch is open); false when an
+  // event was not loaded or not stored, or the write failed.
+  bool GiveBackEvents(const std::vector<GivenFields>& given);
+
   // Holds the store's writes until EndBatch writes them at once (see
   // CEventStore); EndBatch is false when that write failed or there is no
   // storage.

@@ -173,12 +173,28 @@ GVariant* ChangeEvents(A& a, GVariant* parameters) {
   return g_variant_new("(bai)", result.taken ? TRUE : FALSE, &keys);
 }
 
+// What the user gave events, given back in one call (GiveBackEvents).
+GVariant* GiveBack(A& a, GVariant* parameters) {
+  if (!g_variant_is_of_type(parameters, G_VARIANT_TYPE(ReminderMethods::kGiveBackArguments))) return nullptr;
+  GVariant* list = g_variant_get_child_value(parameters, 0);
+  std::vector<CReminderAutomation::GivenFields> given(g_variant_n_children(list));
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const gchar* note = nullptr;
+    g_variant_get_child(list, i, "(i&sii)", &given[i].key, &note, &given[i].sent, &given[i].range);
+    given[i].note = WindowsText::FromUtf8(note);
+  }
+  g_variant_unref(list);
+  return ReplyBool(a.GiveBackEvents(given));
+}
+
 const Handler* FindHandler(const char* name) {
   static constexpr Handler kBookEventsHandler = &BookEvents;
   static constexpr Handler kBeginBatchHandler = [](A& a, GVariant*) { return ReplyBool(a.BeginBatch()); };
   static constexpr Handler kEndBatchHandler = [](A& a, GVariant*) { return ReplyBool(a.EndBatch()); };
   static constexpr Handler kStoreFieldsHandler = &StoreFields;
   static constexpr Handler kChangeEventsHandler = &ChangeEvents;
+  static constexpr Handler kGiveBackHandler = &GiveBack;
+  if (g_strcmp0(name, ReminderMethods::kGiveBackMethod) == 0) return &kGiveBackHandler;
   if (g_strcmp0(name, ReminderMethods::kChangeEventsMethod) == 0) return &kChangeEventsHandler;
   if (g_strcmp0(name, ReminderMethods::kBookEventsMethod) == 0) return &kBookEventsHandler;
   if (g_strcmp0(name, ReminderMethods::kStoreFieldsMethod) == 0) return &kStoreFieldsHandler;

@@ -27,6 +27,8 @@ std::string BuildIntrospection() {
          "'><arg type='ai' name='deleted' direction='in'/><arg type='" + kStoredEvents +
          "' name='stored' direction='in'/><arg type='b' name='taken' direction='out'/>"
          "<arg type='ai' name='keys' direction='out'/></method>";
+  xml += std::string("<method name='") + kGiveBackMethod + "'><arg type='" + kGivenEvents +
+         "' name='given' direction='in'/><arg type='b' name='taken' direction='out'/></method>";
   for (const char* batch : {kBeginBatchMethod, kEndBatchMethod})
     xml += std::string("<method name='") + batch + "'><arg type='b' name='result' direction='out'/></method>";
   return xml + "</interface></node>";

@@ -103,6 +103,15 @@ inline constexpr const char* kChangeEventsMethod = "ChangeEvents";
 inline constexpr const char* kStoredEvents = "a(isssiiiiiiiii)";
 inline constexpr const char* kChangeEventsArguments = "(aia(isssiiiiiiiii))";
 inline constexpr const char* kChangeEventsReply = "(bai)";
+// One more, giving events back what the user gave them (the addresses they
+// remind of came back after a deletion): per event its key, note, sent mark
+// and range, set on the loaded event of the key, which is stored again; the
+// file is written once for the call (at EndEventBatch when a batch is open).
+// The answer: whether every event was found and stored, and the file
+// written.
+inline constexpr const char* kGiveBackMethod = "GiveBackEvents";
+inline constexpr const char* kGivenEvents = "a(isii)";
+inline constexpr const char* kGiveBackArguments = "(a(isii))";
 
 // The method of an id; null outside 1-40.
 const Method* ById(int id);

@@ -62,10 +62,14 @@ void CBookEventSync::Index(const std::vector<CReminderDriver::BookEvent>& events
 bool CBookEventSync::ReadBook() {
   std::vector<CReminderDriver::BookEvent> events;
   if (!Flush() || !driver_.GetBookEvents(bookPath_, kWholeBook, events)) return false;
+  UseBook(events);
+  return true;
+}
+
+void CBookEventSync::UseBook(const std::vector<CReminderDriver::BookEvent>& events) {
   byRecord_.clear();
   Index(events);
   bookRead_ = true;
-  return true;
 }
 
 bool CBookEventSync::ReadRecord(std::int32_t recordId) {

@@ -51,6 +51,9 @@ class CBookEventSync {
   // the records' changes are held and handed over kEventsPerCall events at a
   // time, the last of them by Flush.
   bool ReadBook();
+  // ReadBook with the book's events as the caller read them (GetBookEvents
+  // of the whole book), before any change is held.
+  void UseBook(const std::vector<CReminderDriver::BookEvent>& events);
   // Makes the record's events on the server the wanted ones; was holds the
   // record's events before the change that is pushed (empty when unknown).
   // False when the reminder program did not take every change handed over

@@ -33,6 +33,34 @@ std::string Occasion(StringId id) {
   return text ? text : "";
 }
 
+// A year whose February has 29 days: a month and day that exist in it exist
+// in some year.
+constexpr int kLeapYear = 2000;
+
+// Today as the clock gives it: its day number, its year, and whether the day
+// has begun (any time after midnight).
+struct Today {
+  long day = 0;
+  int year = 0;
+  bool begun = false;
+};
+
+bool TodayOf(Today& today) {
+  struct tm now {};
+  if (!Clock::LocalNow(now)) return false;
+  today.year = now.tm_year + kFirstCenturyYear;
+  if (today.year >= kFirstYear && today.year <= kLastTwoDigitYear) today.year += kFirstCenturyYear;
+  today.day = ReminderDate::DayNumber(now.tm_mon + 1, now.tm_mday, today.year);
+  today.begun = now.tm_hour || now.tm_min || now.tm_sec;
+  return true;
+}
+
+// Whether the current time is later than midnight at the start of the date.
+bool HasBegun(const Today& today, int month, int day, int year) {
+  const long date = ReminderDate::DayNumber(month, day, year);
+  return date < today.day || (date == today.day && today.begun);
+}
+
 void Add(std::vector<RecordEvent>& events, const std::string& occasion, const std::string& dateText,
          const std::string& first, const std::string& second, int recordId) {
   if (dateText.empty()) return;
@@ -40,7 +68,7 @@ void Add(std::vector<RecordEvent>& events, const std::string& occasion, const st
   std::int16_t year = 0;
   RecordEvent event{occasion, CRecordEvents::ReminderText(first, second, recordId), {}};
   if (!theUtility.ParseDate(dateText.c_str(), day, month, year, false)) return;
-  if (!CRecordEvents::NextOccurrence(month, day, event.date)) return;
+  if (!CRecordEvents::ComingDay(month, day, event.date)) return;
   events.push_back(std::move(event));
 }
 
@@ -56,20 +84,27 @@ std::string CRecordEvents::ReminderText(const std::string& first, const std::str
 }
 
 bool CRecordEvents::NextOccurrence(int month, int day, ReminderDate::LocalTime& date) {
-  struct tm now {};
-  if (!Clock::LocalNow(now)) return false;
-  int year = now.tm_year + kFirstCenturyYear;
-  if (year >= kFirstYear && year <= kLastTwoDigitYear) year += kFirstCenturyYear;
-  if (month < 1 || month > 12) return false;
-  const long today = ReminderDate::DayNumber(now.tm_mon + 1, now.tm_mday, year);
-  const bool dayBegun = now.tm_hour || now.tm_min || now.tm_sec;
-  const long first = ReminderDate::DayNumber(month, day, year);
-  if (first < today || (first == today && dayBegun)) ++year;
+  Today today;
+  if (month < 1 || month > 12 || !TodayOf(today)) return false;
+  int year = today.year;
+  if (HasBegun(today, month, day, year)) ++year;
   for (int tries = 0; tries < kYearsToTry; ++tries, ++year) {
     if (ReminderDate::DaysInMonth(day, month, year)) {
       date = {year, month, day, 0, 0, 0};
       return true;
     }
+  }
+  return false;
+}
+
+bool CRecordEvents::ComingDay(int month, int day, ReminderDate::LocalTime& date) {
+  Today today;
+  if (month < 1 || month > 12 || !ReminderDate::DaysInMonth(day, month, kLeapYear) || !TodayOf(today)) return false;
+  for (int year = today.year; year <= today.year + 1; ++year) {
+    const int kept = ReminderDate::DaysInMonth(day, month, year) ? day : ReminderDate::MonthLength(month, year);
+    if (HasBegun(today, month, kept, year)) continue;
+    date = {year, month, kept, 0, 0, 0};
+    return true;
   }
   return false;
 }

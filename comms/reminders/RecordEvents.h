@@ -9,7 +9,7 @@ struct AddrRec;
 
 // One date of an address that the reminder program is told of: its occasion,
 // its recipient text (the name, a carriage return, the record id and a
-// carriage return) and the date of its next occurrence.
+// carriage return) and the date of its coming occurrence.
 struct RecordEvent {
   std::string occasion;
   std::string reminder;
@@ -37,4 +37,10 @@ class CRecordEvents {
   // (a day that this year lacks, 29 February, falls on the next year that
   // has it); false when the month and day exist in no year.
   static bool NextOccurrence(int month, int day, ReminderDate::LocalTime& date);
+  // The day of an address's date that its event reminds of: this year's
+  // when it has not begun yet, else next year's, so always within a year
+  // from today, where the reminder program loads it. 29 February in a year
+  // that lacks it is kept on 28 February: the person has a birthday every
+  // year. False when the month and day exist in no year.
+  static bool ComingDay(int month, int day, ReminderDate::LocalTime& date);
 };

@@ -396,6 +396,14 @@ bool CReminderDriver::ChangeEvents(const std::vector<std::int32_t>& deleted, con
   return taken && count == sent.size() && sent.size() == stored.size();
 }
 
+bool CReminderDriver::GiveBackEvents(const std::vector<GivenEvent>& given) {
+  GVariantBuilder list;
+  g_variant_builder_init(&list, G_VARIANT_TYPE(ReminderMethods::kGivenEvents));
+  for (const GivenEvent& event : given)
+    g_variant_builder_add(&list, "(isii)", event.key, WindowsText::ToUtf8(event.note).c_str(), event.sent, event.range);
+  return BoolOf(CallMethod(ReminderMethods::kGiveBackMethod, g_variant_new(ReminderMethods::kGiveBackArguments, &list)));
+}
+
 // The call's answer comes from the event loop, after this driver may have
 // gone.
 void CReminderDriver::EndEventBatchLater(std::function<void()> failed) {

@@ -130,6 +130,19 @@ class CReminderDriver {
   bool ChangeEvents(const std::vector<std::int32_t>& deleted, const std::vector<EventFields>& stored,
                     std::vector<std::int32_t>& keys);
 
+  // What the user gave an event, given back to the event of the key.
+  struct GivenEvent {
+    std::int32_t key = 0;
+    std::string note;
+    std::int32_t sent = 0;
+    std::int32_t range = 0;
+  };
+  // Gives the events their notes, sent marks and ranges in one call that the
+  // reminder program writes to its file once (at EndEventBatch when a batch
+  // is open); false when an event was not there, the write failed or the
+  // call did.
+  bool GiveBackEvents(const std::vector<GivenEvent>& given);
+
   // The events stored and deleted between the two are written to the
   // reminder file once, at EndEventBatch; false when the reminder program
   // did not take it (EndEventBatch: the write failed).

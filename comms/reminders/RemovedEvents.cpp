@@ -16,11 +16,8 @@ RemovedEvent CRemovedEvents::Of(const CReminderDriver::BookEvent& event) {
   return {event.occasion, NameLine(event.reminder), event.date, event.note, event.sent, event.range};
 }
 
-bool CRemovedEvents::GiveBack(CReminderDriver& driver, std::int32_t key, const RemovedEvent& removed) {
-  if (!driver.LoadEvent(key) || !driver.SetNote(removed.note) || !driver.SetRange(static_cast<std::int16_t>(removed.range)))
-    return false;
-  driver.SetSent(static_cast<std::int16_t>(removed.sent));
-  return driver.StoreEvent() > 0;
+CReminderDriver::GivenEvent CRemovedEvents::Given(std::int32_t key, const RemovedEvent& removed) {
+  return {key, removed.note, removed.sent, static_cast<std::int16_t>(removed.range)};
 }
 
 CRemovedEvents::CRemovedEvents(std::function<std::string(const std::string& bookPath)> fileOf)

@@ -40,9 +40,9 @@ class CRemovedEvents {
 
   // What the user gave the pushed event, as read before it is removed.
   static RemovedEvent Of(const CReminderDriver::BookEvent& event);
-  // Gives the pushed event of key what the user had given the removed one;
-  // false when the reminder program did not take it.
-  static bool GiveBack(CReminderDriver& driver, std::int32_t key, const RemovedEvent& removed);
+  // What the user had given the removed event, to give to the pushed event
+  // of key.
+  static CReminderDriver::GivenEvent Given(std::int32_t key, const RemovedEvent& removed);
 
   // The events the book's last deletion removed, while the deletion's undo
   // of that sequence stands; they take the place of the book's earlier ones

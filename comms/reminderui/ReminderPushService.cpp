@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "browser/KelvorView.h"
+#include "comms/reminderui/AddressDates.h"
 #include "comms/reminderui/DlgEventReminder.h"
 #include "comms/reminderui/DlgUpdateReminder.h"
 #include "comms/reminderui/PushProgress.h"
@@ -67,31 +69,39 @@ bool DeletedHadDates(const std::string& bookPath, std::int64_t undoSequence) {
   return dated;
 }
 
-// Whether any of the addresses has a date the options remind of.
-bool AnyDated(const ReminderBook& book, const std::vector<int32_t>& ids, const CRecordEvents::Choice& choice) {
+// The pushed events of the book (events, as read) whose addresses are gone
+// from it are removed in one call and taken out of events, what the user
+// gave them kept in left. The addresses given back (ids) and those the
+// view lists are there; any other address of an event is looked up in the
+// book, once.
+void TakeLeftEvents(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
+                    std::vector<CReminderDriver::BookEvent>& events, CRemovedEvents& left) {
+  std::set<int32_t> there(ids.begin(), ids.end());
+  if (book.view)
+    for (const int32_t id : book.view->GetListedRecordIds()) there.insert(id);
+  std::map<int32_t, bool> gone;
   AddrRecBuffer record;
-  return std::any_of(ids.begin(), ids.end(), [&](const int32_t id) {
-    return book.db->LoadRecordInto(id, &record.rec) && !CRecordEvents::Of(record.rec, choice).empty();
-  });
-}
-
-// The pushed events of the book whose addresses are gone from it are
-// removed in one call, what the user gave them kept in left.
-void TakeLeftEvents(const ReminderBook& book, CReminderDriver& driver, CRemovedEvents& left) {
-  std::vector<CReminderDriver::BookEvent> events;
-  if (!driver.GetBookEvents(book.path, -1, events)) return;
-  AddrRecBuffer record;
-  std::vector<std::int32_t> keys;
+  std::set<std::int32_t> keys;
   std::vector<RemovedEvent> removed;
   for (const CReminderDriver::BookEvent& event : events) {
     const std::int32_t id = CBookEventSync::RecordIdOf(event.reminder);
-    if (id < 0 || !CBookEventSync::IsPushedTime(event.date) || !CRecordEvents::IsPushedOccasion(event.occasion)) continue;
-    if (book.db->LoadRecordInto(id, &record.rec) || book.db->GetLastResult() != kordex::kNotFound) continue;
-    keys.push_back(event.key);
+    if (id < 0 || there.count(id) || !CBookEventSync::IsPushedTime(event.date) ||
+        !CRecordEvents::IsPushedOccasion(event.occasion))
+      continue;
+    auto known = gone.find(id);
+    if (known == gone.end())
+      known =
+          gone.emplace(id, !book.db->LoadRecordInto(id, &record.rec) && book.db->GetLastResult() == kordex::kNotFound)
+              .first;
+    if (!known->second) continue;
+    keys.insert(event.key);
     removed.push_back(CRemovedEvents::Of(event));
   }
   std::vector<std::int32_t> noneStored;
-  if (keys.empty() || !driver.ChangeEvents(keys, {}, noneStored)) return;
+  if (keys.empty() || !driver.ChangeEvents({keys.begin(), keys.end()}, {}, noneStored)) return;
+  events.erase(std::remove_if(events.begin(), events.end(),
+                              [&keys](const CReminderDriver::BookEvent& event) { return keys.count(event.key) > 0; }),
+               events.end());
   left.Keep(book.path, 0, std::move(removed));
 }
 
@@ -143,14 +153,16 @@ bool CReminderPushService::BookOf(const CABDatabase& db, ReminderBook& book) {
 
 void CReminderPushService::PushRecords(const ReminderBook& book, CReminderDriver& driver,
                                        const std::vector<int32_t>& ids, const std::function<bool()>& cancelled) const {
-  PushMany(book, driver, ids, cancelled, nullptr);
+  CAddressDates dates(*book.db, {options_.remindBirthdays, options_.remindAnniversaries});
+  PushMany(book, driver, ids, cancelled, dates, nullptr);
 }
 
 void CReminderPushService::PushMany(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                                    const std::function<bool()>& cancelled, GivenBack* back) const {
+                                    const std::function<bool()>& cancelled, CAddressDates& dates,
+                                    GivenBack* back) const {
   const bool batched = driver.BeginEventBatch();
   std::size_t done = 0;
-  const bool pushed = PushEach(book, driver, ids, cancelled, back, done);
+  const bool pushed = PushEach(book, driver, ids, cancelled, dates, back, done);
   // Told once for the whole push: the addresses after a refused one would
   // fail alike.
   if ((batched && !driver.EndEventBatch()) || !pushed)
@@ -160,43 +172,48 @@ void CReminderPushService::PushMany(const ReminderBook& book, CReminderDriver& d
 }
 
 bool CReminderPushService::PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                                    const std::function<bool()>& cancelled, GivenBack* back, std::size_t& done) const {
+                                    const std::function<bool()>& cancelled, CAddressDates& dates, GivenBack* back,
+                                    std::size_t& done) const {
   CBookEventSync sync(driver, book.path);
-  // Many addresses: the book's events are read in one call.
-  if (ids.size() > 1 && !sync.ReadBook()) return false;
-  AddrRecBuffer record;
+  // Many addresses, or addresses given back: the book's events are read in
+  // one call; those left of the book's gone addresses go to the addresses
+  // given back.
+  if (ids.size() > 1 || back) {
+    std::vector<CReminderDriver::BookEvent> events;
+    if (!driver.GetBookEvents(book.path, -1, events)) return false;
+    if (back) TakeLeftEvents(book, driver, ids, events, back->left);
+    sync.UseBook(events);
+  }
   // What the addresses given back take back goes onto their events once
   // the sync has handed those over.
-  std::vector<std::pair<int32_t, std::vector<RecordEvent>>> toGiveBack;
-  const auto giveBack = [&] {
-    if (!sync.Flush()) return false;
-    bool given = true;
-    for (const auto& [id, events] : toGiveBack) given = GiveBack(*back, sync, driver, id, events) && given;
-    return given;
-  };
+  std::vector<std::pair<int32_t, const std::vector<RecordEvent>*>> toGiveBack;
+  const auto giveBack = [&] { return sync.Flush() && (!back || GiveBack(*back, sync, driver, toGiveBack)); };
   for (; done < ids.size(); ++done) {
     if (cancelled()) return giveBack();
     const int32_t id = ids[done];
-    if (!book.db->LoadRecordInto(id, &record.rec)) continue;
-    const std::vector<RecordEvent> events =
-        CRecordEvents::Of(record.rec, {options_.remindBirthdays, options_.remindAnniversaries});
-    EnsureCardLists(book, events);
-    if (!sync.Sync(id, events)) return false;
+    const std::vector<RecordEvent>* events = dates.Of(id);
+    if (!events) continue;
+    EnsureCardLists(book, *events);
+    if (!sync.Sync(id, *events)) return false;
     if (back) toGiveBack.emplace_back(id, events);
   }
   return giveBack();
 }
 
-bool CReminderPushService::GiveBack(GivenBack& back, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
-                                    const std::vector<RecordEvent>& events) const {
-  bool given = true;
-  for (const RecordEvent& event : events) {
-    RemovedEvent removed;
-    if (!removed_.Take(back.removedFrom, event, removed) && !back.left.Take({}, event, removed)) continue;
-    const std::int32_t key = sync.PushedKey(id, event);
-    given = key > 0 && CRemovedEvents::GiveBack(driver, key, removed) && given;
-  }
-  return given;
+bool CReminderPushService::GiveBack(
+    GivenBack& back, const CBookEventSync& sync, CReminderDriver& driver,
+    const std::vector<std::pair<int32_t, const std::vector<RecordEvent>*>>& addresses) const {
+  bool found = true;
+  std::vector<CReminderDriver::GivenEvent> given;
+  for (const auto& [id, events] : addresses)
+    for (const RecordEvent& event : *events) {
+      RemovedEvent removed;
+      if (!removed_.Take(back.removedFrom, event, removed) && !back.left.Take({}, event, removed)) continue;
+      const std::int32_t key = sync.PushedKey(id, event);
+      found = key > 0 && found;
+      if (key > 0) given.push_back(CRemovedEvents::Given(key, removed));
+    }
+  return (given.empty() || driver.GiveBackEvents(given)) && found;
 }
 
 // Only the installed service follows the edits, of the books open in
@@ -231,9 +248,10 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
   GivenBack back{restored ? book.path : std::string(), {}};
   // Addresses added or given back without a date leave the reminder program
   // alone: an import of addresses without dates neither starts it nor says
-  // it could not be reached.
-  const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
-  if ((added || restored) && !AnyDated(book, edit.ids, choice)) {
+  // it could not be reached. Each address is read once, for this and for
+  // its push.
+  CAddressDates dates(*book.db, {options_.remindBirthdays, options_.remindAnniversaries});
+  if ((added || restored) && !dates.AnyDated(edit.ids)) {
     if (restored) removed_.Prune(&DeletionUndoSequence);
     return;
   }
@@ -241,10 +259,9 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
   if (edit.ids.size() != 1 || !edit.after) {
     CReminderDriver driver;
     CPushProgress progress(book.view ? book.view->GetFrame() : nullptr);
-    if (ConnectForPush(driver, true)) {
-      if (added || restored) TakeLeftEvents(book, driver, back.left);
-      PushMany(book, driver, edit.ids, [&progress] { return progress.Cancelled(); }, added || restored ? &back : nullptr);
-    }
+    if (ConnectForPush(driver, true))
+      PushMany(book, driver, edit.ids, [&progress] { return progress.Cancelled(); }, dates,
+               added || restored ? &back : nullptr);
   } else {
     SyncOne(book, edit, added && !removed_.IsEmpty() ? &back : nullptr);
   }
@@ -266,8 +283,7 @@ void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edi
   driver.BeginEventBatchUnanswered();
   const int32_t id = edit.ids.front();
   CBookEventSync sync(driver, book.path);
-  const bool pushed =
-      sync.Sync(id, events, was) && (!back || GiveBack(*back, sync, driver, id, events));
+  const bool pushed = sync.Sync(id, events, was) && (!back || GiveBack(*back, sync, driver, {{id, &events}}));
   if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
   driver.EndEventBatchLater([pushed] {
     if (pushed) ReminderStoreNotice::TellDatesNotPushed(true);

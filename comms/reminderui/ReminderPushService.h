@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/ReminderPush.h"
@@ -10,6 +11,7 @@
 #include "core/store/BookEditNotice.h"
 
 class wxWindow;
+class CAddressDates;
 class CBookEventSync;
 class CReminderDriver;
 struct ProgramOptions;
@@ -69,17 +71,20 @@ class CReminderPushService : public ReminderPush {
   // them while the deletion can be undone. The reminder program is asked
   // only when the deleted addresses had dates (or when that cannot be read).
   void ForgetDeleted(const ReminderBook& book, const std::vector<int32_t>& ids) const;
-  // PushRecords, the addresses taking back what back holds (null: nothing).
+  // PushRecords of the addresses' dates, the addresses taking back what
+  // back holds (null: nothing).
   void PushMany(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                const std::function<bool()>& cancelled, GivenBack* back) const;
+                const std::function<bool()>& cancelled, CAddressDates& dates, GivenBack* back) const;
   // PushMany without the notices: false at the first address whose dates
   // the reminder program did not take; done counts the addresses passed.
   bool PushEach(const ReminderBook& book, CReminderDriver& driver, const std::vector<int32_t>& ids,
-                const std::function<bool()>& cancelled, GivenBack* back, std::size_t& done) const;
-  // The removed events that the pushed events of an address given back take
-  // back; false when the reminder program did not take them.
-  bool GiveBack(GivenBack& back, CBookEventSync& sync, CReminderDriver& driver, int32_t id,
-                const std::vector<RecordEvent>& events) const;
+                const std::function<bool()>& cancelled, CAddressDates& dates, GivenBack* back,
+                std::size_t& done) const;
+  // The removed events that the pushed events (the dates) of the addresses
+  // given back take back, in one call; false when the reminder program did
+  // not take them.
+  bool GiveBack(GivenBack& back, const CBookEventSync& sync, CReminderDriver& driver,
+                const std::vector<std::pair<int32_t, const std::vector<RecordEvent>*>>& addresses) const;
 
   const ProgramOptions& options_;
   // Changed while an edit is followed, which does not change the service.

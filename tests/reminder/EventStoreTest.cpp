@@ -167,6 +167,35 @@ TEST_F(EventStoreTest, TheWindowOfMonths) {
   }
 }
 
+// A yearly event is loaded at its next occurrence, up to the current month a
+// year on, whatever the months displayed; a one-time event only within the
+// window.
+TEST_F(EventStoreTest, YearlyEventsAreLoadedUpToTheMonthAYearOn) {
+  struct Case {
+    int displayMonths;
+    int month, year;  // of the event, in March 2025
+    bool yearly;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {12, 3, 2026, true, true},   {12, 3, 2026, false, false}, {12, 4, 2026, true, false},
+      {6, 12, 2025, true, true},   {6, 12, 2025, false, false}, {6, 8, 2025, false, true},
+      {24, 2, 2027, false, true},  {24, 3, 2027, true, false},
+  };
+  for (const Case& c : cases) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store->SetDisplayMonths(c.displayMonths));
+    const std::string occasion = "Probe " + std::to_string(c.displayMonths) + " " +
+                                 MonthStream::Name(c.month, c.year) + (c.yearly ? " yearly" : "");
+    CKelvorEventReminder event = Event(c.year, c.month, 2, occasion);
+    event.reoccurs = c.yearly ? 1 : 0;
+    ASSERT_GT(store->StoreEvent(&event, true), 0);
+    int count = 0;
+    store->LoadMonths(count);
+    EXPECT_EQ(WithOccasion(*store, occasion).size(), c.loaded ? 1u : 0u) << occasion;
+  }
+}
+
 TEST_F(EventStoreTest, RollForwardMovesYearlyEventsByTheirOwnRule) {
   now = {2025, 11, 1, 9, 0, 0};
   std::int32_t birthdayKey = 0;

@@ -14,6 +14,7 @@
 #include "platform/ProgramFolders.h"
 #include "platform/SessionBus.h"
 #include "platform/durable/DurableFile.h"
+#include "reminder/ReminderClock.h"
 #include "reminder/ReminderMethods.h"
 #include "reminder/ServerRegistration.h"
 
@@ -117,6 +118,8 @@ bool PrivateBus::ShareFoldersWithServers() {
   return SetServerEnvironment({{"KELVOR_HOME", home ? home : ""}});
 }
 
+bool PrivateBus::FixServersClock(const std::string& moment) { return SetServerEnvironment({{kFixedNowVariable, moment}}); }
+
 bool PrivateBus::SetServerEnvironment(const std::vector<std::pair<std::string, std::string>>& variables) {
   GVariantBuilder builder;
   g_variant_builder_init(&builder, G_VARIANT_TYPE("a{ss}"));
@@ -159,8 +162,8 @@ bool PrivateBus::HasOwner(const std::string& name) {
   return owned;
 }
 
-bool PrivateBus::WaitUntilGone(const std::string& name) {
-  for (int i = 0; i < 500; ++i) {
+bool PrivateBus::WaitUntilGone(const std::string& name, int seconds) {
+  for (int i = 0; i < seconds * 100; ++i) {
     if (!HasOwner(name)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

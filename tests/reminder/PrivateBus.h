@@ -24,8 +24,8 @@ class PrivateBus {
   const TempHome& Home() const { return home_; }
   // Whether someone owns the name on the bus.
   bool HasOwner(const std::string& name);
-  // Waits up to five seconds for the name to lose its owner.
-  bool WaitUntilGone(const std::string& name);
+  // Waits up to the seconds given for the name to lose its owner.
+  bool WaitUntilGone(const std::string& name, int seconds = 5);
   // The process that owns the name; 0 when none does.
   pid_t OwnerProcess(const std::string& name);
   // Ends the bus as the end of a session does: the daemon is gone.
@@ -36,6 +36,9 @@ class PrivateBus {
   // The programs the bus starts from now on use the test's folders as they
   // are now (a fixture may have pointed them elsewhere since the bus began).
   bool ShareFoldersWithServers();
+  // The programs the bus starts from now on run as at that local moment,
+  // written "YYYY-MM-DD HH:MM".
+  bool FixServersClock(const std::string& moment);
   // The bus can no longer start the reminder program: its service runs a
   // program that ends at once.
   bool BreakReminderService();

@@ -297,8 +297,19 @@ INSTANTIATE_TEST_SUITE_P(Dates, DeletedWithoutDatesTest, testing::Bool(),
 // address's sync waits for three answers on the connection already made
 // (its registration, its events, their change), and a Delete waits for as
 // many answers for forty addresses as for four (the book's events are read
-// once, with what the user gave them, and removed in one call).
-enum class Counted { kOneEdit, kDeleteOfFour, kDeleteOfForty };
+// once, with what the user gave them, and removed in one call). The
+// addresses given back by Undo of a Delete or Paste of a Cut get their
+// events back, with what the user gave them, in as few answers for forty
+// addresses as for four, and each address is read from the book once.
+enum class Counted {
+  kOneEdit,
+  kDeleteOfFour,
+  kDeleteOfForty,
+  kUndoOfDeleteOfFour,
+  kUndoOfDeleteOfForty,
+  kPasteOfFourAfterCut,
+  kPasteOfFortyAfterCut
+};
 
 class SyncBusCallsTest : public RemindedBookTest, public testing::WithParamInterface<Counted> {
  protected:
@@ -321,6 +332,42 @@ class SyncBusCallsTest : public RemindedBookTest, public testing::WithParamInter
     Select(std::vector<std::int32_t>(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(count)));
     return Count([this] { EXPECT_TRUE(view_->DeleteSelected(false)); });
   }
+  // The addresses taken away and given back; the traffic of giving them
+  // back, and its reads of addresses from the book.
+  CReminderDriver::Traffic GiveBackOf(const std::vector<std::int32_t>& ids, bool undo, std::int64_t& reads) {
+    Select(ids);
+    if (undo) {
+      EXPECT_TRUE(view_->DeleteSelected(false));
+    } else {
+      view_->CutSelected();
+    }
+    const std::int64_t before = Db()->GetRecordReads();
+    const CReminderDriver::Traffic given = Count([this, undo] {
+      if (undo)
+        view_->UndoLastEdit();
+      else
+        view_->PasteAddresses();
+    });
+    reads = Db()->GetRecordReads() - before;
+    return given;
+  }
+  // The reads of the sync when count addresses are given back: those of
+  // the whole move less those of the same move of as many addresses
+  // without dates while no reminder sync follows the book.
+  CReminderDriver::Traffic GiveBackCounted(std::size_t count, bool undo, std::int64_t& syncReads) {
+    const std::vector<std::int32_t> undated = FirstIds(static_cast<int>(ids_.size() + count));
+    std::int64_t moveReads = 0;
+    ReminderPush::Install(nullptr);
+    GiveBackOf(std::vector<std::int32_t>(undated.end() - static_cast<std::ptrdiff_t>(count), undated.end()), undo,
+               moveReads);
+    ReminderPush::Install(&push_);
+    std::int64_t reads = 0;
+    const CReminderDriver::Traffic given =
+        GiveBackOf(std::vector<std::int32_t>(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(count)), undo,
+                   reads);
+    syncReads = reads - moveReads;
+    return given;
+  }
   std::vector<std::int32_t> ids_;
 };
 
@@ -342,16 +389,36 @@ TEST_P(SyncBusCallsTest, AnEditWaitsForAFewAnswersWhateverItsSize) {
       EXPECT_TRUE(BookEvents(ids_.front()).empty());
       break;
     }
+    case Counted::kUndoOfDeleteOfFour:
+    case Counted::kUndoOfDeleteOfForty:
+    case Counted::kPasteOfFourAfterCut:
+    case Counted::kPasteOfFortyAfterCut: {
+      const bool undo = GetParam() == Counted::kUndoOfDeleteOfFour || GetParam() == Counted::kUndoOfDeleteOfForty;
+      const std::size_t count =
+          GetParam() == Counted::kUndoOfDeleteOfFour || GetParam() == Counted::kPasteOfFourAfterCut ? 4 : 40;
+      std::int64_t reads = 0;
+      const CReminderDriver::Traffic given = GiveBackCounted(count, undo, reads);
+      // The registration, begin, the book's events, their change, what the
+      // user gave them, end, close.
+      EXPECT_EQ(given.waited, 7) << count << " addresses";
+      EXPECT_LE(reads, static_cast<std::int64_t>(count)) << "addresses read from the book for the sync";
+      EXPECT_EQ(BookEvents().size(), 2 * ids_.size()) << "events of the addresses after they came back";
+      break;
+    }
   }
 }
 
 std::string CountedName(const testing::TestParamInfo<Counted>& info) {
-  static const char* const kNames[] = {"OneEdit", "DeleteOfFour", "DeleteOfForty"};
+  static const char* const kNames[] = {"OneEdit",          "DeleteOfFour",      "DeleteOfForty",
+                                       "UndoOfDeleteOfFour", "UndoOfDeleteOfForty", "PasteOfFourAfterCut",
+                                       "PasteOfFortyAfterCut"};
   return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SyncBusCallsTest,
-                         testing::Values(Counted::kOneEdit, Counted::kDeleteOfFour, Counted::kDeleteOfForty),
+                         testing::Values(Counted::kOneEdit, Counted::kDeleteOfFour, Counted::kDeleteOfForty,
+                                         Counted::kUndoOfDeleteOfFour, Counted::kUndoOfDeleteOfForty,
+                                         Counted::kPasteOfFourAfterCut, Counted::kPasteOfFortyAfterCut),
                          CountedName);
 
 // ---- Progress and Cancel of a push of the whole book -------------------------------------

@@ -496,3 +496,52 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriterSyncTest, testing::ValuesIn(AllCases()),
                          });
 
 }  // namespace
+
+namespace {
+
+// The verification's write-back changes an address in place: what a
+// deletion kept of another address's events stays with that deletion. Here
+// a twin of the person (a pasted copy, same name and birthday) has a note on
+// its birthday and is deleted; the person's write-back leaves the person's
+// birthday without the twin's note, and Undo of the deletion gives the twin
+// its note back.
+class WriteBackBesideADeletionTest : public WriterSyncTest {
+ protected:
+  static constexpr char kTwinsNote[] = "Bring the lemon cake";
+
+  std::string NoteOfPushed(std::int32_t id) {
+    const std::vector<std::int32_t> keys = PushedOf(id);
+    EXPECT_EQ(keys.size(), 1u) << "pushed events of " << id;
+    return keys.empty() ? std::string() : driver_.LoadNote(keys.front());
+  }
+};
+
+TEST_P(WriteBackBesideADeletionTest, TheDeletedTwinsNoteStaysWithItsDeletion) {
+  const std::int32_t id = person_.rec.id;
+  SelectOnly(id);
+  ASSERT_TRUE(view_->CopySelected());
+  view_->PasteAddresses();
+  const std::int32_t twin = SelectedId();
+  ASSERT_GT(twin, 0);
+  const std::vector<std::int32_t> twinsKeys = PushedOf(twin);
+  ASSERT_EQ(twinsKeys.size(), 1u);
+  ASSERT_TRUE(driver_.LoadEvent(twinsKeys.front()));
+  ASSERT_TRUE(driver_.SetNote(kTwinsNote));
+  ASSERT_EQ(driver_.StoreEvent(), twinsKeys.front());
+  SelectOnly(twin);
+  ASSERT_TRUE(view_->DeleteSelected(false));
+
+  ASSERT_NO_FATAL_FAILURE(WriteBackMatched(*Db(), Data(), id));
+  EXPECT_EQ(NoteOfPushed(id), "") << "the person's birthday took the deleted twin's note";
+
+  view_->UndoLastEdit();
+  const std::int32_t back = SelectedId();
+  ASSERT_GT(back, 0) << "the twin did not come back";
+  EXPECT_EQ(NoteOfPushed(back), kTwinsNote) << "the twin came back without its note";
+}
+
+INSTANTIATE_TEST_SUITE_P(Verify, WriteBackBesideADeletionTest,
+                         testing::Values(WriterCase{Writer::kVerify, Change::kNone, false}),
+                         [](const testing::TestParamInfo<WriterCase>&) { return std::string("VerifyNone"); });
+
+}  // namespace
