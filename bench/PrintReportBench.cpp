@@ -29,6 +29,10 @@
 #include <wx/wx.h>
 
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KV_HAVE_CALLGRIND 1
+#endif
 
 #include <chrono>
 #include <functional>
@@ -240,6 +244,17 @@ struct Moment {
   }
 };
 
+// Under callgrind started with collection off
+// (bench/first_preview_instructions.sh), the instructions of the spans a row
+// times are counted and nothing else: a figure the machine's load leaves
+// alone. Elsewhere these do nothing.
+void CountFromHere() {
+#ifdef KV_HAVE_CALLGRIND
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+void CountNoMore() { CountFromHere(); }
+
 // The time of the spans timed in an iteration, and their processor time
 // summed over a row's iterations.
 struct Spans {
@@ -314,6 +329,7 @@ void FinishReport(CPrWizSht& sheet, Moment& finish) {
   sheet.KindPage().Button(kWizardReport).CheckExclusive();
   while (sheet.ActivePage()->GetId() != kIdFinishPage) sheet.Next();
   finish = Moment::Now();
+  CountFromHere();
   Press(sheet, kIdWizardFinish);
 }
 
@@ -360,6 +376,7 @@ void BM_FinishToFirstPreviewPage(benchmark::State& state) {
   for (auto _ : state) {
     if (!PreviewToFirstPage(book, [&] {
           spans.Add(finish, Moment::Now());
+          CountNoMore();
           spans.Report(state);
         })) {
       state.SkipWithError("no preview");
@@ -385,15 +402,18 @@ void BM_FirstPrintPreviewOfSession(benchmark::State& state) {
   const DrivenWizard wizard(*book.program.frame, [&painted, &finish](CPrWizSht& sheet) {
     WhenPicturesPainted(sheet, [&sheet, &painted, &finish] {
       painted = Moment::Now();
+      CountNoMore();
       sheet.CallAfter([&sheet, &finish] { FinishReport(sheet, finish); });
     });
   });
   Spans spans;
   for (auto _ : state) {
     const Moment start = Moment::Now();
+    CountFromHere();
     if (!PreviewToFirstPage(book, [&] {
           spans.Add(start, painted);
           spans.Add(finish, Moment::Now());
+          CountNoMore();
           spans.Report(state);
         })) {
       state.SkipWithError("no preview");
