@@ -141,9 +141,9 @@ int PreviewPageCount(const OpenBook& book) {
 
 // Print Preview through the wizard installed, to the preview's first page
 // painted on the screen: the preview's canvas has painted with its first
-// page drawn. (The canvas paints the blank paper first; the page is drawn
-// into the preview's bitmap at idle time, and the next paint shows it.) The
-// preview is closed again. False when no preview came.
+// page drawn. (A paint of the canvas before the page is drawn into the
+// preview's bitmap shows blank paper; it does not count.) The preview is
+// closed again. False when no preview came.
 bool PreviewToFirstPage(const OpenBook& book, const std::function<void()>& painted) {
   book.Command(kCmdPrintPreview);
   wxFrame* frame = book.view->GetPreviewFrame();
