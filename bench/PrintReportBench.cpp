@@ -29,6 +29,10 @@
 #include <wx/wx.h>
 
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KV_HAVE_CALLGRIND 1
+#endif
 
 #include <chrono>
 #include <functional>
@@ -137,9 +141,9 @@ int PreviewPageCount(const OpenBook& book) {
 
 // Print Preview through the wizard installed, to the preview's first page
 // painted on the screen: the preview's canvas has painted with its first
-// page drawn. (The canvas paints the blank paper first; the page is drawn
-// into the preview's bitmap at idle time, and the next paint shows it.) The
-// preview is closed again. False when no preview came.
+// page drawn. (A paint of the canvas before the page is drawn into the
+// preview's bitmap shows blank paper; it does not count.) The preview is
+// closed again. False when no preview came.
 bool PreviewToFirstPage(const OpenBook& book, const std::function<void()>& painted) {
   book.Command(kCmdPrintPreview);
   wxFrame* frame = book.view->GetPreviewFrame();
@@ -240,6 +244,17 @@ struct Moment {
   }
 };
 
+// Under callgrind started with collection off
+// (bench/first_preview_instructions.sh), the instructions of the spans a row
+// times are counted and nothing else: a figure the machine's load leaves
+// alone. Elsewhere these do nothing.
+void CountFromHere() {
+#ifdef KV_HAVE_CALLGRIND
+  CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+void CountNoMore() { CountFromHere(); }
+
 // The time of the spans timed in an iteration, and their processor time
 // summed over a row's iterations.
 struct Spans {
@@ -314,6 +329,7 @@ void FinishReport(CPrWizSht& sheet, Moment& finish) {
   sheet.KindPage().Button(kWizardReport).CheckExclusive();
   while (sheet.ActivePage()->GetId() != kIdFinishPage) sheet.Next();
   finish = Moment::Now();
+  CountFromHere();
   Press(sheet, kIdWizardFinish);
 }
 
@@ -360,6 +376,7 @@ void BM_FinishToFirstPreviewPage(benchmark::State& state) {
   for (auto _ : state) {
     if (!PreviewToFirstPage(book, [&] {
           spans.Add(finish, Moment::Now());
+          CountNoMore();
           spans.Report(state);
         })) {
       state.SkipWithError("no preview");
@@ -385,15 +402,18 @@ void BM_FirstPrintPreviewOfSession(benchmark::State& state) {
   const DrivenWizard wizard(*book.program.frame, [&painted, &finish](CPrWizSht& sheet) {
     WhenPicturesPainted(sheet, [&sheet, &painted, &finish] {
       painted = Moment::Now();
+      CountNoMore();
       sheet.CallAfter([&sheet, &finish] { FinishReport(sheet, finish); });
     });
   });
   Spans spans;
   for (auto _ : state) {
     const Moment start = Moment::Now();
+    CountFromHere();
     if (!PreviewToFirstPage(book, [&] {
           spans.Add(start, painted);
           spans.Add(finish, Moment::Now());
+          CountNoMore();
           spans.Report(state);
         })) {
       state.SkipWithError("no preview");

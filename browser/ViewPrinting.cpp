@@ -160,6 +160,10 @@ void CKelvorView::StartPreview() {
   wxWindow* owner = mainFrame_ ? static_cast<wxWindow*>(mainFrame_) : window_;
   auto* frame = new CPreviewFrame(preview, owner, title, owner ? owner->GetSize() : wxDefaultSize);
   frame->Initialize();
+  // The first page is drawn before the window shows, so that the window's
+  // first paint shows it: drawn at idle time, it came a paint of blank
+  // paper and a turn of the event loop later.
+  preview->UpdatePageRendering();
   // The preview window takes the activation from the book's window; the
   // view takes it back (and with it the program's commands) when the
   // preview closes while the book stays open.

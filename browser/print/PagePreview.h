@@ -4,11 +4,12 @@
 
 // The print preview of the program's printouts.
 //
-// The preview draws its page onto a bitmap at idle time and paints the
-// bitmap into its window. Drawing the first page counts the printout's
-// sheets, which steps the status bar's meter, and each step paints the
-// windows waiting to be painted: the preview's own among them when the
-// window manager has just shown, placed or maximised it. Painting selects
+// The preview draws its page onto a bitmap (the first before its window
+// shows, the others at idle time) and paints the bitmap into its window.
+// Drawing the first page counts the printout's sheets, which steps the
+// status bar's meter, and each step paints the windows waiting to be
+// painted: the preview's own among them when the window manager has shown,
+// placed or maximised it. Painting selects
 // the bitmap into a second drawing context, which gives the preview a copy
 // of the bitmap as it was (blank) and leaves the drawing to go on on the
 // original, which nobody shows. While its page is drawn the preview paints

@@ -39,6 +39,9 @@ constexpr int kBarOffset = 30;
 // Room a pane needs beside its text: the field's margins on both sides.
 constexpr int kPaneTextMargin = 14;
 
+// How far a pane's border reaches outside its rectangle.
+constexpr int kPaneBorder = 2;
+
 wxString ToWindowText(const std::string& text) { return wxString::FromUTF8(Cp1252::ToUtf8(text)); }
 
 }  // namespace
@@ -163,8 +166,27 @@ wxRect CABStatusBar::GetMeterRect() const {
   return wxRect(wxPoint(right - kMeterWidth, pane.y + 1), wxPoint(right - 2, pane.GetBottom() - 1));
 }
 
+// A paint of part of the bar (a step of the meter, one pane's new text)
+// draws only what it reaches: laying out the text of every pane again at
+// each step of the meter took a good part of a long job's wait.
+bool CABStatusBar::PaneOutsidePaint(int pane) const {
+  const wxRegion& painted = GetUpdateRegion();
+  wxRect area;
+  if (painted.IsEmpty() || !GetFieldRect(pane, area)) return false;
+  // The pane's border is drawn around its rectangle.
+  return painted.Contains(area.Inflate(kPaneBorder)) == wxOutRegion;
+}
+
+bool CABStatusBar::MeterAlonePainted() const {
+  const wxRegion& painted = GetUpdateRegion();
+  return meterRunning_ && !painted.IsEmpty() && GetMeterRect().Contains(painted.GetBox());
+}
+
 void CABStatusBar::DrawField(wxDC& dc, int i, int textHeight) {
-  wxStatusBar::DrawField(dc, i, textHeight);
+  if (PaneOutsidePaint(i)) return;
+  // The meter covers its part of the first pane whole: a paint of the meter
+  // alone leaves the pane's text where it is.
+  if (i != 0 || !MeterAlonePainted()) wxStatusBar::DrawField(dc, i, textHeight);
   if (i == 0 && meterRunning_) DrawMeter(dc);
 }
 

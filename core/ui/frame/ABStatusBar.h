@@ -68,6 +68,10 @@ class CABStatusBar : public wxStatusBar, public StatusPanes {
 
  private:
   void FitPane(int pane, const wxString& text);
+  // True while painting a part of the bar that leaves the pane out.
+  bool PaneOutsidePaint(int pane) const;
+  // True while painting the running meter and nothing else.
+  bool MeterAlonePainted() const;
   void DrawMeter(wxDC& dc);
   // Hands the waiting events to their windows: all of them, or only painting.
   void DrainEvents();

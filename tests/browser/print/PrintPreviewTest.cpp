@@ -151,9 +151,9 @@ TEST_F(ReportPrintTest, AnOutsideRequestEndsAfterItsPrint) {
 
 namespace {
 
-// A status bar whose meter steps paint the preview window, as the program's
-// bar does when it hands the window the paint it waits for (the window
-// manager has just shown, placed or maximised it).
+// A status bar whose meter steps paint the preview window being made, as
+// the program's bar does when it hands a window the paint it waits for (the
+// window manager has just shown, placed or maximised it).
 class PaintingMeter : public StatusPanes {
  public:
   PaintingMeter() : panes_(StatusPanes::Install(this)) {}
@@ -164,6 +164,7 @@ class PaintingMeter : public StatusPanes {
   void SetPaneText(int, const std::string&) override {}
   void SetDispatchAll(bool) override {}
   void SetMeter(int, bool) override {
+    wxPrintPreviewBase* preview = BeingMade();
     if (!preview) return;
     ++paints;
     Paint(*preview);
@@ -178,10 +179,18 @@ class PaintingMeter : public StatusPanes {
     return Painted(shown, [&shown](wxDC& dc) { shown.DrawBlankPage(shown.GetCanvas(), dc); });
   }
 
-  wxPrintPreviewBase* preview = nullptr;
   int paints = 0;
 
  private:
+  // The preview of a preview window, shown or not yet; null when there is
+  // none.
+  static wxPrintPreviewBase* BeingMade() {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
+        if (wxPrintPreviewBase* preview = PreviewOf(*frame); preview && preview->GetCanvas()) return preview;
+    return nullptr;
+  }
+
   static wxImage Painted(wxPrintPreviewBase& shown, const std::function<void(wxDC&)>& paint) {
     wxBitmap bitmap(shown.GetCanvas()->GetSize());
     wxMemoryDC dc(bitmap);
@@ -193,6 +202,29 @@ class PaintingMeter : public StatusPanes {
   }
 
   StatusPanes* panes_;
+};
+
+// Whether a window has painted since this was made; it is asked to paint.
+class PaintSeen {
+ public:
+  explicit PaintSeen(wxWindow& window) : window_(window) {
+    window_.Bind(wxEVT_PAINT, &PaintSeen::OnPaint, this);
+    window_.Refresh();
+  }
+  ~PaintSeen() { window_.Unbind(wxEVT_PAINT, &PaintSeen::OnPaint, this); }
+  PaintSeen(const PaintSeen&) = delete;
+  PaintSeen& operator=(const PaintSeen&) = delete;
+
+  bool Seen() const { return seen_; }
+
+ private:
+  void OnPaint(wxPaintEvent& event) {
+    seen_ = true;
+    event.Skip();
+  }
+
+  wxWindow& window_;
+  bool seen_ = false;
 };
 
 // What the window manager does with the new preview window.
@@ -215,22 +247,22 @@ class PreviewFirstPageTest : public ReportPrintTest, public testing::WithParamIn
 
 }  // namespace
 
-// The preview window paints while its first page is drawn (the page counts
-// the sheets and steps the meter): the page is shown once drawn, whatever
-// the window manager did with the window.
-TEST_P(PreviewFirstPageTest, TheFirstPageIsShownThoughTheWindowPaintsWhileItIsDrawn) {
+// The preview window comes with its first page drawn, so that its first
+// paint shows the page. The window paints while the page is drawn (the page
+// counts the sheets and steps the meter): the page is shown all the same,
+// whatever the window manager does with the window.
+TEST_P(PreviewFirstPageTest, TheWindowComesWithItsFirstPageThoughItPaintsWhileThePageIsDrawn) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
   PaintingMeter meter;
   Command(kCmdPrintPreview);
   const auto [frame, preview, shown] = PreviewShown();
   ASSERT_NE(shown, nullptr);
-  ASSERT_EQ(shown->GetPagesDrawn(), 0);
-  meter.preview = preview;
-  Place(*frame, GetParam());
-  ASSERT_TRUE(PumpUntil([shown] { return shown->GetPagesDrawn() > 0; }));
-  meter.preview = nullptr;
+  EXPECT_EQ(shown->GetPagesDrawn(), 1) << "the window came before its first page";
   EXPECT_GT(meter.paints, 0);
+  Place(*frame, GetParam());
+  const PaintSeen painted(*preview->GetCanvas());
+  ASSERT_TRUE(PumpUntil([&painted] { return painted.Seen(); })) << "the preview's window did not paint";
   EXPECT_FALSE(SameImage(PaintingMeter::Paint(*preview), PaintingMeter::BlankPaper(*preview)))
       << "the first page shows blank paper";
 }
