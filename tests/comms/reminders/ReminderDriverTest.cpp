@@ -189,7 +189,9 @@ TEST_F(ReminderClientTest, SpouseChildrenAndAnniversaryEachGetAnEvent) {
   EXPECT_NE(std::find(reminders.begin(), reminders.end(), "Bo Lee\r7\r"), reminders.end());
   for (const Seen& event : events) {
     if (event.reminder == "Tim \r7\r") {
-      EXPECT_EQ(event.date.year, 2028);  // the next 29 February
+      // Outside a leap year a birthday of 29 February is kept on the 28th.
+      EXPECT_EQ(event.date.month, 2);
+      EXPECT_EQ(event.date.day, ReminderDate::DaysInMonth(29, 2, event.date.year) ? 29 : 28) << event.date.year;
     }
   }
 }
