@@ -50,17 +50,16 @@ suite() {
     note_failure "$name"
 }
 
-# Runs each test program of the build folder whole, on a display of its own,
-# with a home of its own as the suite's tests have (the tests' launcher,
-# which fails a program that leaves its files there), that home also its
-# session bus's, and without the toolkit's accessibility bridge and settings
-# service, as under the windowed tests' launcher.
+# Runs each test program of the build folder whole through the windowed
+# tests' launcher: on a display no other test uses (the server tells its own
+# number, so runs beside this one never take the same display), with a home
+# of its own that also holds its session bus (the launcher fails a program
+# that leaves its files there), and without the toolkit's accessibility
+# bridge and settings service.
 whole_programs() {
   for program in $(find "$1/tests" -type f -name '*_tests' -perm -u+x | sort); do
     echo "== $program, whole"
-    NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory xvfb-run -a -s "-screen 0 1280x1024x24" \
-      tests/support/OwnHome.sh dbus-run-session -- "$program" --gtest_brief=1 ||
-      note_failure "$program, whole"
+    tests/support/gui/OnOwnDisplay.sh "$program" --gtest_brief=1 || note_failure "$program, whole"
   done
 }
 
