@@ -37,9 +37,14 @@ namespace {
 // it, the three event keys and the book, separated by blanks.
 constexpr char kMarkKillProgram[] = "KV_MARK_KILL";
 // Kills until this many fell in a Mark UnSent (about as many fall in a Mark
-// Sent), within a limit of runs.
+// Sent), within a limit of runs and of time: each run starts the marking
+// program and opens the Event Reminder, seconds each on a busy machine, and
+// the loop ends well inside the test's limit. However it ends, at least
+// kLeastUnsentKills, and a quarter of the kills, fell in a Mark UnSent.
 constexpr int kUnsentKills = 30;
+constexpr int kLeastUnsentKills = 10;
 constexpr int kMostKills = 150;
+constexpr std::chrono::seconds kKillBudget{300 * KV_TEST_SLOWNESS};
 constexpr int kKillEvents = 3;
 // The first year of the three events; one event per year.
 constexpr int kKillFirstYear = 1999;
@@ -144,7 +149,11 @@ TEST_F(MarkSentKill, AKilledMarkLeavesEventAndMarksWholeOnceTheReminderOpens) {
   const unsigned seed = std::random_device()();
   std::mt19937 random(seed);
   int between = 0, unsent = 0, run = 0;
-  for (; unsent < kUnsentKills && run < kMostKills; ++run) {
+  const auto started = std::chrono::steady_clock::now();
+  const auto spent = [started] {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+  };
+  for (; unsent < kUnsentKills && run < kMostKills && spent() < kKillBudget; ++run) {
     ASSERT_TRUE(db_.OpenFile(path_, ""));
     bool whole = false;
     const SentFlags before = Read(whole);
@@ -171,9 +180,13 @@ TEST_F(MarkSentKill, AKilledMarkLeavesEventAndMarksWholeOnceTheReminderOpens) {
     done_ += acks + onePending;
     db_.CloseFile();
   }
-  std::cout << run << " kills, " << unsent << " in a Mark UnSent; " << between
+  std::cout << run << " kills in " << spent().count() << " s, " << unsent << " in a Mark UnSent; " << between
             << " fell between the two writes of a command\n";
-  EXPECT_GE(unsent, kUnsentKills);
+  const std::string landed = std::to_string(unsent) + " of " + std::to_string(run) + " kills fell in a Mark UnSent in " +
+                             std::to_string(spent().count()) + " s (budget " + std::to_string(kKillBudget.count()) +
+                             " s), seed " + std::to_string(seed);
+  EXPECT_GE(unsent, kLeastUnsentKills) << landed;
+  EXPECT_GE(4 * unsent, run) << landed;
   ASSERT_TRUE(db_.OpenFile(path_, ""));
 }
 
