@@ -23,12 +23,17 @@ extern char** environ;
 namespace {
 
 constexpr int kCallTimeoutMs = 10000;
+// How long the bus lets a program it starts take to own its name (its own
+// default is 25 s), and a little longer, how long StartReminder waits.
+constexpr int kServiceStartMs = 240000;
+constexpr int kStartAnswerMs = kServiceStartMs + 10000;
 
 std::string Config(const std::string& socket, const std::string& services) {
   return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
          "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
          "<busconfig><type>session</type><listen>unix:path=" + socket + "</listen>"
          "<servicedir>" + services + "</servicedir>"
+         "<limit name=\"service_start_timeout\">" + std::to_string(kServiceStartMs) + "</limit>"
          "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
 }
@@ -102,6 +107,25 @@ void PrivateBus::StopDaemon() {
   kill(daemon_, SIGTERM);
   waitpid(daemon_, nullptr, 0);
   daemon_ = -1;
+}
+
+testing::AssertionResult PrivateBus::StartReminder() {
+  const auto started = std::chrono::steady_clock::now();
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_connection_call_sync(
+      connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "StartServiceByName",
+      g_variant_new("(su)", ReminderMethods::kBusName, 0u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+      kStartAnswerMs, nullptr, &error);
+  const auto waited =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+  if (reply) {
+    g_variant_unref(reply);
+    return testing::AssertionSuccess();
+  }
+  const std::string why = error ? error->message : "no answer";
+  if (error) g_error_free(error);
+  return testing::AssertionFailure() << "waited " << waited << " s for the bus to start the reminder program and see it "
+                                     << "take its name: " << why;
 }
 
 GVariant* PrivateBus::AskBus(const char* method, const std::string& name, const char* replyType) {

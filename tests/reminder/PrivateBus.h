@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gio/gio.h>
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -22,6 +23,11 @@ class PrivateBus {
 
   bool Started() const { return connection_ != nullptr; }
   const TempHome& Home() const { return home_; }
+  // Has the bus start the reminder program, and waits until the program has
+  // taken its name, however long a busy machine takes to start it: its
+  // clients wait a shorter time, so that a test would fail on the machine's
+  // speed rather than on what it checks. A failure says what it waited for.
+  testing::AssertionResult StartReminder();
   // Whether someone owns the name on the bus.
   bool HasOwner(const std::string& name);
   // Waits up to the seconds given for the name to lose its owner.

@@ -24,6 +24,7 @@ class EventBatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(bus_.Started());
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
   }
 

@@ -25,6 +25,7 @@ class ReminderClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(bus_.Started());
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
   }
 

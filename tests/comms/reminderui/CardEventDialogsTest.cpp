@@ -317,6 +317,7 @@ class CardEventsOfAnOpenBookTest : public OpenBookTest {
     options_.remindAnniversaries = true;
     ReminderPush::Install(&push_);
     ASSERT_TRUE(CReminderPushService::BookOf(*view_, book_));
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
   }
   void TearDown() override {

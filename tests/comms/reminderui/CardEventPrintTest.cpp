@@ -90,6 +90,7 @@ class CardEventPrintTest : public OpenBookTest {
     ASSERT_TRUE(Open());
     CaptureDefaultPrinter();
     ASSERT_EQ(ProgramPrinter::Queue(), PrivatePrintServer::kHeldQueue);
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
   }
   void TearDown() override {

@@ -84,6 +84,7 @@ class ComingDateSyncTest : public OpenBookTest, public testing::WithParamInterfa
   // The address pushed again by Updating Event Reminder.
   void PushAgain() {
     CReminderDriver driver;
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver.Connect(), CReminderDriver::ConnectResult::kConnected);
     push_.PushRecords(book_, driver, {person_.rec.id}, [] { return false; });
     driver.Disconnect();
@@ -94,6 +95,7 @@ class ComingDateSyncTest : public OpenBookTest, public testing::WithParamInterfa
   std::vector<ReminderDate::LocalTime> ListedDates() {
     std::vector<ReminderDate::LocalTime> dates;
     if (!driver_.IsConnected()) {
+      EXPECT_TRUE(bus_.StartReminder());
       EXPECT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     }
     for (std::int32_t position = 0; position < driver_.GetNumberofEvents(); ++position) {

@@ -170,6 +170,7 @@ TEST_P(DatesNotPushedTest, ToldOnceWithTheCauseAndTheAddressesKept) {
   // starts one, which finds the file as it is then.
   {
     CReminderDriver driver;
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver.Connect(), CReminderDriver::ConnectResult::kConnected);
   }
   ASSERT_TRUE(bus_.WaitUntilGone(ReminderMethods::kBusName));

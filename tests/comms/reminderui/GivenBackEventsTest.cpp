@@ -142,6 +142,7 @@ class GivenBackEventsTest : public RemindedBookTest, public testing::WithParamIn
   void SetUp() override {
     RemindedBookTest::SetUp();
     RemindOf(true);
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ids_ = FirstIds(GetParam().shape == Shape::kGroupOfThree ? 3 : 1);
     ASSERT_NO_FATAL_FAILURE(GiveDates(ids_, GetParam().shape != Shape::kBirthday));
@@ -316,6 +317,7 @@ class SyncBusCallsTest : public RemindedBookTest, public testing::WithParamInter
   void SetUp() override {
     RemindedBookTest::SetUp();
     RemindOf(true);
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ids_ = FirstIds(40);
     ASSERT_NO_FATAL_FAILURE(GiveDates(ids_, true));

@@ -100,6 +100,7 @@ class RecordSyncTest : public OpenBookTest, public testing::WithParamInterface<S
     options_.remindBirthdays = true;
     ReminderPush::Install(&push_);
     ASSERT_TRUE(CReminderPushService::BookOf(*view_, book_));
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(0), &person_.rec));
     Name("Ann", "Lee");

@@ -68,6 +68,7 @@ class ReminderBookFixture : public testing::Test {
     data_.SetDatabase(&db_);
     annId_ = AddPerson("Ann", "Lee");
     boId_ = AddPerson("Bo", "Ray");
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
   }
   void TearDown() override {

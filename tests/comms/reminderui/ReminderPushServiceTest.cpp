@@ -42,6 +42,7 @@ TEST(ReminderPushServiceTest, PushesTheListedAddressesOnce) {
   options.remindAnniversaries = false;
   CReminderPushService service(options);
   CReminderDriver driver;
+  ASSERT_TRUE(bus.StartReminder());
   ASSERT_EQ(driver.Connect(), CReminderDriver::ConnectResult::kConnected);
   for (int run = 0; run < 2; ++run) service.PushRecords(book, driver, {id, id + 1000}, [] { return false; });
   EXPECT_EQ(claimed, "Birthday");

@@ -158,6 +158,7 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
     options_.remindAnniversaries = true;
     ReminderPush::Install(&push_);
     ASSERT_TRUE(CReminderPushService::BookOf(*view_, book_));
+    ASSERT_TRUE(bus_.StartReminder());
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(0), &person_.rec));
     if (GetParam().writer != Writer::kAddSheet && GetParam().writer != Writer::kImport &&
