@@ -496,7 +496,8 @@ class PrintoutWalkTest : public ReportPrintTest, public ::testing::WithParamInte
     std::vector<std::string> markers;
     CABDatabase* db = Db();
     std::vector<int32_t> ids;
-    for (bool more = db->First(0); more; more = db->Next()) ids.push_back(db->GetCurrent()->id);
+    // Each id is copied out: a reference would bind to the packed record.
+    for (bool more = db->First(0); more; more = db->Next()) ids.push_back(int32_t{db->GetCurrent()->id});
     for (int32_t id : ids) {
       EXPECT_TRUE(db->GotoRecord(id));
       AddrRec& rec = *db->GetCurrent();

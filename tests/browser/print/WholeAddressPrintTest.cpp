@@ -351,10 +351,6 @@ class WholeAddressPrintTest : public ReportPrintTest {
   }
 
   // Prints the case into the server's queue and checks the sheets.
-  // The cases of labels and return labels, or of envelopes: each half a
-  // test of its own, within the limit a test has on a busy machine.
-  void PrintCases(PrivatePrintServer& server, bool envelopes);
-
   void PrintAndCheck(PrivatePrintServer& server, const Case& c) {
     SCOPED_TRACE(c.what);
     capitals_ = c.capitalize;
@@ -656,53 +652,34 @@ const Case kOtherStockCases[] = {
      false, false, false, 0, "Envelope #14 5 x 11 1/2"},
 };
 
-void WholeAddressPrintTest::PrintCases(PrivatePrintServer& server, bool envelopes) {
-  for (const Case& c : kCases)
-    if ((c.printout == Printout::Envelopes) == envelopes) PrintAndCheck(server, c);
-}
+// One case a test, each well inside the limit a test has on a busy machine:
+// every stock on the default queue.
+class StockPrintTest : public WholeAddressPrintTest, public ::testing::WithParamInterface<Case> {};
 
-// One case of the other stock a test, each well inside the limit a test
-// has on a busy machine.
-class OtherStockPrintTest : public WholeAddressPrintTest, public ::testing::WithParamInterface<Case> {};
-
-TEST_P(OtherStockPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
+TEST_P(StockPrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelopeOnTheQueuesPaper) {
   PrivatePrintServer server;
   CaptureDefaultPrinter();
   PrintAndCheck(server, GetParam());
 }
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
-
-INSTANTIATE_TEST_SUITE_P(OtherStock, OtherStockPrintTest, ::testing::ValuesIn(kOtherStockCases));
-
-}  // namespace
-
-TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsLabelOnTheQueuesPaper) {
-  PrivatePrintServer server;
-  CaptureDefaultPrinter();
-  PrintCases(server, false);
-}
-
-TEST_F(WholeAddressPrintTest, EveryAddressLiesWholeInsideItsEnvelopeOnTheQueuesPaper) {
-  PrivatePrintServer server;
-  CaptureDefaultPrinter();
-  PrintCases(server, true);
-}
-
 // A laser printer's queue (600 dots an inch, a printable area a quarter
 // inch in from the sides and half an inch from the top and bottom): the
 // sheets come out as for any queue, drawn from the paper's corner at the
-// print framework's resolution, every address whole inside its label.
-TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsLabel) {
+// print framework's resolution, every address whole inside its label or
+// envelope.
+class LaserQueuePrintTest : public WholeAddressPrintTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(LaserQueuePrintTest, EveryAddressLiesWholeInsideItsLabelOrEnvelope) {
   PrivatePrintServer server;
   server.AddQueue("Laser", kLaserPrinter);
   ProgramPrinter::Choose("Laser");
-  PrintCases(server, false);
+  PrintAndCheck(server, GetParam());
 }
 
-TEST_F(WholeAddressPrintTest, OnALaserPrintersQueueEveryAddressLiesWholeInsideItsEnvelope) {
-  PrivatePrintServer server;
-  server.AddQueue("Laser", kLaserPrinter);
-  ProgramPrinter::Choose("Laser");
-  PrintCases(server, true);
-}
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+INSTANTIATE_TEST_SUITE_P(Stock, StockPrintTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(OtherStock, StockPrintTest, ::testing::ValuesIn(kOtherStockCases));
+INSTANTIATE_TEST_SUITE_P(Stock, LaserQueuePrintTest, ::testing::ValuesIn(kCases));
+
+}  // namespace
