@@ -5,8 +5,10 @@
 //   screen (its canvas showing the page, not only the page drawn) (target
 //   under 200 ms), the wizard answered at once; and the first Print Preview
 //   of a session (one run of this program: bench/run.sh runs it once per
-//   repetition) as the user has it, through the wizard's window owned by the
-//   main window as the program's is: the
+//   repetition, as the program's first session ever and as a session after
+//   an earlier one, whose settings it starts with) as the user has it,
+//   through the wizard's window owned by the main window as the program's
+//   is: the
 //   command to its first page painted plus Finish to the preview's first
 //   page painted (target under 200 ms);
 // - the whole job printed to a PDF file at the resolution users print at
@@ -35,6 +37,8 @@
 #endif
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +54,7 @@
 #include "core/ui/frame/ABStatusBar.h"
 #include "core/ui/DialogPlacement.h"
 #include "entry/controls/PictureToggleButton.h"
+#include "platform/Profile.h"
 #include "printdefs/ABReportKinds.h"
 #include "printengine/PrintJobSettings.h"
 #include "printwizard/PrintWizardIds.h"
@@ -86,6 +91,40 @@ const std::string& BookPath() {
   }();
   return path;
 }
+
+// The settings of the program's session before this run, for the rows of
+// the first print work of a session: KV_BENCH_SETTINGS names a file; when it
+// exists, the run starts with those settings, as the program's next session
+// does with the settings of the last, and the row counts earlier_session.
+// The run's own settings are left in the file at its end. Without the
+// variable, or before the file exists, the run is the program's first
+// session ever.
+class SessionSettings {
+ public:
+  SessionSettings() {
+    const char* file = std::getenv("KV_BENCH_SETTINGS");
+    file_ = file ? file : "";
+    Home();
+    std::error_code error;
+    if (file_.empty() || !std::filesystem::exists(file_, error)) return;
+    earlier_ = std::filesystem::copy_file(file_, Profile::Get().Path(),
+                                          std::filesystem::copy_options::overwrite_existing, error);
+    Profile::Reset();
+  }
+  ~SessionSettings() {
+    std::error_code error;
+    if (!file_.empty())
+      std::filesystem::copy_file(Profile::Get().Path(), file_, std::filesystem::copy_options::overwrite_existing, error);
+  }
+  SessionSettings(const SessionSettings&) = delete;
+  SessionSettings& operator=(const SessionSettings&) = delete;
+
+  void Count(benchmark::State& state) const { state.counters["earlier_session"] = earlier_ ? 1 : 0; }
+
+ private:
+  std::string file_;
+  bool earlier_ = false;
+};
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
@@ -338,6 +377,7 @@ void BM_PrintCommandToWizardPainted(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  const SessionSettings settings;
   const OpenBook book;
   Moment painted;
   // Cancels the wizard once its first page has been painted.
@@ -354,7 +394,9 @@ void BM_PrintCommandToWizardPainted(benchmark::State& state) {
     spans.Add(start, painted);
     spans.Report(state);
   }
-  if (wizard.CheckOwned(state)) spans.Count(state);
+  if (!wizard.CheckOwned(state)) return;
+  spans.Count(state);
+  settings.Count(state);
 }
 BENCHMARK(BM_PrintCommandToWizardPainted)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -396,6 +438,7 @@ void BM_FirstPrintPreviewOfSession(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
+  const SessionSettings settings;
   const OpenBook book;
   Moment painted;
   Moment finish;
@@ -420,7 +463,9 @@ void BM_FirstPrintPreviewOfSession(benchmark::State& state) {
       return;
     }
   }
-  if (wizard.CheckOwned(state)) spans.Count(state);
+  if (!wizard.CheckOwned(state)) return;
+  spans.Count(state);
+  settings.Count(state);
 }
 BENCHMARK(BM_FirstPrintPreviewOfSession)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

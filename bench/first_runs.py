@@ -10,6 +10,8 @@ parts = []
 for path in sys.argv[2:]:
     for entry in json.loads(pathlib.Path(path).read_text())["benchmarks"]:
         name = entry["run_name"].split("/")[0].removeprefix("BM_")
+        if "earlier_session" in entry:
+            name += " after an earlier session" if entry["earlier_session"] else " of the first session"
         if "error_occurred" in entry:
             parts.append(f"{name} failed: {entry.get('error_message', '')}")
         else:

@@ -54,14 +54,21 @@ run RecordSyncBench
 run PrintReportBench --benchmark_filter='-BM_First.*OfSession'
 fi
 # The first Print Preview and the first Print of a session: one program run
-# per repetition of each.
+# per repetition of each. The preview runs in the program's first session
+# ever, then in a session after that one, with the settings it left (as do
+# the Print runs).
+export KV_BENCH_SETTINGS="$out/settings.ini"
 for rep in $(seq "$reps"); do
   load=$(cut -d' ' -f1 /proc/loadavg)
+  rm -f "$KV_BENCH_SETTINGS"
+  run_into "FirstEverPreview$rep" PrintReportBench --benchmark_filter=BM_FirstPrintPreviewOfSession
   run_into "FirstPreview$rep" PrintReportBench --benchmark_filter=BM_FirstPrintPreviewOfSession
   run_into "FirstPrint$rep" PrintReportBench --benchmark_filter=BM_FirstPrintCommandOfSession
   if [ "$only" = first ]; then
-    python3 "$here/first_runs.py" "$load" "$out/FirstPreview$rep.json" "$out/FirstPrint$rep.json"
+    python3 "$here/first_runs.py" "$load" "$out/FirstEverPreview$rep.json" "$out/FirstPreview$rep.json" \
+      "$out/FirstPrint$rep.json"
   fi
 done
+unset KV_BENCH_SETTINGS
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 python3 "$here/summary.py" "$out" "$load_before" "$load_after"

@@ -12,6 +12,10 @@ for path in folder.glob("*.json"):
         if entry.get("aggregate_name") == "median":
             runs[name] = entry
         elif entry.get("run_type") == "iteration":
+            # A first-of-session row run as the program's first session ever
+            # stands apart from the same row after an earlier session.
+            if entry.get("earlier_session") == 0:
+                name += "_FirstEver"
             singles.setdefault(name, []).append(entry)
 # A measure taken once per program run (the first of a session): the median
 # of its runs.
@@ -64,7 +68,8 @@ rows = [
     ("Tab out of an in-place change to the row, reminders on", ms("BM_TabOutToRowPaintedRemindersOn"), 15, "target", 1),
     ("  the same, reminders off", ms("BM_TabOutToRowPaintedRemindersOff"), 15, "target", 1),
     ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),
-    ("  first of a session, through the wizard shown", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
+    ("  first of a session after an earlier one, wizard shown", ms("BM_FirstPrintPreviewOfSession"), 200, "target", 1),
+    ("  the same, the program's first session ever", ms("BM_FirstPrintPreviewOfSession_FirstEver"), None, "-", None),
     ("print full book as address report to PDF", ms("BM_PrintReportToPdf"), None, "-", None),
     ("Print command to the wizard's first page painted", ms("BM_PrintCommandToWizardPainted"), 150, "target", 1),
     ("  the same, first Print of a session", ms("BM_FirstPrintCommandOfSession"), 150, "target", 1),

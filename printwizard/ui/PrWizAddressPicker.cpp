@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/record/TextCompare.h"
@@ -44,10 +45,17 @@ std::string SelectedText(const wxChoice* combo) {
 }
 
 // The size of the picker with and without its group and sort choices, once
-// one has been made to be measured: it follows the fonts, not the page (the
-// ids) nor the data (the list's rows are left out when measuring).
-std::optional<wxSize>& MeasuredSize(bool groupAndSort) {
+// one has been made to be measured: it follows the fonts and the theme (the
+// sheet's layout key), not the page (the ids) nor the data (the list's rows
+// are left out when measuring).
+std::optional<wxSize>& MeasuredSize(const std::string& layoutKey, bool groupAndSort) {
+  static std::string measuredUnder;
   static std::optional<wxSize> sizes[2];
+  if (layoutKey != measuredUnder) {
+    measuredUnder = layoutKey;
+    sizes[0].reset();
+    sizes[1].reset();
+  }
   return sizes[groupAndSort ? 1 : 0];
 }
 
@@ -56,7 +64,8 @@ std::optional<wxSize>& MeasuredSize(bool groupAndSort) {
 CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const AddressChoice& choice)
     : wxPanel(page), ids_(ids), book_(page->Sheet().State().Book()), groups_(GroupsOf(book_)) {
   const bool measuring = page->Sheet().Measuring();
-  std::optional<wxSize>& measured = MeasuredSize(ids.groupAndSort);
+  const std::string& layoutKey = page->Sheet().LayoutKey();
+  std::optional<wxSize>& measured = MeasuredSize(layoutKey, ids.groupAndSort);
   if (measuring && measured) {
     // A page made only to be measured takes the room of the picker measured
     // before, without its controls.
@@ -64,12 +73,12 @@ CPrWizAddressPicker::CPrWizAddressPicker(CPrWizPage* page, const Ids& ids, const
     return;
   }
   MakeControls(choice, measuring);
-  if (measuring) MeasureBothWays();
+  if (measuring) MeasureBothWays(layoutKey);
 }
 
-void CPrWizAddressPicker::MeasureBothWays() {
-  MeasuredSize(ids_.groupAndSort) = GetBestSize();
-  std::optional<wxSize>& other = MeasuredSize(!ids_.groupAndSort);
+void CPrWizAddressPicker::MeasureBothWays(const std::string& layoutKey) {
+  MeasuredSize(layoutKey, ids_.groupAndSort) = GetBestSize();
+  std::optional<wxSize>& other = MeasuredSize(layoutKey, !ids_.groupAndSort);
   if (other) return;
   // The same picker with its group and sort choices shown the other way.
   ShowGroupAndSort(!ids_.groupAndSort);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "printwizard/WizardAddressList.h"
 #include "printwizard/WizardGroupChoices.h"
@@ -49,7 +50,7 @@ class CPrWizAddressPicker : public wxPanel {
   void MakeControls(const AddressChoice& choice, bool measuring);
   // Keeps this picker's size with and without its group and sort choices
   // for the pickers measured after it.
-  void MeasureBothWays();
+  void MeasureBothWays(const std::string& layoutKey);
   void ShowGroupAndSort(bool show);
   void FillList(const AddressChoice& choice);
   void FillGroups(int32_t groupIndex);

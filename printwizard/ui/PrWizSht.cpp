@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/simplebook.h>
@@ -25,6 +26,7 @@
 #include "printwizard/ui/PrWizPg2.h"
 #include "printwizard/ui/PrWizPg4.h"
 #include "printwizard/ui/PrWizPg6.h"
+#include "printwizard/ui/WizardSheetSize.h"
 
 namespace {
 
@@ -91,13 +93,33 @@ CPrWizSht::CPrWizSht(wxWindow* parent, CKelvorDocData* book, bool preview)
 }
 
 void CPrWizSht::SizeForLargestPage() {
-  // Every chain is measured once in a run of the program (the pages' sizes
-  // follow the fonts, not the data); the sheet then keeps one size from the
-  // kind page to the last page of any printout.
-  static wxSize largest;
-  if (largest == wxSize()) largest = MeasureEveryChain();
-  book_->SetMinSize(largest);
+  // The pages' sizes follow the fonts and the theme, not the data: a size
+  // kept under the same layout is taken as it is, unless the kind page,
+  // built already, outgrows it. Otherwise every chain is measured and the
+  // size kept; the sheet then keeps one size from the kind page to the last
+  // page of any printout.
+  layoutKey_ = WizardSheetSize::LayoutKey();
+  std::optional<wxSize> largest = WizardSheetSize::Kept(layoutKey_);
+  if (!largest || !Holds(*largest, kindPage_->GetBestSize())) {
+    largest = MeasureEveryChain();
+    WizardSheetSize::Keep(layoutKey_, *largest);
+  }
+  book_->SetMinSize(*largest);
   Fit();
+}
+
+bool CPrWizSht::Holds(const wxSize& room, const wxSize& page) { return page.x <= room.x && page.y <= room.y; }
+
+void CPrWizSht::HoldChain() {
+  wxSize room = book_->GetMinSize();
+  for (size_t i = 1; i < pages_.size(); ++i) room.IncTo(pages_[i]->GetBestSize());
+  if (room == book_->GetMinSize()) return;
+  // A page outgrew the size kept (a book whose group names are longer than
+  // those of the book measured): the sheet grows rather than cut the page,
+  // and keeps the larger size.
+  book_->SetMinSize(room);
+  Fit();
+  WizardSheetSize::Keep(layoutKey_, room);
 }
 
 wxSize CPrWizSht::MeasureEveryChain() {
@@ -162,6 +184,7 @@ void CPrWizSht::BuildChain(PrintWizardKind kind) {
   // The pages load from the records of the printout they are made for.
   state_.SetKind(kind);
   for (PrintWizardPage page : KindInfo(kind).chain) AddChainPage(page);
+  HoldChain();
 }
 
 CPrWizPage* CPrWizSht::AddChainPage(PrintWizardPage page) {

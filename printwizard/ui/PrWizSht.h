@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 
+#include <string>
 #include <vector>
 
 #include "printwizard/PrintWizardState.h"
@@ -18,7 +19,8 @@ class CPrWizPg1;
 // choices, fills the print job and ends the wizard with kResultPrint; Cancel
 // ends it with kResultNothing and fills nothing. The last-used settings are
 // saved however it ends. The sheet is sized once, for the largest page of
-// any printout, and shown whole on the screen.
+// any printout (a size kept from an earlier measurement under the same
+// layout, WizardSheetSize), and shown whole on the screen.
 class CPrWizSht : public wxDialog {
  public:
   static constexpr int kResultFailed = 0;
@@ -44,6 +46,8 @@ class CPrWizSht : public wxDialog {
   // page then leaves out what does not change its size, the rows of its
   // address lists.
   bool Measuring() const { return measuring_; }
+  // What the pages' sizes follow (WizardSheetSize), as the sheet was made.
+  const std::string& LayoutKey() const { return layoutKey_; }
 
   // Offers Back, Next and Finish as given (the others are disabled; Finish
   // takes Next's place when it is offered); Enter presses Next or Finish.
@@ -63,8 +67,13 @@ class CPrWizSht : public wxDialog {
  private:
   void ShowPage(size_t index);
   void DropChain();
-  // Gives the pages room for the largest page of every chain.
+  // Gives the pages room for the largest page of every chain, as kept or
+  // measured afresh.
   void SizeForLargestPage();
+  static bool Holds(const wxSize& room, const wxSize& page);
+  // Grows the sheet to hold every page of the chain built, should one
+  // outgrow the size kept.
+  void HoldChain();
   // The largest size of the kind page and of every page of every chain.
   wxSize MeasureEveryChain();
   // Makes a page of a chain and adds it after the pages there are.
@@ -86,4 +95,5 @@ class CPrWizSht : public wxDialog {
   CPrWizPg1* kindPage_;
   std::vector<CPrWizPage*> pages_;
   bool measuring_ = false;
+  std::string layoutKey_;
 };
