@@ -388,7 +388,7 @@ TEST_F(KelvorViewTest, IdleUpdatesOfTheMainWindowDoNotReadUndoBooksNotWrittenSin
   EXPECT_TRUE(PumpUntil([&] { return !undoOffered(); })) << "waited for Undo to go off the tool bar";
   Close();
   CKelvorView::SetMainFrame(frame_);
-  main->Destroy();
+  delete main;
 }
 
 TEST_F(KelvorViewTest, PasswordIsOfferedOnlyInAWritableBook) {
