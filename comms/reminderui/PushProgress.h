@@ -18,6 +18,7 @@ class CPushProgress {
   // How long a push runs before the window shows: half a second. A test of
   // Cancel sets it to nothing, as a push of a whole book can end sooner.
   static inline long showAfterMs = 500;
+
   explicit CPushProgress(wxWindow* parent);
   ~CPushProgress();
   CPushProgress(const CPushProgress&) = delete;
