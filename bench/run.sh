@@ -19,7 +19,7 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cmake --build "$build" -j3 --target WholeProgramBench BookExchangeBench AddressListBench FindDialogBench \
-  ReplaceBench BackupBench CallLogBench PrintReportBench GroupDeleteBench RecordSyncBench kelvor >/dev/null
+  ReplaceBench BackupBench CallLogBench PrintReportBench GroupDeleteBench RecordSyncBench UpdateReminderBench kelvor >/dev/null
 # The programs and the toolkit write into a home of their own (the recent
 # files list, the program's data folder), never into the user's, whose
 # recent files list grew with every run and was written again at each book
@@ -51,6 +51,7 @@ run BackupBench
 run CallLogBench
 run GroupDeleteBench
 run RecordSyncBench
+run UpdateReminderBench
 run PrintReportBench --benchmark_filter='-BM_First.*OfSession'
 fi
 # The first Print Preview and the first Print of a session: one program run

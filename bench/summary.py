@@ -65,6 +65,7 @@ rows = [
     ("one edit's reminder sync, 4,002 events pushed", ms("BM_OneEditSync"), 20, "target", 1),
     ("Updating Event Reminder push of 2,002 addresses", ms("BM_UpdatingEventReminderPush"), 3000, "target", 1),
     ("  the same, addresses new to the reminders (Import, Paste)", ms("BM_PushOfNewAddresses"), 3000, "target", 1),
+    ("  the same, from the main window (its idle updates live)", ms("BM_UpdatingEventReminderFromWindow"), 3000, "target", 1),
     ("Tab out of an in-place change to the row, reminders on", ms("BM_TabOutToRowPaintedRemindersOn"), 15, "target", 1),
     ("  the same, reminders off", ms("BM_TabOutToRowPaintedRemindersOff"), 15, "target", 1),
     ("print preview of full book, command to first page", ms("BM_PrintPreviewToFirstPage"), 200, "target", 1),

@@ -682,7 +682,7 @@ ViewCommandState CKelvorView::CommandState() const {
   state.editSelection = FocusedEditHasSelection();
   state.telephone = PhoneServices::Installed() != nullptr;
   if (book) {
-    state.undoFile = CABUndoDatabase::UndoFileExists(book->GetBookPath());
+    state.undoFile = [book] { return CABUndoDatabase::UndoFileExists(book->GetBookPath()); };
     const GroupFilter& filter = book->GetData().GetGroupFilter();
     state.allGroupsShown = filter.showAll && filter.showUngrouped;
     state.severalColumns = book->GetData().GetLastColumn() > 1;

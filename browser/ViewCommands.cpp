@@ -74,7 +74,7 @@ bool CViewCommands::Passes(EnableRule rule, const ViewCommandState& s) {
     case Rule::kWritableAndTelephone: return !s.readOnly && s.telephone;
     case Rule::kWritableAndSelection: return !s.readOnly && s.selection;
     case Rule::kWritableAndNotAllShown: return !s.readOnly && !s.allGroupsShown;
-    case Rule::kWritableAndUndo: return !s.readOnly && s.undoFile;
+    case Rule::kWritableAndUndo: return !s.readOnly && s.undoFile && s.undoFile();
     case Rule::kWritableAndEditSelection: return !s.readOnly && s.editSelection;
     case Rule::kSelection: return s.selection;
     case Rule::kRows: return s.rows;

@@ -17,7 +17,9 @@ struct ViewCommandState {
   bool cardTracker = false;    // the view shows the Card Tracker
   bool findText = false;       // a find text is remembered
   bool allGroupsShown = true;  // every group is shown
-  bool undoFile = false;       // the undo file exists
+  // Whether the book has an undo to give back or to name; asked only by the
+  // rule of Undo, as it looks at the undo books' files.
+  std::function<bool()> undoFile = nullptr;
   bool editSelection = false;  // the focused edit control has a selection
   bool severalColumns = false; // more than one column is shown
   bool telephone = false;      // the telephone side of the program is there

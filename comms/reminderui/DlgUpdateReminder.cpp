@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 
 #include <string>
 
@@ -12,10 +13,6 @@
 #include "core/services/WindowText.h"
 #include "core/ui/draw/AnimationWnd.h"
 #include "resources/StringIds.h"
-
-namespace {
-
-}  // namespace
 
 CDlgUpdateReminder::CDlgUpdateReminder(wxWindow* parent, Update update)
     : wxDialog(parent, wxID_ANY, WindowTableText(kStrUpdatingReminder)), update_(std::move(update)) {
@@ -48,11 +45,17 @@ void CDlgUpdateReminder::RunUpdate() {
   animation_->Start();
   CReminderDriver driver;
   const CReminderDriver::ConnectResult connected = driver.Connect();
-  if (connected == CReminderDriver::ConnectResult::kConnected)
-    update_(driver, [this] {
-      wxTheApp->Yield(true);
+  if (connected == CReminderDriver::ConnectResult::kConnected) {
+    const wxStopWatch watch;
+    long pumpedAt = 0;
+    update_(driver, [this, &watch, &pumpedAt] {
+      if (const long now = watch.Time(); now - pumpedAt >= kPumpEveryMs) {
+        pumpedAt = now;
+        wxTheApp->Yield(true);
+      }
       return cancelled_;
     });
+  }
   else if (connected == CReminderDriver::ConnectResult::kNotCreated)
     ReminderStoreNotice::TellDatesNotPushed(false);
   animation_->Stop();

@@ -19,7 +19,7 @@ bool CPushProgress::Cancelled() {
     dialog_ = new CDlgUpdateReminder(parent_, {});
     disabler_ = std::make_unique<wxWindowDisabler>(dialog_);
     dialog_->Show();
-  } else if (now - pumpedAt_ < kPumpEveryMs) {
+  } else if (now - pumpedAt_ < CDlgUpdateReminder::kPumpEveryMs) {
     return dialog_->WasCancelled();
   }
   pumpedAt_ = now;

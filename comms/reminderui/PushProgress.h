@@ -18,8 +18,6 @@ class CPushProgress {
   // How long a push runs before the window shows: half a second. A test of
   // Cancel sets it to nothing, as a push of a whole book can end sooner.
   static inline long showAfterMs = 500;
-  // How often the windows are let to paint and take a click meanwhile.
-  static constexpr long kPumpEveryMs = 40;
 
   explicit CPushProgress(wxWindow* parent);
   ~CPushProgress();

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <mutex>
 
 #include "core/services/StoreFileNotice.h"
 #include "platform/ProgramFolders.h"
@@ -36,6 +39,65 @@ bool UnlinkFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ||
 bool IsThere(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// A file as lstat shows it: every write gives it a new modification time,
+// a replacement a new inode, a change of its owner or mode a new status
+// time.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           SameTime(modified, other.modified) && SameTime(changed, other.changed);
+  }
+};
+
+// How long after its last write a file's stamp is trusted to name its
+// content: a write after that gives the file a newer modification time even
+// where the drive keeps whole seconds, while two writes within one tick of
+// the drive's clock can leave the same stamp.
+constexpr time_t kSettledSeconds = 2;
+
+// The stamp of the file at path; false when there is none, or when it
+// cannot be trusted to name the content: not settled, or SQLite's journal
+// beside it (a write unfinished).
+bool SettledStamp(const std::string& path, FileStamp& stamp) {
+  struct stat info {};
+  timespec now{};
+  if (::lstat(path.c_str(), &info) != 0 || IsThere(path + "-journal") || ::clock_gettime(CLOCK_REALTIME, &now) != 0)
+    return false;
+  stamp = {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+  return info.st_mtim.tv_sec + kSettledSeconds < now.tv_sec;
+}
+
+// What a full read of an undo book found (whether Undo has anything to give
+// back or to name), with the file's settled stamp then.
+struct UndoFinding {
+  FileStamp stamp;
+  bool holds = false;
+};
+
+// The last finding of each undo book, by path: the update rules ask at
+// every idle time, and a full read checks every page.
+std::map<std::string, UndoFinding>& UndoFindings(std::unique_lock<std::mutex>& lock) {
+  static std::mutex mutex;
+  static std::map<std::string, UndoFinding> findings;
+  lock = std::unique_lock(mutex);
+  return findings;
+}
+
+// A full read: the engine opens the undo book, checks it and reads its
+// mark. One that cannot be read counts: Undo names it.
+bool ReadHoldsUndo(const std::string& undoPath) {
+  kordex::UndoMark mark;
+  return kordex::ReadUndoMark(undoPath.c_str(), mark) != kordex::kDone || !mark.spent;
 }
 
 }  // namespace
@@ -215,12 +277,26 @@ bool CABUndoDatabase::DeleteUndoFile(const std::string& bookPath) {
   return DeleteUndoFile(bookPath, Kind::kChange) && deletion;
 }
 
-// An undo book that cannot be read counts: Undo names it.
 bool CABUndoDatabase::Exists(const std::string& bookPath, Kind kind) {
   std::string undoPath;
   if (!UndoPathFor(bookPath, undoPath, kind) || !IsThere(undoPath)) return false;
-  kordex::UndoMark mark;
-  return kordex::ReadUndoMark(undoPath.c_str(), mark) != kordex::kDone || !mark.spent;
+  FileStamp stamp;
+  const bool settled = SettledStamp(undoPath, stamp);
+  if (settled) {
+    std::unique_lock<std::mutex> lock;
+    const auto& findings = UndoFindings(lock);
+    const auto found = findings.find(undoPath);
+    if (found != findings.end() && found->second.stamp == stamp) return found->second.holds;
+  }
+  const bool holds = ReadHoldsUndo(undoPath);
+  // What was read is what the stamp names when the file was not changed
+  // meanwhile.
+  FileStamp after;
+  if (settled && SettledStamp(undoPath, after) && after == stamp) {
+    std::unique_lock<std::mutex> lock;
+    UndoFindings(lock)[undoPath] = {stamp, holds};
+  }
+  return holds;
 }
 
 bool CABUndoDatabase::UndoFileExists(const std::string& bookPath) {

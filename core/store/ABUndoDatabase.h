@@ -113,7 +113,10 @@ class CABUndoDatabase : public CABWorkDatabase {
   // True when the book has an undo book with anything to give back, or one
   // that Undo has to name (Undo is then offered).
   static bool UndoFileExists(const std::string& bookPath);
-  // The same for the book's undo book of that kind.
+  // The same for the book's undo book of that kind. The undo book is read
+  // in full (every page checked) only when its file is not as it was at the
+  // last read: written since, replaced or removed, by this program or any
+  // other; asked again at every idle time, it costs a look at the file.
   static bool Exists(const std::string& bookPath, Kind kind);
   // True when the book's undo book keeps a change.
   static bool KeepsChange(const std::string& bookPath) { return Exists(bookPath, Kind::kChange); }

@@ -2,13 +2,16 @@
 #include <wx/docmdi.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "browser/lists/ABBrowserList.h"
 #include "browser/panes/ABDetailView.h"
@@ -27,11 +30,13 @@
 #include "core/record/CommandIds.h"
 #include "core/document/BookFile.h"
 #include "core/document/KelvorDoc.h"
+#include "core/ui/frame/MainFrame.h"
 #include "core/ui/frame/MainMenus.h"
 #include "tests/browser/FullBook.h"
 #include "tests/browser/OpenBookFixture.h"
 #include "core/services/StatusPanes.h"
 #include "tests/support/EventPump.h"
+#include "tests/support/FileOpenCount.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -338,6 +343,52 @@ TEST_F(KelvorViewTest, UndoFindNextAndClearTextFollowTheirInputs) {
   EXPECT_FALSE(Enabled(kCmdClear));
   preview->SetSelection(0, 3);
   EXPECT_TRUE(Enabled(kCmdClear));
+}
+
+// The program's main window asks the view's update rules at every idle
+// time, its tool bar's Undo among them: undo books not written since the
+// last look are not read again for that, and Undo still follows them.
+TEST_F(KelvorViewTest, IdleUpdatesOfTheMainWindowDoNotReadUndoBooksNotWrittenSince) {
+  CMainFrame* main = CMainFrame::Create(&manager_, config_.get(), "Address Book");
+  ASSERT_NE(main, nullptr);
+  CKelvorView::SetMainFrame(main);
+  main->Show();
+  ASSERT_TRUE(Open());
+  // A deletion given back and a change: both undo books on disk, written a
+  // minute ago.
+  CBookEdits edits(*Db());
+  ASSERT_EQ(edits.Delete({List()->GetItemData(0)}).result, EditResult::kDone);
+  ASSERT_EQ(edits.Undo().result, EditResult::kDone);
+  AddrRecBuffer changed;
+  ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(1), &changed.rec));
+  std::strcpy(changed.rec.firstName, "Changed");
+  ASSERT_EQ(edits.Change(changed.rec), EditResult::kDone);
+  std::vector<std::string> undoNames;
+  std::string undoPath;
+  for (const auto kind : {CABUndoDatabase::Kind::kDeletion, CABUndoDatabase::Kind::kChange}) {
+    ASSERT_TRUE(CABUndoDatabase::UndoPathFor(doc_->GetBookPath(), undoPath, kind));
+    std::filesystem::last_write_time(undoPath,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    undoNames.push_back(std::filesystem::path(undoPath).filename());
+  }
+  FileOpenCount opens(std::filesystem::path(undoPath).parent_path());
+  auto passes = std::make_shared<int>(0);
+  main->Bind(wxEVT_IDLE, [passes](wxIdleEvent& event) {
+    ++*passes;
+    event.Skip();
+  });
+  const auto undoOffered = [main] { return main->GetToolBar()->GetToolEnabled(WxCommandId(kCmdUndo)); };
+  EXPECT_TRUE(PumpUntil([&] { return *passes >= 20 && undoOffered(); }))
+      << "waited for 20 idle updates of the main window and Undo on its tool bar";
+  ASSERT_TRUE(opens.Counting());
+  EXPECT_LE(opens.Opens(undoNames[0]) + opens.Opens(undoNames[1]), 2) << "over " << *passes << " idle updates";
+
+  // Removed meanwhile, the undo books are seen gone.
+  ASSERT_TRUE(CABUndoDatabase::DeleteUndoFile(doc_->GetBookPath()));
+  EXPECT_TRUE(PumpUntil([&] { return !undoOffered(); })) << "waited for Undo to go off the tool bar";
+  Close();
+  CKelvorView::SetMainFrame(frame_);
+  delete main;
 }
 
 TEST_F(KelvorViewTest, PasswordIsOfferedOnlyInAWritableBook) {

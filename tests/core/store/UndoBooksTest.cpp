@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,8 @@
 #include "core/store/BookEdits.h"
 #include "platform/ProgramFolders.h"
 #include "tests/support/AnswerPrompt.h"
+#include "tests/support/FileOpenCount.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/PermissionsBind.h"
 #include "tests/support/TempHome.h"
 
@@ -265,6 +268,93 @@ TEST_F(UndoBooksTest, AnUnreadableUndoBookIsSetAsideAndTheOtherOneGoesOn) {
       Reset();
     }
   }
+}
+
+// The file at path as written a minute ago.
+void Age(const std::string& path) {
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+}
+
+// Writes bytes over the file at path where it is (its inode and size kept,
+// as a program that rewrites its pages does).
+void WriteInPlace(const std::string& path, const std::string& bytes) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Undo's state is asked at every idle time of the windows: undo books not
+// written since the last look are not read again in full.
+TEST_F(UndoBooksTest, UndoBooksNotWrittenSinceTheLastLookAreNotReadAgain) {
+  DeleteCookThenChangeBrook();
+  for (const Kind kind : {Kind::kDeletion, Kind::kChange}) Age(UndoPath(path_, kind));
+  FileOpenCount opens(std::filesystem::path(UndoPath(path_, Kind::kDeletion)).parent_path());
+  for (int look = 0; look < 50; ++look) {
+    ASSERT_TRUE(CABUndoDatabase::Exists(path_, Kind::kDeletion));
+    ASSERT_TRUE(CABUndoDatabase::Exists(path_, Kind::kChange));
+  }
+  ASSERT_TRUE(opens.Counting());
+  for (const Kind kind : {Kind::kDeletion, Kind::kChange})
+    EXPECT_EQ(opens.Opens(std::filesystem::path(UndoPath(path_, kind)).filename()), 1);
+}
+
+// What another program does to an undo book after Undo's state was read is
+// seen at the next look, even when the file looks a minute old again.
+TEST_F(UndoBooksTest, AnUndoBookChangedByAnotherProgramIsSeenAtTheNextLook) {
+  struct Case {
+    const char* name;
+    bool spentBefore;  // the undo book read first is spent, else it holds Cook
+    std::function<void(const std::string& path, const std::string& usable, const std::string& spent)> change;
+  };
+  const auto damaged = [](const Damage& damage) {
+    return [&damage](const std::string& path, const std::string&, const std::string&) { damage.make(path); };
+  };
+  const Case cases[] = {
+      {"removed", false, [](const std::string& path, auto&, auto&) { std::filesystem::remove(path); }},
+      {"spent in place", false, [](const std::string& path, auto&, const std::string& spent) { WriteInPlace(path, spent); }},
+      {"given back in place", true, [](const std::string& path, const std::string& usable, auto&) { WriteInPlace(path, usable); }},
+      {"an empty file", true, damaged(kDamages[0])},
+      {"random bytes", true, damaged(kDamages[1])},
+      {"a folder", true, damaged(kDamages[2])},
+      {"an address book", true, damaged(kDamages[3])},
+  };
+  const std::string undoPath = UndoPath(path_, Kind::kDeletion);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone);
+    const std::string usable = ReadFileBytes(undoPath);
+    ASSERT_EQ(edits_.Undo().result, EditResult::kDone);
+    const std::string spent = ReadFileBytes(undoPath);
+    ASSERT_EQ(usable.size(), spent.size());
+    if (!c.spentBefore) WriteInPlace(undoPath, usable);
+    Age(undoPath);
+    EXPECT_EQ(CABUndoDatabase::Exists(path_, Kind::kDeletion), !c.spentBefore);
+    c.change(undoPath, usable, spent);
+    if (std::filesystem::exists(undoPath)) Age(undoPath);
+    EXPECT_EQ(CABUndoDatabase::Exists(path_, Kind::kDeletion), c.spentBefore);
+    for (const std::string& aside : SetAsideBeside(undoPath)) std::filesystem::remove_all(aside);
+    std::filesystem::remove_all(undoPath);
+    Reset();
+  }
+}
+
+// Two writes within one tick of the drive's clock can leave a file's size,
+// times and inode as they were: an undo book written a moment ago is read
+// in full at each look.
+TEST_F(UndoBooksTest, AnUndoBookWrittenAMomentAgoIsReadAtEachLook) {
+  const std::string undoPath = UndoPath(path_, Kind::kDeletion);
+  ASSERT_EQ(edits_.Delete({ids_[2]}).result, EditResult::kDone);
+  const std::string usable = ReadFileBytes(undoPath);
+  ASSERT_EQ(edits_.Undo().result, EditResult::kDone);
+  const std::string spent = ReadFileBytes(undoPath);
+  ASSERT_EQ(usable.size(), spent.size());
+  int stale = 0;
+  for (int round = 0; round < 20; ++round) {
+    WriteInPlace(undoPath, usable);
+    stale += CABUndoDatabase::Exists(path_, Kind::kDeletion) ? 0 : 1;
+    WriteInPlace(undoPath, spent);
+    stale += CABUndoDatabase::Exists(path_, Kind::kDeletion) ? 1 : 0;
+  }
+  EXPECT_EQ(stale, 0) << "looks that gave the state before the last write, of 40";
 }
 
 // Something in an undo book's place that no undo book can replace (a folder)
