@@ -6,6 +6,7 @@
 // the person stays as the user left it.
 
 #include <gtest/gtest.h>
+#include <wx/testing.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "browser/lists/ABListPanes.h"
@@ -27,7 +29,9 @@
 #include "core/record/FieldIds.h"
 #include "core/services/Clock.h"
 #include "core/services/ReminderPush.h"
+#include "core/document/NewBookPrompt.h"
 #include "core/services/UserPrompts.h"
+#include "entry/sheet/DlgAddSheet.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/BookEdits.h"
 #include "exchange/io/DelimitedImporter.h"
@@ -60,6 +64,7 @@ enum class Writer {
   kVerify,        // the verification's write-back of its matched address
   kCardClear,     // the Card Tracker's Clear List of a list that marks it
   kTrackerRow,    // a row changed in the Card Tracker's list
+  kNewBookImport, // a file imported into a book made by File New after start
 };
 
 // What the writer does to the person's dates and name.
@@ -81,7 +86,7 @@ struct WriterCase {
 std::string WriterName(Writer writer) {
   static const char* const kNames[] = {"AddSheet", "EditSheet", "InPlaceRow", "Replace",  "Import",
                                        "Merge",    "CopyPaste", "CutPaste",   "Delete",   "CardTracker",
-                                       "Cut",      "Verify",    "CardClear",  "TrackerRow"};
+                                       "Cut",      "Verify",    "CardClear",  "TrackerRow", "NewBookImport"};
   return kNames[static_cast<int>(writer)];
 }
 std::string ChangeName(Change change) {
@@ -144,6 +149,37 @@ class ColumnsByName : public ImportUi {
   ImportUi* previous_;
 };
 
+// File New's question answered with one path.
+class NewBookAt : public NewBookPrompt {
+ public:
+  explicit NewBookAt(std::string path) : path_(std::move(path)), previous_(Install(this)) {}
+  ~NewBookAt() override { Install(previous_); }
+  bool AskNewBookPath(std::string& path) override {
+    path = path_;
+    return true;
+  }
+
+ private:
+  std::string path_;
+  NewBookPrompt* previous_;
+};
+
+// Cancels the Add Address sheet that File New opens on the new book, noting
+// that it came.
+class CancelAddSheet : public wxExpectModalBase<CDlgAddSheet, CancelAddSheet> {
+ public:
+  explicit CancelAddSheet(bool* shown) : shown_(shown) {}
+
+ protected:
+  int OnInvoked(CDlgAddSheet*) const override {
+    *shown_ = true;
+    return wxID_CANCEL;
+  }
+
+ private:
+  bool* shown_;
+};
+
 class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<WriterCase> {
  protected:
   void SetUp() override {
@@ -161,7 +197,7 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(0), &person_.rec));
     if (GetParam().writer != Writer::kAddSheet && GetParam().writer != Writer::kImport &&
-        GetParam().writer != Writer::kMerge) {
+        GetParam().writer != Writer::kMerge && GetParam().writer != Writer::kNewBookImport) {
       if (GetParam().change == Change::kBirthdaySet) state_.birthday.clear();
       Store(state_);
       ASSERT_TRUE(view_->SaveEditedRecord(person_.rec, nullptr));
@@ -269,6 +305,23 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
     ASSERT_EQ(run.GetAddedIds().size(), 1u);
     personId_ = run.GetAddedIds().front();
   }
+  // File New makes a second book, in a window of its own, which the
+  // writers go on with.
+  void NewBook() {
+    NewBookAt answer(home_.Path("Second.AB2"));
+    bool sheetShown = false;
+    wxTEST_DIALOG(
+        {
+          doc_ = dynamic_cast<CKelvorDoc*>(manager_.CreateDocument(wxString(), wxDOC_NEW));
+          ASSERT_NE(doc_, nullptr) << "File New made no book";
+          ASSERT_TRUE(PumpUntil([&sheetShown] { return sheetShown; })) << "waited for the new book's Add Address";
+        },
+        CancelAddSheet(&sheetShown));
+    view_ = dynamic_cast<CKelvorView*>(doc_->GetFirstView());
+    ASSERT_NE(view_, nullptr);
+    WaitForBookWindow();
+    ASSERT_TRUE(CReminderPushService::BookOf(*view_, book_));
+  }
   void Merge(const PersonState& state) {
     const std::string source = home_.Path("Other.AB2");
     {
@@ -320,6 +373,10 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
         ASSERT_NO_FATAL_FAILURE(ReplaceChange());
         break;
       case Writer::kImport:
+        ASSERT_NO_FATAL_FAILURE(Import(after));
+        break;
+      case Writer::kNewBookImport:
+        ASSERT_NO_FATAL_FAILURE(NewBook());
         ASSERT_NO_FATAL_FAILURE(Import(after));
         break;
       case Writer::kMerge:
@@ -472,7 +529,7 @@ std::vector<WriterCase> AllCases() {
     cases.push_back({Writer::kTrackerRow, change, false});
     cases.push_back({Writer::kTrackerRow, change, true});
   }
-  for (const Writer adder : {Writer::kAddSheet, Writer::kImport, Writer::kMerge}) {
+  for (const Writer adder : {Writer::kAddSheet, Writer::kImport, Writer::kMerge, Writer::kNewBookImport}) {
     cases.push_back({adder, Change::kBirthdaySet, false});
     cases.push_back({adder, Change::kAnniversary, false});
   }
