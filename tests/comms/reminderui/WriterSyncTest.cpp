@@ -24,6 +24,7 @@
 #include "browser/search/ReplaceEngine.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/QueuedSyncs.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "core/record/CardMark.h"
 #include "core/record/FieldIds.h"
@@ -505,6 +506,8 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
 
 TEST_P(WriterSyncTest, OneEventPerDateWithTheCurrentNameAndTheUsersEventAsItWas) {
   ASSERT_NO_FATAL_FAILURE(Write());
+  // A changed address's sync runs when the window's thread is idle.
+  ASSERT_TRUE(PumpUntil([] { return CQueuedSyncs::Waiting() == 0; })) << "waited for the queued syncs to run";
   for (const auto& [id, state] : expected_) ExpectEvents(id, state);
   for (const std::int32_t id : deleted_) {
     if (!expected_.count(id)) {
@@ -600,5 +603,33 @@ TEST_P(WriteBackBesideADeletionTest, TheDeletedTwinsNoteStaysWithItsDeletion) {
 INSTANTIATE_TEST_SUITE_P(Verify, WriteBackBesideADeletionTest,
                          testing::Values(WriterCase{Writer::kVerify, Change::kNone, false}),
                          [](const testing::TestParamInfo<WriterCase>&) { return std::string("VerifyNone"); });
+
+}  // namespace
+
+namespace {
+
+// The program ends right after an edit, before its thread was idle: the
+// edit's queued sync goes all the same.
+class SyncAtTheEndTest : public WriterSyncTest {};
+
+TEST_P(SyncAtTheEndTest, AnEditJustBeforeTheProgramEndsIsPushed) {
+  {
+    CReminderPushService ending{options_};
+    ReminderPush::Install(&ending);
+    ASSERT_NO_FATAL_FAILURE(Write());
+    EXPECT_EQ(CQueuedSyncs::Waiting(), 1) << "the edit waited for the reminder program";
+    ReminderPush::Install(nullptr);
+  }
+  EXPECT_EQ(CQueuedSyncs::Waiting(), 0) << "syncs left queued when the program ended";
+  ReminderPush::Install(&push_);
+  for (const auto& [id, state] : expected_) ExpectEvents(id, state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, SyncAtTheEndTest,
+                         testing::Values(WriterCase{Writer::kEditSheet, Change::kRename, false},
+                                         WriterCase{Writer::kInPlaceRow, Change::kBirthdayChanged, false}),
+                         [](const testing::TestParamInfo<WriterCase>& info) {
+                           return WriterName(info.param.writer) + ChangeName(info.param.change);
+                         });
 
 }  // namespace
