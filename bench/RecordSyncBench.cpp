@@ -7,7 +7,9 @@
 //   over their events as the last push left them, and as Import or Paste
 //   pushes them: none of their events held yet;
 // - Tab out of an in-place change of a row to the row painted again, with
-//   the reminders on and off (goal under 15 ms).
+//   the reminders on and off (goal under 15 ms); the row's sync runs when
+//   the window's thread is idle, after the paint, and its calls waited for
+//   are "sync_waits".
 // - Delete of the 2,002 pushed addresses: the deletion and the removal of
 //   their events from the reminder program, what the user gave each kept.
 // The counters "bus_waits", "bus_sent" and "bus_connections" are the
@@ -31,6 +33,7 @@
 #include "browser/lists/ABListSmartEdit.h"
 #include "comms/reminderui/ReminderBook.h"
 #include "comms/reminderui/ReminderPushService.h"
+#include "comms/reminders/QueuedSyncs.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "core/store/KelvorDocData.h"
 #include "core/record/FieldIds.h"
@@ -173,8 +176,10 @@ void BM_OneEditSync(benchmark::State& state) {
   for (auto _ : state) {
     renamed = !renamed;
     std::snprintf(after.rec.firstName, sizeof after.rec.firstName, "%s", renamed ? "Renamed" : "Again");
-    // What the sync is told once the book has committed the rename.
+    // What the sync is told once the book has committed the rename, and
+    // the sync it queues, run as when the window's thread is idle.
     CBookEditNotice::Announce(*scene->book.db, {BookEdit::Kind::kChanged, {id}, &before.rec, &after.rec});
+    CQueuedSyncs::RunAll();
     CABDatabase::CopyRecord(&before.rec, &after.rec);
     // A user's edits come apart: the reminder program's write of the last
     // one is done before the next.
@@ -232,14 +237,19 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
   int round = 0;
   TrafficCount traffic;
   std::int64_t reads = 0;
+  int syncWaits = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    // A user's Tab-outs come seconds apart: the reminder program's write of
-    // the last edit is done before the next (its answer comes after that
-    // write, on the same connection).
+    // A user's Tab-outs come seconds apart: the last edit's sync, queued
+    // for when the window's thread is idle, has run (every call of the
+    // reminder program runs it first), and the reminder program's write of
+    // it is done before the next (its answer comes after that write, on the
+    // same connection). The sync's calls are counted: sync_waits.
+    const int waitedBefore = CReminderDriver::TotalTraffic().waited;
     traffic.Pause();
     scene->running.GetNumberofEvents();
     traffic.Resume();
+    syncWaits += CReminderDriver::TotalTraffic().waited - waitedBefore - 1;
     const int row = 10;
     if (!editor.BeginEdit(row, 1)) std::abort();
     auto* edit = dynamic_cast<CABListSmartEdit*>(editor.GetControls().at(0));
@@ -256,7 +266,12 @@ void TabOutToRowPainted(benchmark::State& state, bool reminders) {
     reads += scene->book.db->GetRecordReads() - readsBefore;
     state.ResumeTiming();
   }
+  // The last Tab-out's sync.
+  const int waitedBefore = CReminderDriver::TotalTraffic().waited;
+  CQueuedSyncs::RunAll();
+  syncWaits += CReminderDriver::TotalTraffic().waited - waitedBefore;
   traffic.Report(state);
+  state.counters["sync_waits"] = benchmark::Counter(syncWaits, benchmark::Counter::kAvgIterations);
   state.counters["record_reads"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kAvgIterations);
   scene->program.options.remindBirthdays = scene->program.options.remindAnniversaries = true;
 }

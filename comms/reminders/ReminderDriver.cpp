@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "comms/reminders/QueuedSyncs.h"
 #include "platform/SessionBus.h"
 #include "reminder/WindowsText.h"
 
@@ -79,6 +80,15 @@ GDBusConnection* SharedConnection() {
 
 CReminderDriver::Traffic CReminderDriver::TotalTraffic() { return traffic; }
 
+// A program that never reached the bus has nothing sent.
+void CReminderDriver::FlushSent() {
+  if (traffic.connections == 0) return;
+  GDBusConnection* connection = SharedConnection();
+  if (!connection) return;
+  g_dbus_connection_flush_sync(connection, nullptr, nullptr);
+  g_object_unref(connection);
+}
+
 CReminderDriver::~CReminderDriver() { Disconnect(); }
 
 CReminderDriver::ConnectResult CReminderDriver::Connect() {
@@ -121,6 +131,7 @@ GVariant* CReminderDriver::Call(ReminderCalls::Id id, GVariant* arguments) {
 // object gone). Asked again by the well-known name, the bus starts a new
 // one.
 GVariant* CReminderDriver::Register() {
+  CQueuedSyncs::RunAll();
   static constexpr int kAttempts = 3;
   GVariant* reply = nullptr;
   std::string refusal;
@@ -160,6 +171,7 @@ bool CReminderDriver::IsServerLeaving(const std::string& errorName) {
 }
 
 GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments, std::string* errorName) {
+  CQueuedSyncs::RunAll();
   if (owner_.empty()) {
     if (arguments) g_variant_unref(g_variant_ref_sink(arguments));
     return nullptr;
@@ -181,6 +193,7 @@ GVariant* CReminderDriver::CallMethod(const char* name, GVariant* arguments, std
 
 // The call holds its own reference to the connection.
 void CReminderDriver::Send(const char* name, GVariant* arguments, std::function<void(GVariant*)>* reply) {
+  CQueuedSyncs::RunAll();
   ++roundTrips_;
   ++traffic.sent;
   g_dbus_connection_call(

@@ -55,6 +55,9 @@ class CReminderDriver {
     int sent = 0;
   };
   static Traffic TotalTraffic();
+  // Waits until the calls sent without waiting have left for the bus, as
+  // the program ends.
+  static void FlushSent();
 
   void ClearEvent();
   void Close();

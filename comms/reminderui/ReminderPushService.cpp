@@ -13,6 +13,7 @@
 #include "comms/reminderui/DlgUpdateReminder.h"
 #include "comms/reminderui/PushProgress.h"
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/QueuedSyncs.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "comms/reminders/ReminderStoreNotice.h"
 #include "core/document/KelvorDoc.h"
@@ -129,6 +130,13 @@ CReminderPushService::CReminderPushService(const ProgramOptions& options)
     : options_(options),
       removed_(&KeptEventsFileOf),
       edits_(CBookEditNotice::Subscribe([this](CABDatabase& db, const BookEdit& edit) { OnBookEdit(db, edit); })) {}
+
+// The syncs still queued go before the program ends, and what they sent
+// with them.
+CReminderPushService::~CReminderPushService() {
+  CQueuedSyncs::RunAll();
+  CReminderDriver::FlushSent();
+}
 
 bool CReminderPushService::BookOf(wxView& view, ReminderBook& book) {
   auto* doc = dynamic_cast<CKelvorDoc*>(view.GetDocument());
@@ -270,19 +278,35 @@ void CReminderPushService::SyncEdited(const ReminderBook& book, const BookEdit& 
   removed_.Save();
 }
 
+// A changed address's dates go once the window's thread is idle: the user
+// waits for the row painted again, not for the reminder program. A new
+// address's go at once, as the Add sheet's OK is told of a failure. What the
+// sync needs of the book (its card lists) is done now, while the book is
+// surely open; the queued part needs only the book's path and the dates.
 void CReminderPushService::SyncOne(const ReminderBook& book, const BookEdit& edit, GivenBack* back) const {
   const CRecordEvents::Choice choice{options_.remindBirthdays, options_.remindAnniversaries};
-  const std::vector<RecordEvent> events = CRecordEvents::Of(*edit.after, choice);
-  const std::vector<RecordEvent> was = edit.before ? CRecordEvents::Of(*edit.before, choice) : std::vector<RecordEvent>();
+  std::vector<RecordEvent> events = CRecordEvents::Of(*edit.after, choice);
+  std::vector<RecordEvent> was = edit.before ? CRecordEvents::Of(*edit.before, choice) : std::vector<RecordEvent>();
+  EnsureCardLists(book, events);
+  const int32_t id = edit.ids.front();
+  if (back || edit.kind != BookEdit::Kind::kChanged) {
+    PushOne(book.path, id, events, was, back);
+    return;
+  }
+  CQueuedSyncs::Queue([this, path = book.path, id, events = std::move(events), was = std::move(was)] {
+    PushOne(path, id, events, was, nullptr);
+  });
+}
+
+void CReminderPushService::PushOne(const std::string& bookPath, int32_t id, const std::vector<RecordEvent>& events,
+                                   const std::vector<RecordEvent>& was, GivenBack* back) const {
   CReminderDriver driver;
   if (!ConnectForPush(driver, !events.empty() || !was.empty())) return;
-  EnsureCardLists(book, events);
   // The reminder program writes its file while the user goes on; a write
   // that failed, or a batch it could not begin, is told when the end's
   // answer comes.
   driver.BeginEventBatchUnanswered();
-  const int32_t id = edit.ids.front();
-  CBookEventSync sync(driver, book.path);
+  CBookEventSync sync(driver, bookPath);
   const bool pushed = sync.Sync(id, events, was) && (!back || GiveBack(*back, sync, driver, {{id, &events}}));
   if (!pushed) ReminderStoreNotice::TellDatesNotPushed(true);
   driver.EndEventBatchLater([pushed] {

@@ -31,6 +31,9 @@ struct ReminderBook;
 class CReminderPushService : public ReminderPush {
  public:
   explicit CReminderPushService(const ProgramOptions& options);
+  ~CReminderPushService() override;
+  CReminderPushService(const CReminderPushService&) = delete;
+  CReminderPushService& operator=(const CReminderPushService&) = delete;
 
   void RunEventReminderUpdate(wxView& view) override;
 
@@ -65,8 +68,13 @@ class CReminderPushService : public ReminderPush {
     CRemovedEvents left;
   };
   // Pushes the dates of the addresses of a single edit (an address the
-  // edit handed over).
+  // edit handed over): a change once the thread is idle (queued), a new
+  // address at once.
   void SyncOne(const ReminderBook& book, const BookEdit& edit, GivenBack* back) const;
+  // The push of one address's dates (events; was: as they were before the
+  // edit) to the book's events in the reminder program.
+  void PushOne(const std::string& bookPath, int32_t id, const std::vector<RecordEvent>& events,
+               const std::vector<RecordEvent>& was, GivenBack* back) const;
   // Removes the events of deleted addresses, keeping what the user gave
   // them while the deletion can be undone. The reminder program is asked
   // only when the deleted addresses had dates (or when that cannot be read).

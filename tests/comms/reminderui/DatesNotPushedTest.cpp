@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "comms/reminders/QueuedSyncs.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "core/services/ReminderPush.h"
@@ -87,6 +88,8 @@ class DatesNotPushedTest : public OpenBookTest,
     ASSERT_TRUE(Db()->LoadRecordInto(ids_[0], &person.rec));
     std::snprintf(person.ext.birthday, sizeof person.ext.birthday, "%s", kPushBirthday);
     ASSERT_TRUE(view_->SaveEditedRecord(person.rec, nullptr, true));
+    // Its sync runs when the window's thread is idle.
+    ASSERT_TRUE(PumpUntil([] { return CQueuedSyncs::Waiting() == 0; })) << "waited for the edit's queued sync";
   }
   // The full book has room for one more address once one is gone.
   void MakeRoom() {

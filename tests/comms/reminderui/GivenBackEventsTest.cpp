@@ -23,6 +23,7 @@
 #include "comms/reminderui/PushProgress.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/QueuedSyncs.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "core/record/FieldIds.h"
 #include "core/services/Clock.h"
@@ -321,6 +322,7 @@ class SyncBusCallsTest : public RemindedBookTest, public testing::WithParamInter
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ids_ = FirstIds(40);
     ASSERT_NO_FATAL_FAILURE(GiveDates(ids_, true));
+    CQueuedSyncs::RunAll();
   }
   // The calls waited for by the work, and the connections it opened.
   template <typename Work>
@@ -377,9 +379,13 @@ TEST_P(SyncBusCallsTest, AnEditWaitsForAFewAnswersWhateverItsSize) {
   switch (GetParam()) {
     case Counted::kOneEdit: {
       ASSERT_NO_FATAL_FAILURE(GiveDates({ids_[5]}, false));
+      CQueuedSyncs::RunAll();
+      // The edit itself waits for no answer; its sync, queued, for a few.
       const CReminderDriver::Traffic edit = Count([this] { ASSERT_NO_FATAL_FAILURE(GiveDates({ids_[6]}, false)); });
-      EXPECT_EQ(edit.connections, 0);
-      EXPECT_EQ(edit.waited, 3);
+      const CReminderDriver::Traffic sync = Count([] { CQueuedSyncs::RunAll(); });
+      EXPECT_EQ(edit.waited + edit.sent, 0) << "calls of the reminder program before the edit returned";
+      EXPECT_EQ(sync.connections, 0);
+      EXPECT_EQ(sync.waited, 3);
       break;
     }
     case Counted::kDeleteOfFour:

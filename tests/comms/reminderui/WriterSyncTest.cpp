@@ -6,6 +6,7 @@
 // the person stays as the user left it.
 
 #include <gtest/gtest.h>
+#include <wx/testing.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "browser/lists/ABListPanes.h"
@@ -22,12 +24,15 @@
 #include "browser/search/ReplaceEngine.h"
 #include "comms/reminderui/ReminderPushService.h"
 #include "comms/reminders/BookEventSync.h"
+#include "comms/reminders/QueuedSyncs.h"
 #include "comms/reminders/ReminderDriver.h"
 #include "core/record/CardMark.h"
 #include "core/record/FieldIds.h"
 #include "core/services/Clock.h"
 #include "core/services/ReminderPush.h"
+#include "core/document/NewBookPrompt.h"
 #include "core/services/UserPrompts.h"
+#include "entry/sheet/DlgAddSheet.h"
 #include "core/store/ABAddressDatabase.h"
 #include "core/store/BookEdits.h"
 #include "exchange/io/DelimitedImporter.h"
@@ -60,6 +65,7 @@ enum class Writer {
   kVerify,        // the verification's write-back of its matched address
   kCardClear,     // the Card Tracker's Clear List of a list that marks it
   kTrackerRow,    // a row changed in the Card Tracker's list
+  kNewBookImport, // a file imported into a book made by File New after start
 };
 
 // What the writer does to the person's dates and name.
@@ -81,7 +87,7 @@ struct WriterCase {
 std::string WriterName(Writer writer) {
   static const char* const kNames[] = {"AddSheet", "EditSheet", "InPlaceRow", "Replace",  "Import",
                                        "Merge",    "CopyPaste", "CutPaste",   "Delete",   "CardTracker",
-                                       "Cut",      "Verify",    "CardClear",  "TrackerRow"};
+                                       "Cut",      "Verify",    "CardClear",  "TrackerRow", "NewBookImport"};
   return kNames[static_cast<int>(writer)];
 }
 std::string ChangeName(Change change) {
@@ -144,6 +150,37 @@ class ColumnsByName : public ImportUi {
   ImportUi* previous_;
 };
 
+// File New's question answered with one path.
+class NewBookAt : public NewBookPrompt {
+ public:
+  explicit NewBookAt(std::string path) : path_(std::move(path)), previous_(Install(this)) {}
+  ~NewBookAt() override { Install(previous_); }
+  bool AskNewBookPath(std::string& path) override {
+    path = path_;
+    return true;
+  }
+
+ private:
+  std::string path_;
+  NewBookPrompt* previous_;
+};
+
+// Cancels the Add Address sheet that File New opens on the new book, noting
+// that it came.
+class CancelAddSheet : public wxExpectModalBase<CDlgAddSheet, CancelAddSheet> {
+ public:
+  explicit CancelAddSheet(bool* shown) : shown_(shown) {}
+
+ protected:
+  int OnInvoked(CDlgAddSheet*) const override {
+    *shown_ = true;
+    return wxID_CANCEL;
+  }
+
+ private:
+  bool* shown_;
+};
+
 class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<WriterCase> {
  protected:
   void SetUp() override {
@@ -162,7 +199,7 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
     ASSERT_EQ(driver_.Connect(), CReminderDriver::ConnectResult::kConnected);
     ASSERT_TRUE(Db()->LoadRecordInto(List()->GetItemData(0), &person_.rec));
     if (GetParam().writer != Writer::kAddSheet && GetParam().writer != Writer::kImport &&
-        GetParam().writer != Writer::kMerge) {
+        GetParam().writer != Writer::kMerge && GetParam().writer != Writer::kNewBookImport) {
       if (GetParam().change == Change::kBirthdaySet) state_.birthday.clear();
       Store(state_);
       ASSERT_TRUE(view_->SaveEditedRecord(person_.rec, nullptr));
@@ -270,6 +307,23 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
     ASSERT_EQ(run.GetAddedIds().size(), 1u);
     personId_ = run.GetAddedIds().front();
   }
+  // File New makes a second book, in a window of its own, which the
+  // writers go on with.
+  void NewBook() {
+    NewBookAt answer(home_.Path("Second.AB2"));
+    bool sheetShown = false;
+    wxTEST_DIALOG(
+        {
+          doc_ = dynamic_cast<CKelvorDoc*>(manager_.CreateDocument(wxString(), wxDOC_NEW));
+          ASSERT_NE(doc_, nullptr) << "File New made no book";
+          ASSERT_TRUE(PumpUntil([&sheetShown] { return sheetShown; })) << "waited for the new book's Add Address";
+        },
+        CancelAddSheet(&sheetShown));
+    view_ = dynamic_cast<CKelvorView*>(doc_->GetFirstView());
+    ASSERT_NE(view_, nullptr);
+    WaitForBookWindow();
+    ASSERT_TRUE(CReminderPushService::BookOf(*view_, book_));
+  }
   void Merge(const PersonState& state) {
     const std::string source = home_.Path("Other.AB2");
     {
@@ -321,6 +375,10 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
         ASSERT_NO_FATAL_FAILURE(ReplaceChange());
         break;
       case Writer::kImport:
+        ASSERT_NO_FATAL_FAILURE(Import(after));
+        break;
+      case Writer::kNewBookImport:
+        ASSERT_NO_FATAL_FAILURE(NewBook());
         ASSERT_NO_FATAL_FAILURE(Import(after));
         break;
       case Writer::kMerge:
@@ -449,6 +507,8 @@ class WriterSyncTest : public OpenBookTest, public testing::WithParamInterface<W
 
 TEST_P(WriterSyncTest, OneEventPerDateWithTheCurrentNameAndTheUsersEventAsItWas) {
   ASSERT_NO_FATAL_FAILURE(Write());
+  // A changed address's sync runs when the window's thread is idle.
+  ASSERT_TRUE(PumpUntil([] { return CQueuedSyncs::Waiting() == 0; })) << "waited for the queued syncs to run";
   for (const auto& [id, state] : expected_) ExpectEvents(id, state);
   for (const std::int32_t id : deleted_) {
     if (!expected_.count(id)) {
@@ -473,7 +533,7 @@ std::vector<WriterCase> AllCases() {
     cases.push_back({Writer::kTrackerRow, change, false});
     cases.push_back({Writer::kTrackerRow, change, true});
   }
-  for (const Writer adder : {Writer::kAddSheet, Writer::kImport, Writer::kMerge}) {
+  for (const Writer adder : {Writer::kAddSheet, Writer::kImport, Writer::kMerge, Writer::kNewBookImport}) {
     cases.push_back({adder, Change::kBirthdaySet, false});
     cases.push_back({adder, Change::kAnniversary, false});
   }
@@ -544,5 +604,33 @@ TEST_P(WriteBackBesideADeletionTest, TheDeletedTwinsNoteStaysWithItsDeletion) {
 INSTANTIATE_TEST_SUITE_P(Verify, WriteBackBesideADeletionTest,
                          testing::Values(WriterCase{Writer::kVerify, Change::kNone, false}),
                          [](const testing::TestParamInfo<WriterCase>&) { return std::string("VerifyNone"); });
+
+}  // namespace
+
+namespace {
+
+// The program ends right after an edit, before its thread was idle: the
+// edit's queued sync goes all the same.
+class SyncAtTheEndTest : public WriterSyncTest {};
+
+TEST_P(SyncAtTheEndTest, AnEditJustBeforeTheProgramEndsIsPushed) {
+  {
+    CReminderPushService ending{options_};
+    ReminderPush::Install(&ending);
+    ASSERT_NO_FATAL_FAILURE(Write());
+    EXPECT_EQ(CQueuedSyncs::Waiting(), 1) << "the edit waited for the reminder program";
+    ReminderPush::Install(nullptr);
+  }
+  EXPECT_EQ(CQueuedSyncs::Waiting(), 0) << "syncs left queued when the program ended";
+  ReminderPush::Install(&push_);
+  for (const auto& [id, state] : expected_) ExpectEvents(id, state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, SyncAtTheEndTest,
+                         testing::Values(WriterCase{Writer::kEditSheet, Change::kRename, false},
+                                         WriterCase{Writer::kInPlaceRow, Change::kBirthdayChanged, false}),
+                         [](const testing::TestParamInfo<WriterCase>& info) {
+                           return WriterName(info.param.writer) + ChangeName(info.param.change);
+                         });
 
 }  // namespace
