@@ -7,7 +7,9 @@ tesselt=$1
 . "$(dirname "$0")/../../support/wm/Session.sh"
 
 start_manager openbox
-"$tesselt" >"$work/log" 2>&1 &
+# The program runs as on a day with no holiday in the week ahead, so that
+# its list of events due stays empty whatever the computer's date.
+KELVOR_REMINDER_NOW="2026-08-10 10:00" "$tesselt" >"$work/log" 2>&1 &
 app_pid=$!
 
 # Waits up to thirty seconds for a window named $1.
