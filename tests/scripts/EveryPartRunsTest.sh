@@ -13,6 +13,8 @@ repo="$tmp/repo"
 mkdir -p "$repo/scripts" "$repo/tests/support" "$tmp/bin" "$tmp/user"
 cp "$source_dir/scripts/test.sh" "$repo/scripts/"
 cp "$source_dir/tests/support/OwnHome.sh" "$repo/tests/support/"
+mkdir -p "$repo/tests/support/gui"
+cp "$source_dir/tests/support/gui/OnOwnDisplay.sh" "$repo/tests/support/gui/"
 log="$tmp/log"
 export TMP_LOG="$log"
 
@@ -44,12 +46,12 @@ script bin/dbus-run-session <<'STUB'
 [ "$1" = -- ] && shift
 exec "$@"
 STUB
-script bin/xvfb-run <<'STUB'
+# A display server that tells its number and waits to be ended.
+script bin/Xvfb <<'STUB'
 #!/bin/sh
-while :; do
-  case "$1" in -a) shift ;; -s) shift 2 ;; *) break ;; esac
-done
-exec "$@"
+echo 99 >&3
+exec 3>&-
+exec sleep 600
 STUB
 
 # Runs the command with the given settings and arguments: its status in
