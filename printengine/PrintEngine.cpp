@@ -14,6 +14,7 @@
 #include "core/services/ABUtility.h"
 #include "core/services/Clock.h"
 #include "core/services/IntlTimeFormat.h"
+#include "core/services/MeterPace.h"
 #include "core/store/ABDatabase.h"
 #include "core/store/DocViewLink.h"
 #include "core/store/KelvorDocData.h"
@@ -81,6 +82,7 @@ bool CPrintEngine::BeginPrinting(CPrintCanvas& canvas, PrintPageInfo&, CKelvorDo
   progressDone_ = 0;
   progressShown_ = 0;
   progressTotal_ = recordCount_;
+  progressPace_.Restart();
   size_t accepted = 0;
   for (int32_t recordId : rows_) {
     if (AddRecordEntry(canvas, recordId, document, entries_[accepted]))
@@ -312,11 +314,12 @@ bool CPrintEngine::LoadRecord(CKelvorDocData& document, int32_t recordId) {
 void CPrintEngine::StepProgress() {
   ++progressDone_;
   if (progressTotal_ <= 0) return;
-  // The meter moves by whole percents. A step that leaves it where it is
-  // would only hand the waiting events out again: once for each record of
-  // a large job, a good part of the wait for its first page.
+  // The meter moves by whole percents, and only as often as its pace
+  // allows. A step that leaves it where it is, or one close behind the last
+  // shown, would only hand the waiting events out again: once for each
+  // percent of a large job, a good part of the wait for its first page.
   const int percent = std::clamp(MulDiv(progressDone_, 100, progressTotal_), 1, 99);
-  if (percent == progressShown_) return;
+  if (percent == progressShown_ || !progressPace_.Due()) return;
   progressShown_ = percent;
   theUtility.StepMeter(percent);
 }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/MeterPace.h"
 #include "printengine/PrintCanvas.h"
 #include "printengine/PrintJobSettings.h"
 #include "printengine/PrintPassFlags.h"
@@ -271,7 +272,7 @@ class CPrintEngine {
   // The letter of a sort text that letter breaks compare: its first
   // character in capitals here.
   virtual unsigned char BreakLetter(const char* sortText) const;
-  // Counts one visited row on the status bar's meter (1 to 99).
+  // Counts one visited row on the status bar's meter (1 to 99), paced.
   void StepProgress();
   void SortEntries();
 
@@ -351,6 +352,7 @@ class CPrintEngine {
   int progressTotal_ = 0;
   int progressDone_ = 0;
   int progressShown_ = 0;  // the meter's percent; 0 before the first step
+  MeterPace progressPace_;
   int measureCount_ = 0;
   std::unique_ptr<CABAddrRecTemp> recordTemplate_;
   std::map<size_t, std::vector<int>> carriedBreaks_;  // by entry

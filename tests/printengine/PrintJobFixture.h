@@ -20,6 +20,7 @@
 
 #include "core/record/AddrRec.h"
 #include "core/record/FieldIds.h"
+#include "core/services/MeterPace.h"
 #include "core/services/StatusPanes.h"
 #include "core/services/UserPrompts.h"
 #include "core/store/ABAddressDatabase.h"
@@ -68,6 +69,9 @@ class PrintLog : public UserPrompts, public StatusPanes {
  private:
   UserPrompts* prompts_;
   StatusPanes* panes_;
+  // A whole interval of the meter's pace passes between two steps: each
+  // step is due, and the log holds every one.
+  MeterPace::Ticking pace_{MeterPace::kInterval};
 };
 
 // Stands in for the book's first view: its list shows the rows set here.

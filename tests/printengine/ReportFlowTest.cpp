@@ -403,6 +403,23 @@ TEST_F(ReportFlowTest, TheMeterStepsEachPercentOnceForManyRecords) {
       << log_.meter.size() << " steps for 99 percents";
 }
 
+// The meter of a long job moves at its pace, not at every percent: with a
+// quarter of the pace's interval between two records, at most every fourth
+// record's step shows, and the end.
+TEST_F(ReportFlowTest, TheMeterOfALongJobStepsAtItsPace) {
+  UseNameReport();
+  constexpr size_t kRecords = 150;
+  for (size_t i = 0; i < kRecords; ++i) AddNamed("N" + std::to_string(i));
+  CReportPrinter printer;
+  const MeterPace::Ticking quarter(MeterPace::kInterval / 4);
+  ASSERT_TRUE(Begin(printer, canvas_));
+  ASSERT_FALSE(log_.meter.empty());
+  EXPECT_EQ(log_.meter.back(), 100);
+  EXPECT_TRUE(std::is_sorted(log_.meter.begin(), log_.meter.end()));
+  EXPECT_LE(log_.meter.size(), kRecords / 4 + 1) << ::testing::PrintToString(log_.meter);
+  EXPECT_GE(log_.meter.size(), kRecords / 10) << ::testing::PrintToString(log_.meter);
+}
+
 // A font too large for any column: one message, one page with title and
 // footer, and the job stops there.
 TEST_F(ReportFlowTest, WhenNoColumnFitsTheJobIsOnePageAfterOneMessage) {
