@@ -27,25 +27,84 @@ to_book() {
         [ $settled -ge 10 ] && return 0
         sleep 0.1 ;;
       "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") settled=0; dismiss "$name" Escape || sleep 0.1 ;;
-      *) settled=0; sleep 0.1 ;;
+      *)
+        settled=0
+        if printf '%s\n' "$name" | grep -qE "^($tools_windows)\$"; then dismiss "$name" Escape || sleep 0.1; else sleep 0.1; fi ;;
     esac
   done
   fail "the book's window did not come to the front, found \"$(active)\""
+}
+
+# The windows the Tools menu's items open.
+tools_windows="Kelvor|Event Reminder|Options Wizard|Settings|Choose font|Dialing Properties|Modem Setup|Select Internet Browser"
+
+# Waits up to thirty seconds for one of the Tools menu's windows to stay in
+# front with the focus for a second; whether one came and is the one named $1
+# (an extended regular expression).
+tools_window_in_front() {
+  waiting "\"$1\" to stay in front with the focus after the Tools menu's item"
+  held=0
+  for _ in $(seq 300); do
+    name=$(active)
+    if printf '%s\n' "$name" | grep -qE "^($tools_windows)\$" &&
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool getactivewindow 2>/dev/null)" ]; then
+      held=$((held + 1))
+      [ $held -ge 10 ] && { printf '%s\n' "$name" | grep -qE "^($1)\$"; return; }
+    else
+      held=0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Closes the program's menus that are open.
+close_menus() {
+  waiting "the menus to close"
+  while [ "$(menus_open)" -gt 0 ]; do
+    xdotool key Escape
+    sleep 0.1
+  done
+}
+
+# Opens the submenu of the Tools menu's item highlighted with Right and
+# presses the keys after Right in $1, if any; whether it opened. When it did
+# not (a Down lost on the way left another item highlighted), the menus are
+# closed.
+submenu_opened() {
+  if menus_open_after Right 2; then
+    # shellcheck disable=SC2086 # the keys after Right, if any, within the submenu
+    [ -n "${1#Right}" ] && xdotool key ${1#Right}
+    return 0
+  fi
+  close_menus
+  return 1
 }
 
 # Opens the Tools menu's item $1 (0 the first; $2 Right opens a submenu's
 # first item, empty none), waits for its window, whose name matches $3, to
 # come to the front and closes it. When $4 is given, the window named so
 # follows the closed one: the item waits for it in front and closes it too.
+# On a busy machine a Down key can be lost on its way to the menu (seen at a
+# load of 40), and another item's window, a submenu or no submenu opens:
+# that window or the menus are closed and the item tried again, up to three
+# times, each said in the output.
 tools_item() {
-  open_menu alt+t 1
-  for _ in $(seq "$1"); do xdotool key Down; done
-  if [ -n "$2" ]; then
-    open_menu Right 2
-    # shellcheck disable=SC2086 # the keys after Right, if any, within the submenu
-    [ -n "${2#Right}" ] && xdotool key ${2#Right}
-  fi
-  xdotool key Return
+  for attempt in 1 2 3; do
+    open_menu alt+t 1
+    for _ in $(seq "$1"); do xdotool key Down; done
+    if [ -z "$2" ] || submenu_opened "$2"; then
+      xdotool key Return
+      tools_window_in_front "$3" && break
+      came="left \"$(active)\" in front"
+    else
+      came="opened no submenu"
+    fi
+    [ "$attempt" = 3 ] && fail "the Tools menu's item $1 $came three times, not \"$3\""
+    echo "the Tools menu's item $1 $came, not \"$3\" (a key lost): closed and tried again"
+    close_menus
+    to_book
+  done
   wait_active_settled "$3"
   xdotool key Escape
   if [ -n "${4:-}" ]; then

@@ -314,10 +314,10 @@ menus_open() {
 }
 
 # Presses the keys $1 and waits up to thirty seconds until $2 of the
-# program's menus are open. The keys are pressed again every three seconds:
-# on a busy machine they may come while the window's menu bar is being
-# remade (the Card Tracker's).
-open_menu() {
+# program's menus are open; whether they are. The keys are pressed again
+# every three seconds: on a busy machine they may come while the window's
+# menu bar is being remade (the Card Tracker's).
+menus_open_after() {
   waiting "$2 menus open after $1"
   for _ in $(seq 10); do
     # shellcheck disable=SC2086 # $1 holds one or more key names
@@ -327,7 +327,13 @@ open_menu() {
       sleep 0.1
     done
   done
-  fail "$2 menus did not open after $1, found \"$(active)\" in front, window $(xdotool getwindowfocus 2>/dev/null) with the focus"
+  return 1
+}
+
+# As menus_open_after, failing the test when the menus do not open.
+open_menu() {
+  menus_open_after "$1" "$2" ||
+    fail "$2 menus did not open after $1, found \"$(active)\" in front, window $(xdotool getwindowfocus 2>/dev/null) with the focus"
 }
 
 # Sets X, Y, WIDTH and HEIGHT to the active window's place and size.
