@@ -59,13 +59,13 @@ reach() {
 # book's window).
 settle() {
   waiting "the book's window to stay in front, the windows of the start escaped"
-  settled=0
+  held=0
   for _ in $(seq 300); do
     name=$(active)
     case "$name" in
-      "$book") settled=$((settled + 1)); [ $settled -ge 30 ] && return 0; sleep 0.1 ;;
-      "Options Wizard" | "Tip of the Day" | "Event Reminder") settled=0; dismiss "$name" Escape || sleep 0.1 ;;
-      *) settled=0; sleep 0.1 ;;
+      "$book") held_for 300 && return 0; sleep 0.1 ;;
+      "Options Wizard" | "Tip of the Day" | "Event Reminder") held=0; dismiss "$name" Escape || sleep 0.1 ;;
+      *) held=0; sleep 0.1 ;;
     esac
   done
   fail "the book's window did not stay in front, found \"$(active)\""

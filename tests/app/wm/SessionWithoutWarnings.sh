@@ -18,17 +18,16 @@ shift
 # can come up after the book's window first shows.
 to_book() {
   waiting "the book's window to stay in front, the windows over it escaped"
-  settled=0
+  held=0
   for _ in $(seq 200); do
     name=$(active)
     case "$name" in
       "Address Book - Session.AB2")
-        settled=$((settled + 1))
-        [ $settled -ge 10 ] && return 0
+        held_for 100 && return 0
         sleep 0.1 ;;
-      "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") settled=0; dismiss "$name" Escape || sleep 0.1 ;;
+      "Options Wizard" | "Tip of the Day" | "Kelvor" | "Event Reminder" | "Add Address") held=0; dismiss "$name" Escape || sleep 0.1 ;;
       *)
-        settled=0
+        held=0
         if printf '%s\n' "$name" | grep -qE "^($tools_windows)\$"; then dismiss "$name" Escape || sleep 0.1; else sleep 0.1; fi ;;
     esac
   done
@@ -48,8 +47,7 @@ tools_window_in_front() {
     name=$(active)
     if printf '%s\n' "$name" | grep -qE "^($tools_windows)\$" &&
       [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool getactivewindow 2>/dev/null)" ]; then
-      held=$((held + 1))
-      [ $held -ge 10 ] && { printf '%s\n' "$name" | grep -qE "^($1)\$"; return; }
+      held_for 100 && { printf '%s\n' "$name" | grep -qE "^($1)\$"; return; }
     else
       held=0
     fi

@@ -86,8 +86,7 @@ settled_geometry() {
   for _ in $(seq 300); do
     now=$(client_rect -name "Address Book")
     if [ "$now" = "$GEOMETRY" ]; then
-      held=$((held + 1))
-      [ $held -ge 10 ] && return 0
+      held_for 100 && return 0
     else
       held=0 GEOMETRY=$now
     fi
@@ -110,7 +109,7 @@ restart_program() {
   for _ in $(seq 300); do
     name=$(active)
     case "$name" in
-      "Address Book") held=$((held + 1)); [ $held -ge 10 ] && return 0 ;;
+      "Address Book") held_for 100 && return 0 ;;
       "Tip of the Day" | "Welcome to Address Book") held=0; dismiss "$name" Escape ;;
       *) held=0 ;;
     esac

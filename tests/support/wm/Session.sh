@@ -75,6 +75,20 @@ fail() {
 
 active() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
+# Counts a look of a wait that must find the same for a while ($held: the
+# looks in a row that found it, which a look that does not find it sets back
+# to 0); whether the looks have found it for $1 hundredths of a second, in
+# three looks or more. With a tenth of a second between looks a second is
+# ten looks; on a busy machine a look itself takes a second or more, and
+# three looks make that second. The time is read without starting a process.
+held_for() {
+  read -r uptime_now _ </proc/uptime
+  now=${uptime_now%.*}${uptime_now#*.}
+  [ "$held" -eq 0 ] && held_since=$now
+  held=$((held + 1))
+  [ "$held" -ge 3 ] && [ $((now - held_since)) -ge "$1" ]
+}
+
 # Starts the test's X server. It takes the first display number free of
 # listening sockets itself and writes it, followed by a new line, to
 # $work/display once it takes connections (-displayfd): unlike a number
@@ -176,8 +190,7 @@ wait_active_settled() {
   held=0
   for _ in $(seq 300); do
     if active | grep -qE "^($1)\$" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(xdotool getactivewindow 2>/dev/null)" ]; then
-      held=$((held + 1))
-      [ $held -ge 10 ] && return 0
+      held_for 100 && return 0
     else
       held=0
     fi
