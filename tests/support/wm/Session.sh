@@ -21,12 +21,15 @@ trap 'kill $wm_pid $app_pid $xvfb_pid $watch_pid 2>/dev/null; rm -rf "$work"' EX
 
 # What the test waits for at the moment, which each wait names when it
 # starts (waiting), and which the failure at the end of the budget reports.
+# Each wait is also said in the output with the time it started, so that
+# the output of a test that ran slow shows where its time went.
 started=$(date +%s)
 waiting_for="the test's start"
 waited_since=0
 waiting() {
   waiting_for=$*
   waited_since=$(($(date +%s) - started))
+  echo "$waited_since s: waiting for $waiting_for"
 }
 budget=${KV_WM_BUDGET:-600}
 out_of_time() {
