@@ -100,22 +100,26 @@ near() {
 }
 
 # Starts the program again and, once it shows a window, waits up to three
-# hundred looks (thirty seconds or more) for its main window to stay in front
-# for a second, the windows a start shows first closed.
+# hundred looks (thirty seconds or more) for the windows a start without a
+# book shows, the Welcome window and after it the Tip of the Day, each closed
+# with Escape, and then for its main window to stay in front for a second. On
+# a busy machine the Welcome window can come seconds after the main window
+# has held the front: the main window alone in front does not end the wait.
 restart_program() {
   run_program
-  waiting "the main window to stay in front after a restart"
-  held=0
+  waiting "the Welcome window and the Tip of the Day closed, then the main window in front for a second, after a restart"
+  held=0 closed=""
   for _ in $(seq 300); do
     name=$(active)
     case "$name" in
-      "Address Book") held_for 100 && return 0 ;;
-      "Tip of the Day" | "Welcome to Address Book") held=0; dismiss "$name" Escape ;;
+      "Address Book") [ "$closed" = " Welcome Tip" ] && held_for 100 && return 0 ;;
+      "Welcome to Address Book") held=0; dismiss "$name" Escape && closed=" Welcome" ;;
+      "Tip of the Day") held=0; dismiss "$name" Escape && closed="$closed Tip" ;;
       *) held=0 ;;
     esac
     sleep 0.1
   done
-  fail "the main window did not come to the front again, found \"$(active)\""
+  fail "after a restart, the windows closed were \"$closed\" (the Welcome window and the Tip of the Day expected), and \"$(active)\" is in front"
 }
 
 # Closes and starts the program three times over; the main window must come
