@@ -37,8 +37,8 @@ started=$(date +%s)
 status=0
 (cd "$build_dir" && dbus-run-session -- ctest -j "$(($(nproc) * 3))" -L gui --output-on-failure --no-label-summary) ||
   status=$?
-echo "== the windowed tests of $build_dir: $(($(date +%s) - started)) s at $(($(nproc) * 3)) tests at once," \
-  "beside $(wc -l <"$work/builds") builds from scratch"
+echo "== the windowed tests of $build_dir: $(($(date +%s) - started)) s at $(($(nproc) * 3)) tests at once;" \
+  "builds from scratch started beside them: $(wc -l <"$work/builds")"
 awk '{ s += $1; if (n == 0 || $1 < lo) lo = $1; if ($1 > hi) hi = $1; n++ }
   END { printf "== load: least %.1f, most %.1f, mean %.1f\n", lo, hi, s / n }' "$work/load"
 exit $status
