@@ -5,12 +5,14 @@
 # until the tests end. Prints the tests' summary, how long they took, how
 # many builds the loop started and the machine's load (its one-minute
 # average, read every 30 s: least, most and mean), and ends as the tests
-# ended.
+# ended. The tests of the sanitizer build run with the options the README's
+# test command gives them.
 # Usage: scripts/busy-pass.sh [build folder]   (build, or build-sanitize)
 set -eu
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 build_dir=$(cd "${1:-build}" && pwd)
+. scripts/sanitizer-options.sh
 work=$(mktemp -d)
 loop_pid='' sampler_pid=''
 trap 'kill $loop_pid $sampler_pid 2>/dev/null; rm -rf "$work"' EXIT

@@ -67,8 +67,7 @@ if [ "$mode" != "--sanitize" ] && build "the build"; then
   echo "== the suite"
   suite "the suite" build
 fi
-# The toolkit's own allocations live until exit: leaks are not checked.
-export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+. scripts/sanitizer-options.sh
 if [ "$mode" = "--ci" ]; then
   targets=unit_tests
   labels="-L unit"

@@ -11,7 +11,7 @@ source_dir="$1"
 
 repo="$tmp/repo"
 mkdir -p "$repo/scripts" "$repo/tests/support" "$tmp/bin" "$tmp/user"
-cp "$source_dir/scripts/test.sh" "$repo/scripts/"
+cp "$source_dir/scripts/test.sh" "$source_dir/scripts/sanitizer-options.sh" "$repo/scripts/"
 cp "$source_dir/tests/support/OwnHome.sh" "$repo/tests/support/"
 mkdir -p "$repo/tests/support/gui"
 cp "$source_dir/tests/support/gui/OnOwnDisplay.sh" "$repo/tests/support/gui/"
