@@ -36,15 +36,17 @@ namespace {
 // acknowledges each finished command on, the number of commands done before
 // it, the three event keys and the book, separated by blanks.
 constexpr char kMarkKillProgram[] = "KV_MARK_KILL";
-// Kills until this many fell in a Mark UnSent (about as many fall in a Mark
-// Sent), within a limit of runs and of time: each run starts the marking
-// program and opens the Event Reminder, seconds each on a busy machine, and
-// the loop ends well inside the test's limit. However it ends, at least
-// kLeastUnsentKills, and a quarter of the kills, fell in a Mark UnSent.
+// Kills until this many fell in a Mark UnSent, within a limit of runs and of
+// time: each run starts the marking program and opens the Event Reminder,
+// seconds each on a busy machine (a minute in the sanitizer build), and the
+// loop ends inside CTest's limit of 1,500 s. Three runs of four aim their
+// kill at a Mark UnSent, the fourth at a Mark Sent, by the commands the
+// program acknowledged. However the loop ends, at least kLeastUnsentKills,
+// and a quarter of the kills, fell in a Mark UnSent.
 constexpr int kUnsentKills = 30;
 constexpr int kLeastUnsentKills = 10;
 constexpr int kMostKills = 150;
-constexpr std::chrono::seconds kKillBudget{300 * KV_TEST_SLOWNESS};
+constexpr std::chrono::seconds kKillBudget{400 * KV_TEST_SLOWNESS};
 constexpr int kKillEvents = 3;
 // The first year of the three events; one event per year.
 constexpr int kKillFirstYear = 1999;
@@ -81,10 +83,11 @@ class MarkSentKill : public ReminderBookFixture {
     db_.CloseFile();
   }
 
-  // Starts the program that marks until killed, lets it finish two commands
-  // and kills it after a random part of the time one took; the number of
-  // commands it acknowledged.
-  long RunAndKill(std::mt19937& random) {
+  // Starts the program that marks until killed, lets it finish two commands,
+  // and more until the next command is a Mark UnSent (unsent) or a Mark Sent,
+  // then kills it after a random part of the time the last command took; the
+  // number of commands it acknowledged. before: the flags when it started.
+  long RunAndKill(std::mt19937& random, const SentFlags& before, bool unsent) {
     int ends[2];
     if (pipe(ends) != 0) return -1;
     const pid_t child = fork();
@@ -101,15 +104,20 @@ class MarkSentKill : public ReminderBookFixture {
       _exit(127);
     }
     close(ends[1]);
-    long acks = 0;
-    const bool first = ReadAck(ends[0]);
-    const auto started = std::chrono::steady_clock::now();
-    const bool second = first && ReadAck(ends[0]);
-    acks = first + second;
-    const auto round = std::chrono::steady_clock::now() - started;
-    EXPECT_TRUE(second) << "the marking program did not finish two commands";
+    long acks = ReadAck(ends[0]);
+    auto acked = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration round{};
+    // The next command is a Mark UnSent when its event is sent now.
+    while (acks >= 1 && (acks < 2 || After(before, acks)[EventOfCommand(done_ + acks)] != unsent)) {
+      if (!ReadAck(ends[0])) break;
+      ++acks;
+      const auto now = std::chrono::steady_clock::now();
+      round = now - acked;
+      acked = now;
+    }
+    EXPECT_GE(acks, 2) << "the marking program did not finish two commands";
     const long roundMicros = std::chrono::duration_cast<std::chrono::microseconds>(round).count();
-    std::uniform_int_distribution<long> moment(0, 2 * roundMicros);
+    std::uniform_int_distribution<long> moment(0, roundMicros);
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
     kill(child, SIGKILL);
     int status = 0;
@@ -160,7 +168,7 @@ TEST_F(MarkSentKill, AKilledMarkLeavesEventAndMarksWholeOnceTheReminderOpens) {
     ASSERT_TRUE(whole) << "run " << run << ", seed " << seed;
     db_.CloseFile();
 
-    const long acks = RunAndKill(random);
+    const long acks = RunAndKill(random, before, run % 4 != 3);
     ASSERT_GE(acks, 2) << "run " << run << ", seed " << seed;
     // The command the kill fell in: Mark UnSent when its event was sent.
     unsent += After(before, acks)[EventOfCommand(done_ + acks)];
