@@ -55,12 +55,28 @@ suite() {
 # number, so runs beside this one never take the same display), with a home
 # of its own that also holds its session bus (the launcher fails a program
 # that leaves its files there), and without the toolkit's accessibility
-# bridge and settings service.
+# bridge and settings service. As many programs run at once as the machine
+# has cores; a line says how each ended, and the outputs follow in order.
 whole_programs() {
-  for program in $(find "$1/tests" -type f -name '*_tests' -perm -u+x | sort); do
+  outputs=$(mktemp -d)
+  programs=$(find "$1/tests" -type f -name '*_tests' -perm -u+x | sort)
+  # shellcheck disable=SC2016 # the arguments of the script run for each program
+  echo "$programs" | xargs -P "$(nproc)" -I '{}' sh -c '
+    output="$2/$(basename "$1")"
+    if tests/support/gui/OnOwnDisplay.sh "$1" --gtest_brief=1 >"$output" 2>&1; then
+      ended=passed
+    else
+      ended=failed
+      touch "$output.failed"
+    fi
+    echo "== $1, whole: $ended"' sh '{}' "$outputs"
+  for program in $programs; do
+    output="$outputs/$(basename "$program")"
     echo "== $program, whole"
-    tests/support/gui/OnOwnDisplay.sh "$program" --gtest_brief=1 || note_failure "$program, whole"
+    cat "$output"
+    [ ! -e "$output.failed" ] || note_failure "$program, whole"
   done
+  rm -rf "$outputs"
 }
 
 if [ "$mode" != "--sanitize" ] && build "the build"; then

@@ -95,6 +95,8 @@ case "$home" in "$tmp"/* | "") fail "the program ran whole in the caller's home:
 run WRITES_HOME=1 "$repo/scripts/test.sh"
 [ $status -ne 0 ] || fail "a program that ran whole and wrote into its home passed"
 named "build-sanitize/tests/store/store_tests, whole" || fail "the program that wrote into its home was not named: $(cat "$tmp/out")"
+grep -qx "== build-sanitize/tests/store/store_tests, whole: failed" "$tmp/out" ||
+  fail "the line on how the program ended did not say it failed: $(cat "$tmp/out")"
 grep -q "left-by-a-test" "$tmp/out" || fail "the file left in the home was not named"
 [ -z "$(ls -A "$tmp/user")" ] || fail "a program wrote into the caller's home"
 echo PASS
